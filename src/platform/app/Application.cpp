@@ -1,0 +1,56 @@
+#include "platform/app/Application.h"
+
+#include "platform/app/Engine.h"
+
+namespace Platform {
+
+Event<std::string_view, std::string_view, LogType> Application::LogMessageReceivedThreaded;
+Event<bool> Application::FocusChanged;
+Event<> Application::Quitting;
+
+const char* RuntimePlatformName(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+        case RuntimePlatform::Android: return "Android";
+        case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+        case RuntimePlatform::LinuxEditor: return "LinuxEditor";
+    }
+    return "Unknown";
+}
+
+std::string Application::PersistentDataPath() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().persistentDataPath.string() : std::string();
+}
+
+std::string Application::StreamingAssetsPath() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().readOnlyDataPath.string() : std::string();
+}
+
+RuntimePlatform Application::Platform() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().platform : RuntimePlatform::Android;
+}
+
+std::string Application::Version() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().version : std::string();
+}
+
+bool Application::IsFocused() {
+    Engine* engine = Engine::TryInstance();
+    return engine && engine->IsFocused();
+}
+
+bool Application::IsPaused() {
+    Engine* engine = Engine::TryInstance();
+    return engine && engine->IsPaused();
+}
+
+bool Application::IsQuitting() {
+    Engine* engine = Engine::TryInstance();
+    return engine && engine->IsQuitting();
+}
+
+}  // namespace Platform

@@ -1,0 +1,37 @@
+#pragma once
+// The application as the engine reports it: its events (focus, pause, quit, console messages), the
+// quitting flag, the platform, the version and the data folders.
+
+#include <string>
+#include <string_view>
+
+#include "platform/app/LogType.h"
+#include "platform/object/Event.h"
+
+namespace Platform {
+
+enum class RuntimePlatform { LinuxPlayer = 13, Android = 11, IPhonePlayer = 8, LinuxEditor = 16 };
+
+const char* RuntimePlatformName(RuntimePlatform platform);
+
+class Application {
+public:
+    // Every console message (text, stack trace, kind), on the thread that logged it.
+    static Event<std::string_view, std::string_view, LogType> LogMessageReceivedThreaded;
+    static Event<bool> FocusChanged;
+    static Event<> Quitting;
+
+    // The engine's folders; empty when no engine runs.
+    static std::string PersistentDataPath();
+    static std::string StreamingAssetsPath();
+
+    static RuntimePlatform Platform();
+    static std::string Version();
+    static bool IsFocused();
+    static bool IsPaused();
+    // Set once the app has been asked to quit; readable from any thread.
+    static bool IsQuitting();
+    static bool IsEditor() { return false; }
+};
+
+}  // namespace Platform

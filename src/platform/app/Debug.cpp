@@ -1,0 +1,70 @@
+#include "platform/app/Debug.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cxxabi.h>
+#include <mutex>
+#include <string>
+#include <typeinfo>
+
+#include "platform/app/Application.h"
+
+namespace Platform {
+
+namespace {
+std::atomic<bool> echoEnabled{true};
+
+std::string Demangle(const char* name) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string result = status == 0 && demangled ? demangled : name;
+    std::free(demangled);
+    return result;
+}
+}  // namespace
+
+const char* LogTypeName(LogType type) {
+    switch (type) {
+        case LogType::Error: return "Error";
+        case LogType::Assert: return "Assert";
+        case LogType::Warning: return "Warning";
+        case LogType::Log: return "Log";
+        case LogType::Exception: return "Exception";
+    }
+    return "Unknown";
+}
+
+void Debug::SetEcho(bool echo) { echoEnabled.store(echo); }
+
+void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace) {
+    if (echoEnabled.load(std::memory_order_relaxed)) {
+        static std::mutex printMutex;
+        std::lock_guard lock(printMutex);
+        std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
+    }
+    Application::LogMessageReceivedThreaded.Invoke(message, stackTrace, type);
+}
+
+void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
+void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
+void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::LogAssertion(std::string_view message) { Write(LogType::Assert, message); }
+
+void Debug::LogException(const std::exception& exception) {
+    Write(LogType::Exception, Demangle(typeid(exception).name()) + ": " + exception.what());
+}
+
+void Debug::LogException(std::exception_ptr exception) { Write(LogType::Exception, DescribeException(exception)); }
+
+std::string DescribeException(std::exception_ptr exception) {
+    if (!exception) return "Exception: (none)";
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        return Demangle(typeid(e).name()) + ": " + e.what();
+    } catch (...) {
+        return "Exception: unknown exception";
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,220 @@
+#include "platform/app/Engine.h"
+
+#include <exception>
+
+#include "platform/app/Debug.h"
+#include "platform/loop/LoopPhases.h"
+#include "platform/object/Exceptions.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Platform {
+
+namespace {
+std::atomic<Engine*> currentEngine{nullptr};
+
+// Fixed steps run at most this often per frame, so a long stall cannot snowball.
+constexpr int MaxFixedStepsPerFrame = 16;
+
+template <Loop::Phase P>
+void RunContinuations() {
+    Engine& engine = Engine::Instance();
+    engine.Continuations().Run(P, engine.TimeData().frameCount);
+}
+
+void RunStart() { Engine::Instance().Scenes().RunStart(); }
+void RunUpdate() { Engine::Instance().Scenes().RunUpdate(); }
+void RunLateUpdate() { Engine::Instance().Scenes().RunLateUpdate(); }
+void RunFixedUpdate() { Engine::Instance().Scenes().RunFixedUpdate(); }
+void RunDestroy() { Engine::Instance().Scenes().FlushDeferredDestroys(); }
+
+template <typename T>
+PlayerLoopSystem Step(void (*function)()) {
+    PlayerLoopSystem step;
+    step.type = TypeId::Of<T>();
+    step.updateDelegate = function;
+    return step;
+}
+
+template <typename PhaseType>
+PlayerLoopSystem PhaseEntry(std::vector<PlayerLoopSystem> steps) {
+    PlayerLoopSystem phase;
+    phase.type = TypeId::Of<PhaseType>();
+    phase.subSystemList = std::move(steps);
+    return phase;
+}
+}  // namespace
+
+const char* Loop::PhaseName(Phase phase) {
+    switch (phase) {
+        case Phase::Initialization: return "Initialization";
+        case Phase::EarlyUpdate: return "EarlyUpdate";
+        case Phase::FixedUpdate: return "FixedUpdate";
+        case Phase::PreUpdate: return "PreUpdate";
+        case Phase::Update: return "Update";
+        case Phase::PreLateUpdate: return "PreLateUpdate";
+        case Phase::PostLateUpdate: return "PostLateUpdate";
+        case Phase::EndOfFrame: return "EndOfFrame";
+    }
+    return "Unknown";
+}
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)), _mainThread(std::this_thread::get_id()) {
+    Engine* expected = nullptr;
+    if (!currentEngine.compare_exchange_strong(expected, this))
+        throw InvalidOperationException("An engine already exists in this process.");
+    if (_options.realClock) {
+        _clock = std::make_unique<RealClock>();
+    } else {
+        auto manual = std::make_unique<ManualClock>();
+        _manualClock = manual.get();
+        _clock = std::move(manual);
+    }
+    if (!_options.persistentDataPath.empty()) std::filesystem::create_directories(_options.persistentDataPath);
+    _scenes = std::make_unique<SceneManager>();
+    _loop = std::make_shared<const PlayerLoopSystem>(BuildDefaultLoop());
+}
+
+Engine::~Engine() {
+    _scenes->DestroyAll();
+    _continuations.Clear();
+    _scenes.reset();
+    currentEngine.store(nullptr);
+}
+
+Engine& Engine::Instance() {
+    Engine* engine = currentEngine.load(std::memory_order_acquire);
+    if (!engine) throw InvalidOperationException("No engine is running.");
+    return *engine;
+}
+
+Engine* Engine::TryInstance() { return currentEngine.load(std::memory_order_acquire); }
+
+PlayerLoopSystem Engine::BuildDefaultLoop() {
+    using namespace Loop;
+    using P = Loop::Phase;
+    PlayerLoopSystem root;
+    root.subSystemList = std::vector<PlayerLoopSystem>{
+        PhaseEntry<Initialization>({Step<ScheduledContinuations>(&RunContinuations<P::Initialization>)}),
+        PhaseEntry<EarlyUpdate>({Step<ScheduledContinuations>(&RunContinuations<P::EarlyUpdate>)}),
+        PhaseEntry<FixedUpdate>({Step<ScheduledContinuations>(&RunContinuations<P::FixedUpdate>),
+                                 Step<FixedUpdate::ScriptRunBehaviourFixedUpdate>(&RunFixedUpdate)}),
+        PhaseEntry<PreUpdate>({Step<ScheduledContinuations>(&RunContinuations<P::PreUpdate>)}),
+        PhaseEntry<Update>({Step<Update::ScriptRunBehaviourStart>(&RunStart),
+                            Step<Update::ScriptRunBehaviourUpdate>(&RunUpdate),
+                            Step<ScheduledContinuations>(&RunContinuations<P::Update>)}),
+        PhaseEntry<PreLateUpdate>({Step<PreLateUpdate::ScriptRunBehaviourLateUpdate>(&RunLateUpdate),
+                                   Step<ScheduledContinuations>(&RunContinuations<P::PreLateUpdate>)}),
+        PhaseEntry<PostLateUpdate>({Step<ScheduledContinuations>(&RunContinuations<P::PostLateUpdate>),
+                                    Step<PostLateUpdate::EndOfFrame>(&RunContinuations<P::EndOfFrame>),
+                                    Step<PostLateUpdate::DestroyDeferredObjects>(&RunDestroy)}),
+    };
+    return root;
+}
+
+std::shared_ptr<const PlayerLoopSystem> Engine::CurrentLoop() const { return _loop; }
+
+void Engine::SetLoop(const PlayerLoopSystem& loop) { _loop = std::make_shared<const PlayerLoopSystem>(loop); }
+
+void Engine::ReportEscaped(std::exception_ptr error) { Debug::LogException(error); }
+
+void Engine::RunEntryPoints(RuntimeInitializeLoadType phase) {
+    for (const EntryPoint& entry : EntryPointRegistry::InPhase(phase)) {
+        try {
+            entry.function();
+        } catch (...) {
+            ReportEscaped(std::current_exception());
+        }
+    }
+}
+
+void Engine::Start(const std::string& firstScene) {
+    RunEntryPoints(RuntimeInitializeLoadType::AfterAssembliesLoaded);
+    RunEntryPoints(RuntimeInitializeLoadType::BeforeSplashScreen);
+    RunEntryPoints(RuntimeInitializeLoadType::BeforeSceneLoad);
+    _scenes->LoadScene(firstScene);
+    RunEntryPoints(RuntimeInitializeLoadType::AfterSceneLoad);
+}
+
+void Engine::BeginFrameTime(double unscaledDelta) {
+    if (unscaledDelta < 0) unscaledDelta = 0;
+    _time.frameCount += 1;
+    _time.unscaledDeltaTime = unscaledDelta;
+    _time.unscaledTime += unscaledDelta;
+    _time.deltaTime = unscaledDelta * _time.timeScale;
+    _time.time += _time.deltaTime;
+}
+
+int Engine::DueFixedSteps() {
+    int steps = 0;
+    while (_time.fixedTime + _time.fixedDeltaTime <= _time.time + 1e-9 && steps < MaxFixedStepsPerFrame) {
+        _time.fixedTime += _time.fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == MaxFixedStepsPerFrame) _time.fixedTime = _time.time;
+    return steps;
+}
+
+void Engine::RunSystem(const PlayerLoopSystem& system) {
+    if (system.updateDelegate) {
+        try {
+            system.updateDelegate();
+        } catch (...) {
+            // A failing hook ends its own call only; the frame goes on.
+            ReportEscaped(std::current_exception());
+        }
+    }
+    if (!system.subSystemList) return;
+    static const TypeId fixedUpdate = TypeId::Of<Loop::FixedUpdate>();
+    for (const PlayerLoopSystem& child : *system.subSystemList) {
+        int times = child.type == fixedUpdate ? DueFixedSteps() : 1;
+        for (int i = 0; i < times; ++i) RunSystem(child);
+    }
+}
+
+void Engine::RunFrame(double deltaSeconds) {
+    double now;
+    if (_manualClock) {
+        _manualClock->Advance(deltaSeconds);
+        now = _manualClock->Now();
+    } else {
+        now = _clock->Now();
+    }
+    double delta = _time.frameCount == 0 && !_manualClock ? 0.0 : now - _lastFrameRealtime;
+    _lastFrameRealtime = now;
+    BeginFrameTime(delta);
+    std::shared_ptr<const PlayerLoopSystem> loop = _loop;  // the frame's snapshot
+    RunSystem(*loop);
+}
+
+void Engine::RunFrames(int count, double deltaSeconds) {
+    for (int i = 0; i < count; ++i) RunFrame(deltaSeconds);
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (_focused == hasFocus) return;
+    _focused = hasFocus;
+    _scenes->SendApplicationFocus(hasFocus);
+    try {
+        Application::FocusChanged.Invoke(hasFocus);
+    } catch (...) {
+        ReportEscaped(std::current_exception());
+    }
+}
+
+void Engine::SetPause(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    _scenes->SendApplicationPause(paused);
+}
+
+void Engine::Quit() {
+    if (_quitting.exchange(true)) return;
+    _scenes->SendApplicationQuit();
+    try {
+        Application::Quitting.Invoke();
+    } catch (...) {
+        ReportEscaped(std::current_exception());
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,99 @@
+#pragma once
+// The engine: one per process at a time (tests make a fresh one per test). It owns the scenes, the
+// frame loop, time and the work queued for frame phases, runs the load-time entry points and runs
+// frames on its clock: the manual clock by default, the real clock when asked.
+//
+// A frame: time is taken (frame count + 1, deltas fixed for the frame), then the phases of the
+// loop run in order (Loop::Phase); FixedUpdate runs once per fixed step that became due.
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/app/Application.h"
+#include "platform/loop/Clock.h"
+#include "platform/loop/EntryPoints.h"
+#include "platform/loop/PhaseQueue.h"
+#include "platform/loop/PlayerLoopSystem.h"
+#include "platform/loop/Time.h"
+
+namespace Platform {
+
+class SceneManager;
+
+struct EngineOptions {
+    std::filesystem::path persistentDataPath;
+    std::filesystem::path readOnlyDataPath;
+    bool realClock = false;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    std::string version = "1.0.0";
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Throws InvalidOperationException when no engine exists.
+    static Engine& Instance();
+    static Engine* TryInstance();
+
+    const EngineOptions& Options() const { return _options; }
+
+    // Start-up: the entry points after the assemblies load, before the splash screen and before
+    // the first scene, then the first scene loads, then the entry points after it.
+    void Start(const std::string& firstScene = "Main");
+    void RunEntryPoints(RuntimeInitializeLoadType phase);
+
+    // Runs one frame. On the manual clock the clock first moves by deltaSeconds; on the real clock
+    // the delta is the time since the last frame started and the argument is ignored.
+    void RunFrame(double deltaSeconds);
+    void RunFrames(int count, double deltaSeconds);
+
+    // Application state changes, as the device reports them.
+    void SetFocus(bool hasFocus);
+    void SetPause(bool paused);
+    // Sets the quitting flag and tells components and subscribers; frames may still be run.
+    void Quit();
+
+    bool IsFocused() const { return _focused; }
+    bool IsPaused() const { return _paused; }
+    bool IsQuitting() const { return _quitting.load(std::memory_order_acquire); }
+    bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
+
+    SceneManager& Scenes() { return *_scenes; }
+    PhaseQueue& Continuations() { return _continuations; }
+    TimeState& TimeData() { return _time; }
+    IClock& Clock() { return *_clock; }
+    // The manual clock, or nullptr on the real clock.
+    ManualClock* Manual() { return _manualClock; }
+
+    std::shared_ptr<const PlayerLoopSystem> CurrentLoop() const;
+    void SetLoop(const PlayerLoopSystem& loop);
+    static PlayerLoopSystem BuildDefaultLoop();
+
+private:
+    void BeginFrameTime(double unscaledDelta);
+    void RunSystem(const PlayerLoopSystem& system);
+    int DueFixedSteps();
+    void ReportEscaped(std::exception_ptr error);
+
+    EngineOptions _options;
+    std::unique_ptr<IClock> _clock;
+    ManualClock* _manualClock = nullptr;
+    std::unique_ptr<SceneManager> _scenes;
+    PhaseQueue _continuations;
+    TimeState _time;
+    double _lastFrameRealtime = 0;
+    std::shared_ptr<const PlayerLoopSystem> _loop;
+    std::thread::id _mainThread;
+    bool _focused = true;
+    bool _paused = false;
+    std::atomic<bool> _quitting{false};
+};
+
+}  // namespace Platform

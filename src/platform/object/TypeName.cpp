@@ -1,0 +1,59 @@
+#include "platform/object/TypeName.h"
+
+namespace Platform {
+
+namespace Detail {
+
+std::string FullTypeNameFromSignature(std::string_view signature) {
+    // g++: "std::string_view Platform::Detail::RawSignature() [with T = X::Y; std::string_view = ...]"
+    constexpr std::string_view marker = "[with T = ";
+    std::size_t start = signature.find(marker);
+    if (start == std::string_view::npos) return std::string(signature);
+    start += marker.size();
+    std::size_t end = start;
+    int depth = 0;
+    for (; end < signature.size(); ++end) {
+        char c = signature[end];
+        if (c == '<' || c == '(') ++depth;
+        else if (c == '>' || c == ')') --depth;
+        else if ((c == ';' || c == ']') && depth == 0) break;
+    }
+    std::string name;
+    std::string_view raw = signature.substr(start, end - start);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == ':' && i + 1 < raw.size() && raw[i + 1] == ':') {
+            name.push_back('.');
+            ++i;
+        } else {
+            name.push_back(raw[i]);
+        }
+    }
+    return name;
+}
+
+std::string ShortTypeName(std::string_view fullName) {
+    // The last dotted segment outside template arguments.
+    int depth = 0;
+    std::size_t lastDot = std::string_view::npos;
+    for (std::size_t i = 0; i < fullName.size(); ++i) {
+        char c = fullName[i];
+        if (c == '<') ++depth;
+        else if (c == '>') --depth;
+        else if (c == '.' && depth == 0) lastDot = i;
+    }
+    return std::string(lastDot == std::string_view::npos ? fullName : fullName.substr(lastDot + 1));
+}
+
+}  // namespace Detail
+
+namespace {
+const std::string& EmptyName() {
+    static const std::string empty;
+    return empty;
+}
+}  // namespace
+
+const std::string& TypeId::Name() const { return _name ? *_name : EmptyName(); }
+const std::string& TypeId::FullName() const { return _fullName ? *_fullName : EmptyName(); }
+
+}  // namespace Platform

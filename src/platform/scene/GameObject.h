@@ -1,0 +1,75 @@
+#pragma once
+// A scene object: a name, an active flag, a layer and tag, a transform and its components. The
+// scene owns it; code holds plain pointers for the moment and Refs to keep it across frames.
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+
+class Scene;
+
+class GameObject : public Object {
+public:
+    // Creates an active object at the root of the active scene.
+    static GameObject* Create(std::string name = "New Game Object");
+    ~GameObject() override;
+
+    Transform* GetTransform() const { return _transform; }
+    Scene* GetScene() const { return _scene; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : _components)
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && typed->IsAlive()) return typed;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+private:
+    friend class Scene;
+    friend class SceneManager;
+    friend class Transform;
+    friend class Component;
+
+    GameObject(std::string name, Scene* scene);
+    void Attach(std::unique_ptr<Component> component);
+    void ActivationChanged(bool wasActive);
+    void DestroyNow();
+    std::unique_ptr<Component> Release(Component* component);
+
+    Scene* _scene;
+    Transform* _transform = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _activeSelf = true;
+    bool _destroying = false;
+    int _layer = 0;
+    std::string _tag = "Untagged";
+};
+
+}  // namespace Platform

@@ -1,0 +1,34 @@
+#pragma once
+// A scene: a name and the objects that belong to it, which it owns.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class GameObject;
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return _name; }
+    std::vector<GameObject*> RootGameObjects() const;
+    int ObjectCount() const { return static_cast<int>(_objects.size()); }
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+
+    void Adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> Release(GameObject* object);
+
+    std::string _name;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+};
+
+}  // namespace Platform

@@ -1,0 +1,169 @@
+#include "platform/scene/SceneManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/app/Debug.h"
+#include "platform/app/Engine.h"
+#include "platform/object/Exceptions.h"
+#include "platform/scene/GameObject.h"
+
+namespace Platform {
+
+namespace {
+// The engine logs an exception of a per-object callback and goes on with the next object.
+template <typename Call>
+void Guarded(Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    }
+}
+}  // namespace
+
+SceneManager::SceneManager()
+    : _active(std::make_unique<Scene>("Main")), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+
+SceneManager::~SceneManager() { DestroyAll(); }
+
+SceneManager& SceneManager::Current() { return Engine::Instance().Scenes(); }
+
+void SceneManager::LoadScene(const std::string& name) {
+    for (GameObject* root : _active->RootGameObjects()) root->DestroyNow();
+    SceneUnloaded.Invoke(*_active);
+    _hasRemoved = true;
+    FlushDeferredDestroys();
+    _active = std::make_unique<Scene>(name);
+    SceneLoaded.Invoke(*_active);
+}
+
+template <typename Call>
+void SceneManager::ForEachBehaviour(Call call) {
+    // Components added during the pass wait for the next one.
+    std::size_t count = _behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _behaviours[i];
+        if (c && c->IsActiveAndEnabled()) Guarded([&] { call(c); });
+    }
+}
+
+void SceneManager::RunStart() {
+    ForEachBehaviour([](Component* c) {
+        if (c->_started) return;
+        c->_started = true;
+        c->Start();
+    });
+}
+
+void SceneManager::RunUpdate() {
+    ForEachBehaviour([](Component* c) {
+        if (c->_started) c->Update();
+    });
+}
+
+void SceneManager::RunLateUpdate() {
+    ForEachBehaviour([](Component* c) {
+        if (c->_started) c->LateUpdate();
+    });
+}
+
+void SceneManager::RunFixedUpdate() {
+    ForEachBehaviour([](Component* c) {
+        if (c->_started) c->FixedUpdate();
+    });
+}
+
+void SceneManager::SendApplicationFocus(bool hasFocus) {
+    ForEachBehaviour([hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+}
+
+void SceneManager::SendApplicationPause(bool paused) {
+    ForEachBehaviour([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void SceneManager::SendApplicationQuit() {
+    ForEachBehaviour([](Component* c) { c->OnApplicationQuit(); });
+}
+
+void SceneManager::RegisterBehaviour(Component* component) { _behaviours.push_back(component); }
+
+void SceneManager::UnregisterBehaviour(Component* component) {
+    auto it = std::find(_behaviours.begin(), _behaviours.end(), component);
+    if (it != _behaviours.end()) *it = nullptr;
+    _hasRemoved = true;
+}
+
+void SceneManager::ScheduleDestroy(Object* object) { _deferred.emplace_back(object); }
+
+void SceneManager::FlushDeferredDestroys() {
+    // Destroying may schedule more; an index loop takes those too.
+    for (std::size_t i = 0; i < _deferred.size(); ++i) {
+        Object* object = _deferred[i].GetOrNull();
+        if (object) DestroyImmediate(object);
+    }
+    _deferred.clear();
+    if (!_hasRemoved) return;
+    _hasRemoved = false;
+    std::erase(_behaviours, nullptr);
+    for (Scene* scene : {_active.get(), _persistent.get()}) {
+        for (auto& object : scene->_objects)
+            std::erase_if(object->_components, [](const auto& c) { return !c->IsAlive(); });
+        std::erase_if(scene->_objects, [](const auto& o) { return !o->IsAlive(); });
+    }
+}
+
+void SceneManager::DestroyAll() {
+    for (Scene* scene : {_active.get(), _persistent.get()})
+        for (GameObject* root : scene->RootGameObjects()) root->DestroyNow();
+    _hasRemoved = true;
+    FlushDeferredDestroys();
+}
+
+void Destroy(Object* object) {
+    if (!Object::IsValid(object)) return;
+    SceneManager::Current().ScheduleDestroy(object);
+}
+
+void DestroyImmediate(Object* object) {
+    if (!Object::IsValid(object)) return;
+    SceneManager::Current().DestroyObjectNow(object);
+}
+
+void SceneManager::DestroyObjectNow(Object* object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        gameObject->DestroyNow();
+    } else if (auto* transform = dynamic_cast<Transform*>(object)) {
+        (void)transform;
+        Debug::LogError("Destroying the transform component is not allowed; destroy its object instead.");
+        return;
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        component->EngineDestroy();
+        UnregisterBehaviour(component);
+    } else {
+        object->MarkDestroyed();
+    }
+    // Memory is freed at the end of the frame, so code up the stack may still return safely.
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!Object::IsValid(object)) return;
+    SceneManager::Current().MoveToPersistentScene(object);
+}
+
+void SceneManager::MoveToPersistentScene(GameObject* object) {
+    SceneManager& scenes = *this;
+    Transform* root = object->GetTransform()->Root();
+    GameObject* rootObject = root->GetGameObject();
+    Scene* from = rootObject->GetScene();
+    if (from == &scenes.PersistentScene()) return;
+    std::vector<GameObject*> hierarchy{rootObject};
+    for (std::size_t i = 0; i < hierarchy.size(); ++i)
+        for (Transform* child : hierarchy[i]->GetTransform()->Children()) hierarchy.push_back(child->GetGameObject());
+    for (GameObject* o : hierarchy) {
+        std::unique_ptr<GameObject> owned = from->Release(o);
+        if (owned) scenes.PersistentScene().Adopt(std::move(owned));
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,74 @@
+#pragma once
+// The engine's scenes: the active scene, the scene of objects kept across scene loads, the
+// per-object callbacks of each frame and destruction, at once or at the end of the frame.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object/Event.h"
+#include "platform/object/Ref.h"
+#include "platform/scene/Scene.h"
+
+namespace Platform {
+
+class Component;
+class GameObject;
+class Object;
+
+class SceneManager {
+public:
+    SceneManager();
+    ~SceneManager();
+
+    // The engine's scene manager; throws InvalidOperationException when no engine runs.
+    static SceneManager& Current();
+
+    Scene& ActiveScene() { return *_active; }
+    // Objects marked to survive scene loads live here.
+    Scene& PersistentScene() { return *_persistent; }
+
+    // Destroys every object of the active scene and makes a new, empty active scene.
+    void LoadScene(const std::string& name);
+
+    Event<Scene&> SceneLoaded;
+    Event<Scene&> SceneUnloaded;
+
+    // Engine steps.
+    void RunStart();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunFixedUpdate();
+    void FlushDeferredDestroys();
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    // Destroys every object of every scene at once (engine shutdown).
+    void DestroyAll();
+
+    void RegisterBehaviour(Component* component);
+    void UnregisterBehaviour(Component* component);
+    void ScheduleDestroy(Object* object);
+    void DestroyObjectNow(Object* object);
+    void MoveToPersistentScene(GameObject* object);
+
+private:
+    template <typename Call>
+    void ForEachBehaviour(Call call);
+
+    std::unique_ptr<Scene> _active;
+    std::unique_ptr<Scene> _persistent;
+    std::vector<Component*> _behaviours;  // creation order; removed slots are nulled, then compacted
+    bool _hasRemoved = false;
+    std::vector<Ref<Object>> _deferred;
+};
+
+// Destroys an object at the end of the current frame (components and scene objects; a scene
+// object takes its children and components with it). Destroying a dead object does nothing.
+void Destroy(Object* object);
+// Destroys the object at once.
+void DestroyImmediate(Object* object);
+// Moves a root object (and its hierarchy) into the scene that survives scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace Platform

@@ -1,0 +1,48 @@
+#include "support/PlatformTest.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/app/Debug.h"
+#include "platform/task/ThreadPool.h"
+
+namespace Testing {
+
+void PlatformTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "spyglade-test-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    ASSERT_NE(made, nullptr) << "cannot make a temporary folder";
+    _tempDir = made;
+    _dataDir = _tempDir / "data";
+    _engine = std::make_unique<Platform::Engine>(MakeOptions());
+}
+
+void PlatformTest::TearDown() {
+    Platform::ThreadPool::Shared().WaitIdle(30.0);
+    _engine.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(_tempDir, ignored);
+}
+
+Platform::EngineOptions PlatformTest::MakeOptions() {
+    Platform::EngineOptions options;
+    options.persistentDataPath = _dataDir;
+    options.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
+    return options;
+}
+
+void PlatformTest::RunFrames(int count, double deltaSeconds) { _engine->RunFrames(count, deltaSeconds); }
+
+void PlatformTest::SetTimeScale(double scale) { _engine->TimeData().timeScale = scale; }
+
+void PlatformTest::WaitForThreadPool() {
+    ASSERT_TRUE(Platform::ThreadPool::Shared().WaitIdle(30.0)) << "the thread pool did not settle";
+}
+
+void PlatformTest::RestartEngine() {
+    WaitForThreadPool();
+    _engine.reset();
+    _engine = std::make_unique<Platform::Engine>(MakeOptions());
+}
+
+}  // namespace Testing

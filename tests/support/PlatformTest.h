@@ -1,0 +1,41 @@
+#pragma once
+// The fixture every test of every layer starts from: a fresh engine with its own temporary data
+// folder and the manual clock, and helpers to run frames and settle the thread pool.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/app/Engine.h"
+
+namespace Testing {
+
+class PlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Platform::Engine& Engine() { return *_engine; }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+    const std::filesystem::path& TempDir() const { return _tempDir; }
+
+    // Runs frames on the manual clock, each advancing it by deltaSeconds.
+    void RunFrames(int count, double deltaSeconds = 1.0 / 60.0);
+    void SetTimeScale(double scale);
+    // Waits until the shared thread pool has no work left (fails the test on time-out).
+    void WaitForThreadPool();
+
+    // Makes the engine anew on the same data folder, as a restart of the app would.
+    void RestartEngine();
+
+    // Override to change what the engine is made with.
+    virtual Platform::EngineOptions MakeOptions();
+
+private:
+    std::filesystem::path _tempDir;
+    std::filesystem::path _dataDir;
+    std::unique_ptr<Platform::Engine> _engine;
+};
+
+}  // namespace Testing
