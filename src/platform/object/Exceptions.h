@@ -31,4 +31,22 @@ public:
     using std::logic_error::logic_error;
 };
 
+// An object was used after it was disposed.
+class ObjectDisposedException : public InvalidOperationException {
+public:
+    using InvalidOperationException::InvalidOperationException;
+};
+
+// A file or folder operation failed.
+class IOException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A folder that an operation needs does not exist.
+class DirectoryNotFoundException : public IOException {
+public:
+    using IOException::IOException;
+};
+
 }  // namespace Platform

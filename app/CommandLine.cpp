@@ -1,0 +1,64 @@
+#include "CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace Spyglade {
+
+namespace {
+// A run without --frames or --seconds lasts this long.
+constexpr double DefaultSeconds = 5.0;
+
+double ParsePositive(const std::string& option, const std::string& value) {
+    try {
+        std::size_t used = 0;
+        double number = std::stod(value, &used);
+        if (used == value.size() && std::isfinite(number) && number > 0) return number;
+    } catch (const std::exception&) {
+    }
+    throw UsageError(option + " needs a positive number, got \"" + value + "\"");
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE] [--headless]\n";
+}
+
+std::filesystem::path CommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "spyglade";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "spyglade";
+    return std::filesystem::current_path() / "spyglade-data";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine options;
+    options.dataDir = DefaultDataDir();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--data-dir") options.dataDir = value();
+        else if (arg == "--frames") {
+            double n = ParsePositive(arg, value());
+            if (n != std::floor(n) || n > 1e9) throw UsageError("--frames needs a whole number of frames");
+            options.frames = static_cast<int>(n);
+        } else if (arg == "--seconds") options.seconds = ParsePositive(arg, value());
+        else if (arg == "--fps") options.fps = ParsePositive(arg, value());
+        else if (arg == "--script") options.script = value();
+        else if (arg == "--headless") options.headless = true;
+        else if (arg == "--help" || arg == "-h") options.help = true;
+        else throw UsageError("unknown argument \"" + arg + "\"");
+    }
+    if (options.frames && options.seconds) throw UsageError("give --frames or --seconds, not both");
+    return options;
+}
+
+int CommandLine::FrameCount() const {
+    if (frames) return *frames;
+    return static_cast<int>(std::llround(seconds.value_or(DefaultSeconds) * fps));
+}
+
+}  // namespace Spyglade

@@ -1,0 +1,34 @@
+#pragma once
+// The options of the spyglade program.
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Spyglade {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+    std::filesystem::path dataDir;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    double fps = 60.0;
+    std::optional<std::filesystem::path> script;
+    bool headless = true;
+    bool help = false;
+
+    // Throws UsageError naming the bad argument.
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::filesystem::path DefaultDataDir();
+    static const char* Usage();
+
+    int FrameCount() const;
+};
+
+}  // namespace Spyglade

@@ -1,0 +1,262 @@
+#include "kivo/core/logging/LogFileHandler.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <source_location>
+#include <utility>
+
+#include "kivo/core/logging/KivoLogger.h"
+#include "kivo/core/tools/ApplicationFocusChangeHandler.h"
+#include "kivo/core/utilities/FileUtilities.h"
+#include "platform/app/Application.h"
+#include "platform/app/Debug.h"
+#include "platform/lang/Utf16.h"
+#include "platform/object/Exceptions.h"
+#include "platform/task/ThreadPool.h"
+
+namespace Kivo::Core::Logging {
+
+namespace {
+
+// The caller texts of these errors name fixed lines.
+constexpr int CreateDirectoryLine = 176;
+constexpr int CreatePreviousLogLine = 202;
+constexpr int SaveLogsToFileLine = 239;
+
+const char* ThisFile() { return std::source_location::current().file_name(); }
+
+struct StaticValues {
+    std::string startDateString;
+    std::string logDirectory;
+    std::string logPath;
+    std::string prevLogPath;
+};
+
+const StaticValues& Statics() {
+    static const StaticValues* values = [] {
+        auto* v = new StaticValues();
+        v->startDateString = Platform::DateTime::UtcNow().ToString(LogFileHandler::DATE_TIME_FORMAT);
+        std::string dataPath = Platform::Application::PersistentDataPath();
+        if (!dataPath.empty()) {
+            v->logDirectory = fmt::format("{}/{}/", dataPath, LogFileHandler::LOG_DIRECTORY_NAME);
+            v->logPath = v->logDirectory + std::string(LogFileHandler::LOG_FILE_NAME);
+            v->prevLogPath = v->logDirectory + std::string(LogFileHandler::PREV_LOG_FILE_NAME);
+        }
+        return v;
+    }();
+    return *values;
+}
+
+std::string LocalTimeZoneDisplayName() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    long offset = local.tm_gmtoff;
+    char sign = offset < 0 ? '-' : '+';
+    offset = std::labs(offset);
+    return fmt::format("(UTC{}{:02}:{:02}) {}", sign, offset / 3600, offset % 3600 / 60,
+                       local.tm_zone ? local.tm_zone : "");
+}
+
+std::shared_future<void> Completed() {
+    std::promise<void> done;
+    done.set_value();
+    return done.get_future().share();
+}
+
+void RequireFolder() {
+    if (LogFileHandler::LogDirectory().empty()) throw Platform::IOException("There is no persistent-data folder.");
+}
+
+// Writes beside the target and renames over it, so a failed write leaves the last saved file.
+void ReplaceFile(const std::string& path, const std::string& text) {
+    RequireFolder();
+    std::filesystem::create_directories(LogFileHandler::LogDirectory());
+    const std::string temporary = path + ".tmp";
+    try {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) throw Platform::IOException(fmt::format("Could not write '{}'.", temporary));
+        std::filesystem::rename(temporary, path);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
+    }
+}
+
+}  // namespace
+
+LogFileHandler& LogFileHandler::Instance() {
+    // Never destroyed: worker threads and late loggers may use it until the process ends.
+    static LogFileHandler* instance = new LogFileHandler();
+    static std::atomic<bool> started{false};
+    // Started after it exists, so the lines its start-up logs reach it.
+    if (!started.load(std::memory_order_acquire) && !started.exchange(true)) instance->Start();
+    return *instance;
+}
+
+const std::string& LogFileHandler::StartDateString() { return Statics().startDateString; }
+const std::string& LogFileHandler::LogDirectory() { return Statics().logDirectory; }
+const std::string& LogFileHandler::LogPath() { return Statics().logPath; }
+const std::string& LogFileHandler::PrevLogPath() { return Statics().prevLogPath; }
+
+LogFileHandler::LogFileHandler() : _archiveDone(_archived.get_future().share()) {
+    _sessionInfo = fmt::format("Start: {} (all times are UTC)\nDevice Timezone: {}\n\n\n\n", StartDateString(),
+                               LocalTimeZoneDisplayName());
+}
+
+void LogFileHandler::Start() {
+    CreatePreviousLog();
+    CreateDirectory();
+    Tools::ApplicationFocusChangeHandler::ApplicationFocusChanged.Add(&OnApplicationFocusChanged);
+}
+
+void LogFileHandler::CreatePreviousLog() {
+    KivoLogger::Method();
+    Platform::ThreadPool::Shared().Post([this] {
+        try {
+            ArchivePreviousLog();
+        } catch (...) {
+            // It reports its own failures; the saves waiting for it must go on regardless.
+        }
+        _archived.set_value();
+    });
+}
+
+void LogFileHandler::ArchivePreviousLog() {
+    try {
+        if (LogPath().empty() || !std::filesystem::exists(LogPath())) return;
+        std::filesystem::remove(PrevLogPath());
+        std::lock_guard lock(_saveLock);
+        Utilities::FileUtilities::CompressFile(LogPath(), PrevLogPath());
+    } catch (...) {
+        KivoLogger::Error(
+            fmt::format("Failed to create previous log: {0}", Platform::DescribeException(std::current_exception())),
+            nullptr, std::nullopt, nullptr, CallerLocation{"CreatePreviousLog", ThisFile(), CreatePreviousLogLine});
+    }
+}
+
+void LogFileHandler::CreateDirectory() {
+    KivoLogger::Method();
+    try {
+        RequireFolder();
+        std::filesystem::create_directories(LogDirectory());
+    } catch (...) {
+        KivoLogger::Error(fmt::format("Failed to create directory ex: {0} directory: {1}",
+                                      Platform::DescribeException(std::current_exception()), LogDirectory()),
+                          nullptr, std::nullopt, nullptr,
+                          CallerLocation{"CreateDirectory", ThisFile(), CreateDirectoryLine});
+    }
+}
+
+void LogFileHandler::OnApplicationFocusChanged(bool hasFocus) {
+    if (!hasFocus) Instance().SaveLogsToFile();
+}
+
+void LogFileHandler::HandleLogs(std::string message, LogCategory category) {
+    _isDirty.store(true, std::memory_order_relaxed);
+    bool schedule;
+    {
+        std::lock_guard lock(_pendingMutex);
+        // Stamped under the lock, so the times follow the hand-in order.
+        _pending.push_back(PendingLine{Platform::DateTime::UtcNow().Ticks(), category, std::move(message)});
+        schedule = !std::exchange(_drainScheduled, true);
+    }
+    if (schedule) Platform::ThreadPool::Shared().Post([this] { DrainPending(); });
+}
+
+void LogFileHandler::DrainPending() {
+    std::lock_guard drain(_drainMutex);
+    while (true) {
+        {
+            std::lock_guard lock(_pendingMutex);
+            if (_pending.empty()) {
+                _drainScheduled = false;
+                return;
+            }
+            _draining.swap(_pending);
+        }
+        for (PendingLine& pending : _draining) {
+            std::string line = FormatLine(Platform::DateTime(pending.ticks, Platform::DateTimeKind::Utc),
+                                          pending.category, pending.message);
+            std::lock_guard queue(_queueMutex);
+            _concurrentMessagesList.Enqueue(std::move(line));
+        }
+        _draining.clear();
+    }
+}
+
+std::string LogFileHandler::FormatLine(const Platform::DateTime& time, LogCategory category, std::string_view message) {
+    constexpr auto maxLength = static_cast<std::size_t>(SINGLE_MESSAGE_MAX_LENGTH);
+    std::size_t keptBytes = message.size();
+    std::size_t originalLength = 0;
+    // A UTF-8 text has at least as many bytes as UTF-16 units, so only long texts need counting.
+    if (message.size() > maxLength) {
+        originalLength = Platform::Utf16::Length(message);
+        if (originalLength > maxLength) keptBytes = Platform::Utf16::PrefixBytes(message, maxLength);
+    }
+    std::string line = time.ToString(DATE_TIME_FORMAT);
+    line.reserve(line.size() + keptBytes + 64);
+    line.append("\t[").append(LogCategoryName(category)).append("] ").append(message.substr(0, keptBytes));
+    if (keptBytes < message.size())
+        fmt::format_to(std::back_inserter(line), "... (truncated, original length: {0})", originalLength);
+    return line;
+}
+
+std::shared_future<void> LogFileHandler::SaveLogsToFile() {
+    KivoLogger::Method();
+    if (!_isDirty.load() || _saveInProgress.exchange(true)) return Completed();
+    auto done = std::make_shared<std::promise<void>>();
+    std::shared_future<void> written = done->get_future().share();
+    Platform::ThreadPool::Shared().Post([this, done] {
+        try {
+            WriteLogFile();
+        } catch (...) {
+            // WriteLogFile reports what it can; the marks below must be cleared regardless.
+        }
+        _isDirty.store(false);
+        _saveInProgress.store(false);
+        done->set_value();
+    });
+    return written;
+}
+
+std::shared_future<void> LogFileHandler::WriteToDisk() { return SaveLogsToFile(); }
+
+void LogFileHandler::WriteLogFile() {
+    _archiveDone.wait();
+    DrainPending();
+    const std::string& path = LogPath();
+    std::lock_guard lock(_saveLock);
+    try {
+        ReplaceFile(path, CreateStringFromQueue());
+        double kib = static_cast<double>(std::filesystem::file_size(path)) / 1000.0;
+        KivoLogger::Info(fmt::format("Logs saved to file: {0}, {1} KiB", path, kib));
+    } catch (const std::exception& e) {
+        KivoLogger::Error("Failed to save logs to file: " + path, nullptr, std::nullopt, &e,
+                          CallerLocation{"SaveLogsToFile", ThisFile(), SaveLogsToFileLine});
+    }
+}
+
+std::string LogFileHandler::CreateStringFromQueue() {
+    std::string text = _sessionInfo;
+    std::lock_guard queue(_queueMutex);
+    text.reserve(text.size() + static_cast<std::size_t>(_concurrentMessagesList.TotalLength()) +
+                 _concurrentMessagesList.Count() + 64);
+    _concurrentMessagesList.AppendTo(text);
+    return text;
+}
+
+void LogFileHandler::SetMaxByteSize(int maxByteSize) {
+    std::lock_guard queue(_queueMutex);
+    _concurrentMessagesList.SetMaxByteSize(maxByteSize);
+}
+
+}  // namespace Kivo::Core::Logging

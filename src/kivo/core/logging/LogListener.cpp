@@ -1,0 +1,93 @@
+#include "kivo/core/logging/LogListener.h"
+
+#include <atomic>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "kivo/core/logging/KivoLogger.h"
+#include "kivo/core/logging/LogFileHandler.h"
+#include "platform/app/Application.h"
+#include "platform/app/Debug.h"
+#include "platform/object/Exceptions.h"
+
+namespace Kivo::Core::Logging {
+
+namespace {
+
+using HandlerList = std::vector<std::shared_ptr<IErrorLogHandler>>;
+
+// Replaced whole on each registration, so a line being delivered keeps the list it started with.
+std::atomic<std::shared_ptr<const HandlerList>>& ErrorLogHandlers() {
+    static auto* handlers = new std::atomic<std::shared_ptr<const HandlerList>>(std::make_shared<const HandlerList>());
+    return *handlers;
+}
+
+// Set while this thread reports a routing failure: the report comes back through the console into
+// the router, and a failure there must not be reported again.
+thread_local bool reportingFailure = false;
+
+void ReportFailure(std::string_view message, std::exception_ptr failure) {
+    if (reportingFailure) return;
+    reportingFailure = true;
+    try {
+        Platform::Debug::LogError(std::string("Error while handling log: ").append(message));
+        Platform::Debug::LogException(failure);
+    } catch (...) {
+        // Another console subscriber failed; nothing is left to report to.
+    }
+    reportingFailure = false;
+}
+
+bool ReachesErrorHandlers(LogCategory type) { return type == LogCategory::Error || type == LogCategory::Exception; }
+
+}  // namespace
+
+void LogListener::Initialize() {
+    KivoLogger::Method();
+    // Once per process, however often the engine starts.
+    Platform::Application::LogMessageReceivedThreaded.Remove(&HandleEngineLoggerLog);
+    Platform::Application::LogMessageReceivedThreaded.Add(&HandleEngineLoggerLog);
+}
+
+void LogListener::HandleEngineLoggerLog(std::string_view message, std::string_view stacktrace, Platform::LogType type) {
+    auto category = static_cast<LogCategory>(type);
+    std::string text;
+    if (category == LogCategory::Log) {
+        text = message;
+    } else {
+        text.reserve(message.size() + stacktrace.size() + 16);
+        text.append(message).append(" - StackTrace:\n").append(stacktrace);
+    }
+    HandleLog(std::move(text), category);
+}
+
+void LogListener::HandleLog(std::string message, LogCategory type, std::optional<std::string_view>) {
+    try {
+        if (!ReachesErrorHandlers(type)) {
+            LOGFileHandler().HandleLogs(std::move(message), type);
+            return;
+        }
+        LOGFileHandler().HandleLogs(message, type);
+        std::shared_ptr<const HandlerList> handlers = ErrorLogHandlers().load();
+        for (const auto& handler : *handlers) handler->HandleLogs(message);
+    } catch (...) {
+        ReportFailure(message, std::current_exception());
+    }
+}
+
+void LogListener::AddLogHandler(std::shared_ptr<IErrorLogHandler> errorLogHandler) {
+    if (!errorLogHandler) throw Platform::ArgumentException("An error-log handler must not be null.");
+    auto& handlers = ErrorLogHandlers();
+    std::shared_ptr<const HandlerList> current = handlers.load();
+    std::shared_ptr<const HandlerList> next;
+    do {
+        auto copy = std::make_shared<HandlerList>(*current);
+        copy->push_back(errorLogHandler);
+        next = std::move(copy);
+    } while (!handlers.compare_exchange_weak(current, next));
+}
+
+LogFileHandler& LogListener::LOGFileHandler() { return LogFileHandler::Instance(); }
+
+}  // namespace Kivo::Core::Logging

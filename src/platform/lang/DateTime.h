@@ -1,0 +1,62 @@
+#pragma once
+// A date and time as the system's language library keeps it: ticks of 100 ns since
+// 0001-01-01 00:00:00 (proleptic Gregorian calendar) and a kind telling whether the value is UTC,
+// local time or unspecified. Texts are made with the invariant culture.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
+
+class DateTime {
+public:
+    static constexpr std::int64_t TicksPerMillisecond = 10'000;
+    static constexpr std::int64_t TicksPerSecond = 10'000'000;
+    static constexpr std::int64_t TicksPerDay = 864'000'000'000;
+    // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
+    // 1970-01-01 00:00:00
+    static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+
+    constexpr DateTime() = default;
+    // Throws ArgumentException when ticks lie outside 0..MaxTicks.
+    explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
+    // Throws ArgumentException for a date or time that does not exist.
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
+             DateTimeKind kind = DateTimeKind::Unspecified);
+
+    static DateTime UtcNow();
+    // The device's local time, kind Local.
+    static DateTime Now();
+
+    std::int64_t Ticks() const { return _ticks; }
+    DateTimeKind Kind() const { return _kind; }
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+    int Millisecond() const;
+
+    // Custom format specifiers: y..yyyyy, M, MM, MMM, MMMM, d, dd, ddd, dddd, h, hh, H, HH, m, mm,
+    // s, ss, f..fffffff, t, tt; text in '...' or "..." and a character after \ are literal, as is
+    // every other character. The one-letter standard formats are not supported: "d" is the day.
+    // Throws ArgumentException for an unsupported specifier (F, g, K, z) or a malformed format.
+    std::string ToString(std::string_view format) const;
+
+private:
+    struct Parts {
+        int year, month, day, hour, minute, second, dayOfWeek;
+        std::int64_t fraction;  // ticks within the second
+    };
+    Parts Split() const;
+
+    std::int64_t _ticks = 0;
+    DateTimeKind _kind = DateTimeKind::Unspecified;
+};
+
+}  // namespace Platform

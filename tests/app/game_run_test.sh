@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs the spyglade program the way a person would and checks what it leaves in its data folder.
+# usage: game_run_test.sh SPYGLADE CASE
+set -euo pipefail
+game=$1
+case_name=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+case "$case_name" in
+  default_run_writes_log_at_focus_loss)
+    "$game" --data-dir "$work/data" > "$work/out.txt" 2> "$work/err.txt"
+    grep -q "^spyglade: 300 frames, 5.00 game seconds, .* data folder $work/data\$" "$work/out.txt" \
+      || fail "unexpected summary: $(cat "$work/out.txt")"
+    log="$work/data/kivologs/kivo_logs.log"
+    [ -f "$log" ] || fail "no log file after the focus loss"
+    grep -q "Application focus changed: False" "$log" || fail "the focus loss is not in the log"
+    [ ! -e "$work/data/kivologs/kivo_logs_prev.gz" ] || fail "first run made an archive"
+    ;;
+  second_run_archives_the_first_log)
+    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
+    cp "$work/data/kivologs/kivo_logs.log" "$work/first.log"
+    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
+    prev="$work/data/kivologs/kivo_logs_prev.gz"
+    [ -f "$prev" ] || fail "no kivo_logs_prev.gz after the second run"
+    gunzip -c "$prev" > "$work/restored.log"
+    cmp -s "$work/first.log" "$work/restored.log" || fail "the archive does not hold the first run's log"
+    ;;
+  script_quit_ends_the_run)
+    printf 'at 0.5 focus off\nat 1 quit\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --seconds 10 --fps 10 --script "$work/run.script" > "$work/out.txt" 2>/dev/null
+    grep -q "^spyglade: 10 frames, 1.00 game seconds" "$work/out.txt" || fail "quit did not end the run: $(cat "$work/out.txt")"
+    ;;
+  bad_script_stops_before_the_first_frame)
+    printf 'at 1 focus off\nat x quit\n' > "$work/bad.script"
+    set +e
+    "$game" --data-dir "$work/data" --script "$work/bad.script" > "$work/out.txt" 2> "$work/err.txt"
+    status=$?
+    set -e
+    [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
+    grep -q "bad.script:2: " "$work/err.txt" || fail "the error does not name the file and line: $(cat "$work/err.txt")"
+    [ ! -s "$work/out.txt" ] || fail "frames ran despite the bad script"
+    ;;
+  bad_arguments_are_refused)
+    set +e
+    "$game" --frames 3 --seconds 2 > /dev/null 2> "$work/err.txt"
+    status=$?
+    set -e
+    [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
+    grep -q "not both" "$work/err.txt" || fail "unclear error: $(cat "$work/err.txt")"
+    ;;
+  *) fail "unknown case $case_name" ;;
+esac
+echo "PASS: $case_name"

@@ -1,0 +1,93 @@
+#pragma once
+// What logging tests look at: the console messages the engine reports, the log file as saved, and
+// a way to hold every pool worker so that background work waits.
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/LogType.h"
+#include "platform/object/Event.h"
+#include "support/PlatformTest.h"
+
+namespace Testing {
+
+// Records every console message from the moment it is made.
+class ConsoleCapture {
+public:
+    struct Message {
+        std::string text;
+        std::string stackTrace;
+        Platform::LogType type;
+        bool operator==(const Message&) const = default;
+    };
+
+    ConsoleCapture();
+    ~ConsoleCapture();
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+    std::vector<Message> Messages() const;
+    std::size_t Count() const;
+    // The messages whose text contains part.
+    std::vector<Message> Matching(std::string_view part) const;
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<Message> _messages;
+    Platform::SubscriptionToken _token;
+};
+
+// One line of the log file: time stamp, category name and message (lines of a multi-line
+// message joined with "\n").
+struct LogEntry {
+    std::string time;
+    std::string category;
+    std::string message;
+    bool operator==(const LogEntry&) const = default;
+};
+
+void PrintTo(const LogEntry& entry, std::ostream* out);
+void PrintTo(const ConsoleCapture::Message& message, std::ostream* out);
+
+struct SavedLog {
+    std::string header;
+    std::vector<LogEntry> entries;
+    // The trim notice at the end of the file, if any.
+    std::optional<std::string> notice;
+};
+
+// Splits a saved file into header, entries and trim notice.
+SavedLog ParseLogFile(const std::string& text);
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+// Holds every worker of the shared pool until released, so work posted meanwhile waits.
+class PoolBlocker {
+public:
+    PoolBlocker();
+    ~PoolBlocker();
+    void Release();
+
+private:
+    struct State;
+    std::shared_ptr<State> _state;
+};
+
+class LoggingTest : public PlatformTest {
+protected:
+    void SetUp() override;
+
+    // Routes the engine console into the log, as the load-time entry point does.
+    void RouteConsole();
+    // Saves the log, waits for the write and reads the file back.
+    SavedLog SaveAndRead();
+    // The entries of SaveAndRead, without the lines the saves themselves add.
+    std::vector<LogEntry> SavedEntries();
+};
+
+}  // namespace Testing

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/lang/Utf16.h"
+
+namespace {
+
+namespace Utf16 = Platform::Utf16;
+
+TEST(Utf16Test, LengthCountsCodeUnits) {
+    struct Case {
+        std::string text;
+        std::size_t units;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"\xC3\xA9", 1},          // é
+        {"\xE2\x80\xA2", 1},      // •
+        {"\xF0\x9F\x98\x80", 2},  // an emoji: a surrogate pair
+        {"\xFF", 1},              // a stray byte counts as its replacement character
+        {"\xE2\x80", 2},          // a cut sequence: each byte on its own
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf16::Length(c.text), c.units) << c.text;
+}
+
+TEST(Utf16Test, PrefixNeverSplitsACharacter) {
+    const std::string text = "a\xC3\xA9\xF0\x9F\x98\x80z";  // units: a=1, é=1, emoji=2, z=1
+    EXPECT_EQ(Utf16::PrefixBytes(text, 0), 0u);
+    EXPECT_EQ(Utf16::PrefixBytes(text, 2), 3u);
+    EXPECT_EQ(Utf16::PrefixBytes(text, 3), 3u);  // the emoji's two units do not fit
+    EXPECT_EQ(Utf16::PrefixBytes(text, 4), 7u);
+    EXPECT_EQ(Utf16::PrefixBytes(text, 99), text.size());
+}
+
+}  // namespace
