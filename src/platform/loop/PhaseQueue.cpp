@@ -13,6 +13,10 @@ void PhaseQueue::Schedule(Loop::Phase phase, std::function<void()> callback, int
     Add(phase, Item{{}, std::move(callback), earliestFrame});
 }
 
+void PhaseQueue::Schedule(Loop::Phase phase, Waiter& waiter, int earliestFrame) {
+    Add(phase, Item{{}, {}, earliestFrame, &waiter});
+}
+
 void PhaseQueue::Add(Loop::Phase phase, Item item) {
     std::lock_guard lock(_mutex);
     _slots[static_cast<int>(phase)].pending.push_back(std::move(item));
@@ -54,7 +58,9 @@ void PhaseQueue::Run(Loop::Phase phase, int currentFrame) {
             continue;
         }
         if (item.handle) item.handle.resume();
-        else if (item.callback) item.callback();
+        else if (item.waiter) {
+            if (!item.waiter->Poll()) running[kept++] = std::move(item);
+        } else if (item.callback) item.callback();
     }
 }
 
@@ -64,11 +70,23 @@ std::size_t PhaseQueue::PendingCount(Loop::Phase phase) const {
 }
 
 void PhaseQueue::Clear() {
-    std::lock_guard lock(_mutex);
-    for (Slot& slot : _slots) {
-        slot.pending.clear();
-        slot.running.clear();
-    }
+    std::vector<Item> dropped;
+    do {
+        dropped.clear();
+        {
+            std::lock_guard lock(_mutex);
+            for (Slot& slot : _slots) {
+                for (std::vector<Item>* items : {&slot.pending, &slot.running}) {
+                    dropped.insert(dropped.end(), std::make_move_iterator(items->begin()),
+                                   std::make_move_iterator(items->end()));
+                    items->clear();
+                }
+            }
+        }
+        // Abandoning may free coroutine frames whose destructors queue more work.
+        for (Item& item : dropped)
+            if (item.waiter) item.waiter->Abandon();
+    } while (!dropped.empty());
 }
 
 }  // namespace Platform
