@@ -15,8 +15,11 @@
 #include "kivo/core/utilities/FileUtilities.h"
 #include "platform/app/Application.h"
 #include "platform/app/Debug.h"
+#include "platform/app/Engine.h"
 #include "platform/lang/Utf16.h"
 #include "platform/object/Exceptions.h"
+#include "platform/task/SwitchToMainThreadAwaiter.h"
+#include "platform/task/SwitchToThreadPoolAwaiter.h"
 #include "platform/task/ThreadPool.h"
 
 namespace Kivo::Core::Logging {
@@ -61,12 +64,6 @@ std::string LocalTimeZoneDisplayName() {
     offset = std::labs(offset);
     return fmt::format("(UTC{}{:02}:{:02}) {}", sign, offset / 3600, offset % 3600 / 60,
                        local.tm_zone ? local.tm_zone : "");
-}
-
-std::shared_future<void> Completed() {
-    std::promise<void> done;
-    done.set_value();
-    return done.get_future().share();
 }
 
 void RequireFolder() {
@@ -157,7 +154,7 @@ void LogFileHandler::CreateDirectory() {
 }
 
 void LogFileHandler::OnApplicationFocusChanged(bool hasFocus) {
-    if (!hasFocus) Instance().SaveLogsToFile();
+    if (!hasFocus) Instance().SaveLogsToFile().Forget();
 }
 
 void LogFileHandler::HandleLogs(std::string message, LogCategory category) {
@@ -210,25 +207,23 @@ std::string LogFileHandler::FormatLine(const Platform::DateTime& time, LogCatego
     return line;
 }
 
-std::shared_future<void> LogFileHandler::SaveLogsToFile() {
+Platform::Task<> LogFileHandler::SaveLogsToFile() {
     KivoLogger::Method();
-    if (!_isDirty.load() || _saveInProgress.exchange(true)) return Completed();
-    auto done = std::make_shared<std::promise<void>>();
-    std::shared_future<void> written = done->get_future().share();
-    Platform::ThreadPool::Shared().Post([this, done] {
-        try {
-            WriteLogFile();
-        } catch (...) {
-            // WriteLogFile reports what it can; the marks below must be cleared regardless.
-        }
-        _isDirty.store(false);
-        _saveInProgress.store(false);
-        done->set_value();
-    });
-    return written;
+    if (!_isDirty.load() || _saveInProgress.exchange(true)) co_return;
+    Platform::Engine* engine = Platform::Engine::TryInstance();
+    const bool backToMainThread = engine && engine->IsMainThread();
+    co_await Platform::SwitchToThreadPool();
+    try {
+        WriteLogFile();
+    } catch (...) {
+        // WriteLogFile reports what it can; the marks below must be cleared regardless.
+    }
+    _isDirty.store(false);
+    _saveInProgress.store(false);
+    if (backToMainThread) co_await Platform::SwitchToMainThread();
 }
 
-std::shared_future<void> LogFileHandler::WriteToDisk() { return SaveLogsToFile(); }
+Platform::Task<> LogFileHandler::WriteToDisk() { return SaveLogsToFile(); }
 
 void LogFileHandler::WriteLogFile() {
     _archiveDone.wait();

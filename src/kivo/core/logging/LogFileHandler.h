@@ -16,6 +16,7 @@
 #include "kivo/core/logging/LogCategory.h"
 #include "kivo/core/logging/LogLineQueue.h"
 #include "platform/lang/DateTime.h"
+#include "platform/task/Task.h"
 
 namespace Kivo::Core::Logging {
 
@@ -45,11 +46,12 @@ public:
     void HandleLogs(std::string message, LogCategory category);
 
     // Writes the header, every kept line and the trim notice to LogPath, replacing the file. The
-    // file holds every line handed in before the call. Completes when the file is written, or at
-    // once when nothing is to be done or a save is already running.
-    std::shared_future<void> SaveLogsToFile();
+    // file holds every line handed in before the call. The write runs on the thread pool; a caller
+    // on the main thread goes on there, at the Update phase after the write. Completes at once when
+    // nothing is to be done or a save is already running (it does not wait for that save).
+    Platform::Task<> SaveLogsToFile();
     // SaveLogsToFile, for callers outside the type.
-    std::shared_future<void> WriteToDisk();
+    Platform::Task<> WriteToDisk();
 
     void SetMaxByteSize(int maxByteSize);
 

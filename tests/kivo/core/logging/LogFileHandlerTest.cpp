@@ -73,10 +73,6 @@ protected:
     std::string LogFile() const { return LogDir() + "/kivo_logs.log"; }
     std::string PrevFile() const { return LogDir() + "/kivo_logs_prev.gz"; }
 
-    static void WaitFor(const std::shared_future<void>& done) {
-        ASSERT_EQ(done.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-    }
-
     static std::vector<std::string> MessagesWithPrefix(const std::vector<LogEntry>& entries, std::string_view prefix) {
         std::vector<std::string> found;
         for (const LogEntry& e : entries)
@@ -174,7 +170,7 @@ TEST_F(LogFileHandlerTest, PreviousLogIsArchivedBeforeTheFirstSaveReplacesIt) {
         LogFileHandler::Instance();
         auto saved = LogFileHandler::Instance().SaveLogsToFile();
         blocker.Release();
-        WaitFor(saved);
+        Await(saved);
     }
     WaitForThreadPool();
     ASSERT_TRUE(fs::exists(PrevFile()));
@@ -183,15 +179,15 @@ TEST_F(LogFileHandlerTest, PreviousLogIsArchivedBeforeTheFirstSaveReplacesIt) {
 }
 
 TEST_F(LogFileHandlerTest, TwoSavesStartedTogetherWriteOnce) {
-    std::shared_future<void> first, second;
+    Platform::Task<> first, second;
     {
         PoolBlocker blocker;
         first = LogFileHandler::Instance().SaveLogsToFile();
         second = LogFileHandler::Instance().SaveLogsToFile();
-        EXPECT_EQ(second.wait_for(std::chrono::seconds(0)), std::future_status::ready);
-        EXPECT_NE(first.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+        EXPECT_TRUE(second.IsCompleted());
+        EXPECT_FALSE(first.IsCompleted());
     }
-    WaitFor(first);
+    Await(first);
     std::vector<LogEntry> entries = SaveAndRead().entries;
     EXPECT_EQ(MessagesWithPrefix(entries, "[Kivo] Logs saved to file: ").size(), 1u);
     EXPECT_EQ(MessagesWithPrefix(entries, "[Kivo] LogFileHandler->SaveLogsToFile").size(), 3u);
@@ -263,7 +259,7 @@ TEST_F(LogFileHandlerTest, AFailedSaveKeepsTheLastFileAndTheNextSaveWrites) {
     fs::create_directories(LogFile() + ".tmp/blocker");  // the write cannot make its file
 
     KivoLogger::Info("second save");
-    WaitFor(LogFileHandler::Instance().SaveLogsToFile());
+    Await(LogFileHandler::Instance().SaveLogsToFile());
     EXPECT_EQ(Testing::ReadFile(LogFile()), saved);
     auto errors = console.Matching("[Kivo] Failed to save logs to file: " + LogFileHandler::LogPath() +
                                    " (LogFileHandler->SaveLogsToFile:239)\n");

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "kivo/core/logging/LogFileHandler.h"
 #include "kivo/core/logging/LogListener.h"
@@ -147,9 +148,18 @@ void LoggingTest::SetUp() {
 
 void LoggingTest::RouteConsole() { Kivo::Core::Logging::LogListener::Initialize(); }
 
+void LoggingTest::Await(const Platform::Task<>& task) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+        RunFrames(1);
+        if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(task.IsCompleted()) << "the task did not finish";
+    task.GetResult();
+}
+
 SavedLog LoggingTest::SaveAndRead() {
-    auto written = LogFileHandler::Instance().WriteToDisk();
-    EXPECT_EQ(written.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "the save did not finish";
+    Await(LogFileHandler::Instance().WriteToDisk());
     return ParseLogFile(ReadFile(LogFileHandler::LogPath()));
 }
 

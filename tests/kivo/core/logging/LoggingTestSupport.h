@@ -12,6 +12,7 @@
 
 #include "platform/app/LogType.h"
 #include "platform/object/Event.h"
+#include "platform/task/Task.h"
 #include "support/PlatformTest.h"
 
 namespace Testing {
@@ -84,6 +85,9 @@ protected:
 
     // Routes the engine console into the log, as the load-time entry point does.
     void RouteConsole();
+    // Runs frames until the task has finished (a save goes back to the main thread at an Update);
+    // fails the test after a minute.
+    void Await(const Platform::Task<>& task);
     // Saves the log, waits for the write and reads the file back.
     SavedLog SaveAndRead();
     // The entries of SaveAndRead, without the lines the saves themselves add.
