@@ -1,6 +1,5 @@
 #include "kivo/core/logging/LogListener.h"
 
-#include <atomic>
 #include <exception>
 #include <string>
 #include <vector>
@@ -9,17 +8,16 @@
 #include "kivo/core/logging/LogFileHandler.h"
 #include "platform/app/Application.h"
 #include "platform/app/Debug.h"
+#include "platform/object/Event.h"
 #include "platform/object/Exceptions.h"
 
 namespace Kivo::Core::Logging {
 
 namespace {
 
-using HandlerList = std::vector<std::shared_ptr<IErrorLogHandler>>;
-
-// Replaced whole on each registration, so a line being delivered keeps the list it started with.
-std::atomic<std::shared_ptr<const HandlerList>>& ErrorLogHandlers() {
-    static auto* handlers = new std::atomic<std::shared_ptr<const HandlerList>>(std::make_shared<const HandlerList>());
+// A line being delivered keeps the handler list it started with (the event's snapshot).
+Platform::Event<const std::string&>& ErrorLogHandlers() {
+    static auto* handlers = new Platform::Event<const std::string&>();
     return *handlers;
 }
 
@@ -69,8 +67,7 @@ void LogListener::HandleLog(std::string message, LogCategory type, std::optional
             return;
         }
         LOGFileHandler().HandleLogs(message, type);
-        std::shared_ptr<const HandlerList> handlers = ErrorLogHandlers().load();
-        for (const auto& handler : *handlers) handler->HandleLogs(message);
+        ErrorLogHandlers().Invoke(message);
     } catch (...) {
         ReportFailure(message, std::current_exception());
     }
@@ -78,14 +75,7 @@ void LogListener::HandleLog(std::string message, LogCategory type, std::optional
 
 void LogListener::AddLogHandler(std::shared_ptr<IErrorLogHandler> errorLogHandler) {
     if (!errorLogHandler) throw Platform::ArgumentException("An error-log handler must not be null.");
-    auto& handlers = ErrorLogHandlers();
-    std::shared_ptr<const HandlerList> current = handlers.load();
-    std::shared_ptr<const HandlerList> next;
-    do {
-        auto copy = std::make_shared<HandlerList>(*current);
-        copy->push_back(errorLogHandler);
-        next = std::move(copy);
-    } while (!handlers.compare_exchange_weak(current, next));
+    ErrorLogHandlers().Add([handler = std::move(errorLogHandler)](const std::string& line) { handler->HandleLogs(line); });
 }
 
 LogFileHandler& LogListener::LOGFileHandler() { return LogFileHandler::Instance(); }
