@@ -135,9 +135,14 @@ void KivoLogger::ToastError(std::string_view message, const Platform::Object* co
     Error(message, context, domain, nullptr, toastError);
 }
 
-void KivoLogger::Exception(const std::exception& exception, const Platform::Object*, Domain domain,
+void KivoLogger::Exception(const std::exception& exception, const Platform::Object* context, Domain domain,
                            std::source_location caller) {
-    std::string callerText = CallerText(CallerLocation::From(caller)).value_or(std::string());
+    Exception(exception, context, domain, CallerLocation::From(caller));
+}
+
+void KivoLogger::Exception(const std::exception& exception, const Platform::Object*, Domain domain,
+                           const CallerLocation& caller) {
+    std::string callerText = CallerText(caller).value_or(std::string());
     // The blank after the caller stands before the (empty) stack trace.
     Platform::Debug::LogError(AddTagToMessage(domain, fmt::format("{} ({}) ", exception.what(), callerText)));
 }

@@ -104,6 +104,9 @@ public:
     // Console error "[<domain>] <what> (<caller>) <stack trace>"; no [Kivo] tag.
     static void Exception(const std::exception& exception, const Platform::Object* context = nullptr,
                           Domain domain = std::nullopt, std::source_location caller = std::source_location::current());
+    // For lines whose caller text is fixed rather than the call site.
+    static void Exception(const std::exception& exception, const Platform::Object* context, Domain domain,
+                          const CallerLocation& caller);
 
     // ---- debug-only variants
 
