@@ -1,5 +1,7 @@
 #include "kivo/KivoEntryPoints.h"
 
+#include "kivo/core/environment/KivoEnvironment.h"
+#include "kivo/core/environment/ThreadSafeApplication.h"
 #include "kivo/core/logging/LogListener.h"
 #include "kivo/core/tools/ApplicationFocusChangeHandler.h"
 #include "kivo/core/tools/EngineUpdateHandler.h"
@@ -19,6 +21,13 @@ void RegisterEntryPoints() {
                                  &Core::Tools::ApplicationFocusChangeHandler::Initialize);
     EntryPointRegistry::Register(RuntimeInitializeLoadType::AfterSceneLoad, "ThreadSafeEngineTime.Initialize",
                                  &Core::Tools::ThreadSafeEngineTime::Initialize);
+    EntryPointRegistry::Register(RuntimeInitializeLoadType::AfterAssembliesLoaded,
+                                 "ThreadSafeApplication.BeforeSceneLoad",
+                                 &Core::Environment::ThreadSafeApplication::BeforeSceneLoad);
+    EntryPointRegistry::Register(RuntimeInitializeLoadType::BeforeSceneLoad, "ThreadSafeApplication.Initialize",
+                                 &Core::Environment::ThreadSafeApplication::Initialize);
+    EntryPointRegistry::Register(RuntimeInitializeLoadType::AfterSceneLoad, "KivoEnvironment.Initialize",
+                                 &Core::Environment::KivoEnvironment::Initialize);
 }
 
 }  // namespace Kivo

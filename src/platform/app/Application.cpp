@@ -28,6 +28,15 @@ std::string Application::StreamingAssetsPath() {
     return engine ? engine->Options().readOnlyDataPath.string() : std::string();
 }
 
+std::string Application::TemporaryCachePath() {
+    Engine* engine = Engine::TryInstance();
+    if (!engine || engine->Options().persistentDataPath.empty()) return std::string();
+    std::filesystem::path cache = engine->Options().persistentDataPath / "cache";
+    std::error_code ignored;  // a folder that cannot be made shows in the write that needs it
+    std::filesystem::create_directories(cache, ignored);
+    return cache.string();
+}
+
 RuntimePlatform Application::Platform() {
     Engine* engine = Engine::TryInstance();
     return engine ? engine->Options().platform : RuntimePlatform::Android;

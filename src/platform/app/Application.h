@@ -24,6 +24,8 @@ public:
     // The engine's folders; empty when no engine runs.
     static std::string PersistentDataPath();
     static std::string StreamingAssetsPath();
+    // The app's temporary cache folder, "cache" in the persistent-data folder; made when asked for.
+    static std::string TemporaryCachePath();
 
     static RuntimePlatform Platform();
     static std::string Version();

@@ -29,6 +29,8 @@ struct EngineOptions {
     bool realClock = false;
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string version = "1.0.0";
+    // The text resources the build writes (version-control texts; see cmake/GitInfo.cmake).
+    std::filesystem::path generatedResourcesPath = SPYGLADE_GENERATED_RESOURCES_DIR;
 };
 
 class Engine {

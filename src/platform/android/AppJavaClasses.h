@@ -1,0 +1,17 @@
+#pragma once
+// The Java classes the simulated device starts with: the player activity and the app's own Java
+// side. A new Java class of the device is added to the list in AppJavaClasses.cpp.
+
+#include <memory>
+#include <vector>
+
+#include "platform/android/JavaClass.h"
+
+namespace Platform {
+
+class AppJavaClasses {
+public:
+    static std::vector<std::shared_ptr<const JavaClass>> Make();
+};
+
+}  // namespace Platform

@@ -1,0 +1,36 @@
+#pragma once
+// The methods and fields of a Java class or object, implemented in C++ and found by name. The table
+// is filled when its class or object is made and only read afterwards, so calls may come from any
+// thread; a method that keeps state guards it itself.
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/android/JavaArguments.h"
+#include "platform/android/JavaValue.h"
+
+namespace Platform {
+
+using JavaMethod = std::function<JavaValue(const JavaArguments&)>;
+using JavaField = std::function<JavaValue()>;
+
+class JavaMembers {
+public:
+    // A later member of the same name replaces the earlier one.
+    void AddMethod(std::string name, JavaMethod method);
+    void AddField(std::string name, JavaField field);
+
+    // owner names the class in the error of a missing member: AndroidJavaException
+    // java.lang.NoSuchMethodError / java.lang.NoSuchFieldError "<owner>.<name>".
+    JavaValue Call(std::string_view owner, std::string_view name, std::span<const JavaValue> args) const;
+    JavaValue Get(std::string_view owner, std::string_view name) const;
+
+private:
+    std::map<std::string, JavaMethod, std::less<>> _methods;
+    std::map<std::string, JavaField, std::less<>> _fields;
+};
+
+}  // namespace Platform

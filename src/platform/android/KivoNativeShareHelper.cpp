@@ -1,0 +1,79 @@
+#include "platform/android/KivoNativeShareHelper.h"
+
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "platform/android/AndroidJavaException.h"
+#include "platform/app/Application.h"
+
+namespace Platform {
+
+namespace {
+
+std::mutex requestsMutex;
+std::vector<ShareRequest> requests;
+
+ShareRequest Describe(std::string filePath, std::string text) {
+    ShareRequest request{std::move(filePath), std::move(text)};
+    std::error_code error;
+    request.fileExists = std::filesystem::is_regular_file(request.filePath, error);
+    if (request.fileExists) {
+        request.fileSize = std::filesystem::file_size(request.filePath, error);
+        if (error) request.fileSize = 0;
+    }
+    return request;
+}
+
+std::string JsonLine(const ShareRequest& request) {
+    nlohmann::ordered_json line{{"filePath", request.filePath},
+                                {"text", request.text},
+                                {"fileExists", request.fileExists},
+                                {"fileSize", request.fileSize}};
+    // Texts that are not valid UTF-8 are written with replacement characters rather than lost.
+    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::shared_ptr<const JavaClass> KivoNativeShareHelper::MakeClass() {
+    auto javaClass = std::make_shared<JavaClass>(std::string(ClassName));
+    javaClass->Statics().AddMethod("shareImageWithText", &KivoNativeShareHelper::ShareImageWithText);
+    return javaClass;
+}
+
+std::vector<ShareRequest> KivoNativeShareHelper::Requests() {
+    std::lock_guard lock(requestsMutex);
+    return requests;
+}
+
+std::filesystem::path KivoNativeShareHelper::SharesFilePath() {
+    std::string data = Application::PersistentDataPath();
+    if (data.empty()) return {};
+    return std::filesystem::path(data) / "android" / "shares.jsonl";
+}
+
+JavaValue KivoNativeShareHelper::ShareImageWithText(const JavaArguments& args) {
+    args.ExpectCount(3);
+    if (args.IsNull(0)) throw AndroidJavaException("java.lang.NullPointerException", "shareImageWithText: activity");
+    args.Get<std::shared_ptr<JavaInstance>>(0);
+    ShareRequest request = Describe(args.Get<std::string>(1), args.Get<std::string>(2));
+    std::lock_guard lock(requestsMutex);
+    requests.push_back(request);
+    AppendLine(request);
+    return JavaNull{};
+}
+
+void KivoNativeShareHelper::AppendLine(const ShareRequest& request) {
+    std::filesystem::path file = SharesFilePath();
+    if (file.empty()) throw AndroidJavaException("java.io.IOException", "no persistent-data folder");
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << JsonLine(request) << '\n';
+    out.flush();
+    if (!out) throw AndroidJavaException("java.io.IOException", "cannot append to " + file.string());
+}
+
+}  // namespace Platform

@@ -1,0 +1,64 @@
+#include "platform/resources/Resources.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/app/Engine.h"
+#include "platform/object/Exceptions.h"
+
+namespace Platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path CheckedRelativeName(std::string_view name) {
+    fs::path relative(name);
+    bool escapes = name.empty() || relative.has_root_path();
+    for (const fs::path& part : relative) escapes = escapes || part == "..";
+    if (escapes) throw ArgumentException("Not a resource name: '" + std::string(name) + "'.");
+    return relative;
+}
+
+std::array<fs::path, 2> ResourceFolders() {
+    Engine* engine = Engine::TryInstance();
+    if (!engine) return {};
+    const EngineOptions& options = engine->Options();
+    fs::path assets = options.readOnlyDataPath.empty() ? fs::path() : options.readOnlyDataPath / "Resources";
+    return {assets, options.generatedResourcesPath};
+}
+
+std::optional<fs::path> FindFile(const fs::path& relative) {
+    fs::path withExtension = relative;
+    withExtension += ".txt";
+    for (const fs::path& folder : ResourceFolders()) {
+        if (folder.empty()) continue;
+        for (const fs::path& candidate : {folder / withExtension, folder / relative}) {
+            std::error_code error;
+            if (fs::is_regular_file(candidate, error)) return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::error_code error;
+    std::uintmax_t size = fs::file_size(path, error);
+    std::ifstream in(path, std::ios::binary);
+    std::string text(error ? 0 : size, '\0');
+    if (error || !in || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw IOException("Cannot read the resource file '" + path.string() + "'.");
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view name) {
+    std::optional<fs::path> file = FindFile(CheckedRelativeName(name));
+    if (!file) return std::nullopt;
+    return ReadAll(*file);
+}
+
+}  // namespace Platform
