@@ -54,7 +54,9 @@ TEST(OptionalValueTest, Equality) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.a == c.b, c.equal) << c.a.ToString() << " vs " << c.b.ToString();
         EXPECT_EQ(c.a != c.b, !c.equal);
-        if (c.equal) EXPECT_EQ(c.a.GetHashCode(), c.b.GetHashCode()) << c.a.ToString();
+        if (c.equal) {
+            EXPECT_EQ(c.a.GetHashCode(), c.b.GetHashCode()) << c.a.ToString();
+        }
     }
     EXPECT_TRUE(OptionalValue<double>(std::nan("")) == OptionalValue<double>(std::nan("1")));
 }
