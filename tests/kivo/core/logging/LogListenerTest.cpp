@@ -94,17 +94,19 @@ TEST_F(LogListenerTest, ConsoleKindsReachTheFileAndOnlyErrorsReachHandlers) {
 }
 
 TEST_F(LogListenerTest, HandlersRunInRegistrationOrderOnTheLoggingThread) {
-    std::vector<std::string> order;
+    // Handlers stay registered for the process, so what they write to must outlive the test.
+    auto order = std::make_shared<std::vector<std::string>>();
     struct Named : IErrorLogHandler {
-        Named(std::vector<std::string>& order, std::string name) : order(order), name(std::move(name)) {}
-        void HandleLogs(std::string_view) override { order.push_back(name); }
-        std::vector<std::string>& order;
+        Named(std::shared_ptr<std::vector<std::string>> order, std::string name)
+            : order(std::move(order)), name(std::move(name)) {}
+        void HandleLogs(std::string_view) override { order->push_back(name); }
+        std::shared_ptr<std::vector<std::string>> order;
         std::string name;
     };
     KivoLogger::AddLogHandler(std::make_shared<Named>(order, "first"));
     KivoLogger::AddLogHandler(std::make_shared<Named>(order, "second"));
     LogListener::HandleLog("direct error", LogCategory::Error);
-    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(*order, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(LogListenerTest, AFailingHandlerIsReportedOnceAndStopsTheLine) {
