@@ -1,0 +1,286 @@
+// Pooled lists and arrays beside std::vector made and freed each time, and the list queries and
+// producers beside their <algorithm> equivalents. Every case reports allocs_per_iter from a
+// counting global operator new; the table at the end gives each pooled case's time as a ratio of
+// its standard counterpart's.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kivo/core/tools/pool/PooledArray.h"
+#include "kivo/core/tools/pool/PooledList.h"
+#include "kivo/core/utilities/lists/ListUtilities.h"
+
+namespace {
+
+std::atomic<long> allocationCount{0};
+
+void* Allocate(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    std::size_t align = static_cast<std::size_t>(alignment);
+    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) return memory;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+
+namespace {
+
+using Kivo::Core::Tools::PooledArray;
+using Kivo::Core::Tools::PooledList;
+using Kivo::Core::Utilities::TypeUtilities::ListUtilities;
+
+std::vector<int> Source(std::int64_t count) {
+    std::vector<int> values(static_cast<std::size_t>(count));
+    std::iota(values.begin(), values.end(), 0);
+    std::shuffle(values.begin(), values.end(), std::mt19937(7));
+    return values;
+}
+
+bool IsMultipleOfSeven(int v) { return v % 7 == 0; }
+bool Before(int a, int b) { return a < b; }
+bool Greater(int a, int b) { return a > b; }
+int Twice(int v) { return v * 2; }
+
+// Runs body once to let the pools make their collections, then counts allocations per iteration.
+template <typename Body>
+void Measure(benchmark::State& state, Body body) {
+    const std::vector<int> source = Source(state.range(0));
+    body(source);
+    long before = allocationCount.load(std::memory_order_relaxed);
+    for (auto _ : state) body(source);
+    long allocations = allocationCount.load(std::memory_order_relaxed) - before;
+    state.counters["allocs_per_iter"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// ---- borrowing, filling and giving back
+
+void Pooled_ListFill(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        PooledList<int> list = PooledList<int>::New();
+        for (int v : source) list.Add(v);
+        benchmark::DoNotOptimize(list[0]);
+        list.Dispose();
+    });
+}
+void Std_ListFill(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        std::vector<int> list;
+        for (int v : source) list.push_back(v);
+        benchmark::DoNotOptimize(list[0]);
+    });
+}
+
+void Pooled_ArrayFill(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        PooledArray<int> array(static_cast<int>(source.size()));
+        for (int i = 0; i < array.Length(); ++i) array[i] = source[static_cast<std::size_t>(i)];
+        benchmark::DoNotOptimize(array[0]);
+        array.Dispose();
+    });
+}
+void Std_ArrayFill(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        std::vector<int> array(source.size());
+        for (std::size_t i = 0; i < array.size(); ++i) array[i] = source[i];
+        benchmark::DoNotOptimize(array[0]);
+    });
+}
+
+// ---- queries
+
+void Pooled_Count(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        benchmark::DoNotOptimize(ListUtilities::Count_NonAlloc(source, IsMultipleOfSeven));
+    });
+}
+void Std_Count(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        benchmark::DoNotOptimize(std::ranges::count_if(source, IsMultipleOfSeven));
+    });
+}
+
+void Pooled_FindLast(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        int last = source.back();
+        benchmark::DoNotOptimize(ListUtilities::FindFirstIndex_NonAlloc(source, last));
+    });
+}
+void Std_FindLast(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        int last = source.back();
+        benchmark::DoNotOptimize(std::ranges::find(source, last) - source.begin());
+    });
+}
+
+void Pooled_Max(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        benchmark::DoNotOptimize(ListUtilities::Max_NonAlloc(source, Greater));
+    });
+}
+void Std_Max(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        benchmark::DoNotOptimize(*std::ranges::max_element(source));
+    });
+}
+
+// The same query over a pooled list, whose every read is checked, beside count_if over the very
+// vector it wraps.
+void Pooled_CountOverPooledList(benchmark::State& state) {
+    PooledList<int> list(Source(state.range(0)));
+    Measure(state, [&list](const std::vector<int>&) {
+        benchmark::DoNotOptimize(ListUtilities::Count_NonAlloc(list, IsMultipleOfSeven));
+    });
+    list.Dispose();
+}
+void Std_CountOverPooledList(benchmark::State& state) {
+    PooledList<int> list(Source(state.range(0)));
+    Measure(state, [&list](const std::vector<int>&) {
+        benchmark::DoNotOptimize(std::ranges::count_if(*list.InnerList(), IsMultipleOfSeven));
+    });
+    list.Dispose();
+}
+
+// ---- producers
+
+void Pooled_Filter(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        PooledList<int> found = ListUtilities::Filter_Pooled(source, IsMultipleOfSeven);
+        benchmark::DoNotOptimize(found.Count());
+        found.Dispose();
+    });
+}
+void Std_Filter(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        std::vector<int> found;
+        std::ranges::copy_if(source, std::back_inserter(found), IsMultipleOfSeven);
+        benchmark::DoNotOptimize(found.size());
+    });
+}
+
+void Pooled_Select(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        PooledArray<int> mapped = ListUtilities::Select_Pooled(source, Twice);
+        benchmark::DoNotOptimize(mapped[0]);
+        mapped.Dispose();
+    });
+}
+void Std_Select(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        std::vector<int> mapped(source.size());
+        std::ranges::transform(source, mapped.begin(), Twice);
+        benchmark::DoNotOptimize(mapped[0]);
+    });
+}
+
+void Pooled_Sort(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        PooledArray<int> sorted = ListUtilities::Sort_Pooled(source, Before);
+        benchmark::DoNotOptimize(sorted[0]);
+        sorted.Dispose();
+    });
+}
+void Std_Sort(benchmark::State& state) {
+    Measure(state, [](const std::vector<int>& source) {
+        std::vector<int> sorted = source;
+        std::ranges::sort(sorted, Before);
+        benchmark::DoNotOptimize(sorted[0]);
+    });
+}
+
+#define POOL_CASE(name)                                \
+    BENCHMARK(Pooled_##name)->Arg(16)->Arg(256);       \
+    BENCHMARK(Std_##name)->Arg(16)->Arg(256)
+
+POOL_CASE(ListFill);
+POOL_CASE(ArrayFill);
+POOL_CASE(Count);
+POOL_CASE(CountOverPooledList);
+POOL_CASE(FindLast);
+POOL_CASE(Max);
+POOL_CASE(Filter);
+POOL_CASE(Select);
+POOL_CASE(Sort);
+
+// The console output, then one row per case: the pooled time over the standard one.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            double allocations = 0;
+            if (auto counter = run.counters.find("allocs_per_iter"); counter != run.counters.end())
+                allocations = counter->second.value;
+            _results[run.benchmark_name()] = {run.GetAdjustedRealTime(), allocations};
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-30s %12s %12s %8s %14s %14s\n", "case", "pooled ns", "std ns", "ratio", "pooled allocs",
+                    "std allocs");
+        for (const auto& [name, pooled] : _results) {
+            if (name.rfind("Pooled_", 0) != 0) continue;
+            std::string caseName = name.substr(7);
+            auto standard = _results.find("Std_" + caseName);
+            if (standard == _results.end()) continue;
+            std::printf("%-30s %12.1f %12.1f %8.2f %14.2f %14.2f\n", caseName.c_str(), pooled.time,
+                        standard->second.time, pooled.time / standard->second.time, pooled.allocations,
+                        standard->second.allocations);
+        }
+    }
+
+private:
+    struct Result {
+        double time;
+        double allocations;
+    };
+    std::map<std::string, Result> _results;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
