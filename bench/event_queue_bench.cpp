@@ -1,0 +1,105 @@
+// The event queue's add-and-complete cycle for a synchronous action (runs inside Add), for an
+// asynchronous one finished by hand, and for one that waits behind a running action, beside
+// calling a std::function directly. allocs_per_cycle comes from a counting global operator new.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+
+#include "kivo/core/tools/queue/EventQueue.h"
+#include "platform/task/Task.h"
+#include "platform/task/TaskCompletionSource.h"
+
+namespace {
+
+std::atomic<long> allocationCount{0};
+
+void* Allocate(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using Kivo::Core::Tools::Queue::EventQueue;
+using Platform::TaskCompletionSource;
+
+constexpr auto Sequential = EventQueue::ExecutionType::Sequential;
+
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state) : _state(state), _start(allocationCount.load()) {}
+    ~AllocationCounter() {
+        double cycles = static_cast<double>(_state.iterations());
+        _state.counters["allocs_per_cycle"] = static_cast<double>(allocationCount.load() - _start) / cycles;
+    }
+
+private:
+    benchmark::State& _state;
+    long _start;
+};
+
+void BM_BaselineDirectCall(benchmark::State& state) {
+    int calls = 0;
+    AllocationCounter counter(state);
+    for (auto _ : state) {
+        std::function<void()> action = [&calls] { ++calls; };
+        action();
+        benchmark::DoNotOptimize(calls);
+    }
+}
+BENCHMARK(BM_BaselineDirectCall);
+
+void BM_SyncAddAndComplete(benchmark::State& state) {
+    EventQueue queue;
+    int calls = 0;
+    AllocationCounter counter(state);
+    for (auto _ : state) {
+        queue.Add([&calls] { ++calls; }, Sequential);
+        benchmark::DoNotOptimize(calls);
+    }
+}
+BENCHMARK(BM_SyncAddAndComplete);
+
+void BM_AsyncAddAndComplete(benchmark::State& state) {
+    EventQueue queue;
+    AllocationCounter counter(state);
+    for (auto _ : state) {
+        TaskCompletionSource<> source;
+        queue.Add([&source] { return source.Task(); }, Sequential);
+        source.TrySetResult();
+    }
+}
+BENCHMARK(BM_AsyncAddAndComplete);
+
+// The second action waits in the pending list and is started by the first one's completion.
+void BM_AsyncPendingAddAndComplete(benchmark::State& state) {
+    EventQueue queue;
+    AllocationCounter counter(state);
+    for (auto _ : state) {
+        TaskCompletionSource<> first;
+        TaskCompletionSource<> second;
+        queue.Add([&first] { return first.Task(); }, Sequential);
+        queue.Add([&second] { return second.Task(); }, Sequential);
+        first.TrySetResult();
+        second.TrySetResult();
+    }
+}
+BENCHMARK(BM_AsyncPendingAddAndComplete);
+
+}  // namespace
+
+BENCHMARK_MAIN();

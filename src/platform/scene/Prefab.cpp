@@ -1,0 +1,25 @@
+#include "platform/scene/Prefab.h"
+
+#include "platform/object/Exceptions.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+
+GameObject* Instantiate(const Prefab* prefab, Transform* parent) {
+    if (!prefab) throw NullReferenceException("The object to instantiate is null.");
+    if (parent && !parent->IsAlive())
+        throw MissingReferenceException("The parent of '" + prefab->Name() + "' has been destroyed.");
+    GameObject* root = GameObject::Create(prefab->Name());
+    try {
+        root->GetTransform()->SetParent(parent);
+        if (prefab->GetBuilder()) prefab->GetBuilder()(*root);
+    } catch (...) {
+        DestroyImmediate(root);
+        throw;
+    }
+    return root;
+}
+
+}  // namespace Platform
