@@ -3,29 +3,29 @@
 namespace Platform::Utf16 {
 
 namespace {
-
-struct Sequence {
-    std::size_t bytes;
-    std::size_t units;
-};
-
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+}  // namespace
 
-// The character starting at text[pos].
-Sequence SequenceAt(std::string_view text, std::size_t pos) {
+Character DecodeAt(std::string_view text, std::size_t pos) {
     auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = lead < 0x80                    ? 1
-                         : lead >= 0xC2 && lead <= 0xDF ? 2
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
                          : lead >= 0xE0 && lead <= 0xEF ? 3
                          : lead >= 0xF0 && lead <= 0xF4 ? 4
                                                         : 0;
-    if (length == 0 || pos + length > text.size()) return {1, 1};
-    for (std::size_t i = 1; i < length; ++i)
-        if (!IsContinuation(static_cast<unsigned char>(text[pos + i]))) return {1, 1};
-    return {length, length == 4 ? 2u : 1u};
+    if (length == 0 || pos + length > text.size()) return {Replacement, 1};
+    char32_t codePoint = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        auto next = static_cast<unsigned char>(text[pos + i]);
+        if (!IsContinuation(next)) return {Replacement, 1};
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF are not characters.
+    bool valid = codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF) &&
+                 !(length == 3 && codePoint < 0x800) && !(length == 4 && codePoint < 0x10000);
+    if (!valid) return {Replacement, 1};
+    return {codePoint, length};
 }
-
-}  // namespace
 
 std::size_t Length(std::string_view utf8) {
     std::size_t units = 0;
@@ -35,9 +35,9 @@ std::size_t Length(std::string_view utf8) {
             ++units;
             continue;
         }
-        Sequence s = SequenceAt(utf8, pos);
-        pos += s.bytes;
-        units += s.units;
+        Character c = DecodeAt(utf8, pos);
+        pos += c.bytes;
+        units += c.Units();
     }
     return units;
 }
@@ -46,10 +46,10 @@ std::size_t PrefixBytes(std::string_view utf8, std::size_t maxUnits) {
     std::size_t units = 0;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        Sequence s = SequenceAt(utf8, pos);
-        if (units + s.units > maxUnits) break;
-        pos += s.bytes;
-        units += s.units;
+        Character c = DecodeAt(utf8, pos);
+        if (units + c.Units() > maxUnits) break;
+        pos += c.bytes;
+        units += c.Units();
     }
     return pos;
 }

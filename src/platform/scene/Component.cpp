@@ -1,12 +1,20 @@
 #include "platform/scene/Component.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/app/Debug.h"
+#include "platform/app/Engine.h"
+#include "platform/object/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/task/RoutineRun.h"
 
 namespace Platform {
 
 Component::Component() = default;
-Component::~Component() = default;
+Component::~Component() { StopAllRoutines(); }
 
 Transform* Component::GetTransform() const { return _gameObject ? _gameObject->GetTransform() : nullptr; }
 
@@ -44,6 +52,7 @@ void Component::EngineDeactivate() {
         _enabledCalled = false;
         OnDisable();
     }
+    StopAllRoutines();
 }
 
 void Component::EngineDestroy() {
@@ -52,6 +61,41 @@ void Component::EngineDestroy() {
     EngineDeactivate();
     if (_awoken) OnDestroy();
     MarkDestroyed();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!Engine::Instance().IsMainThread())
+        throw InvalidOperationException("Routines start on the main thread.");
+    if (_destroying || !IsAlive()) {
+        Debug::LogError(fmt::format("Routine couldn't be started because the component '{0}' is destroyed.", Name()));
+        return {};
+    }
+    if (!_gameObject || !_gameObject->ActiveInHierarchy()) {
+        Debug::LogError(fmt::format("Routine couldn't be started because the game object '{0}' is inactive.",
+                                    _gameObject ? _gameObject->Name() : Name()));
+        return {};
+    }
+    auto run = std::make_shared<Detail::RoutineRun>(this, std::move(routine));
+    _routines.push_back(run);
+    run->Start();
+    return RoutineHandle(run);
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    std::shared_ptr<Detail::RoutineRun> run = handle._run.lock();
+    if (!run || run->Host() != this) return;
+    std::erase(_routines, run);
+    run->Stop();
+}
+
+void Component::StopAllRoutines() {
+    std::vector<std::shared_ptr<Detail::RoutineRun>> runs = std::move(_routines);
+    _routines.clear();
+    for (const auto& run : runs) run->Stop();
+}
+
+void Component::ForgetRoutine(const Detail::RoutineRun* run) {
+    std::erase_if(_routines, [run](const auto& held) { return held.get() == run; });
 }
 
 }  // namespace Platform

@@ -7,10 +7,22 @@
 //   OnDisable    when disabled or its object deactivated, and before OnDestroy
 //   OnDestroy    when destroyed (only if Awake ran)
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   while active and enabled
+//
+// A component also hosts frame-stepped routines (task/Routine.h): they stop when it is destroyed
+// or its object deactivated, not when it is only disabled.
+
+#include <memory>
+#include <vector>
 
 #include "platform/object/Object.h"
+#include "platform/task/Routine.h"
+#include "platform/task/RoutineHandle.h"
 
 namespace Platform {
+
+namespace Detail {
+class RoutineRun;
+}
 
 class GameObject;
 class Transform;
@@ -28,6 +40,15 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
+    // Runs the routine at once up to its first yield and then steps it on this component. On an
+    // object that is not active (or a component being destroyed) it logs an error, runs nothing
+    // and returns an empty handle. An empty routine throws ArgumentException; off the main thread
+    // it throws InvalidOperationException.
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops the named routine if it runs on this component; anything else does nothing.
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -44,6 +65,10 @@ protected:
 private:
     friend class GameObject;
     friend class SceneManager;
+    friend class Detail::RoutineRun;
+
+    // A routine of this component ended by itself.
+    void ForgetRoutine(const Detail::RoutineRun* run);
 
     // Engine side of the lifecycle.
     void EngineActivate();    // the object became active in the hierarchy
@@ -56,6 +81,7 @@ private:
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
     bool _started = false;
     bool _destroying = false;
+    std::vector<std::shared_ptr<Detail::RoutineRun>> _routines;
 };
 
 }  // namespace Platform

@@ -33,7 +33,8 @@ void SceneManager::LoadScene(const std::string& name) {
     for (GameObject* root : _active->RootGameObjects()) root->DestroyNow();
     SceneUnloaded.Invoke(*_active);
     _hasRemoved = true;
-    FlushDeferredDestroys();
+    // The old scene's memory goes at the end of the frame: the caller may be one of its objects.
+    _unloadedScenes.push_back(std::move(_active));
     _active = std::make_unique<Scene>(name);
     SceneLoaded.Invoke(*_active);
 }
@@ -111,6 +112,7 @@ void SceneManager::FlushDeferredDestroys() {
             std::erase_if(object->_components, [](const auto& c) { return !c->IsAlive(); });
         std::erase_if(scene->_objects, [](const auto& o) { return !o->IsAlive(); });
     }
+    _unloadedScenes.clear();
 }
 
 void SceneManager::DestroyAll() {

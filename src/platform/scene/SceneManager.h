@@ -28,7 +28,8 @@ public:
     // Objects marked to survive scene loads live here.
     Scene& PersistentScene() { return *_persistent; }
 
-    // Destroys every object of the active scene and makes a new, empty active scene.
+    // Destroys every object of the active scene at once (their memory goes at the end of the
+    // frame) and makes a new, empty active scene.
     void LoadScene(const std::string& name);
 
     Event<Scene&> SceneLoaded;
@@ -61,6 +62,8 @@ private:
     std::vector<Component*> _behaviours;  // creation order; removed slots are nulled, then compacted
     bool _hasRemoved = false;
     std::vector<Ref<Object>> _deferred;
+    // Scenes unloaded this frame, freed with the other destroyed objects at the end of the frame.
+    std::vector<std::unique_ptr<Scene>> _unloadedScenes;
 };
 
 // Destroys an object at the end of the current frame (components and scene objects; a scene

@@ -178,3 +178,23 @@ TEST_F(SceneTest, ThrowingCallbackIsLoggedAndOthersStillRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, AnObjectThatLoadsASceneMayStillUseItselfUntilTheFrameEnds) {
+    struct Loader : Platform::Component {
+        std::string* seen;
+        explicit Loader(std::string* s) : seen(s) {}
+        void Update() override {
+            Platform::SceneManager::Current().LoadScene("Next");
+            *seen = GetGameObject()->Name() + (IsAlive() ? " alive" : " destroyed");
+        }
+    };
+    std::string seen;
+    GameObject::Create("L")->AddComponent<Loader>(&seen);
+    RunFrames(2);
+    EXPECT_EQ(seen, "L destroyed");
+    EXPECT_EQ(Platform::SceneManager::Current().ActiveScene().Name(), "Next");
+}
+
+}  // namespace

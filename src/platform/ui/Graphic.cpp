@@ -1,0 +1,43 @@
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "platform/loop/Time.h"
+#include "platform/scene/GameObject.h"
+
+namespace Platform::UI {
+
+namespace {
+float Lerp(float from, float to, float t) { return from + (to - from) * t; }
+
+Color Lerp(const Color& from, const Color& to, float t) {
+    return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
+}
+}  // namespace
+
+void Graphic::CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha) {
+    Color target = targetColor;
+    if (!useAlpha) target.a = _tint.a;
+    StopRoutine(_fade);
+    _fade = {};
+    if (_tint == target) return;
+    GameObject* object = GetGameObject();
+    if (duration <= 0 || !object || !object->ActiveInHierarchy()) {
+        _tint = target;
+        return;
+    }
+    _fade = StartRoutine(Fade(_tint, target, duration, ignoreTimeScale));
+}
+
+Routine Graphic::Fade(Color from, Color to, float duration, bool ignoreTimeScale) {
+    double elapsed = 0;
+    // Compared at the duration's precision, so 6 frames of 1/60 s make 0.1 s.
+    while (static_cast<float>(elapsed) < duration) {
+        co_yield nullptr;
+        elapsed += ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        _tint = Lerp(from, to, static_cast<float>(std::min(elapsed / duration, 1.0)));
+    }
+    _tint = to;
+}
+
+}  // namespace Platform::UI
