@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <ctime>
 
+#include "platform/loop/WallClock.h"
 #include "platform/object/Exceptions.h"
 
 namespace Platform {
@@ -104,13 +104,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         days * TicksPerDay + ((hour * 60 + minute) * 60 + second) * TicksPerSecond + millisecond * TicksPerMillisecond;
 }
 
-DateTime DateTime::UtcNow() {
-    auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    auto ticks =
-        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>>(sinceEpoch)
-            .count();
-    return DateTime(UnixEpochTicks + ticks, DateTimeKind::Utc);
-}
+DateTime DateTime::UtcNow() { return DateTime(WallClock::UtcNowTicks(), DateTimeKind::Utc); }
 
 DateTime DateTime::Now() {
     DateTime utc = UtcNow();

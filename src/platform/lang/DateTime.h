@@ -28,8 +28,10 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
+    // The wall clock's time (loop/WallClock.h): the system's, or the manual clock's virtual time
+    // while an engine runs on it.
     static DateTime UtcNow();
-    // The device's local time, kind Local.
+    // UtcNow in the device's local time, kind Local.
     static DateTime Now();
 
     std::int64_t Ticks() const { return _ticks; }

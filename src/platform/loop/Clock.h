@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <ratio>
 
 namespace Platform {
 
@@ -30,8 +32,20 @@ public:
     double Now() const override { return _now.load(std::memory_order_acquire); }
     void Advance(double seconds) { _now.store(Now() + seconds, std::memory_order_release); }
 
+    // The UTC instant the clock's zero stands for (WallClock), in 100 ns ticks: the system's time
+    // when the clock was made, unless a test sets another.
+    using UtcTicks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    std::chrono::sys_time<UtcTicks> UtcStart() const {
+        return std::chrono::sys_time<UtcTicks>(UtcTicks(_utcStart.load(std::memory_order_acquire)));
+    }
+    void SetUtcStart(std::chrono::sys_time<UtcTicks> start) {
+        _utcStart.store(start.time_since_epoch().count(), std::memory_order_release);
+    }
+
 private:
     std::atomic<double> _now{0.0};
+    std::atomic<std::int64_t> _utcStart{
+        std::chrono::time_point_cast<UtcTicks>(std::chrono::system_clock::now()).time_since_epoch().count()};
 };
 
 }  // namespace Platform
