@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/math/Vector2.h"
+
 namespace Platform {
 
 class Random {
@@ -12,6 +14,11 @@ public:
     static void InitState(std::uint32_t seed);
     // A uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
+    // A uniform float between the two bounds, both of them possible, in steps of 2^-24 of the
+    // range. The bounds may come in either order.
+    static float Range(float minInclusive, float maxInclusive);
+    // A uniform point inside the circle of radius 1 around the origin, its edge included.
+    static Vector2 InsideUnitCircle();
 };
 
 }  // namespace Platform

@@ -6,27 +6,14 @@
 #include "kivo/core/tools/pool/PooledArray.h"
 #include "kivo/core/tools/pool/PooledList.h"
 #include "kivo/core/utilities/lists/ListUtilities.h"
-
-// Counts heap allocations of this thread through the sanitizer runtime's hooks, so it runs in the
-// sanitized build only.
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                         void (*free_hook)(const volatile void*));
-#endif
+#include "support/AllocationCounter.h"
 
 namespace {
 
 using Kivo::Core::Tools::PooledArray;
 using Kivo::Core::Tools::PooledList;
 using Kivo::Core::Utilities::TypeUtilities::ListUtilities;
-
-thread_local bool counting = false;
-thread_local long allocations = 0;
-
-void OnMalloc(const volatile void*, std::size_t) {
-    if (counting) ++allocations;
-}
-void OnFree(const volatile void*) {}
+using Testing::AllocationCounter;
 
 bool IsEven(int v) { return v % 2 == 0; }
 bool Equals(int v, int value) { return v == value; }
@@ -77,28 +64,20 @@ long Frame(const std::vector<int>& source) {
 }
 
 TEST(PooledSteadyStateAllocationTest, BorrowingUsingAndGivingBackAllocateNothing) {
-#if defined(__SANITIZE_ADDRESS__)
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
-    ASSERT_TRUE(installed);
+    if (!AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
     const std::vector<int> source{5, 8, 1, 4, 9, 2, 6, 3};
     long warm = Frame(source);  // the pools make their first collections
 
-    allocations = 0;
-    counting = true;
+    ASSERT_TRUE(AllocationCounter::Start());
     long sum = 0;
     for (int i = 0; i < 100; ++i) sum += Frame(source);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(AllocationCounter::Stop(), 0);
     EXPECT_EQ(sum, warm * 100);
 
     // The count is real: a vector made and freed each time is seen.
-    counting = true;
+    ASSERT_TRUE(AllocationCounter::Start());
     for (int i = 0; i < 3; ++i) sum += std::vector<int>(source).size();
-    counting = false;
-    EXPECT_EQ(allocations, 3);
-#else
-    GTEST_SKIP() << "allocations are counted in the sanitized build";
-#endif
+    EXPECT_EQ(AllocationCounter::Stop(), 3);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The default text form of a 32-bit float, as the system's language prints one: the shortest
+// digits that read back as the same float, in fixed notation unless the decimal exponent is
+// below -4 or at least the larger of 9 and the digit count, where it switches to "1.5E+20" /
+// "1E-05" (at least two exponent digits, always signed). "NaN", "Infinity", "-Infinity"; negative
+// zero prints "-0". The current culture of the simulated device is the invariant one: the
+// decimal point is ".".
+
+#include <string>
+
+namespace Platform::FloatText {
+
+std::string ToString(float value);
+
+}  // namespace Platform::FloatText

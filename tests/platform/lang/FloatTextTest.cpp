@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "platform/lang/FloatText.h"
+
+namespace {
+
+using Platform::FloatText::ToString;
+
+struct FloatCase {
+    float value;
+    const char* text;
+};
+
+void PrintTo(const FloatCase& c, std::ostream* out) { *out << c.text; }
+
+class FloatTextTest : public ::testing::TestWithParam<FloatCase> {};
+
+TEST_P(FloatTextTest, PrintsTheShortestRoundTripForm) { EXPECT_EQ(ToString(GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloatTextTest,
+    ::testing::Values(FloatCase{1.5f, "1.5"}, FloatCase{1.0f, "1"}, FloatCase{-2.25f, "-2.25"},
+                      FloatCase{0.1f, "0.1"}, FloatCase{1.0f / 3.0f, "0.33333334"}, FloatCase{0.0f, "0"},
+                      FloatCase{-0.0f, "-0"}, FloatCase{0.0001f, "0.0001"}, FloatCase{0.00001f, "1E-05"},
+                      FloatCase{0.000123f, "0.000123"}, FloatCase{100000000.0f, "100000000"},
+                      FloatCase{1e9f, "1E+09"}, FloatCase{123456792.0f, "123456790"},
+                      FloatCase{16777216.0f, "16777216"}, FloatCase{1.5e20f, "1.5E+20"},
+                      FloatCase{-3.4028235e38f, "-3.4028235E+38"}, FloatCase{1e-45f, "1E-45"},
+                      FloatCase{std::numeric_limits<float>::infinity(), "Infinity"},
+                      FloatCase{-std::numeric_limits<float>::infinity(), "-Infinity"},
+                      FloatCase{std::numeric_limits<float>::quiet_NaN(), "NaN"}));
+
+}  // namespace
