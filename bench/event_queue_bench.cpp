@@ -13,24 +13,7 @@
 #include "platform/task/Task.h"
 #include "platform/task/TaskCompletionSource.h"
 
-namespace {
-
-std::atomic<long> allocationCount{0};
-
-void* Allocate(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#include "CountingNew.h"
 
 namespace {
 
@@ -41,10 +24,10 @@ constexpr auto Sequential = EventQueue::ExecutionType::Sequential;
 
 class AllocationCounter {
 public:
-    explicit AllocationCounter(benchmark::State& state) : _state(state), _start(allocationCount.load()) {}
+    explicit AllocationCounter(benchmark::State& state) : _state(state), _start(CountingNew::Count()) {}
     ~AllocationCounter() {
         double cycles = static_cast<double>(_state.iterations());
-        _state.counters["allocs_per_cycle"] = static_cast<double>(allocationCount.load() - _start) / cycles;
+        _state.counters["allocs_per_cycle"] = static_cast<double>(CountingNew::Count() - _start) / cycles;
     }
 
 private:

@@ -10,12 +10,8 @@
 #include "platform/object/Exceptions.h"
 #include "platform/task/PoolTimer.h"
 #include "platform/task/ThreadPool.h"
+#include "support/AllocationCounter.h"
 #include "support/PlatformTest.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                         void (*free_hook)(const volatile void*));
-#endif
 
 namespace {
 
@@ -136,29 +132,16 @@ TEST(PoolTimerWithoutEngineTest, CannotStart) {
     EXPECT_THROW(PoolTimer(1.0, [] {}), Platform::InvalidOperationException);
 }
 
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-void OnMalloc(const volatile void*, std::size_t) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void OnFree(const volatile void*) {}
-
 TEST_F(PoolTimerTest, FramesWithAWaitingTimerAllocateNothing) {
-#if defined(__SANITIZE_ADDRESS__)
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
-    ASSERT_TRUE(installed);
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
     Calls calls;
     PoolTimer timer(1000.0, calls.Callback());
     RunFrames(5);
-    allocations = 0;
-    counting = true;
+    ASSERT_TRUE(Testing::AllocationCounter::Start());
     RunFrames(200);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    const long allocations = Testing::AllocationCounter::Stop();
+    EXPECT_EQ(allocations, 0);
     EXPECT_TRUE(timer.IsPending());
-#else
-    GTEST_SKIP() << "allocations are counted in the sanitized build";
-#endif
 }
 
 class RealClockPoolTimerTest : public Testing::PlatformTest {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TaskTestSupport.h"
+#include "support/AllocationCounter.h"
 #include "platform/app/Debug.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Exceptions.h"
@@ -20,11 +21,6 @@
 #include "platform/task/Routine.h"
 #include "platform/task/Task.h"
 #include "platform/task/YieldAwaiter.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                         void (*free_hook)(const volatile void*));
-#endif
 
 namespace TaskTests {
 namespace {
@@ -403,14 +399,6 @@ TEST_F(RoutineTest, EngineShutdownDestroysEveryWaitingRoutine) {
     EXPECT_FALSE(waitingEnd);
 }
 
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void OnMalloc(const volatile void*, std::size_t) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void OnFree(const volatile void*) {}
-
 Routine EveryKindOfWait(int* turns) {
     for (;;) {
         co_yield nullptr;
@@ -423,22 +411,16 @@ Routine EveryKindOfWait(int* turns) {
 }
 
 TEST_F(RoutineTest, SteppingAllocatesNothingPerFrame) {
-#if defined(__SANITIZE_ADDRESS__)
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
-    ASSERT_TRUE(installed);
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
     Host* host = NewHost();
     int turns = 0;
     host->StartRoutine(EveryKindOfWait(&turns));
     RunFrames(30);  // the queues reach their size
-    allocations = 0;
-    counting = true;
+    ASSERT_TRUE(Testing::AllocationCounter::Start());
     RunFrames(200);
-    counting = false;
+    const long allocations = Testing::AllocationCounter::Stop();
     EXPECT_GT(turns, 20);
-    EXPECT_EQ(allocations.load(), 0);
-#else
-    GTEST_SKIP() << "allocations are counted in the sanitized build";
-#endif
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

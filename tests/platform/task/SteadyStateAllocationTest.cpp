@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "TaskTestSupport.h"
+#include "support/AllocationCounter.h"
 #include "platform/loop/Time.h"
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/DelayAwaiter.h"
@@ -11,25 +12,10 @@
 #include "platform/task/WaitUntilAwaiter.h"
 #include "platform/task/YieldAwaiter.h"
 
-// Counts heap allocations through the sanitizer runtime's hooks, so it runs in the sanitized
-// build only.
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                         void (*free_hook)(const volatile void*));
-#endif
-
 namespace TaskTests {
 namespace {
 
 using Platform::Task;
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void OnMalloc(const volatile void*, std::size_t) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void OnFree(const volatile void*) {}
 
 Task<> EveryFrame(Platform::CancellationToken token, int* turns) {
     while (!token.IsCancellationRequested()) {
@@ -42,25 +28,19 @@ Task<> EveryFrame(Platform::CancellationToken token, int* turns) {
 }
 
 TEST_F(TaskTest, WaitingInALoopAllocatesNothingPerFrame) {
-#if defined(__SANITIZE_ADDRESS__)
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
-    ASSERT_TRUE(installed);
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
     Platform::CancellationTokenSource source;
     int turns = 0;
     Task<> loop = EveryFrame(source.Token(), &turns);
     RunFrames(30);  // the queues reach their size
-    allocations = 0;
-    counting = true;
+    ASSERT_TRUE(Testing::AllocationCounter::Start());
     RunFrames(200);
-    counting = false;
+    const long allocations = Testing::AllocationCounter::Stop();
     EXPECT_GT(turns, 20);
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(allocations, 0);
     source.Cancel();
     RunFrames(2);
     EXPECT_TRUE(loop.IsCanceled());
-#else
-    GTEST_SKIP() << "allocations are counted in the sanitized build";
-#endif
 }
 
 }  // namespace
