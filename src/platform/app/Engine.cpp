@@ -131,7 +131,7 @@ void Engine::Start(const std::string& firstScene) {
     RunEntryPoints(RuntimeInitializeLoadType::AfterAssembliesLoaded);
     RunEntryPoints(RuntimeInitializeLoadType::BeforeSplashScreen);
     RunEntryPoints(RuntimeInitializeLoadType::BeforeSceneLoad);
-    _scenes->LoadScene(firstScene);
+    _scenes->LoadFirstScene(firstScene);
     RunEntryPoints(RuntimeInitializeLoadType::AfterSceneLoad);
 }
 

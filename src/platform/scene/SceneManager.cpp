@@ -39,6 +39,11 @@ void SceneManager::LoadScene(const std::string& name) {
     SceneLoaded.Invoke(*_active);
 }
 
+void SceneManager::LoadFirstScene(const std::string& name) {
+    _active->_name = name;
+    SceneLoaded.Invoke(*_active);
+}
+
 template <typename Call>
 void SceneManager::ForEachBehaviour(Call call) {
     // Components added during the pass wait for the next one.

@@ -32,6 +32,9 @@ public:
     // frame) and makes a new, empty active scene.
     void LoadScene(const std::string& name);
 
+    // The first scene: objects made before it loads (by load-time entry points) belong to it.
+    void LoadFirstScene(const std::string& name);
+
     Event<Scene&> SceneLoaded;
     Event<Scene&> SceneUnloaded;
 

@@ -7,6 +7,7 @@
 #include "platform/loop/PlayerLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -119,6 +120,27 @@ TEST_F(FrameLoopTest, EntryPointsRunInTheirPhases) {
     Engine().Start();
     EntryPointRegistry::Clear();
     EXPECT_EQ(log, (std::vector<std::string>{"splash", "before", "after"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameLoopTest, ObjectsMadeBeforeTheFirstSceneLoadsBelongToIt) {
+    using Platform::EntryPointRegistry;
+    using Platform::RuntimeInitializeLoadType;
+    EntryPointRegistry::Clear();
+    EntryPointRegistry::Register(RuntimeInitializeLoadType::BeforeSceneLoad, "early object",
+                                 [] { Platform::GameObject::Create("Early"); });
+    std::vector<std::string> loaded;
+    Platform::SceneManager::Current().SceneLoaded.Add([&](Platform::Scene& s) { loaded.push_back(s.Name()); });
+    Engine().Start("Home");
+    EntryPointRegistry::Clear();
+    RunFrames(1);
+    auto roots = Platform::SceneManager::Current().ActiveScene().RootGameObjects();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->Name(), "Early");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Home"}));
 }
 
 }  // namespace
