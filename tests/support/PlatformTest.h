@@ -38,4 +38,14 @@ private:
     std::unique_ptr<Platform::Engine> _engine;
 };
 
+// The same, on the real clock: for what must happen without frames being run.
+class RealClockPlatformTest : public PlatformTest {
+protected:
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = PlatformTest::MakeOptions();
+        options.realClock = true;
+        return options;
+    }
+};
+
 }  // namespace Testing

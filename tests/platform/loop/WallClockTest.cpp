@@ -65,14 +65,7 @@ TEST(WallClockWithoutEngineTest, IsTheSystemTimeAndCannotBeSet) {
     EXPECT_THROW(WallClock::SetManualStart(DateTime(2024, 1, 1)), Platform::InvalidOperationException);
 }
 
-class RealClockWallClockTest : public Testing::PlatformTest {
-protected:
-    Platform::EngineOptions MakeOptions() override {
-        Platform::EngineOptions options = PlatformTest::MakeOptions();
-        options.realClock = true;
-        return options;
-    }
-};
+using RealClockWallClockTest = Testing::RealClockPlatformTest;
 
 TEST_F(RealClockWallClockTest, IsTheSystemTimeAndCannotBeSet) {
     const std::int64_t before = SystemTicks();

@@ -144,14 +144,7 @@ TEST_F(PoolTimerTest, FramesWithAWaitingTimerAllocateNothing) {
     EXPECT_TRUE(timer.IsPending());
 }
 
-class RealClockPoolTimerTest : public Testing::PlatformTest {
-protected:
-    Platform::EngineOptions MakeOptions() override {
-        Platform::EngineOptions options = PlatformTest::MakeOptions();
-        options.realClock = true;
-        return options;
-    }
-};
+using RealClockPoolTimerTest = Testing::RealClockPlatformTest;
 
 TEST_F(RealClockPoolTimerTest, ATimerThreadCallsBackWithoutFrames) {
     std::promise<bool> fired;

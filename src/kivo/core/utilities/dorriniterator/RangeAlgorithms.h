@@ -56,11 +56,7 @@ It MinElement(It first, const It& last, Less&& less) {
 // The earliest largest element by less(a, b), or last for an empty range.
 template <typename It, typename Less>
 It MaxElement(It first, const It& last, Less&& less) {
-    if (first == last) return last;
-    It largest = first;
-    while (++first != last)
-        if (less(largest.Value(), first.Value())) largest = first;
-    return largest;
+    return MinElement(std::move(first), last, [&less](const auto& a, const auto& b) { return less(b, a); });
 }
 
 }  // namespace DorrinIterator
