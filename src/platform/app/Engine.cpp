@@ -3,6 +3,9 @@
 #include <exception>
 
 #include "platform/app/Debug.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioTimeline.h"
+#include "platform/input/InputDevice.h"
 #include "platform/loop/LoopPhases.h"
 #include "platform/object/Exceptions.h"
 #include "platform/scene/SceneManager.h"
@@ -26,6 +29,15 @@ void RunUpdate() { Engine::Instance().Scenes().RunUpdate(); }
 void RunLateUpdate() { Engine::Instance().Scenes().RunLateUpdate(); }
 void RunFixedUpdate() { Engine::Instance().Scenes().RunFixedUpdate(); }
 void RunDestroy() { Engine::Instance().Scenes().FlushDeferredDestroys(); }
+void RunInput() { Detail::InputDevice::Current().BeginFrame(Engine::Instance().TimeData().unscaledTime); }
+void RunAudio() { AudioDevice::Current().Advance(Engine::Instance().TimeData().unscaledDeltaTime); }
+
+// The device's pointers and sounds belong to one engine's run: a new engine starts them afresh.
+void ResetDevices() {
+    Detail::InputDevice::Current().Reset();
+    AudioDevice::Current().Reset();
+    AudioTimeline::Clear();
+}
 
 template <typename T>
 PlayerLoopSystem Step(void (*function)()) {
@@ -62,6 +74,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _mainThrea
     Engine* expected = nullptr;
     if (!currentEngine.compare_exchange_strong(expected, this))
         throw InvalidOperationException("An engine already exists in this process.");
+    ResetDevices();
     if (_options.realClock) {
         _clock = std::make_unique<RealClock>();
     } else {
@@ -94,7 +107,9 @@ PlayerLoopSystem Engine::BuildDefaultLoop() {
     using P = Loop::Phase;
     PlayerLoopSystem root;
     root.subSystemList = std::vector<PlayerLoopSystem>{
-        PhaseEntry<Initialization>({Step<ScheduledContinuations>(&RunContinuations<P::Initialization>)}),
+        PhaseEntry<Initialization>({Step<Initialization::UpdateInput>(&RunInput),
+                                    Step<Initialization::UpdateAudio>(&RunAudio),
+                                    Step<ScheduledContinuations>(&RunContinuations<P::Initialization>)}),
         PhaseEntry<EarlyUpdate>({Step<ScheduledContinuations>(&RunContinuations<P::EarlyUpdate>)}),
         PhaseEntry<FixedUpdate>({Step<ScheduledContinuations>(&RunContinuations<P::FixedUpdate>),
                                  Step<FixedUpdate::ScriptRunBehaviourFixedUpdate>(&RunFixedUpdate)}),

@@ -1,12 +1,21 @@
 #include "platform/input/Input.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
+
+#include "platform/input/InputDevice.h"
+#include "platform/object/Exceptions.h"
 
 namespace Platform {
 
 namespace {
 // A phone held upright is what the simulated device reports until told otherwise.
 std::atomic<DeviceOrientation> deviceOrientation{DeviceOrientation::Portrait};
+
+const Detail::InputFrame& Frame() { return Detail::InputDevice::Current().Frame(); }
+
+int CheckedButton(int button) { return Detail::InputFrame::CheckedButton(button); }
 }  // namespace
 
 const char* DeviceOrientationName(DeviceOrientation orientation) {
@@ -27,5 +36,21 @@ DeviceOrientation Input::GetDeviceOrientation() { return deviceOrientation.load(
 void Input::SetDeviceOrientation(DeviceOrientation orientation) {
     deviceOrientation.store(orientation, std::memory_order_relaxed);
 }
+
+int Input::TouchCount() { return static_cast<int>(Frame().Touches().size()); }
+
+Touch Input::GetTouch(int index) {
+    const auto& touches = Frame().Touches();
+    if (index < 0 || index >= static_cast<int>(touches.size()))
+        throw ArgumentException(
+            fmt::format("Touch index {0} is out of bounds: {1} touches this frame.", index, touches.size()));
+    return touches[index];
+}
+
+Vector2 Input::MousePosition() { return Frame().MousePosition(); }
+Vector2 Input::MouseScrollDelta() { return Frame().ScrollDelta(); }
+bool Input::GetMouseButton(int button) { return Frame().ButtonHeld(CheckedButton(button)); }
+bool Input::GetMouseButtonDown(int button) { return Frame().ButtonDown(CheckedButton(button)); }
+bool Input::GetMouseButtonUp(int button) { return Frame().ButtonUp(CheckedButton(button)); }
 
 }  // namespace Platform

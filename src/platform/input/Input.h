@@ -1,8 +1,17 @@
 #pragma once
 // What the device's sensors and touch screen report. The simulated device's state is set by the
-// device script or by tests.
+// device script, by tests and by the window through InputInjection.
+//
+// Touches and the mouse are per frame: the engine's input step (Initialization, UpdateInput, the
+// first step of the frame after time is taken; see LoopPhases.h) publishes them, and every read in that
+// frame sees the same values. "Down" and "up" are true only in the frame that published the change;
+// the scroll delta is the scroll of that frame only. Before the first frame nothing is touched.
+// A touch screen also drives mouse button 0 (held while a finger is down) and the mouse position
+// (touch 0's). Main thread only.
 
 #include "platform/input/DeviceOrientation.h"
+#include "platform/input/Touch.h"
+#include "platform/math/Vector2.h"
 
 namespace Platform {
 
@@ -11,6 +20,19 @@ public:
     static DeviceOrientation GetDeviceOrientation();
     // The simulated device: what the orientation sensor reports from now on.
     static void SetDeviceOrientation(DeviceOrientation orientation);
+
+    // Fingers on the screen this frame, including those that lifted in it; index 0 went down first.
+    static int TouchCount();
+    // Throws ArgumentException when index is not below TouchCount().
+    static Touch GetTouch(int index);
+
+    // Screen pixels, origin at the bottom left.
+    static Vector2 MousePosition();
+    static Vector2 MouseScrollDelta();
+    // Buttons 0 (primary), 1 (secondary) and 2 (middle); any other throws ArgumentException.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
 };
 
 }  // namespace Platform

@@ -2,7 +2,7 @@
 // The frame's phases, in the order they run, and the engine's own steps inside them. Each phase's
 // engine steps come first; entries appended by code follow in the order appended.
 //
-//   Initialization   ScheduledContinuations
+//   Initialization   UpdateInput, UpdateAudio, ScheduledContinuations
 //   EarlyUpdate      ScheduledContinuations
 //   FixedUpdate      ScheduledContinuations, ScriptRunBehaviourFixedUpdate (0..n times a frame)
 //   PreUpdate        ScheduledContinuations
@@ -11,6 +11,8 @@
 //   PostLateUpdate   ScheduledContinuations, EndOfFrame, DestroyDeferredObjects
 //
 // ScheduledContinuations resumes the work queued for that phase (tasks waiting on the phase).
+// UpdateInput publishes the frame's touches and mouse (input/Input.h); UpdateAudio advances the
+// audio sources by the frame's unscaled delta (audio/AudioDevice.h).
 
 namespace Platform::Loop {
 
@@ -29,7 +31,10 @@ inline constexpr int PhaseCount = 8;
 
 struct ScheduledContinuations {};
 
-struct Initialization {};
+struct Initialization {
+    struct UpdateInput {};
+    struct UpdateAudio {};
+};
 struct EarlyUpdate {};
 struct FixedUpdate {
     struct ScriptRunBehaviourFixedUpdate {};
