@@ -3,18 +3,30 @@
 #include <algorithm>
 
 #include "platform/object/Exceptions.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Platform {
 
 GameObject* GameObject::Create(std::string name) {
+    GameObject* object = CreateBare(std::move(name));
+    object->_transform = object->AddComponent<Transform>();
+    return object;
+}
+
+GameObject* GameObject::CreateUI(std::string name) {
+    GameObject* object = CreateBare(std::move(name));
+    object->_transform = object->AddComponent<RectTransform>();
+    return object;
+}
+
+GameObject* GameObject::CreateBare(std::string name) {
     SceneManager& scenes = SceneManager::Current();
     Scene& scene = scenes.ActiveScene();
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), &scene));
     GameObject* raw = object.get();
     scene.Adopt(std::move(object));
-    raw->_transform = raw->AddComponent<Transform>();
     return raw;
 }
 
@@ -37,6 +49,8 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     if (_destroying) throw MissingReferenceException("Cannot add a component to a destroyed object '" + Name() + "'.");
+    if (_transform && dynamic_cast<Transform*>(component.get()))
+        throw InvalidOperationException("The object '" + Name() + "' already has a transform.");
     Component* raw = component.get();
     raw->_gameObject = this;
     if (raw->Name().empty()) raw->SetName(Name());

@@ -19,6 +19,10 @@ class GameObject : public Object {
 public:
     // Creates an active object at the root of the active scene.
     static GameObject* Create(std::string name = "New Game Object");
+    // The same, with a RectTransform as its transform: a UI element. An object's transform is
+    // made with it and never replaced, so adding a transform component later throws
+    // InvalidOperationException.
+    static GameObject* CreateUI(std::string name = "New Game Object");
     ~GameObject() override;
 
     Transform* GetTransform() const { return _transform; }
@@ -49,6 +53,19 @@ public:
         return nullptr;
     }
 
+    // The first live T on this object or below it, depth first with children in order. Objects
+    // that are not active in the hierarchy are skipped with everything below them, unless
+    // includeInactive.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!IsAlive() || (!includeInactive && !ActiveInHierarchy())) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        if (_transform == nullptr) return nullptr;
+        for (Transform* child : _transform->Children())
+            if (T* found = child->GetGameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
 private:
@@ -58,6 +75,8 @@ private:
     friend class Component;
 
     GameObject(std::string name, Scene* scene);
+    // An object in the active scene that has no transform yet.
+    static GameObject* CreateBare(std::string name);
     void Attach(std::unique_ptr<Component> component);
     void ActivationChanged(bool wasActive);
     void DestroyNow();

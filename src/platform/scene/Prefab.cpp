@@ -13,7 +13,7 @@ GameObject* Instantiate(const Prefab* prefab, Transform* parent) {
         throw MissingReferenceException("The parent of '" + prefab->Name() + "' has been destroyed.");
     GameObject* root = GameObject::Create(prefab->Name());
     try {
-        root->GetTransform()->SetParent(parent);
+        root->GetTransform()->SetParent(parent, false);
         if (prefab->GetBuilder()) prefab->GetBuilder()(*root);
     } catch (...) {
         DestroyImmediate(root);

@@ -26,8 +26,8 @@ private:
 };
 
 // Makes a new root object named after the prefab as a child of parent (a scene root when parent
-// is nullptr) and runs the builder on it; the tree keeps its layout relative to the parent, as
-// transforms carry no placement beyond their parent link. The new root is returned.
+// is nullptr) and runs the builder on it; the new root keeps its local placement, so the tree sits
+// relative to the parent. The new root is returned.
 // Throws NullReferenceException for a missing prefab and MissingReferenceException for a destroyed
 // parent. When the builder throws, the half-built tree is destroyed and the error passed on.
 GameObject* Instantiate(const Prefab* prefab, Transform* parent = nullptr);

@@ -4,6 +4,7 @@
 
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace Platform::UI {
 
@@ -14,6 +15,11 @@ Color Lerp(const Color& from, const Color& to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 }  // namespace
+
+float Graphic::EffectiveAlpha() const {
+    const GameObject* object = GetGameObject();
+    return _color.a * _tint.a * (object ? CanvasGroup::InheritedAlpha(*object) : 1.0f);
+}
 
 void Graphic::CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha) {
     Color target = targetColor;

@@ -26,6 +26,9 @@ public:
     void SetColor(const Color& color) { _color = color; }
 
     const Color& TintColor() const { return _tint; }
+    // The opacity it is shown with: its colour's alpha times its tint's, times what the canvas
+    // groups above it give (CanvasGroup::InheritedAlpha).
+    float EffectiveAlpha() const;
 
     void CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha);
 

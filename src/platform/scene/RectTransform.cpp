@@ -1,0 +1,66 @@
+#include "platform/scene/RectTransform.h"
+
+namespace Platform {
+
+namespace {
+Vector2 Lerp(Vector2 from, Vector2 to, Vector2 t) { return from + Vector2::Scale(to - from, t); }
+}  // namespace
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    _anchoredPosition.x = position.x;
+    _anchoredPosition.y = position.y;
+}
+
+Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(_sizeDelta, _pivot); }
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    Vector2 move = offset - OffsetMin();
+    _sizeDelta = _sizeDelta - move;
+    SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(move, Vector2{1, 1} - _pivot));
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Vector2::Scale(_sizeDelta, Vector2{1, 1} - _pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    Vector2 move = offset - OffsetMax();
+    _sizeDelta = _sizeDelta + move;
+    SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(move, _pivot));
+}
+
+Rect RectTransform::GetRect() const {
+    Vector2 size = _sizeDelta + Vector2::Scale(ParentRect().Size(), _anchorMax - _anchorMin);
+    Vector2 min = -Vector2::Scale(size, _pivot);
+    return {min.x, min.y, size.x, size.y};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    Rect rect = GetRect();
+    Vector2 min = rect.Min();
+    Vector2 max = rect.Max();
+    return {TransformPoint({min.x, min.y, 0}), TransformPoint({min.x, max.y, 0}), TransformPoint({max.x, max.y, 0}),
+            TransformPoint({max.x, min.y, 0})};
+}
+
+Vector3 RectTransform::LocalPosition() const {
+    Vector2 xy = AnchorReference() + AnchoredPosition();
+    return {xy.x, xy.y, _anchoredPosition.z};
+}
+
+void RectTransform::SetLocalPosition(const Vector3& position) {
+    Vector2 anchored = Vector2{position.x, position.y} - AnchorReference();
+    _anchoredPosition = {anchored.x, anchored.y, position.z};
+}
+
+Rect RectTransform::ParentRect() const {
+    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->GetRect();
+    return {0, 0, _rootRectSize.x, _rootRectSize.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect parent = ParentRect();
+    return parent.Min() + Vector2::Scale(parent.Size(), Lerp(_anchorMin, _anchorMax, _pivot));
+}
+
+}  // namespace Platform
