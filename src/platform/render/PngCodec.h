@@ -1,0 +1,27 @@
+#pragma once
+// PNG through libpng's simplified interface, which keeps libpng's own error jumps inside libpng:
+// a broken file comes back as a failed call, never as a jump through our frames.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/render/Color32.h"
+#include "platform/render/DecodedImage.h"
+
+namespace Platform {
+
+class PngCodec {
+public:
+    static bool HasSignature(std::span<const std::uint8_t> data);
+
+    // Pixels bottom row first, straight alpha; 8-bit RGBA out. Throws InvalidOperationException
+    // when libpng cannot encode (it only fails when memory runs out).
+    static std::vector<std::uint8_t> Encode(std::span<const Color32> pixels, int width, int height);
+
+    // False for data that is not a whole, valid PNG or whose sides exceed Texture2D::MaxSize; out is
+    // only written on success. Any PNG colour type comes out as 8-bit RGBA.
+    static bool Decode(std::span<const std::uint8_t> data, DecodedImage& out);
+};
+
+}  // namespace Platform

@@ -1,0 +1,246 @@
+#include "platform/render/TextGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/lang/Utf16.h"
+#include "platform/object/Exceptions.h"
+#include "platform/render/Rasterizer.h"
+#include "platform/render/RichTextTag.h"
+
+namespace Platform {
+
+namespace {
+
+// Lets a line that fits exactly (up to float error) stay whole.
+constexpr float FitTolerance = 1e-3f;
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Vector2 Scaled(Vector2 v, float factor) { return {v.x * factor, v.y * factor}; }
+
+// Where the block's top goes for the anchor's row, and a line's left for its column.
+float BlockTop(TextAnchor anchor, float rectHeight, float blockHeight) {
+    switch (static_cast<int>(anchor) / 3) {
+        case 0: return rectHeight;
+        case 1: return std::round((rectHeight + blockHeight) / 2);
+        default: return blockHeight;
+    }
+}
+
+float LineLeft(TextAnchor anchor, float rectWidth, float lineWidth) {
+    switch (static_cast<int>(anchor) % 3) {
+        case 0: return 0;
+        case 1: return std::round((rectWidth - lineWidth) / 2);
+        default: return std::round(rectWidth - lineWidth);
+    }
+}
+
+}  // namespace
+
+const Font& TextGenerator::RequireFont(const TextGenerationSettings& settings) {
+    if (!Object::IsValid(settings.font)) throw ArgumentException("Text generation settings name no live font.");
+    return *settings.font;
+}
+
+void TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {
+    const Font& font = RequireFont(settings);
+    Layout(text, settings, font);
+    Emit(settings);
+    _font = &font;
+}
+
+float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings) {
+    TextGenerationSettings unwrapped = settings;
+    unwrapped.horizontalOverflow = HorizontalWrapMode::Overflow;
+    Layout(text, unwrapped, RequireFont(settings));
+    float width = 0;
+    for (const Line& line : _lines) width = std::max(width, line.width);
+    return width;
+}
+
+float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings) {
+    Layout(text, settings, RequireFont(settings));
+    float height = 0;
+    for (const Line& line : _lines) height += line.height;
+    return height;
+}
+
+void TextGenerator::Layout(std::string_view text, const TextGenerationSettings& settings, const Font& font) {
+    Parse(text, settings, font);
+    BreakLines(settings, font);
+}
+
+void TextGenerator::Parse(std::string_view text, const TextGenerationSettings& settings, const Font& font) {
+    _characters.clear();
+    _colors.clear();
+    _sizes.clear();
+    _bold = 0;
+    _italic = 0;
+    const int baseSize = Font::ClampSize(settings.fontSize);
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t tagLength = 0;
+        if (settings.richText && text[pos] == '<' && ApplyTag(text, pos, tagLength)) {
+            pos += tagLength;
+            continue;
+        }
+        Utf16::Character decoded = Utf16::DecodeAt(text, pos);
+        pos += decoded.bytes;
+        if (decoded.codePoint == U'\r') continue;
+        int size = _sizes.empty() ? baseSize : _sizes.back();
+        FontStyle style = settings.fontStyle;
+        if (_bold > 0) style = WithBold(style);
+        if (_italic > 0) style = WithItalic(style);
+        const Glyph* glyph = decoded.codePoint == U'\n' ? nullptr : &font.GetGlyph(decoded.codePoint, size, style);
+        const Color& color = _colors.empty() ? settings.color : _colors.back();
+        _characters.push_back({decoded.codePoint, size, style, color, glyph, 0});
+    }
+}
+
+// Opens or closes what the tag at pos says; false (the tag is then text) when it is no tag or
+// closes a kind that is not open.
+bool TextGenerator::ApplyTag(std::string_view text, std::size_t pos, std::size_t& length) {
+    RichTextTag tag;
+    if (!RichTextTag::TryParse(text, pos, tag)) return false;
+    length = tag.length;
+    switch (tag.kind) {
+        case RichTextTag::Kind::Bold:
+            if (tag.closing && _bold == 0) return false;
+            _bold += tag.closing ? -1 : 1;
+            return true;
+        case RichTextTag::Kind::Italic:
+            if (tag.closing && _italic == 0) return false;
+            _italic += tag.closing ? -1 : 1;
+            return true;
+        case RichTextTag::Kind::Color:
+            if (!tag.closing) _colors.push_back(tag.color);
+            else if (_colors.empty()) return false;
+            else _colors.pop_back();
+            return true;
+        case RichTextTag::Kind::Size:
+            if (!tag.closing) _sizes.push_back(Font::ClampSize(tag.size));
+            else if (_sizes.empty()) return false;
+            else _sizes.pop_back();
+            return true;
+    }
+    return false;
+}
+
+float TextGenerator::AdvanceOf(std::size_t start, std::size_t end) const {
+    float pen = 0;
+    for (std::size_t i = start; i < end; ++i)
+        if (_characters[i].glyph) pen += _characters[i].glyph->advance;
+    return pen;
+}
+
+void TextGenerator::BreakLines(const TextGenerationSettings& settings, const Font& font) {
+    _lines.clear();
+    if (_characters.empty()) return;
+    const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+    const float limit = settings.generationExtents.x + FitTolerance;
+    constexpr std::size_t None = static_cast<std::size_t>(-1);
+    std::size_t start = 0;
+    std::size_t lastSpace = None;
+    float pen = 0;
+    for (std::size_t i = 0; i < _characters.size(); ++i) {
+        const Character& c = _characters[i];
+        if (c.character == U'\n') {
+            FinishLine(start, i, settings, font);
+            start = i + 1;
+            lastSpace = None;
+            pen = 0;
+            continue;
+        }
+        float advance = c.glyph->advance;
+        if (wrap && c.character != U' ' && i > start && pen + advance > limit) {
+            FinishLine(start, lastSpace != None ? lastSpace : i, settings, font);
+            start = lastSpace != None ? lastSpace + 1 : i;
+            lastSpace = None;
+            pen = AdvanceOf(start, i);
+        }
+        if (c.character == U' ') lastSpace = i;
+        pen += advance;
+    }
+    FinishLine(start, _characters.size(), settings, font);
+}
+
+// Places the line's characters along it and measures it. An empty line takes the measures of the
+// line break that ends it, or of the settings.
+void TextGenerator::FinishLine(std::size_t start, std::size_t end, const TextGenerationSettings& settings,
+                               const Font& font) {
+    Line line{start, end, 0, 0, 0};
+    float pen = 0;
+    float lineHeight = 0;
+    auto measure = [&](int size, FontStyle style) {
+        FontMetrics metrics = font.GetMetrics(size, style);
+        line.ascender = std::max(line.ascender, metrics.ascender);
+        lineHeight = std::max(lineHeight, metrics.lineHeight);
+    };
+    for (std::size_t i = start; i < end; ++i) {
+        Character& c = _characters[i];
+        c.x = pen;
+        pen += c.glyph->advance;
+        if (c.character != U' ') line.width = pen;
+        measure(c.size, c.style);
+    }
+    if (start == end) {
+        if (end < _characters.size()) measure(_characters[end].size, _characters[end].style);
+        else measure(Font::ClampSize(settings.fontSize), settings.fontStyle);
+    }
+    line.height = lineHeight * settings.lineSpacing;
+    _lines.push_back(line);
+}
+
+void TextGenerator::Emit(const TextGenerationSettings& settings) {
+    _glyphs.clear();
+    const float rectWidth = settings.generationExtents.x;
+    const float rectHeight = settings.generationExtents.y;
+    std::size_t shown = _lines.size();
+    float blockHeight = 0;
+    if (settings.verticalOverflow == VerticalWrapMode::Truncate) {
+        shown = 0;
+        while (shown < _lines.size() && blockHeight + _lines[shown].height <= rectHeight + FitTolerance)
+            blockHeight += _lines[shown++].height;
+    } else {
+        for (const Line& line : _lines) blockHeight += line.height;
+    }
+    _lineCount = static_cast<int>(shown);
+
+    float lineTop = BlockTop(settings.textAnchor, rectHeight, blockHeight);
+    for (std::size_t index = 0; index < shown; ++index) {
+        const Line& line = _lines[index];
+        const float baseline = std::round(lineTop - line.ascender);
+        const float left = LineLeft(settings.textAnchor, rectWidth, line.width);
+        for (std::size_t i = line.start; i < line.end; ++i) {
+            const Character& c = _characters[i];
+            const Glyph& glyph = *c.glyph;
+            if (glyph.width <= 0 || glyph.height <= 0) continue;
+            GlyphQuad quad;
+            quad.position = {left + std::round(c.x) + glyph.left, baseline + glyph.top - glyph.height};
+            quad.size = {float(glyph.width), float(glyph.height)};
+            quad.color = c.color;
+            quad.glyphIndex = glyph.index;
+            quad.character = c.character;
+            quad.fontSize = c.size;
+            quad.style = c.style;
+            quad.line = static_cast<int>(index);
+            _glyphs.push_back(quad);
+        }
+        lineTop -= line.height;
+    }
+}
+
+void TextGenerator::Draw(Rasterizer& rasterizer, Vector2 origin, Vector2 right, Vector2 up, const Color& tint) const {
+    if (_glyphs.empty()) return;
+    const Font& font = *_font;
+    for (const GlyphQuad& quad : _glyphs) {
+        const Glyph& glyph = font.GetGlyph(quad.character, quad.fontSize, quad.style);
+        Vector2 corner = origin + Scaled(right, quad.position.x) + Scaled(up, quad.position.y);
+        Vector2 across = Scaled(right, quad.size.x);
+        Vector2 along = Scaled(up, quad.size.y);
+        Quad target{{corner, corner + across, corner + across + along, corner + along}};
+        rasterizer.DrawMask(target, glyph.Mask(), Multiply(quad.color, tint));
+    }
+}
+
+}  // namespace Platform

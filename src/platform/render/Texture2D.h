@@ -1,0 +1,67 @@
+#pragma once
+// A picture in memory: width × height RGBA pixels of four bytes, straight alpha. Pixel (0, 0) is
+// the lower-left one and rows run upwards, so GetPixels32 starts with the bottom row. A new
+// texture is transparent black. Every pixel access checks its coordinates and throws
+// ArgumentException outside the picture.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/object/Object.h"
+#include "platform/render/Color.h"
+#include "platform/render/Color32.h"
+
+namespace Platform {
+
+class Texture2D : public Object {
+public:
+    // Longest side accepted, here and from decoded files: bounds what a hostile file can make us
+    // allocate (8192² pixels are 256 MiB).
+    static constexpr int MaxSize = 8192;
+
+    // Throws ArgumentException unless both sides are 1..MaxSize.
+    Texture2D(int width, int height);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    Color GetPixel(int x, int y) const { return _pixels[IndexOf(x, y)].ToColor(); }
+    void SetPixel(int x, int y, const Color& color) { _pixels[IndexOf(x, y)] = Color32::FromColor(color); }
+    Color32 GetPixel32(int x, int y) const { return _pixels[IndexOf(x, y)]; }
+    void SetPixel32(int x, int y, Color32 color) { _pixels[IndexOf(x, y)] = color; }
+
+    // A copy of every pixel, bottom row first.
+    std::vector<Color32> GetPixels32() const { return _pixels; }
+    // Replaces every pixel; throws ArgumentException unless pixels holds exactly width × height.
+    void SetPixels32(std::span<const Color32> pixels);
+
+    // The pixels in place, bottom row first, for the renderer and the codecs. The view is valid
+    // until the texture is resized.
+    std::span<const Color32> PixelData() const { return _pixels; }
+    std::span<Color32> PixelData() { return _pixels; }
+
+    // New size; every pixel transparent black. Same limits as the constructor.
+    void Reinitialize(int width, int height);
+
+    // Nothing to upload: the software renderer reads the pixels where they are.
+    void Apply() {}
+
+    static bool IsValidSize(int width, int height) {
+        return width >= 1 && height >= 1 && width <= MaxSize && height <= MaxSize;
+    }
+
+private:
+    friend class ImageConversion;
+    // Takes a decoded picture's pixels without copying them.
+    void Adopt(int width, int height, std::vector<Color32>&& pixels);
+
+    std::size_t IndexOf(int x, int y) const;
+
+    int _width = 0;
+    int _height = 0;
+    std::vector<Color32> _pixels;
+};
+
+}  // namespace Platform
