@@ -6,6 +6,7 @@
 #include "kivo/core/tools/ApplicationFocusChangeHandler.h"
 #include "kivo/core/tools/EngineUpdateHandler.h"
 #include "kivo/core/tools/ThreadSafeEngineTime.h"
+#include "kivo/systems/tweensystem/main/TweenAdmin.h"
 #include "platform/loop/EntryPoints.h"
 
 namespace Kivo {
@@ -28,6 +29,8 @@ void RegisterEntryPoints() {
                                  &Core::Environment::ThreadSafeApplication::Initialize);
     EntryPointRegistry::Register(RuntimeInitializeLoadType::AfterSceneLoad, "KivoEnvironment.Initialize",
                                  &Core::Environment::KivoEnvironment::Initialize);
+    EntryPointRegistry::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TweenAdmin.Initialize",
+                                 &Systems::TweenSystem::Main::TweenAdmin::Initialize);
 }
 
 }  // namespace Kivo
