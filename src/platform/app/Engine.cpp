@@ -8,6 +8,7 @@
 #include "platform/input/InputDevice.h"
 #include "platform/loop/LoopPhases.h"
 #include "platform/object/Exceptions.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Platform {
@@ -75,6 +76,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _mainThrea
     if (!currentEngine.compare_exchange_strong(expected, this))
         throw InvalidOperationException("An engine already exists in this process.");
     ResetDevices();
+    Screen::Reset(_options.screen);
     if (_options.realClock) {
         _clock = std::make_unique<RealClock>();
     } else {

@@ -18,6 +18,7 @@
 #include "platform/loop/PhaseQueue.h"
 #include "platform/loop/PlayerLoopSystem.h"
 #include "platform/loop/Time.h"
+#include "platform/render/ScreenSettings.h"
 
 namespace Platform {
 
@@ -31,6 +32,8 @@ struct EngineOptions {
     std::string version = "1.0.0";
     // The text resources the build writes (version-control texts; see cmake/GitInfo.cmake).
     std::filesystem::path generatedResourcesPath = SPYGLADE_GENERATED_RESOURCES_DIR;
+    // The simulated screen at start.
+    ScreenSettings screen;
 };
 
 class Engine {

@@ -1,0 +1,57 @@
+#pragma once
+// Draws a sprite at its object's place: the sprite's own space is the transform's, so the sprite
+// turns, scales and moves with it. Flipping mirrors the picture about the pivot without touching
+// the transform (colliders do not follow it). Renderers are drawn by sorting layer value, then by
+// sorting order within a layer, lowest first.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/math/Bounds.h"
+#include "platform/render/Color.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+class SpriteRenderer : public Component {
+public:
+    // The range the sorting order is kept in; values beyond it are clamped.
+    static constexpr int MinSortingOrder = -32768;
+    static constexpr int MaxSortingOrder = 32767;
+
+    const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+
+    const Color& GetColor() const { return _color; }
+    void SetColor(const Color& color) { _color = color; }
+
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip) { _flipX = flip; }
+    bool FlipY() const { return _flipY; }
+    void SetFlipY(bool flip) { _flipY = flip; }
+
+    int SortingLayerID() const { return _sortingLayerId; }
+    void SetSortingLayerID(int id) { _sortingLayerId = id; }
+    // Empty while the id names no layer of the list.
+    std::string SortingLayerName() const;
+    // A name not in the list puts the renderer on the default layer.
+    void SetSortingLayerName(std::string_view name);
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order);
+
+    // The world box around the drawn sprite; with no sprite, an empty box at the object's place.
+    Bounds GetBounds() const;
+
+private:
+    std::shared_ptr<const Sprite> _sprite;
+    Color _color{1, 1, 1, 1};
+    bool _flipX = false;
+    bool _flipY = false;
+    int _sortingLayerId = 0;
+    int _sortingOrder = 0;
+};
+
+}  // namespace Platform
