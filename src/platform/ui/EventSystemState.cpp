@@ -66,42 +66,90 @@ void EventSystemState::SetSelectedGameObject(GameObject* selected, BaseEventData
     _selecting = false;
 }
 
-PointerEventData& EventSystemState::NextPointerEvent(Vector2 position) {
-    _pointer.delta = position - _pointer.position;
-    _pointer.position = position;
-    _pointer.scrollDelta = {};
-    return _pointer;
+EventSystemState::PointerState* EventSystemState::Find(int pointerId) const {
+    for (const auto& state : _pointers)
+        if (state->inUse && state->data.pointerId == pointerId) return state.get();
+    return nullptr;
 }
 
-void EventSystemState::DeselectIfSelectionChanged(GameObject* target) {
+EventSystemState::PointerState& EventSystemState::State(int pointerId) {
+    if (PointerState* state = Find(pointerId)) return *state;
+    for (const auto& state : _pointers)
+        if (state->data.pointerId == pointerId) {
+            Claim(*state, pointerId, true);
+            return *state;
+        }
+    for (const auto& state : _pointers)
+        if (!state->inUse) {
+            Claim(*state, pointerId, false);
+            return *state;
+        }
+    PointerState& state = *_pointers.emplace_back(std::make_unique<PointerState>(_owner));
+    state.data.pointerId = pointerId;
+    return state;
+}
+
+void EventSystemState::Claim(PointerState& state, int pointerId, bool keepHistory) {
+    if (!keepHistory) {
+        state.data = PointerEventData(_owner);
+        state.data.pointerId = pointerId;
+        state.lastPress.Reset();
+    }
+    state.pressed = false;
+    state.inUse = true;
+}
+
+bool EventSystemState::IsPressed(int pointerId) const {
+    const PointerState* state = Find(pointerId);
+    return state && state->pressed;
+}
+
+bool EventSystemState::IsPointerOverGameObject(int pointerId) const {
+    const PointerState* state = Find(pointerId);
+    return state && state->data.pointerEnter.IsAlive();
+}
+
+void EventSystemState::FreePointer(int pointerId) {
+    if (PointerState* state = Find(pointerId)) state->inUse = false;
+}
+
+PointerEventData& EventSystemState::NextPointerEvent(PointerState& state, Vector2 position) {
+    PointerEventData& data = state.data;
+    data.delta = position - data.position;
+    data.position = position;
+    data.scrollDelta = {};
+    return data;
+}
+
+void EventSystemState::DeselectIfSelectionChanged(GameObject* target, PointerEventData& eventData) {
     GameObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(target);
-    if (selectHandler != GetCurrentSelectedGameObject()) SetSelectedGameObject(nullptr, &_pointer);
+    if (selectHandler != GetCurrentSelectedGameObject()) SetSelectedGameObject(nullptr, &eventData);
 }
 
-void EventSystemState::HandlePointerExitAndEnter(GameObject* newEnter) {
-    GameObject* oldEnter = _pointer.pointerEnter.GetOrNull();
+void EventSystemState::HandlePointerExitAndEnter(PointerEventData& eventData, GameObject* newEnter) {
+    GameObject* oldEnter = eventData.pointerEnter.GetOrNull();
     if (oldEnter == newEnter) return;
     if (_hovering) {
-        // A handler moved the pointer again: the lists in use are not to be touched.
+        // A handler moved a pointer again: the lists in use are not to be touched.
         std::vector<Ref<GameObject>> exitChain, enterChain;
-        ChangeHover(oldEnter, newEnter, exitChain, enterChain);
+        ChangeHover(eventData, oldEnter, newEnter, exitChain, enterChain);
         return;
     }
     _hovering = true;
-    ChangeHover(oldEnter, newEnter, _exitChain, _enterChain);
+    ChangeHover(eventData, oldEnter, newEnter, _exitChain, _enterChain);
     _hovering = false;
 }
 
-void EventSystemState::ChangeHover(GameObject* oldEnter, GameObject* newEnter, std::vector<Ref<GameObject>>& exitChain,
-                                   std::vector<Ref<GameObject>>& enterChain) {
+void EventSystemState::ChangeHover(PointerEventData& eventData, GameObject* oldEnter, GameObject* newEnter,
+                                   std::vector<Ref<GameObject>>& exitChain, std::vector<Ref<GameObject>>& enterChain) {
     GameObject* common = CommonRoot(oldEnter, newEnter);
     // Both chains first: a handler may move or destroy objects of either.
     CollectChain(oldEnter, common, exitChain);
     CollectChain(newEnter, common, enterChain);
     Ref<GameObject> enter(newEnter);
-    SendToChain<IPointerExitHandler>(exitChain, _pointer);
-    _pointer.pointerEnter = enter;
-    SendToChain<IPointerEnterHandler>(enterChain, _pointer);
+    SendToChain<IPointerExitHandler>(exitChain, eventData);
+    eventData.pointerEnter = enter;
+    SendToChain<IPointerEnterHandler>(enterChain, eventData);
     exitChain.clear();
     enterChain.clear();
 }
@@ -109,47 +157,51 @@ void EventSystemState::ChangeHover(GameObject* oldEnter, GameObject* newEnter, s
 // Every step below reads the objects it is given through Refs: any handler may destroy an object
 // of the gesture, or free it with its scene.
 
-void EventSystemState::Press(GameObject* target, Vector2 position, InputButton button) {
+void EventSystemState::Press(GameObject* target, Vector2 position, InputButton button, int pointerId) {
     Ref<GameObject> over(target);
-    if (_pressed) Release(_pointer.pointerEnter.GetOrNull(), _pointer.position);
-    PointerEventData& data = NextPointerEvent(position);
+    PointerState& state = State(pointerId);
+    if (state.pressed) Release(state.data.pointerEnter.GetOrNull(), state.data.position, pointerId);
+    PointerEventData& data = NextPointerEvent(state, position);
     data.button = button;
     data.delta = {};
     data.pressPosition = position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
     data.eligibleForClick = true;
     data.dragging = false;
-    _pressed = true;
-    DeselectIfSelectionChanged(over.GetOrNull());
-    HandlePointerExitAndEnter(over.GetOrNull());
+    state.pressed = true;
+    DeselectIfSelectionChanged(over.GetOrNull(), data);
+    HandlePointerExitAndEnter(data, over.GetOrNull());
     Ref<GameObject> pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over.GetOrNull(), data);
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.GetOrNull());
-    CountClick(pressed.GetOrNull());
+    CountClick(state, pressed.GetOrNull());
     data.pointerPress = pressed;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.GetOrNull());
 }
 
-void EventSystemState::CountClick(GameObject* pressed) {
+void EventSystemState::CountClick(PointerState& state, GameObject* pressed) {
     const double now = Time::UnscaledTime();
-    const bool repeated = pressed && pressed == _lastPress.GetOrNull() && now - _pointer.clickTime < DoubleClickSeconds;
-    _pointer.clickCount = repeated ? _pointer.clickCount + 1 : 1;
-    _pointer.clickTime = now;
+    PointerEventData& data = state.data;
+    const bool repeated =
+        pressed && pressed == state.lastPress.GetOrNull() && now - data.clickTime < DoubleClickSeconds;
+    data.clickCount = repeated ? data.clickCount + 1 : 1;
+    data.clickTime = now;
 }
 
-void EventSystemState::Move(GameObject* target, Vector2 position) {
-    NextPointerEvent(position);
-    HandlePointerExitAndEnter(target);
-    if (_pressed) ProcessDrag();
+void EventSystemState::Move(GameObject* target, Vector2 position, int pointerId) {
+    PointerState& state = State(pointerId);
+    PointerEventData& data = NextPointerEvent(state, position);
+    HandlePointerExitAndEnter(data, target);
+    if (state.pressed) ProcessDrag(data);
 }
 
-bool EventSystemState::ShouldStartDrag() const {
+bool EventSystemState::ShouldStartDrag(const PointerEventData& data) const {
     const float threshold = static_cast<float>(pixelDragThreshold);
-    return (_pointer.position - _pointer.pressPosition).SqrMagnitude() >= threshold * threshold;
+    return (data.position - data.pressPosition).SqrMagnitude() >= threshold * threshold;
 }
 
-void EventSystemState::ProcessDrag() {
-    PointerEventData& data = _pointer;
+void EventSystemState::ProcessDrag(PointerEventData& data) {
     if (!data.pointerDrag || data.delta == Vector2{}) return;
-    if (!data.dragging && ShouldStartDrag()) {
+    if (!data.dragging && ShouldStartDrag(data)) {
         ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.GetOrNull(), data);
         data.dragging = true;
     }
@@ -163,27 +215,30 @@ void EventSystemState::ProcessDrag() {
     ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.GetOrNull(), data);
 }
 
-void EventSystemState::Release(GameObject* target, Vector2 position) {
-    if (!_pressed) return;
+void EventSystemState::Release(GameObject* target, Vector2 position, int pointerId, bool leaves) {
+    PointerState* found = Find(pointerId);
+    if (!found || !found->pressed) return;
+    PointerState& state = *found;
     Ref<GameObject> over(target);
-    PointerEventData& data = NextPointerEvent(position);
-    _pressed = false;
+    PointerEventData& data = NextPointerEvent(state, position);
+    state.pressed = false;
     ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.GetOrNull(), data);
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.GetOrNull());
     GameObject* pressed = data.pointerPress.GetOrNull();
     if (pressed && pressed == clickHandler && data.eligibleForClick)
         ExecuteEvents::Execute<IPointerClickHandler>(pressed, data);
-    _lastPress = data.pointerPress;
+    state.lastPress = data.pointerPress;
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     if (data.dragging) ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.GetOrNull(), data);
     data.dragging = false;
     data.pointerDrag = nullptr;
-    HandlePointerExitAndEnter(nullptr);
+    HandlePointerExitAndEnter(data, leaves ? nullptr : over.GetOrNull());
 }
 
-void EventSystemState::Scroll(GameObject* target, Vector2 scrollDelta) {
-    PointerEventData& data = NextPointerEvent(_pointer.position);
+void EventSystemState::Scroll(GameObject* target, Vector2 scrollDelta, int pointerId) {
+    PointerState& state = State(pointerId);
+    PointerEventData& data = NextPointerEvent(state, state.data.position);
     data.scrollDelta = scrollDelta;
     ExecuteEvents::ExecuteHierarchy<IScrollHandler>(target, data);
 }

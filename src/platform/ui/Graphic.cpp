@@ -4,7 +4,11 @@
 
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasHierarchy.h"
+#include "platform/ui/RectTransformUtility.h"
 
 namespace Platform::UI {
 
@@ -44,6 +48,48 @@ Routine Graphic::Fade(Color from, Color to, float duration, bool ignoreTimeScale
         _tint = Lerp(from, to, static_cast<float>(std::min(elapsed / duration, 1.0)));
     }
     _tint = to;
+}
+
+RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+Canvas* Graphic::GetCanvas() const {
+    for (const Transform* t = GetTransform(); t; t = t->Parent())
+        if (auto* canvas = t->GetGameObject()->GetComponent<Canvas>()) return canvas;
+    return nullptr;
+}
+
+int Graphic::Depth() const {
+    Canvas* canvas = GetCanvas();
+    if (!canvas || !canvas->IsDrawn() || !IsActiveAndEnabled()) return -1;
+    int found = -1;
+    Detail::ForEachDrawnGraphic(*canvas->SortingCanvas(), [&](const Graphic& graphic, int depth, const Canvas&) {
+        if (&graphic != this) return false;
+        found = depth;
+        return true;
+    });
+    return found;
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
+    if (!IsActiveAndEnabled()) return false;
+    const RectTransform* rect = GetRectTransform();
+    if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera, _raycastPadding))
+        return false;
+    return GroupsAllowRaycasts();
+}
+
+bool Graphic::GroupsAllowRaycasts() const {
+    for (const Transform* t = GetTransform(); t; t = t->Parent()) {
+        bool stop = false;
+        for (const auto& component : t->GetGameObject()->Components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || !group->Enabled() || !group->IsAlive()) continue;
+            if (!group->BlocksRaycasts()) return false;
+            stop = stop || group->IgnoreParentGroups();
+        }
+        if (stop) break;
+    }
+    return true;
 }
 
 }  // namespace Platform::UI

@@ -11,12 +11,25 @@
 // tint already at target stops any fade and changes nothing; a duration of 0 or less, or a graphic
 // whose object is not active, sets the tint at once. Deactivating the object stops a fade where
 // it is.
+//
+// Raycasting: a graphic that is a raycast target is found by its canvas's graphic raycaster where
+// Raycast holds. Its canvas is the nearest canvas on its object or above; its depth is its place
+// in the draw order of that canvas's sorting canvas (Canvas.h, CanvasHierarchy.h).
 
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector4.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/task/RoutineHandle.h"
 
+namespace Platform {
+class Camera;
+class RectTransform;
+}  // namespace Platform
+
 namespace Platform::UI {
+
+class Canvas;
 
 class Graphic : public Component {
 public:
@@ -32,12 +45,36 @@ public:
 
     void CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha);
 
+    // Whether raycasts find it (an invisible graphic still does: an alpha of 0 is no exception).
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    // Shrinks the area raycasts hit: x left, y bottom, z right, w top, in its rectangle's units;
+    // negative values grow it.
+    const Vector4& RaycastPadding() const { return _raycastPadding; }
+    void SetRaycastPadding(const Vector4& padding) { _raycastPadding = padding; }
+
+    RectTransform* GetRectTransform() const;
+    // The nearest canvas on its object or above; none outside a canvas.
+    Canvas* GetCanvas() const;
+    // Its place in its sorting canvas's draw order, from 0; -1 when it is not drawn (disabled,
+    // inactive, under a disabled canvas or outside a canvas). Walks the canvas's hierarchy.
+    int Depth() const;
+
+    // Whether a pointer at the screen point hits it, seen through eventCamera (none for an
+    // overlay): active and enabled, the point inside its rectangle less the padding, and no
+    // enabled canvas group on its object or above (up to one that ignores its parent groups)
+    // blocking raycasts. Whether it is a raycast target is the raycaster's test.
+    virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
+
 private:
     Routine Fade(Color from, Color to, float duration, bool ignoreTimeScale);
+    bool GroupsAllowRaycasts() const;
 
     Color _color = White;
     Color _tint = White;
     RoutineHandle _fade;
+    bool _raycastTarget = true;
+    Vector4 _raycastPadding;
 };
 
 }  // namespace Platform::UI

@@ -1,10 +1,22 @@
 #pragma once
 // The rich-text component: a text whose markup (colour and size tags and the like) is kept as
-// written, and the font it is set in. The font is only referenced here; laying the text out comes
-// with the renderer.
+// written, the font it is set in and how it is laid out in its rectangle. The font is only
+// referenced here (its owner keeps it alive); laying the text out for drawing comes with the
+// renderer, through TextGenerator and these settings.
+//
+// Preferred size (what layout asks of it), in its rectangle's units: the width of its widest line
+// unwrapped, and the height of its lines wrapped in its rectangle's width (unwrapped when the
+// horizontal overflow is Overflow), none dropped. 0 without a font or without characters.
 
 #include <string>
 
+#include "platform/math/Vector2.h"
+#include "platform/render/FontStyle.h"
+#include "platform/render/HorizontalWrapMode.h"
+#include "platform/render/TextAnchor.h"
+#include "platform/render/TextGenerationSettings.h"
+#include "platform/render/TextGenerator.h"
+#include "platform/render/VerticalWrapMode.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform {
@@ -21,9 +33,40 @@ public:
     const Font* GetFont() const { return _font; }
     void SetFont(const Font* font) { _font = font; }
 
+    // Pixels at a canvas scale of 1; clamped to the font's sizes when laid out.
+    int FontSize() const { return _fontSize; }
+    void SetFontSize(int size) { _fontSize = size; }
+    FontStyle GetFontStyle() const { return _fontStyle; }
+    void SetFontStyle(FontStyle style) { _fontStyle = style; }
+    float LineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+    bool SupportRichText() const { return _supportRichText; }
+    void SetSupportRichText(bool richText) { _supportRichText = richText; }
+    TextAnchor Alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    HorizontalWrapMode HorizontalOverflow() const { return _horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { _horizontalOverflow = mode; }
+    VerticalWrapMode VerticalOverflow() const { return _verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { _verticalOverflow = mode; }
+
+    // The text's settings for a rectangle of that size.
+    TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
+
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+
 private:
     std::string _text;
     const Font* _font = nullptr;
+    int _fontSize = 14;
+    FontStyle _fontStyle = FontStyle::Normal;
+    float _lineSpacing = 1;
+    bool _supportRichText = true;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
+    // Measuring keeps its buffers here, so asking again allocates nothing.
+    mutable TextGenerator _layoutGenerator;
 };
 
 }  // namespace Platform::UI

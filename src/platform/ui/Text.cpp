@@ -1,0 +1,36 @@
+#include "platform/ui/Text.h"
+
+#include "platform/scene/RectTransform.h"
+
+namespace Platform::UI {
+
+TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
+    TextGenerationSettings settings;
+    settings.font = _font;
+    settings.fontSize = _fontSize;
+    settings.fontStyle = _fontStyle;
+    settings.color = GetColor();
+    settings.lineSpacing = _lineSpacing;
+    settings.richText = _supportRichText;
+    settings.textAnchor = _alignment;
+    settings.horizontalOverflow = _horizontalOverflow;
+    settings.verticalOverflow = _verticalOverflow;
+    settings.generationExtents = extents;
+    return settings;
+}
+
+float Text::PreferredWidth() const {
+    if (!_font) return 0;
+    TextGenerationSettings settings = GetGenerationSettings({});
+    settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+    return _layoutGenerator.GetPreferredWidth(_text, settings);
+}
+
+float Text::PreferredHeight() const {
+    if (!_font) return 0;
+    const RectTransform* rect = GetRectTransform();
+    const float width = rect ? rect->GetRect().width : 0;
+    return _layoutGenerator.GetPreferredHeight(_text, GetGenerationSettings({width, 0}));
+}
+
+}  // namespace Platform::UI
