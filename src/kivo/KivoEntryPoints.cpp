@@ -6,6 +6,7 @@
 #include "kivo/core/tools/ApplicationFocusChangeHandler.h"
 #include "kivo/core/tools/EngineUpdateHandler.h"
 #include "kivo/core/tools/ThreadSafeEngineTime.h"
+#include "kivo/core/tools/persistentdata/storage/PersistentStorageAdmin.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
 #include "platform/loop/EntryPoints.h"
 
@@ -22,6 +23,8 @@ void RegisterEntryPoints() {
                                  &Core::Tools::ApplicationFocusChangeHandler::Initialize);
     EntryPointRegistry::Register(RuntimeInitializeLoadType::AfterSceneLoad, "ThreadSafeEngineTime.Initialize",
                                  &Core::Tools::ThreadSafeEngineTime::Initialize);
+    EntryPointRegistry::Register(RuntimeInitializeLoadType::AfterSceneLoad, "PersistentStorageAdmin.Initialize",
+                                 &Core::Tools::PersistentData::Storage::PersistentStorageAdmin::Initialize);
     EntryPointRegistry::Register(RuntimeInitializeLoadType::AfterAssembliesLoaded,
                                  "ThreadSafeApplication.BeforeSceneLoad",
                                  &Core::Environment::ThreadSafeApplication::BeforeSceneLoad);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/app/Debug.h"
+#include "platform/io/FileSystemFaults.h"
 #include "platform/task/ThreadPool.h"
 
 namespace Testing {
@@ -14,11 +15,13 @@ void PlatformTest::SetUp() {
     ASSERT_NE(made, nullptr) << "cannot make a temporary folder";
     _tempDir = made;
     _dataDir = _tempDir / "data";
+    Platform::IO::FileSystemFaults::Reset();
     _engine = std::make_unique<Platform::Engine>(MakeOptions());
 }
 
 void PlatformTest::TearDown() {
     Platform::ThreadPool::Shared().WaitIdle(30.0);
+    Platform::IO::FileSystemFaults::Reset();
     _engine.reset();
     std::error_code ignored;
     std::filesystem::remove_all(_tempDir, ignored);

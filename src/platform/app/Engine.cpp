@@ -150,6 +150,8 @@ void Engine::Start(const std::string& firstScene) {
     RunEntryPoints(RuntimeInitializeLoadType::BeforeSceneLoad);
     _scenes->LoadFirstScene(firstScene);
     RunEntryPoints(RuntimeInitializeLoadType::AfterSceneLoad);
+    // A device reports the focus the app starts with, as it reports every later change.
+    if (_focused) ReportFocus(true);
 }
 
 void Engine::BeginFrameTime(double unscaledDelta) {
@@ -210,6 +212,10 @@ void Engine::RunFrames(int count, double deltaSeconds) {
 void Engine::SetFocus(bool hasFocus) {
     if (_focused == hasFocus) return;
     _focused = hasFocus;
+    ReportFocus(hasFocus);
+}
+
+void Engine::ReportFocus(bool hasFocus) {
     _scenes->SendApplicationFocus(hasFocus);
     try {
         Application::FocusChanged.Invoke(hasFocus);

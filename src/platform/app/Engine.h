@@ -50,7 +50,8 @@ public:
     const EngineOptions& Options() const { return _options; }
 
     // Start-up: the entry points after the assemblies load, before the splash screen and before
-    // the first scene, then the first scene loads, then the entry points after it.
+    // the first scene, then the first scene loads, then the entry points after it; last, the
+    // focus the app starts with is reported (a focus gain, unless SetFocus(false) came first).
     void Start(const std::string& firstScene = "Main");
     void RunEntryPoints(RuntimeInitializeLoadType phase);
 
@@ -86,6 +87,7 @@ private:
     void RunSystem(const PlayerLoopSystem& system);
     int DueFixedSteps();
     void ReportEscaped(std::exception_ptr error);
+    void ReportFocus(bool hasFocus);
 
     EngineOptions _options;
     std::unique_ptr<IClock> _clock;

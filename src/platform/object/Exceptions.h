@@ -25,6 +25,29 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// A required argument was missing; ParamName() names it.
+class ArgumentNullException : public ArgumentException {
+public:
+    explicit ArgumentNullException(const std::string& paramName)
+        : ArgumentException("Value cannot be null. (Parameter '" + paramName + "')"), _paramName(paramName) {}
+    const std::string& ParamName() const noexcept { return _paramName; }
+
+private:
+    std::string _paramName;
+};
+
+// A text did not have the form a parse expects.
+class FormatException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A number did not fit the type it was parsed into.
+class OverflowException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // An operation was called in a state that does not allow it.
 class InvalidOperationException : public std::logic_error {
 public:

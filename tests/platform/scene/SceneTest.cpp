@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Application.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -159,6 +160,14 @@ TEST_F(SceneTest, FocusReachesActiveComponentsOnlyOnChange) {
     Engine().SetFocus(false);
     Engine().SetFocus(true);
     EXPECT_EQ(log, (std::vector<std::string>{"A.Focus:False", "A.Focus:True"}));
+}
+
+TEST_F(SceneTest, StartReportsTheFocusTheAppStartsWith) {
+    std::vector<bool> reported;
+    auto token = Platform::Application::FocusChanged.Add([&](bool hasFocus) { reported.push_back(hasFocus); });
+    Engine().Start();
+    EXPECT_EQ(reported, std::vector<bool>{true});
+    Platform::Application::FocusChanged.Remove(token);
 }
 
 TEST_F(SceneTest, ThrowingCallbackIsLoggedAndOthersStillRun) {

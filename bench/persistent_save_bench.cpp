@@ -1,0 +1,138 @@
+// The cost of saving disk values: what a focus loss costs the main thread (the hand-off of 40
+// dirty values to the writers), and the save writer's throughput beside a plain write-and-rename
+// loop over the same files, with and without the syncs.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RatioReporter.h"
+#include "kivo/KivoEntryPoints.h"
+#include "kivo/core/tools/persistentdata/Persistent.h"
+#include "kivo/core/tools/persistentdata/containers/SaveFiles.h"
+#include "platform/app/Engine.h"
+#include "platform/task/ThreadPool.h"
+
+namespace {
+
+using namespace Kivo::Core::Tools::PersistentData;
+using Containers::SaveFiles;
+
+constexpr int ValueCount = 40;
+const std::string Text(2048, 'x');
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "spyglade-bench-XXXXXX").string();
+        _path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(_path); }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+struct EngineWithValues {
+    TempFolder folder;
+    std::unique_ptr<Platform::Engine> engine;
+    std::vector<std::unique_ptr<Persistent<std::string>>> values;
+
+    EngineWithValues() {
+        Platform::EngineOptions options;
+        options.persistentDataPath = folder.Path() / "data";
+        engine = std::make_unique<Platform::Engine>(options);
+        Kivo::RegisterEntryPoints();
+        engine->Start();
+        for (int i = 0; i < ValueCount; ++i)
+            values.push_back(std::make_unique<Persistent<std::string>>("bench_value_" + std::to_string(i), "",
+                                                                       PersistentStorageMode::Disk));
+    }
+    // Lets the writers finish and their saves end on the main thread.
+    void Settle() {
+        for (int frame = 0; frame < 3; ++frame) {
+            Platform::ThreadPool::Shared().WaitIdle(30.0);
+            engine->RunFrame(1.0 / 60.0);
+        }
+    }
+};
+
+void BM_FocusLossHandOff(benchmark::State& state) {
+    EngineWithValues setup;
+    long generation = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++generation;
+        for (auto& value : setup.values) value->SetValue(Text + std::to_string(generation));
+        state.ResumeTiming();
+        setup.engine->SetFocus(false);
+        state.PauseTiming();
+        setup.Settle();
+        setup.engine->SetFocus(true);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FocusLossHandOff)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+struct Files {
+    TempFolder folder;
+    std::vector<std::string> paths;
+    Files() {
+        std::filesystem::create_directories(folder.Path() / "kivo_save");
+        for (int i = 0; i < ValueCount; ++i)
+            paths.push_back((folder.Path() / "kivo_save" / ("value_" + std::to_string(i) + ".sav")).string());
+    }
+};
+
+void BM_SaveWriter(benchmark::State& state) {
+    Files files;
+    for (auto _ : state)
+        for (const auto& path : files.paths)
+            SaveFiles::WriteSaveFiles(path, SaveFiles::TempPath(path), SaveFiles::BackupPath(path), Text);
+    state.SetBytesProcessed(state.iterations() * ValueCount * static_cast<long>(Text.size()));
+}
+BENCHMARK(BM_SaveWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void WriteFile(const std::string& path, bool sync) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || write(fd, Text.data(), Text.size()) != static_cast<ssize_t>(Text.size())) std::abort();
+    if (sync) fsync(fd);
+    close(fd);
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fsync(fd);
+    close(fd);
+}
+
+void PlainWriteAndRename(benchmark::State& state, bool sync) {
+    Files files;
+    for (auto _ : state)
+        for (const auto& path : files.paths) {
+            WriteFile(path + ".tmp", sync);
+            std::filesystem::rename(path + ".tmp", path);
+            if (sync) SyncFolder(std::filesystem::path(path).parent_path());
+        }
+    state.SetBytesProcessed(state.iterations() * ValueCount * static_cast<long>(Text.size()));
+}
+
+void BM_PlainWriteRenameSynced(benchmark::State& state) { PlainWriteAndRename(state, true); }
+void BM_PlainWriteRename(benchmark::State& state) { PlainWriteAndRename(state, false); }
+BENCHMARK(BM_PlainWriteRenameSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainWriteRename)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RatioReporter::Main(argc, argv,
+                               {{"BM_SaveWriter", "BM_PlainWriteRenameSynced"}, {"BM_SaveWriter", "BM_PlainWriteRename"}});
+}

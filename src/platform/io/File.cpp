@@ -1,0 +1,114 @@
+#include "platform/io/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/io/ByteOrderMark.h"
+#include "platform/io/IOError.h"
+
+namespace Platform::IO {
+
+namespace {
+
+// Closes the descriptor on every path out of a scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : _fd(fd) {}
+    ~Descriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return _fd; }
+    // Closes now; returns the errno value of a failed close, else 0.
+    int Close() {
+        int result = ::close(_fd);
+        _fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int _fd;
+};
+
+// Writes every byte; returns the errno value of a failed write, else 0.
+int WriteFully(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+void LinkThenUnlink(const std::filesystem::path& source, const std::filesystem::path& destination,
+                    std::string_view detail) {
+    if (::link(source.c_str(), destination.c_str()) != 0) ThrowIOError("move", source, errno, detail);
+    if (::unlink(source.c_str()) != 0) ThrowIOError("move", source, errno, detail);
+}
+
+}  // namespace
+
+bool File::Exists(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string File::ReadAllBytes(const std::filesystem::path& path) {
+    constexpr std::string_view action = "read";
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) ThrowIOError(action, path, errno);
+    std::string bytes;
+    char buffer[16 * 1024];
+    while (true) {
+        ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            ThrowIOError(action, path, errno);
+        }
+        if (count == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+std::string File::ReadAllText(const std::filesystem::path& path) {
+    return ByteOrderMark::DecodeText(ReadAllBytes(path));
+}
+
+void File::WriteAllBytes(const std::filesystem::path& path, std::string_view bytes) {
+    constexpr std::string_view action = "write";
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.Get() < 0) ThrowIOError(action, path, errno);
+    if (FileSystemFaults::ShouldFail(FileOperation::Write, path)) {
+        WriteFully(file.Get(), bytes.substr(0, bytes.size() / 2));
+        ThrowInjectedFault(action, path);
+    }
+    if (int error = WriteFully(file.Get(), bytes)) ThrowIOError(action, path, error);
+    CheckFault(FileOperation::Sync, "sync", path);
+    if (::fsync(file.Get()) != 0) ThrowIOError("sync", path, errno);
+    if (int error = file.Close()) ThrowIOError(action, path, error);
+}
+
+void File::Delete(const std::filesystem::path& path) {
+    constexpr std::string_view action = "delete";
+    CheckFault(FileOperation::Delete, action, path);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowIOError(action, path, errno);
+}
+
+void File::Move(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    const std::string detail = " to '" + destination.native() + "'";
+    CheckFault(FileOperation::Move, "move", source, detail);
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) ThrowIOError("move", source, errno, detail);
+    LinkThenUnlink(source, destination, detail);
+}
+
+}  // namespace Platform::IO

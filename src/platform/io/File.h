@@ -1,0 +1,34 @@
+#pragma once
+// File operations for code that must know what reached the disk. Failures throw
+// Platform::IOException naming the file and the reason.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Platform::IO {
+
+class File {
+public:
+    // Whether a regular file exists there; false on any error.
+    static bool Exists(const std::filesystem::path& path);
+
+    static std::string ReadAllBytes(const std::filesystem::path& path);
+    // The file as UTF-8 text; a byte-order mark selects the encoding and is dropped
+    // (ByteOrderMark.h).
+    static std::string ReadAllText(const std::filesystem::path& path);
+
+    // Creates the file (emptying one that exists), writes the bytes and returns once they are on
+    // the disk (fsync). On failure the file may be left partly written.
+    static void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
+
+    // A missing file counts as deleted.
+    static void Delete(const std::filesystem::path& path);
+
+    // Renames source to destination and never replaces a file there: fails when destination
+    // exists. Atomic through renameat2 with RENAME_NOREPLACE; where the file system does not
+    // offer that, through link (which also refuses an existing name) and unlink of the source.
+    static void Move(const std::filesystem::path& source, const std::filesystem::path& destination);
+};
+
+}  // namespace Platform::IO
