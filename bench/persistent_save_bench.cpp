@@ -17,6 +17,7 @@
 #include "kivo/KivoEntryPoints.h"
 #include "kivo/core/tools/persistentdata/Persistent.h"
 #include "kivo/core/tools/persistentdata/containers/SaveFiles.h"
+#include "kivo/core/tools/persistentdata/storage/PersistentStorageAdmin.h"
 #include "platform/app/Engine.h"
 #include "platform/task/ThreadPool.h"
 
@@ -81,6 +82,23 @@ void BM_FocusLossHandOff(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FocusLossHandOff)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The save pass alone, without the other listeners of the focus loss (the log file's save).
+void BM_SavePassHandOff(benchmark::State& state) {
+    EngineWithValues setup;
+    long generation = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++generation;
+        for (auto& value : setup.values) value->SetValue(Text + std::to_string(generation));
+        state.ResumeTiming();
+        auto pass = Storage::PersistentStorageAdmin::SaveAllDirty();
+        state.PauseTiming();
+        setup.Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SavePassHandOff)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 struct Files {
     TempFolder folder;
