@@ -152,5 +152,6 @@ BENCHMARK(BM_PlainWriteRename)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     return RatioReporter::Main(argc, argv,
-                               {{"BM_SaveWriter", "BM_PlainWriteRenameSynced"}, {"BM_SaveWriter", "BM_PlainWriteRename"}});
+                               RatioReporter({{"BM_SaveWriter", "BM_PlainWriteRenameSynced"},
+                                              {"BM_SaveWriter", "BM_PlainWriteRename"}}));
 }

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -202,50 +204,8 @@ POOL_CASE(Filter);
 POOL_CASE(Select);
 POOL_CASE(Sort);
 
-// The console output, then one row per case: the pooled time over the standard one.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            double allocations = 0;
-            if (auto counter = run.counters.find("allocs_per_iter"); counter != run.counters.end())
-                allocations = counter->second.value;
-            _results[run.benchmark_name()] = {run.GetAdjustedRealTime(), allocations};
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-30s %12s %12s %8s %14s %14s\n", "case", "pooled ns", "std ns", "ratio", "pooled allocs",
-                    "std allocs");
-        for (const auto& [name, pooled] : _results) {
-            if (name.rfind("Pooled_", 0) != 0) continue;
-            std::string caseName = name.substr(7);
-            auto standard = _results.find("Std_" + caseName);
-            if (standard == _results.end()) continue;
-            std::printf("%-30s %12.1f %12.1f %8.2f %14.2f %14.2f\n", caseName.c_str(), pooled.time,
-                        standard->second.time, pooled.time / standard->second.time, pooled.allocations,
-                        standard->second.allocations);
-        }
-    }
-
-private:
-    struct Result {
-        double time;
-        double allocations;
-    };
-    std::map<std::string, Result> _results;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RatioReporter::Main(argc, argv, RatioReporter::ByPrefix("Pooled_", "Std_"));
 }

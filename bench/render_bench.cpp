@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -185,50 +187,8 @@ BENCHMARK(Blit_Quads)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Render_Text)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Blit_Text)->Unit(benchmark::kMicrosecond);
 
-// The console output, then one row per case: the render time over the blit's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            double allocations = 0;
-            if (auto counter = run.counters.find("allocs_per_iter"); counter != run.counters.end())
-                allocations = counter->second.value;
-            // Real time per iteration in microseconds, the unit the cases report in.
-            _results[run.benchmark_name()] = {run.GetAdjustedRealTime(), allocations};
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-10s %16s %14s %8s %14s\n", "frame", "render us/frame", "blit us/frame", "ratio",
-                    "render allocs");
-        for (const auto& [name, render] : _results) {
-            if (name.rfind("Render_", 0) != 0) continue;
-            std::string caseName = name.substr(7);
-            auto blit = _results.find("Blit_" + caseName);
-            if (blit == _results.end()) continue;
-            std::printf("%-10s %16.1f %14.1f %8.1f %14.2f\n", caseName.c_str(), render.time, blit->second.time,
-                        render.time / blit->second.time, render.allocations);
-        }
-    }
-
-private:
-    struct Result {
-        double time;
-        double allocations;
-    };
-    std::map<std::string, Result> _results;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RatioReporter::Main(argc, argv, RatioReporter::ByPrefix("Render_", "Blit_"));
 }
