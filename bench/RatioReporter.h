@@ -5,11 +5,11 @@
 // "allocs_per_iter" counter.
 //
 //   int main(int argc, char** argv) {
-//       return RatioReporter::Main(argc, argv, RatioReporter({{"BM_Ours", "BM_Baseline"}}));
+//       return RatioReporter::Main(argc, argv, {{"BM_Ours", "BM_Baseline"}});
 //   }
 //
-// or by prefixes: RatioReporter::ByPrefix("Pooled_", "Std_") sets every "Pooled_<case>" against
-// "Std_<case>".
+// or by prefixes: RatioReporter::MainWith(argc, argv, RatioReporter::ByPrefix("Pooled_", "Std_"))
+// sets every "Pooled_<case>" against "Std_<case>".
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +46,10 @@ public:
         for (const auto& [ours, baseline] : AllPairs()) Print(ours, baseline);
     }
 
-    static int Main(int argc, char** argv, RatioReporter reporter) {
+    static int Main(int argc, char** argv, std::vector<Pair> pairs) {
+        return MainWith(argc, argv, RatioReporter(std::move(pairs)));
+    }
+    static int MainWith(int argc, char** argv, RatioReporter reporter) {
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
         benchmark::RunSpecifiedBenchmarks(&reporter);

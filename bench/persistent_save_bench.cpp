@@ -152,6 +152,5 @@ BENCHMARK(BM_PlainWriteRename)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     return RatioReporter::Main(argc, argv,
-                               RatioReporter({{"BM_SaveWriter", "BM_PlainWriteRenameSynced"},
-                                              {"BM_SaveWriter", "BM_PlainWriteRename"}}));
+                               {{"BM_SaveWriter", "BM_PlainWriteRenameSynced"}, {"BM_SaveWriter", "BM_PlainWriteRename"}});
 }

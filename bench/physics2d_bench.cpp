@@ -160,5 +160,5 @@ BENCHMARK(BM_Grid_FrameSyncOneMoved)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::Main(argc, argv, RatioReporter({{"BM_Grid_10kPointQueries", "BM_BruteForce_10kPointQueries"}}));
+    return RatioReporter::Main(argc, argv, {{"BM_Grid_10kPointQueries", "BM_BruteForce_10kPointQueries"}});
 }

@@ -207,5 +207,5 @@ POOL_CASE(Sort);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::Main(argc, argv, RatioReporter::ByPrefix("Pooled_", "Std_"));
+    return RatioReporter::MainWith(argc, argv, RatioReporter::ByPrefix("Pooled_", "Std_"));
 }

@@ -190,5 +190,5 @@ BENCHMARK(Blit_Text)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::Main(argc, argv, RatioReporter::ByPrefix("Render_", "Blit_"));
+    return RatioReporter::MainWith(argc, argv, RatioReporter::ByPrefix("Render_", "Blit_"));
 }
