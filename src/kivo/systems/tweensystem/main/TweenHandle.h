@@ -43,8 +43,7 @@ public:
     // of this handle, so calls chain.
     TweenHandle AddOnComplete(std::function<void()> callback) const;
     // Cancels the tween when the token is cancelled (at once when it already is). The
-    // registration stays with the token; once the tween has ended it finds it inactive and does
-    // nothing, also when a newer tween has taken the slot.
+    // registration is disposed when the tween completes or is cancelled.
     TweenHandle AddCancellationToken(const Platform::CancellationToken& token) const;
 
     TweenHandleAwaiter GetAwaiter() const;
