@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Spyglade {
 
@@ -21,7 +22,8 @@ double ParsePositive(const std::string& option, const std::string& value) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE] [--headless]\n";
+    return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE]\n"
+           "                [--headless | --window]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -49,6 +51,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (arg == "--fps") options.fps = ParsePositive(arg, value());
         else if (arg == "--script") options.script = value();
         else if (arg == "--headless") options.headless = true;
+        else if (arg == "--window") options.headless = false;
         else if (arg == "--help" || arg == "-h") options.help = true;
         else throw UsageError("unknown argument \"" + arg + "\"");
     }
@@ -58,6 +61,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 int CommandLine::FrameCount() const {
     if (frames) return *frames;
+    if (!headless && !seconds) return std::numeric_limits<int>::max();
     return static_cast<int>(std::llround(seconds.value_or(DefaultSeconds) * fps));
 }
 

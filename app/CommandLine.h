@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<double> seconds;
     double fps = 60.0;
     std::optional<std::filesystem::path> script;
+    // Headless unless --window asks for the window (the last of the two wins).
     bool headless = true;
     bool help = false;
 
@@ -28,6 +29,7 @@ struct CommandLine {
     static std::filesystem::path DefaultDataDir();
     static const char* Usage();
 
+    // --frames, or --seconds at --fps, or 5 seconds; in the window, until it is closed.
     int FrameCount() const;
 };
 

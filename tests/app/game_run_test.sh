@@ -50,6 +50,14 @@ case "$case_name" in
     [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
     grep -q "not both" "$work/err.txt" || fail "unclear error: $(cat "$work/err.txt")"
     ;;
+  window_run_shows_frames_and_takes_a_screenshot)
+    printf 'at 0.05 tap 540 960\nat 0.05 screenshot shots.png\n' > "$work/run.script"
+    SDL_VIDEODRIVER=dummy "$game" --data-dir "$work/data" --window --frames 6 --script "$work/run.script" \
+      > "$work/out.txt" 2> "$work/err.txt"
+    grep -q "^spyglade: 6 frames" "$work/out.txt" || fail "unexpected summary: $(cat "$work/out.txt")"
+    ! grep -q "running headless" "$work/err.txt" || fail "the window did not open: $(cat "$work/err.txt")"
+    [ -s "$work/data/shots.png" ] || fail "no screenshot in the data folder"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"

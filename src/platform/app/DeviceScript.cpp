@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "platform/app/Engine.h"
+#include "platform/input/InputInjection.h"
+#include "platform/render/ScreenCapture.h"
 
 namespace Platform {
 
@@ -18,6 +20,21 @@ constexpr ActionName actionNames[] = {
     {"focus off", DeviceScript::Action::FocusOff}, {"focus on", DeviceScript::Action::FocusOn},
     {"pause on", DeviceScript::Action::PauseOn},   {"pause off", DeviceScript::Action::PauseOff},
     {"quit", DeviceScript::Action::Quit},
+};
+
+// The commands with numbers after them, with what they are called in an error.
+struct GestureShape {
+    const char* name;
+    DeviceScript::Action action;
+    const char* usage;
+    int count;
+    // The numbers from this one on are durations and distances, never negative.
+    int firstMeasure;
+};
+constexpr GestureShape gestureShapes[] = {
+    {"tap", DeviceScript::Action::Tap, "tap X Y", 2, 2},
+    {"drag", DeviceScript::Action::Drag, "drag X1 Y1 X2 Y2 SECONDS", 5, 4},
+    {"pinch", DeviceScript::Action::Pinch, "pinch X Y FROM TO SECONDS", 5, 2},
 };
 
 [[noreturn]] void Fail(const std::string& source, int line, const std::string& message) {
@@ -38,6 +55,46 @@ std::string NormaliseBlanks(const std::string& text) {
     while (words >> word) result += (result.empty() ? "" : " ") + word;
     return result;
 }
+
+// A whole word that is a finite number.
+bool ReadNumber(const std::string& word, double& value) {
+    try {
+        std::size_t used = 0;
+        value = std::stod(word, &used);
+        return used == word.size() && std::isfinite(value);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The text after the first word, blanks around it dropped.
+std::string AfterFirstWord(const std::string& text) {
+    std::size_t start = text.find_first_not_of(" \t");
+    std::size_t end = start == std::string::npos ? std::string::npos : text.find_first_of(" \t", start);
+    return end == std::string::npos ? std::string() : Trim(text.substr(end));
+}
+
+void ParseGesture(const GestureShape& shape, std::istringstream& words, DeviceScript::Entry& entry,
+                  const std::string& source, int line) {
+    entry.action = shape.action;
+    std::string word;
+    for (int i = 0; i < shape.count; ++i) {
+        if (!(words >> word)) Fail(source, line, std::string("expected \"") + shape.usage + "\"");
+        if (!ReadNumber(word, entry.numbers[i])) Fail(source, line, "\"" + word + "\" is not a number");
+        if (i >= shape.firstMeasure && entry.numbers[i] < 0)
+            Fail(source, line, "\"" + word + "\" is negative in \"" + shape.usage + "\"");
+    }
+    if (words >> word) Fail(source, line, std::string("expected \"") + shape.usage + "\", got more: \"" + word + "\"");
+}
+
+void ParseScreenshot(const std::string& rest, DeviceScript::Entry& entry, const std::string& source, int line) {
+    entry.action = DeviceScript::Action::Screenshot;
+    entry.file = AfterFirstWord(rest);
+    if (entry.file.empty()) Fail(source, line, "expected \"screenshot FILE\"");
+    for (const auto& part : std::filesystem::path(entry.file))
+        if (part == "..") Fail(source, line, "the screenshot file \"" + entry.file + "\" may not contain \"..\"");
+}
+
 }  // namespace
 
 DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::string& source, int lineNumber) {
@@ -47,13 +104,8 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
     if (keyword != "at") Fail(source, lineNumber, "expected \"at SECONDS EVENT\", got \"" + raw + "\"");
     Entry entry;
     entry.line = lineNumber;
-    try {
-        std::size_t used = 0;
-        entry.at = std::stod(seconds, &used);
-        if (used != seconds.size() || !std::isfinite(entry.at) || entry.at < 0) throw std::invalid_argument(seconds);
-    } catch (const std::exception&) {
+    if (!ReadNumber(seconds, entry.at) || entry.at < 0)
         Fail(source, lineNumber, "\"" + seconds + "\" is not a number of seconds");
-    }
     std::string rest;
     std::getline(in, rest);
     std::string event = NormaliseBlanks(rest);
@@ -62,6 +114,19 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
             entry.action = name.action;
             return entry;
         }
+    }
+    std::istringstream words(rest);
+    std::string command;
+    words >> command;
+    for (const GestureShape& shape : gestureShapes) {
+        if (command == shape.name) {
+            ParseGesture(shape, words, entry, source, lineNumber);
+            return entry;
+        }
+    }
+    if (command == "screenshot") {
+        ParseScreenshot(rest, entry, source, lineNumber);
+        return entry;
     }
     Fail(source, lineNumber, "unknown event \"" + event + "\"");
 }
@@ -97,15 +162,32 @@ DeviceScript DeviceScript::Load(const std::filesystem::path& path) {
 
 bool DeviceScript::ApplyDue(Engine& engine, double now) {
     while (_next < _entries.size() && _entries[_next].at <= now + 1e-9) {
-        switch (_entries[_next++].action) {
-            case Action::FocusOff: engine.SetFocus(false); break;
-            case Action::FocusOn: engine.SetFocus(true); break;
-            case Action::PauseOn: engine.SetPause(true); break;
-            case Action::PauseOff: engine.SetPause(false); break;
-            case Action::Quit: engine.Quit(); return false;
+        const Entry& entry = _entries[_next++];
+        if (entry.action == Action::Quit) {
+            engine.Quit();
+            return false;
         }
+        Apply(engine, entry);
     }
     return true;
+}
+
+void DeviceScript::Apply(Engine& engine, const Entry& entry) {
+    const auto& n = entry.numbers;
+    auto point = [&](int i) { return Vector2{static_cast<float>(n[i]), static_cast<float>(n[i + 1])}; };
+    switch (entry.action) {
+        case Action::FocusOff: engine.SetFocus(false); break;
+        case Action::FocusOn: engine.SetFocus(true); break;
+        case Action::PauseOn: engine.SetPause(true); break;
+        case Action::PauseOff: engine.SetPause(false); break;
+        case Action::Quit: engine.Quit(); break;
+        case Action::Tap: InputInjection::ScheduleTap(point(0)); break;
+        case Action::Drag: InputInjection::ScheduleDrag(point(0), point(2), n[4]); break;
+        case Action::Pinch:
+            InputInjection::SchedulePinch(point(0), static_cast<float>(n[2]), static_cast<float>(n[3]), n[4]);
+            break;
+        case Action::Screenshot: ScreenCapture::CaptureScreenshot(entry.file); break;
+    }
 }
 
 }  // namespace Platform

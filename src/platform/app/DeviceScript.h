@@ -1,9 +1,19 @@
 #pragma once
 // A script of what the simulated device does during a run: one event per line, "at SECONDS EVENT",
-// seconds of the run's clock; "#" starts a comment. Events: "focus off", "focus on", "pause on",
-// "pause off", "quit". Events are applied in time order (file order within one time) once the clock has
-// reached their time.
+// seconds of the run's clock; "#" starts a comment. Events are applied in time order (file order
+// within one time) once the clock has reached their time:
+//
+//   focus off | focus on | pause on | pause off | quit
+//   tap X Y                        a finger down and up at the screen pixel (x, y)
+//   drag X1 Y1 X2 Y2 SECONDS       a finger from one point to the other over the seconds
+//   pinch X Y FROM TO SECONDS      two fingers about (x, y) going from FROM to TO pixels apart
+//   screenshot FILE                a PNG of the screen (ScreenCapture); a relative FILE is in the
+//                                  data folder, and a FILE that climbs out with ".." is refused
+//
+// Gestures are the scheduled ones of InputInjection. Coordinates are pixels, y up from the
+// screen's lower left; numbers must be finite, durations and distances 0 or more.
 
+#include <array>
 #include <filesystem>
 #include <istream>
 #include <stdexcept>
@@ -22,11 +32,15 @@ public:
 
 class DeviceScript {
 public:
-    enum class Action { FocusOff, FocusOn, PauseOn, PauseOff, Quit };
+    enum class Action { FocusOff, FocusOn, PauseOn, PauseOff, Quit, Tap, Drag, Pinch, Screenshot };
     struct Entry {
         double at = 0;
         Action action = Action::Quit;
         int line = 0;
+        // A gesture's numbers in the order written.
+        std::array<double, 5> numbers{};
+        // A screenshot's file as written.
+        std::string file;
     };
 
     static DeviceScript Parse(std::istream& input, const std::string& sourceName);
@@ -39,6 +53,7 @@ public:
 
 private:
     static Entry ParseLine(const std::string& line, const std::string& sourceName, int lineNumber);
+    static void Apply(Engine& engine, const Entry& entry);
 
     std::vector<Entry> _entries;
     std::size_t _next = 0;

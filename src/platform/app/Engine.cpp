@@ -8,6 +8,7 @@
 #include "platform/input/InputDevice.h"
 #include "platform/loop/LoopPhases.h"
 #include "platform/object/Exceptions.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 
@@ -32,12 +33,14 @@ void RunFixedUpdate() { Engine::Instance().Scenes().RunFixedUpdate(); }
 void RunDestroy() { Engine::Instance().Scenes().FlushDeferredDestroys(); }
 void RunInput() { Detail::InputDevice::Current().BeginFrame(Engine::Instance().TimeData().unscaledTime); }
 void RunAudio() { AudioDevice::Current().Advance(Engine::Instance().TimeData().unscaledDeltaTime); }
+void RunRender() { SceneRenderer::Current().RenderFrame(); }
 
 // The device's pointers and sounds belong to one engine's run: a new engine starts them afresh.
 void ResetDevices() {
     Detail::InputDevice::Current().Reset();
     AudioDevice::Current().Reset();
     AudioTimeline::Clear();
+    SceneRenderer::Current().Reset();
 }
 
 template <typename T>
@@ -122,6 +125,7 @@ PlayerLoopSystem Engine::BuildDefaultLoop() {
         PhaseEntry<PreLateUpdate>({Step<PreLateUpdate::ScriptRunBehaviourLateUpdate>(&RunLateUpdate),
                                    Step<ScheduledContinuations>(&RunContinuations<P::PreLateUpdate>)}),
         PhaseEntry<PostLateUpdate>({Step<ScheduledContinuations>(&RunContinuations<P::PostLateUpdate>),
+                                    Step<PostLateUpdate::RenderFrame>(&RunRender),
                                     Step<PostLateUpdate::EndOfFrame>(&RunContinuations<P::EndOfFrame>),
                                     Step<PostLateUpdate::DestroyDeferredObjects>(&RunDestroy)}),
     };

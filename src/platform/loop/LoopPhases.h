@@ -8,11 +8,12 @@
 //   PreUpdate        ScheduledContinuations
 //   Update           ScriptRunBehaviourStart, ScriptRunBehaviourUpdate, ScheduledContinuations
 //   PreLateUpdate    ScriptRunBehaviourLateUpdate, ScheduledContinuations
-//   PostLateUpdate   ScheduledContinuations, EndOfFrame, DestroyDeferredObjects
+//   PostLateUpdate   ScheduledContinuations, RenderFrame, EndOfFrame, DestroyDeferredObjects
 //
 // ScheduledContinuations resumes the work queued for that phase (tasks waiting on the phase).
 // UpdateInput publishes the frame's touches and mouse (input/Input.h); UpdateAudio advances the
-// audio sources by the frame's unscaled delta (audio/AudioDevice.h).
+// audio sources by the frame's unscaled delta (audio/AudioDevice.h). RenderFrame draws the frame
+// when something needs it and serves screen captures (render/SceneRenderer.h).
 
 namespace Platform::Loop {
 
@@ -48,6 +49,7 @@ struct PreLateUpdate {
     struct ScriptRunBehaviourLateUpdate {};
 };
 struct PostLateUpdate {
+    struct RenderFrame {};
     struct EndOfFrame {};
     struct DestroyDeferredObjects {};
 };

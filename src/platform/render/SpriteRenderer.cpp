@@ -4,11 +4,26 @@
 #include <array>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/render/SortingLayer.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
+
+namespace {
+// Renderers leave it when disabled, which destruction does first.
+std::vector<SpriteRenderer*>& EnabledList() {
+    static std::vector<SpriteRenderer*> renderers;
+    return renderers;
+}
+}  // namespace
+
+std::span<SpriteRenderer* const> SpriteRenderer::EnabledRenderers() { return EnabledList(); }
+
+void SpriteRenderer::OnEnable() { EnabledList().push_back(this); }
+
+void SpriteRenderer::OnDisable() { std::erase(EnabledList(), this); }
 
 std::string SpriteRenderer::SortingLayerName() const { return SortingLayer::IDToName(_sortingLayerId); }
 

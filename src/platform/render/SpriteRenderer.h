@@ -5,6 +5,7 @@
 // sorting order within a layer, lowest first.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,6 +45,14 @@ public:
 
     // The world box around the drawn sprite; with no sprite, an empty box at the object's place.
     Bounds GetBounds() const;
+
+    // The renderers enabled on active objects, in the order they were enabled: what the frame
+    // draws. The view is valid until a renderer is enabled or disabled.
+    static std::span<SpriteRenderer* const> EnabledRenderers();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::shared_ptr<const Sprite> _sprite;

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/app/DeviceScript.h"
 #include "platform/app/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/Image.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -13,6 +22,13 @@ using Platform::DeviceScript;
 using Platform::DeviceScriptError;
 
 class DeviceScriptTest : public Testing::PlatformTest {};
+
+// A button that counts its clicks.
+class ClickCounter : public Platform::Component, public Platform::UI::IPointerClickHandler {
+public:
+    void OnPointerClick(Platform::UI::PointerEventData&) override { ++clicks; }
+    int clicks = 0;
+};
 
 TEST_F(DeviceScriptTest, ReadsEventsCommentsAndBlankLines) {
     DeviceScript script = DeviceScript::Parse(
@@ -68,6 +84,94 @@ TEST_F(DeviceScriptTest, AppliesDueEventsToTheEngineAndStopsAtQuit) {
     EXPECT_FALSE(script.ApplyDue(Engine(), 10.0));
     EXPECT_TRUE(Engine().IsQuitting());
     EXPECT_FALSE(Engine().IsFocused());  // nothing after quit runs
+}
+
+TEST_F(DeviceScriptTest, ReadsGesturesAndScreenshots) {
+    using A = DeviceScript::Action;
+    struct Case {
+        const char* line;
+        A action;
+        std::array<double, 5> numbers;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"at 1 tap 540 960", A::Tap, {540, 960}, ""},
+        {"at 1 tap -5 3.5e2", A::Tap, {-5, 350}, ""},
+        {"at 1 drag 10 20 30 40 0.5", A::Drag, {10, 20, 30, 40, 0.5}, ""},
+        {"at 1   pinch 100 200 300 50 0", A::Pinch, {100, 200, 300, 50, 0}, ""},
+        {"at 1 screenshot shots/end.png", A::Screenshot, {}, "shots/end.png"},
+        {"at 1 screenshot   my shot.png   # the end", A::Screenshot, {}, "my shot.png"},
+        {"at 1 screenshot /tmp/spyglade.png", A::Screenshot, {}, "/tmp/spyglade.png"},
+    };
+    for (const Case& c : cases) {
+        DeviceScript script = DeviceScript::Parse(std::string(c.line) + "\n", "run.script");
+        ASSERT_EQ(script.Entries().size(), 1u) << c.line;
+        const DeviceScript::Entry& entry = script.Entries()[0];
+        EXPECT_EQ(entry.action, c.action) << c.line;
+        EXPECT_EQ(entry.numbers, c.numbers) << c.line;
+        EXPECT_EQ(entry.file, c.file) << c.line;
+    }
+}
+
+TEST_F(DeviceScriptTest, BadGesturesAndScreenshotsNameTheFileAndTheLine) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"at 1 tap 540\n", "run.script:1: expected \"tap X Y\""},
+        {"at 1 tap 540 960 3\n", "run.script:1: expected \"tap X Y\", got more: \"3\""},
+        {"at 1 tap x 960\n", "run.script:1: \"x\" is not a number"},
+        {"at 1 tap nan 960\n", "run.script:1: \"nan\" is not a number"},
+        {"at 1 tap 1e999 960\n", "run.script:1: \"1e999\" is not a number"},
+        {"at 1 drag 0 0 10 10 -1\n", "run.script:1: \"-1\" is negative"},
+        {"at 1 pinch 5 5 -10 20 1\n", "run.script:1: \"-10\" is negative"},
+        {"at 1 pinch 5 5 10 20\n", "run.script:1: expected \"pinch X Y FROM TO SECONDS\""},
+        {"at 1 screenshot\n", "run.script:1: expected \"screenshot FILE\""},
+        {"\nat 1 screenshot ../escape.png\n", "run.script:2: the screenshot file \"../escape.png\" may not contain"},
+        {"at 1 screenshot shots/../../x.png\n", "run.script:1: the screenshot file"},
+        {"at 1 tapx 1 2\n", "run.script:1: unknown event \"tapx 1 2\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            DeviceScript::Parse(c.text, "run.script");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const DeviceScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.expected, 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST_F(DeviceScriptTest, ATapReachesAButtonThroughTheUi) {
+    Platform::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
+    Platform::GameObject* canvas = Platform::GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Platform::UI::Canvas>();
+    canvas->AddComponent<Platform::UI::GraphicRaycaster>();
+    Platform::GameObject* button = Platform::GameObject::CreateUI("Button");
+    auto* rect = static_cast<Platform::RectTransform*>(button->GetTransform());
+    rect->SetParent(canvas->GetTransform(), false);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition({100, 100});
+    rect->SetSizeDelta({200, 80});
+    button->AddComponent<Platform::UI::Image>();
+    auto* counter = button->AddComponent<ClickCounter>();
+
+    DeviceScript script = DeviceScript::Parse("at 0 tap 150 120\nat 0.5 tap 500 500\n", "s");
+    for (int frame = 0; frame < 60; ++frame) {
+        script.ApplyDue(Engine(), Engine().Clock().Now());
+        RunFrames(1);
+    }
+    EXPECT_EQ(counter->clicks, 1) << "the tap on the button clicks it; the one beside it does not";
+}
+
+TEST_F(DeviceScriptTest, AScreenshotLandsInTheDataFolder) {
+    DeviceScript script = DeviceScript::Parse("at 0 screenshot end.png\n", "s");
+    script.ApplyDue(Engine(), 0);
+    RunFrames(1);
+    WaitForThreadPool();
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "end.png"));
 }
 
 }  // namespace

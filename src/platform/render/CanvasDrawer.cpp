@@ -1,0 +1,204 @@
+#include "platform/render/CanvasDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Rasterizer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TexelRect.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasHierarchy.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Text.h"
+
+namespace Platform {
+
+namespace {
+
+using UI::Image;
+
+// The pixels whose centres a quad's bounding box holds, as the rasteriser counts them.
+RectInt PixelBox(const Quad& quad) {
+    float left = quad.corners[0].x, right = left, bottom = quad.corners[0].y, top = bottom;
+    for (const Vector2& corner : quad.corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    auto edge = [](float coordinate) {
+        return static_cast<int>(std::clamp(std::ceil(double(coordinate) - 0.5), -1e9, 1e9));
+    };
+    int x = edge(left), y = edge(bottom);
+    return {x, y, edge(right) - x, edge(top) - y};
+}
+
+// The sprite's border in whole texels, when it has one that fits its rect.
+bool SliceBorderOf(const Sprite& sprite, const RectInt& source, SliceBorder& border) {
+    const Sprite::Border& b = sprite.border;
+    border = {static_cast<int>(std::lround(b.left)), static_cast<int>(std::lround(b.bottom)),
+              static_cast<int>(std::lround(b.right)), static_cast<int>(std::lround(b.top))};
+    bool any = border.left > 0 || border.bottom > 0 || border.right > 0 || border.top > 0;
+    bool valid = border.left >= 0 && border.bottom >= 0 && border.right >= 0 && border.top >= 0 &&
+                 border.left + border.right <= source.width && border.bottom + border.top <= source.height;
+    return any && valid;
+}
+
+// Whether an image's fill draws only part of it, and which part, as fractions along its axis.
+bool FilledPart(const Image& image, bool& vertical, float& from, float& to) {
+    const float amount = image.FillAmount();
+    const Image::FillMethod method = image.GetFillMethod();
+    if (amount >= 1 || (method != Image::FillMethod::Horizontal && method != Image::FillMethod::Vertical))
+        return false;
+    vertical = method == Image::FillMethod::Vertical;
+    const bool fromEnd = image.FillOrigin() == 1;
+    from = fromEnd ? 1 - amount : 0;
+    to = fromEnd ? 1 : amount;
+    return true;
+}
+
+// The picture over the whole quad, or the quad in the colour without one.
+void DrawWhole(Rasterizer& rasterizer, const Texture2D* texture, const RectInt& source, const Quad& quad,
+               const Color& color) {
+    if (texture)
+        rasterizer.DrawTexture(quad, *texture, source, color);
+    else
+        rasterizer.FillQuad(quad, color);
+}
+
+}  // namespace
+
+Quad CanvasDrawer::Placement::Part(float x0, float y0, float x1, float y1) const {
+    const Vector2 across = right * size.x, along = up * size.y;
+    auto at = [&](float fx, float fy) { return origin + across * fx + along * fy; };
+    return {{at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)}};
+}
+
+bool CanvasDrawer::Placement::Upright() const {
+    const float scale = std::abs(right.x) + std::abs(right.y) + std::abs(up.x) + std::abs(up.y);
+    return std::abs(right.y) <= scale * 1e-6f && std::abs(up.x) <= scale * 1e-6f;
+}
+
+void CanvasDrawer::Draw(Rasterizer& rasterizer, UI::Canvas& sortingCanvas) {
+    const Camera* camera = sortingCanvas.EventCamera();
+    UI::Detail::ForEachDrawnGraphic(sortingCanvas, [&](const UI::Graphic& graphic, int, const UI::Canvas& canvas) {
+        DrawGraphic(rasterizer, graphic, canvas, camera);
+        return false;
+    });
+}
+
+void CanvasDrawer::DrawGraphic(Rasterizer& rasterizer, const UI::Graphic& graphic, const UI::Canvas& canvas,
+                               const Camera* camera) {
+    const float alpha = graphic.EffectiveAlpha();
+    const RectTransform* rect = graphic.GetRectTransform();
+    if (!(alpha > 0) || !rect) return;
+    const Color& own = graphic.GetColor();
+    const Color& tint = graphic.TintColor();
+    const Color color{own.r * tint.r, own.g * tint.g, own.b * tint.b, alpha};
+
+    const Rect area = rect->GetRect();
+    auto screen = [&](float x, float y) {
+        return UI::RectTransformUtility::WorldToScreenPoint(camera, rect->TransformPoint({x, y, 0}));
+    };
+    Placement placement;
+    placement.origin = screen(area.x, area.y);
+    placement.right = screen(area.x + 1, area.y) - placement.origin;
+    placement.up = screen(area.x, area.y + 1) - placement.origin;
+    placement.size = area.Size();
+
+    if (const auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
+        DrawImage(rasterizer, *image, canvas, placement, color);
+    } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(&graphic)) {
+        DrawRawImage(rasterizer, *raw, placement, color);
+    } else if (const auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
+        DrawText(rasterizer, *text, placement);
+    }
+}
+
+void CanvasDrawer::DrawImage(Rasterizer& rasterizer, const UI::Image& image, const UI::Canvas& canvas,
+                             const Placement& placement, const Color& color) {
+    const Sprite* sprite = image.GetSprite();
+    const Texture2D* texture = sprite ? sprite->texture.get() : nullptr;
+    RectInt source;
+    if (texture && !ToTexelRect(sprite->rect, *texture, source)) return;
+    switch (image.GetType()) {
+        case Image::Type::Filled:
+            DrawFilled(rasterizer, image, texture, source, placement, color);
+            return;
+        case Image::Type::Sliced: {
+            SliceBorder border;
+            if (!texture || sprite->pixelsPerUnit <= 0 || !SliceBorderOf(*sprite, source, border)) break;
+            const float pixelsPerUnit = std::hypot(placement.right.x, placement.right.y);
+            const float borderScale = canvas.ReferencePixelsPerUnit() / sprite->pixelsPerUnit * pixelsPerUnit;
+            if (!std::isfinite(borderScale)) return;
+            rasterizer.DrawSliced(placement.Whole(), *texture, source, border, color, borderScale);
+            return;
+        }
+        case Image::Type::Simple:
+        case Image::Type::Tiled:
+            break;
+    }
+    DrawWhole(rasterizer, texture, source, placement.Whole(), color);
+}
+
+void CanvasDrawer::DrawFilled(Rasterizer& rasterizer, const UI::Image& image, const Texture2D* texture,
+                              const RectInt& source, const Placement& placement, const Color& color) {
+    if (image.FillAmount() <= 0) return;
+    bool vertical = false;
+    float from = 0, to = 1;
+    if (!FilledPart(image, vertical, from, to)) {
+        DrawWhole(rasterizer, texture, source, placement.Whole(), color);
+        return;
+    }
+    auto part = [&](float a, float b) { return vertical ? placement.Part(0, a, 1, b) : placement.Part(a, 0, b, 1); };
+    const Quad exact = part(from, to);
+    if (!texture) {
+        rasterizer.FillQuad(exact, color);
+        return;
+    }
+    // The texture is drawn at whole texels covering the part; on an upright rectangle a clip then
+    // cuts it at the part's exact edge.
+    const int length = vertical ? source.height : source.width;
+    // Kept to at least one texel of the source, whatever the rounding of a sliver's fraction.
+    const int first = std::clamp(static_cast<int>(std::floor(from * length)), 0, length - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(to * length)), first + 1, length);
+    RectInt texels = source;
+    (vertical ? texels.y : texels.x) += first;
+    (vertical ? texels.height : texels.width) = last - first;
+    const RectInt saved = rasterizer.ClipRect();
+    if (placement.Upright()) rasterizer.SetClipRect(RectInt::Intersect(saved, PixelBox(exact)));
+    rasterizer.DrawTexture(part(float(first) / length, float(last) / length), *texture, texels, color);
+    rasterizer.SetClipRect(saved);
+}
+
+void CanvasDrawer::DrawRawImage(Rasterizer& rasterizer, const UI::RawImage& image, const Placement& placement,
+                                const Color& color) {
+    const Texture2D* texture = image.GetTexture();
+    if (!texture) {
+        rasterizer.FillQuad(placement.Whole(), color);
+        return;
+    }
+    const Rect& uv = image.UvRect();
+    const float width = float(texture->Width()), height = float(texture->Height());
+    RectInt source;
+    if (!ToTexelRect({uv.x * width, uv.y * height, uv.width * width, uv.height * height}, *texture, source)) return;
+    rasterizer.DrawTexture(placement.Whole(), *texture, source, color);
+}
+
+void CanvasDrawer::DrawText(Rasterizer& rasterizer, const UI::Text& text, const Placement& placement) {
+    if (!text.GetFont() || text.GetText().empty()) return;
+    _text.Populate(text.GetText(), text.GetGenerationSettings(placement.size));
+    // The characters carry their own colours (markup may change them); the tint and the groups
+    // apply over them.
+    Color tint = text.TintColor();
+    tint.a *= UI::CanvasGroup::InheritedAlpha(*text.GetGameObject());
+    _text.Draw(rasterizer, placement.origin, placement.right, placement.up, tint);
+}
+
+}  // namespace Platform

@@ -1,0 +1,73 @@
+#pragma once
+// Draws the graphics of one sorting canvas in their depth order (ui/CanvasHierarchy.h), through
+// the canvas's camera or, for an overlay, straight onto the screen. Each graphic fills the
+// rectangle its rect transform spans, in its colour times its tint, its alpha also times the
+// canvas groups above it (Graphic::EffectiveAlpha); one shown with no alpha draws nothing.
+//
+//   Image      Without a sprite: the rectangle in the colour. Simple and Tiled: the sprite
+//              stretched over the rectangle (tiles are not repeated). Sliced: nine-sliced by the
+//              sprite's border, a border texel being the canvas's reference pixels per unit over
+//              the sprite's own canvas units; without a border, or with one that does not fit,
+//              as Simple. Filled: Horizontal and Vertical draw the filled part from the fill origin
+//              (0 left or bottom, 1 right or top), exact to the pixel on an upright rectangle and
+//              to the texel on a turned one; the radial methods draw the whole picture while any
+//              of it is filled.
+//   RawImage   Its uv rect of the texture, at whole texels; without a texture, the rectangle in
+//              the colour.
+//   Text       Laid out by TextGenerator in its rectangle, in canvas units, and drawn along the
+//              rectangle's axes.
+// Other graphics draw nothing. Drawing allocates nothing once the text buffers have grown.
+
+#include "platform/math/Vector2.h"
+#include "platform/render/Color.h"
+#include "platform/render/Quad.h"
+#include "platform/render/RectInt.h"
+#include "platform/render/TextGenerator.h"
+
+namespace Platform {
+
+class Camera;
+class Rasterizer;
+class Texture2D;
+
+namespace UI {
+class Canvas;
+class Graphic;
+class Image;
+class RawImage;
+class Text;
+}  // namespace UI
+
+class CanvasDrawer {
+public:
+    void Draw(Rasterizer& rasterizer, UI::Canvas& sortingCanvas);
+
+private:
+    // Where a graphic's rectangle lands on the screen: its lower-left corner, where one canvas
+    // unit along its x and y axes goes, and its size in canvas units.
+    struct Placement {
+        Vector2 origin;
+        Vector2 right;
+        Vector2 up;
+        Vector2 size;
+
+        // The part between the fractions (x0, y0) and (x1, y1) of the rectangle.
+        Quad Part(float x0, float y0, float x1, float y1) const;
+        Quad Whole() const { return Part(0, 0, 1, 1); }
+        bool Upright() const;
+    };
+
+    void DrawGraphic(Rasterizer& rasterizer, const UI::Graphic& graphic, const UI::Canvas& canvas,
+                     const Camera* camera);
+    void DrawImage(Rasterizer& rasterizer, const UI::Image& image, const UI::Canvas& canvas,
+                   const Placement& placement, const Color& color);
+    void DrawFilled(Rasterizer& rasterizer, const UI::Image& image, const Texture2D* texture, const RectInt& source,
+                    const Placement& placement, const Color& color);
+    void DrawRawImage(Rasterizer& rasterizer, const UI::RawImage& image, const Placement& placement,
+                      const Color& color);
+    void DrawText(Rasterizer& rasterizer, const UI::Text& text, const Placement& placement);
+
+    TextGenerator _text;
+};
+
+}  // namespace Platform

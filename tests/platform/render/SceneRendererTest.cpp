@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SceneTestSupport.h"
+#include "platform/render/Font.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+using Platform::Color;
+using Platform::GameObject;
+using Platform::SceneRenderer;
+using Platform::SortingLayer;
+using Platform::SpriteRenderer;
+using Platform::UI::CanvasGroup;
+using Platform::UI::Image;
+using RenderTests::Byte;
+using RenderTests::Color32;
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+constexpr Color White{1, 1, 1, 1};
+constexpr Color Black{0, 0, 0, 1};
+
+struct PixelCase {
+    const char* what;
+    int x;
+    int y;
+    Color32 expected;
+};
+
+void ExpectPixels(const Platform::RenderTarget& frame, const std::vector<PixelCase>& cases) {
+    for (const PixelCase& c : cases)
+        EXPECT_TRUE(RenderTests::Near(frame.GetPixel(c.x, c.y), c.expected, 2))
+            << c.what << " at (" << c.x << ", " << c.y << "): " << frame.GetPixel(c.x, c.y) << " is not "
+            << c.expected;
+}
+
+class SceneRendererTest : public RenderTests::SceneTest {
+protected:
+    // Three overlapping squares on two sorting layers (x in pixels: red 60-100, green 80-120, blue
+    // 100-140, all y 30-70), a white image and, under a half-transparent group, a half-transparent
+    // yellow one that covers red's upper-left corner.
+    GameObject* BuildFixture() {
+        SortingLayer::SetLayers({{"Background", 1}, {"Default", 0}});
+        MakeSprite("Red", Red, {-2, 0, 0}, 0);
+        MakeSprite("Green", Green, {0, 0, 0}, 1);
+        MakeSprite("Blue", Blue, {2, 0, 0}, 100, "Background");
+        GameObject* canvas = MakeOverlayCanvas()->GetGameObject();
+        MakeImage("Panel", canvas, {150, 10, 30, 20}, White);
+        GameObject* group = MakeBox("Group", canvas, {0, 0, 200, 100});
+        group->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+        MakeImage("Veil", group, {60, 60, 20, 20}, {1, 1, 0, 0.5f});
+        return canvas;
+    }
+};
+
+TEST_F(SceneRendererTest, FixtureSceneDrawsLayersOrdersAndTranslucentUi) {
+    BuildFixture();
+    const Color32 backdrop = Byte(Backdrop);
+    ExpectPixels(Render(), {
+                               {"red alone", 70, 40, Byte(Red)},
+                               {"green over red: higher order", 90, 50, Byte(Green)},
+                               {"green over blue: later layer beats higher order", 110, 50, Byte(Green)},
+                               {"blue alone", 130, 50, Byte(Blue)},
+                               {"the camera's background", 10, 90, backdrop},
+                               {"past the square's right edge", 140, 50, backdrop},
+                               {"white image", 160, 20, Byte(White)},
+                               // Alpha 0.5 × group 0.5: a quarter of yellow over what lies below.
+                               {"veil over red", 65, 65, {255, 64, 0, 255}},
+                               {"veil over the background", 75, 75, {102, 102, 38, 255}},
+                           });
+}
+
+TEST_F(SceneRendererTest, DrawOrderGoesByLayerThenOrderThenDistanceNotByHierarchy) {
+    struct Case {
+        const char* name;
+        const char* layerA;
+        int orderA;
+        float zA;
+        const char* layerB;
+        int orderB;
+        float zB;
+        Color expected;  // A is red, B (a child of A, enabled after it) green
+    };
+    const std::vector<Case> cases{
+        {"a higher order wins over the hierarchy", "Default", 1, 0, "Default", 0, 0, Red},
+        {"a later layer wins over a higher order", "Front", -5, 0, "Default", 10, 0, Red},
+        {"the nearer wins at equal order", "Default", 0, 0, "Default", 0, 5, Red},
+        {"the farther loses even when enabled later", "Default", 0, 3, "Default", 0, -3, Green},
+        {"a full tie goes to the one enabled later", "Default", 0, 0, "Default", 0, 0, Green},
+    };
+    SortingLayer::SetLayers({{"Default", 0}, {"Front", 7}});
+    for (const Case& c : cases) {
+        SpriteRenderer* a = MakeSprite("A", Red, {0, 0, c.zA}, c.orderA, c.layerA);
+        SpriteRenderer* b = MakeSprite("B", Green, {0, 0, c.zB}, c.orderB, c.layerB);
+        b->GetTransform()->SetParent(a->GetTransform());
+        EXPECT_EQ(Render().GetPixel(100, 50), Byte(c.expected)) << c.name;
+        Platform::DestroyImmediate(a->GetGameObject());
+    }
+}
+
+TEST_F(SceneRendererTest, CamerasDrawByDepthInTheirRectsAndOnlyTheLayersTheyCull) {
+    constexpr int Hidden = 8;
+    camera->SetCullingMask(~(1 << Hidden));
+    Platform::Camera* right = MakeCamera("Right", Blue);
+    right->SetDepth(1);
+    right->SetRect({0.5f, 0, 0.5f, 1});
+    right->SetCullingMask(1 << Hidden);
+    // Each spans the whole screen; the hidden one only the right camera sees.
+    MakeSprite("Seen by the main camera", Red, {0, 0, 0})->GetTransform()->SetLocalScale({10, 10, 1});
+    SpriteRenderer* hidden = MakeSprite("On layer 8", Green, {0, 0, 0}, 10);
+    hidden->GetTransform()->SetLocalScale({10, 1, 1});
+    hidden->GetGameObject()->SetLayer(Hidden);
+    // The right camera's view is 10 units wide centred on x = 0: it draws pixels 100-200.
+    ExpectPixels(Render(), {
+                               {"main camera: its layer, and not the culled one above it", 50, 50, Byte(Red)},
+                               {"right camera clears its own rect", 150, 90, Byte(Blue)},
+                               {"right camera draws layer 8", 150, 50, Byte(Green)},
+                           });
+    right->SetEnabled(false);
+    EXPECT_EQ(Render().GetPixel(150, 50), Byte(Red)) << "a disabled camera draws nothing";
+}
+
+TEST_F(SceneRendererTest, ImageKindsFillTheirRectangles) {
+    struct Case {
+        const char* name;
+        void (*setup)(Image&, std::shared_ptr<Platform::Sprite>&);
+        std::vector<PixelCase> pixels;  // the image's rect is (20, 20) to (60, 60); red ink
+    };
+    const Color32 ink = Byte(Red), none = Byte(Black);
+    const std::vector<Case> cases{
+        {"no sprite fills with the colour",
+         [](Image&, std::shared_ptr<Platform::Sprite>&) {},
+         {{"inside", 20, 20, ink}, {"last pixel", 59, 59, ink}, {"outside", 60, 60, none}}},
+        {"horizontal fill from the left",
+         [](Image& image, std::shared_ptr<Platform::Sprite>&) {
+             image.SetType(Image::Type::Filled);
+             image.SetFillMethod(Image::FillMethod::Horizontal);
+             image.SetFillAmount(0.5f);
+         },
+         {{"filled half", 39, 40, ink}, {"empty half", 40, 40, none}}},
+        {"vertical fill from the top, through a one-texel sprite",
+         [](Image& image, std::shared_ptr<Platform::Sprite>& sprite) {
+             sprite = std::make_shared<Platform::Sprite>();
+             sprite->texture = std::make_shared<Platform::Texture2D>(1, 1);
+             sprite->texture->SetPixel(0, 0, {1, 1, 1, 1});
+             sprite->rect = {0, 0, 1, 1};
+             image.SetSprite(sprite.get());
+             image.SetType(Image::Type::Filled);
+             image.SetFillMethod(Image::FillMethod::Vertical);
+             image.SetFillOrigin(1);
+             image.SetFillAmount(0.25f);
+         },
+         {{"top quarter", 30, 50, ink}, {"below it", 30, 49, none}}},
+        {"a sliver of fill from the right end draws no more than the sliver",
+         [](Image& image, std::shared_ptr<Platform::Sprite>& sprite) {
+             sprite = std::make_shared<Platform::Sprite>();
+             sprite->texture = std::make_shared<Platform::Texture2D>(4, 1);
+             sprite->rect = {0, 0, 4, 1};
+             image.SetSprite(sprite.get());
+             image.SetType(Image::Type::Filled);
+             image.SetFillMethod(Image::FillMethod::Horizontal);
+             image.SetFillOrigin(1);
+             image.SetFillAmount(1e-8f);
+         },
+         {{"left end", 20, 30, none}, {"right end", 59, 30, none}}},
+        {"an empty fill draws nothing",
+         [](Image& image, std::shared_ptr<Platform::Sprite>&) {
+             image.SetType(Image::Type::Filled);
+             image.SetFillMethod(Image::FillMethod::Horizontal);
+             image.SetFillAmount(0);
+         },
+         {{"inside", 30, 30, none}}},
+        {"sliced keeps its corners and stretches its middle",
+         [](Image& image, std::shared_ptr<Platform::Sprite>& sprite) {
+             // 3 x 3: white corners, a black cross; a border of one texel all round.
+             sprite = std::make_shared<Platform::Sprite>();
+             sprite->texture = std::make_shared<Platform::Texture2D>(3, 3);
+             for (int y = 0; y < 3; ++y)
+                 for (int x = 0; x < 3; ++x)
+                     sprite->texture->SetPixel(x, y, x != 1 && y != 1 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+             sprite->rect = {0, 0, 3, 3};
+             sprite->border = {1, 1, 1, 1};
+             image.SetSprite(sprite.get());
+             image.SetType(Image::Type::Sliced);
+         },
+         {{"lower-left corner", 20, 20, ink},
+          {"upper-right corner", 59, 59, ink},
+          {"next to a corner", 21, 21, none},
+          {"middle", 40, 40, none}}},
+    };
+    GameObject* canvas = MakeOverlayCanvas()->GetGameObject();
+    camera->SetBackgroundColor(Black);
+    for (const Case& c : cases) {
+        std::shared_ptr<Platform::Sprite> sprite;
+        Image* image = MakeImage("Image", canvas, {20, 20, 40, 40}, Red);
+        c.setup(*image, sprite);
+        const Platform::RenderTarget& frame = Render();
+        for (const PixelCase& p : c.pixels)
+            EXPECT_EQ(frame.GetPixel(p.x, p.y), p.expected) << c.name << ": " << p.what;
+        Platform::DestroyImmediate(image->GetGameObject());
+    }
+}
+
+TEST_F(SceneRendererTest, RawImageShowsItsUvRectOfTheTexture) {
+    auto texture = RenderTests::MakeTexture(2, 1, [](int x, int) { return x == 0 ? Byte(Red) : Byte(Green); });
+    GameObject* canvas = MakeOverlayCanvas()->GetGameObject();
+    auto* raw = MakeBox("Raw", canvas, {20, 20, 40, 40})->AddComponent<Platform::UI::RawImage>();
+    raw->SetTexture(texture.get());
+    raw->SetUvRect({0.5f, 0, 0.5f, 1});
+    EXPECT_EQ(Render().GetPixel(21, 21), Byte(Green));
+    EXPECT_EQ(Render().GetPixel(58, 58), Byte(Green));
+}
+
+TEST_F(SceneRendererTest, TextInksItsRectangleInItsColourTimesTheGroups) {
+    camera->SetBackgroundColor(Black);
+    GameObject* canvas = MakeOverlayCanvas()->GetGameObject();
+    GameObject* group = MakeBox("Group", canvas, {0, 0, 200, 100});
+    auto* text = MakeBox("Label", group, {20, 20, 120, 60})->AddComponent<Platform::UI::Text>();
+    text->SetFont(&Platform::Font::Default());
+    text->SetFontSize(40);
+    text->SetText("Hello");
+    text->SetColor(Red);
+    auto brightest = [&](bool inside) {
+        int most = 0;
+        RenderTests::ForEachPixel(Render(), [&](int x, int y, Color32 pixel) {
+            if ((x >= 20 && x < 140 && y >= 20 && y < 80) == inside) most = std::max(most, int(pixel.r));
+            EXPECT_EQ(pixel.g, 0) << "not red at (" << x << ", " << y << ")";
+        });
+        return most;
+    };
+    EXPECT_EQ(brightest(true), 255) << "full ink inside the rectangle";
+    EXPECT_EQ(brightest(false), 0) << "nothing outside it";
+    group->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    EXPECT_NEAR(brightest(true), 128, 2) << "the group halves the ink";
+}
+
+TEST_F(SceneRendererTest, CameraCanvasDrawsWithItsCameraUnderDeeperCamerasAndOverlays) {
+    MakeSprite("Square", Blue, {0, 0, 0})->GetTransform()->SetLocalScale({10, 10, 1});
+    Platform::Camera* right = MakeCamera("Right", White);
+    right->SetDepth(1);
+    right->SetRect({0.5f, 0, 0.5f, 1});
+    GameObject* cameraCanvas = GameObject::CreateUI("Camera canvas");
+    auto* seen = cameraCanvas->AddComponent<Platform::UI::Canvas>();
+    seen->SetRenderMode(Platform::UI::RenderMode::ScreenSpaceCamera);
+    seen->SetWorldCamera(camera);
+    seen->SetPlaneDistance(5);
+    MakeImage("Seen", cameraCanvas, {20, 20, 160, 60}, Green);
+    MakeImage("Overlay", MakeOverlayCanvas()->GetGameObject(), {50, 50, 60, 40}, Red);
+    ExpectPixels(Render(), {
+                               {"the camera canvas over its camera's sprite", 30, 30, Byte(Green)},
+                               {"the deeper camera over both", 150, 30, Byte(Blue)},
+                               {"the overlay over the camera canvas", 60, 60, Byte(Red)},
+                               {"the overlay over the deeper camera", 105, 60, Byte(Red)},
+                           });
+}
+
+TEST_F(SceneRendererTest, HeadlessFramesRenderOnlyWhenSomethingNeedsThem) {
+    MakeSprite("Red", Red, {0, 0, 0});
+    SceneRenderer& renderer = SceneRenderer::Current();
+    RunFrames(2);
+    EXPECT_FALSE(renderer.HasFrame()) << "nothing asked for the frame";
+    renderer.SetContinuous(true);
+    RunFrames(1);
+    ASSERT_TRUE(renderer.HasFrame());
+    EXPECT_EQ(renderer.Frame().GetPixel(100, 50), Byte(Red));
+    EXPECT_EQ(renderer.Frame().Width(), Width);
+    renderer.SetContinuous(false);
+    RestartEngine();
+    EXPECT_FALSE(renderer.HasFrame()) << "a new engine starts without the last run's frame";
+    EXPECT_THROW(renderer.Frame(), Platform::InvalidOperationException);
+    MakeCamera("New camera", Black);
+    EXPECT_EQ(Render().GetPixel(100, 50), Byte(Black)) << "the last run's sprites are gone with it";
+}
+
+TEST_F(SceneRendererTest, SteadyStateRenderingAllocatesNothing) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "counting needs the sanitized build";
+    GameObject* canvas = BuildFixture();
+    auto* text = MakeBox("Label", canvas, {20, 20, 120, 60})->AddComponent<Platform::UI::Text>();
+    text->SetFont(&Platform::Font::Default());
+    text->SetText("Score <color=#ff0000>12</color>");
+    Render();
+    Render();
+    ASSERT_TRUE(Testing::AllocationCounter::Start());
+    Render();
+    EXPECT_EQ(Testing::AllocationCounter::Stop(), 0);
+}
+
+}  // namespace
