@@ -9,6 +9,7 @@
 #include "platform/object/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/task/CancellationTokenSource.h"
 #include "platform/task/RoutineRun.h"
 
 namespace Platform {
@@ -59,8 +60,17 @@ void Component::EngineDestroy() {
     if (_destroying) return;
     _destroying = true;
     EngineDeactivate();
+    if (_destroyCancellation) _destroyCancellation->Cancel();
     if (_awoken) OnDestroy();
     MarkDestroyed();
+}
+
+CancellationToken Component::GetCancellationTokenOnDestroy() {
+    if (!_destroyCancellation) {
+        _destroyCancellation = std::make_unique<CancellationTokenSource>();
+        if (_destroying || !IsAlive()) _destroyCancellation->Cancel();
+    }
+    return _destroyCancellation->Token();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -9,12 +9,14 @@
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   while active and enabled
 //
 // A component also hosts frame-stepped routines (task/Routine.h): they stop when it is destroyed
-// or its object deactivated, not when it is only disabled.
+// or its object deactivated, not when it is only disabled. Its destruction token is cancelled
+// when it is destroyed, before OnDestroy.
 
 #include <memory>
 #include <vector>
 
 #include "platform/object/Object.h"
+#include "platform/task/CancellationToken.h"
 #include "platform/task/Routine.h"
 #include "platform/task/RoutineHandle.h"
 
@@ -27,6 +29,8 @@ class RoutineRun;
 class GameObject;
 class Transform;
 class SceneManager;
+
+class CancellationTokenSource;
 
 class Component : public Object {
 public:
@@ -48,6 +52,9 @@ public:
     // Stops the named routine if it runs on this component; anything else does nothing.
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
+
+    // Cancelled when this component is destroyed; already cancelled once it has been.
+    CancellationToken GetCancellationTokenOnDestroy();
 
 protected:
     virtual void Awake() {}
@@ -82,6 +89,8 @@ private:
     bool _started = false;
     bool _destroying = false;
     std::vector<std::shared_ptr<Detail::RoutineRun>> _routines;
+    // Made on first request.
+    std::unique_ptr<CancellationTokenSource> _destroyCancellation;
 };
 
 }  // namespace Platform

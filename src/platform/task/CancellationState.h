@@ -30,6 +30,11 @@ public:
     void Unregister(std::uint64_t id);
     // No cancellation can happen any more; kept callbacks are dropped.
     void Dispose();
+    // How many callbacks are kept (test support: registrations that are never disposed grow it).
+    std::size_t CallbackCount() {
+        std::lock_guard lock(_mutex);
+        return _callbacks.size();
+    }
 
 private:
     using Callback = std::pair<std::uint64_t, std::function<void()>>;

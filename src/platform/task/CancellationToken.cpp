@@ -11,6 +11,8 @@ void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw OperationCanceledException(*this);
 }
 
+std::size_t CancellationToken::RegisteredCallbackCountForTests() const { return _state ? _state->CallbackCount() : 0; }
+
 CancellationTokenRegistration CancellationToken::Register(std::function<void()> callback) const {
     if (!_state) return {};
     return CancellationTokenRegistration(_state, _state->Register(std::move(callback)));

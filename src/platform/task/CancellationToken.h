@@ -8,6 +8,7 @@
 // registered on None(), or on a token whose source was disposed before it was cancelled, never
 // runs and is not kept.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,8 @@ public:
     // Throws OperationCanceledException carrying this token when cancelled.
     void ThrowIfCancellationRequested() const;
     CancellationTokenRegistration Register(std::function<void()> callback) const;
+    // Test support: the callbacks kept on this token's source (0 for None()).
+    std::size_t RegisteredCallbackCountForTests() const;
 
 private:
     std::shared_ptr<Detail::CancellationState> _state;
