@@ -193,7 +193,9 @@ TEST_F(AudioPlayerTest, MixerGroupPathsResolveOrFallBackToTheDefaultOutput) {
         EXPECT_EQ(Playing()[0]->OutputAudioMixerGroup(), c.grouped ? group : nullptr);
         const std::string error = c.error;
         EXPECT_EQ(console.Matching("No audio mixer").size(), error.empty() ? 0u : 1u);
-        if (!error.empty()) EXPECT_EQ(console.Matching(error).size(), 1u);
+        if (!error.empty()) {
+            EXPECT_EQ(console.Matching(error).size(), 1u);
+        }
     }
 }
 

@@ -25,10 +25,15 @@ public:
     // A tween for the field's own target.
     virtual std::shared_ptr<ITween> CreateTween(OptionalFloat overrideDuration = {}, OptionalFloat overrideDelay = {},
                                                 std::source_location caller = std::source_location::current()) = 0;
-    // A tween for the given scene object or component.
+    // A tween for the given scene object or component; unless a kind finds its target otherwise,
+    // the field's own tween rebound to it.
     virtual std::shared_ptr<ITween> CreateTweenWithTarget(
         Platform::Object* target, OptionalFloat overrideDuration = {}, OptionalFloat overrideDelay = {},
-        std::source_location caller = std::source_location::current()) = 0;
+        std::source_location caller = std::source_location::current()) {
+        std::shared_ptr<ITween> tween = CreateTween(overrideDuration, overrideDelay, caller);
+        if (tween) tween->SetTarget(target);
+        return tween;
+    }
 
 protected:
     TweenField() = default;

@@ -17,15 +17,6 @@ std::shared_ptr<ITween> RotationTweenField::CreateTween(OptionalFloat overrideDu
                                            Platform::Quaternion::Euler(EndRotation_), caller);
 }
 
-std::shared_ptr<ITween> RotationTweenField::CreateTweenWithTarget(Platform::Object* target,
-                                                                  OptionalFloat overrideDuration,
-                                                                  OptionalFloat overrideDelay,
-                                                                  std::source_location caller) {
-    std::shared_ptr<ITween> tween = CreateTween(overrideDuration, overrideDelay, caller);
-    tween->SetTarget(target);
-    return tween;
-}
-
 std::shared_ptr<RotationTweenField> RotationTweenField::FromJson(const nlohmann::json& json) {
     auto field = std::make_shared<RotationTweenField>();
     TweenAssetJson::RequireObject(json);

@@ -15,15 +15,6 @@ std::shared_ptr<ITween> ScaleTweenField::CreateTween(OptionalFloat overrideDurat
     return std::make_shared<ScaleTween>(options, StartScale_, EndScale_, AxisMask_, caller);
 }
 
-std::shared_ptr<ITween> ScaleTweenField::CreateTweenWithTarget(Platform::Object* target,
-                                                               OptionalFloat overrideDuration,
-                                                               OptionalFloat overrideDelay,
-                                                               std::source_location caller) {
-    std::shared_ptr<ITween> tween = CreateTween(overrideDuration, overrideDelay, caller);
-    tween->SetTarget(target);
-    return tween;
-}
-
 std::shared_ptr<ScaleTweenField> ScaleTweenField::FromJson(const nlohmann::json& json) {
     auto field = std::make_shared<ScaleTweenField>();
     TweenAssetJson::RequireObject(json);

@@ -22,9 +22,6 @@ public:
     float Duration() const override { return Duration_; }
     std::shared_ptr<ITween> CreateTween(OptionalFloat overrideDuration = {}, OptionalFloat overrideDelay = {},
                                         std::source_location caller = std::source_location::current()) override;
-    std::shared_ptr<ITween> CreateTweenWithTarget(
-        Platform::Object* target, OptionalFloat overrideDuration = {}, OptionalFloat overrideDelay = {},
-        std::source_location caller = std::source_location::current()) override;
 
     static std::shared_ptr<ScaleTweenField> FromJson(const nlohmann::json& json);
 
