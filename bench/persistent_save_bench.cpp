@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "RatioReporter.h"
 #include "kivo/KivoEntryPoints.h"
 #include "kivo/core/tools/persistentdata/Persistent.h"
@@ -43,16 +44,12 @@ private:
 };
 
 struct EngineWithValues {
-    TempFolder folder;
-    std::unique_ptr<Platform::Engine> engine;
+    BenchEngine bench{"spyglade-bench"};
     std::vector<std::unique_ptr<Persistent<std::string>>> values;
 
     EngineWithValues() {
-        Platform::EngineOptions options;
-        options.persistentDataPath = folder.Path() / "data";
-        engine = std::make_unique<Platform::Engine>(options);
         Kivo::RegisterEntryPoints();
-        engine->Start();
+        bench.Engine().Start();
         for (int i = 0; i < ValueCount; ++i)
             values.push_back(std::make_unique<Persistent<std::string>>("bench_value_" + std::to_string(i), "",
                                                                        PersistentStorageMode::Disk));
@@ -61,12 +58,14 @@ struct EngineWithValues {
     void Settle() {
         for (int frame = 0; frame < 3; ++frame) {
             Platform::ThreadPool::Shared().WaitIdle(30.0);
-            engine->RunFrame(1.0 / 60.0);
+            bench.Engine().RunFrame(1.0 / 60.0);
         }
     }
 };
 
-void BM_FocusLossHandOff(benchmark::State& state) {
+// Times handOff with 40 freshly changed values, letting their saves end between iterations.
+template <typename HandOff>
+void TimeHandOff(benchmark::State& state, HandOff handOff) {
     EngineWithValues setup;
     long generation = 0;
     for (auto _ : state) {
@@ -74,29 +73,22 @@ void BM_FocusLossHandOff(benchmark::State& state) {
         ++generation;
         for (auto& value : setup.values) value->SetValue(Text + std::to_string(generation));
         state.ResumeTiming();
-        setup.engine->SetFocus(false);
+        handOff(setup.bench.Engine());
         state.PauseTiming();
         setup.Settle();
-        setup.engine->SetFocus(true);
+        setup.bench.Engine().SetFocus(true);
         state.ResumeTiming();
     }
+}
+
+void BM_FocusLossHandOff(benchmark::State& state) {
+    TimeHandOff(state, [](Platform::Engine& engine) { engine.SetFocus(false); });
 }
 BENCHMARK(BM_FocusLossHandOff)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The save pass alone, without the other listeners of the focus loss (the log file's save).
 void BM_SavePassHandOff(benchmark::State& state) {
-    EngineWithValues setup;
-    long generation = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ++generation;
-        for (auto& value : setup.values) value->SetValue(Text + std::to_string(generation));
-        state.ResumeTiming();
-        auto pass = Storage::PersistentStorageAdmin::SaveAllDirty();
-        state.PauseTiming();
-        setup.Settle();
-        state.ResumeTiming();
-    }
+    TimeHandOff(state, [](Platform::Engine&) { Storage::PersistentStorageAdmin::SaveAllDirty().Forget(); });
 }
 BENCHMARK(BM_SavePassHandOff)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -27,6 +27,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
+#include "BenchEngine.h"
 #include "CountingNew.h"
 
 namespace {
@@ -195,26 +196,10 @@ BENCHMARK(BM_Start_PositionTweens_10k_GrownPool)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     // The pools' growth lines would flood the terminal.
     Platform::Debug::SetEcho(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "transform-tween-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return 1;
-    std::filesystem::path dataFolder = pattern;
-    int status = 0;
-    {
-        Platform::EngineOptions options;
-        options.persistentDataPath = dataFolder / "data";
-        Platform::Engine theEngine(options);
-        engine = &theEngine;
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-            status = 1;
-        } else {
-            benchmark::RunSpecifiedBenchmarks();
-            benchmark::Shutdown();
-        }
-        TweenAdmin::ResetForTests();
-        engine = nullptr;
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
+    BenchEngine bench("transform-tween-bench");
+    engine = &bench.Engine();
+    int status = BenchEngine::RunBenchmarks(argc, argv);
+    TweenAdmin::ResetForTests();
+    engine = nullptr;
     return status;
 }

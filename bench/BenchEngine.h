@@ -1,0 +1,47 @@
+#pragma once
+// An engine for a benchmark program, over a data folder of its own that is removed afterwards,
+// and the usual run of the benchmarks.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/app/Engine.h"
+
+class BenchEngine {
+public:
+    explicit BenchEngine(const std::string& name) {
+        std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        _folder = pattern;
+        Platform::EngineOptions options;
+        options.persistentDataPath = _folder / "data";
+        _engine = std::make_unique<Platform::Engine>(options);
+    }
+    ~BenchEngine() {
+        _engine.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+    BenchEngine(const BenchEngine&) = delete;
+    BenchEngine& operator=(const BenchEngine&) = delete;
+
+    Platform::Engine& Engine() { return *_engine; }
+
+    // The program's benchmarks with the console report; 1 for arguments it does not know.
+    static int RunBenchmarks(int argc, char** argv) {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
+
+private:
+    std::filesystem::path _folder;
+    std::unique_ptr<Platform::Engine> _engine;
+};
