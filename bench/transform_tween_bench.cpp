@@ -29,8 +29,11 @@
 
 #include "BenchEngine.h"
 #include "CountingNew.h"
+#include "TweenBenchSupport.h"
 
 namespace {
+
+using namespace TweenBench;
 
 using Kivo::Core::Vendor::Ease;
 using Kivo::Systems::TweenSystem::TweenSettings;
@@ -51,28 +54,6 @@ constexpr int Objects = 10000;
 constexpr float Duration = 1.0e6f;
 const Vector3 End{4, 2, 1};
 
-Platform::Engine* engine = nullptr;
-
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : _state(state), _start(CountingNew::Count()) {}
-    ~AllocationCounter() {
-        double iterations = static_cast<double>(_state.iterations());
-        _state.counters["allocs_per_iteration"] = static_cast<double>(CountingNew::Count() - _start) / iterations;
-    }
-
-private:
-    benchmark::State& _state;
-    long _start;
-};
-
-void AdvanceTime() { engine->TimeData().time += 0.001; }
-
-void Fresh() {
-    TweenAdmin::ResetForTests();
-    engine->TimeData().time = 0;
-}
-
 std::vector<Transform*> MakeObjects() {
     std::vector<Transform*> transforms;
     transforms.reserve(Objects);
@@ -82,11 +63,6 @@ std::vector<Transform*> MakeObjects() {
 
 void DestroyObjects(const std::vector<Transform*>& transforms) {
     for (Transform* transform : transforms) Platform::DestroyImmediate(transform->GetGameObject());
-}
-
-void Report(benchmark::State& state) {
-    state.counters["ns_per_tween"] = benchmark::Counter(
-        static_cast<double>(Objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void TickAll(benchmark::State& state) {
@@ -105,7 +81,7 @@ void BM_Tick_PositionTweens_10k(benchmark::State& state) {
     for (Transform* transform : transforms)
         LocalPositionTweenExtensions::TweenPosition(transform, End, TweenSettings(Duration, Ease::OutQuad));
     TickAll(state);
-    Report(state);
+    ReportPerTween(state, Objects);
     Fresh();
     DestroyObjects(transforms);
 }
@@ -140,7 +116,7 @@ void BM_PlainLoop_Positions_10k(benchmark::State& state) {
             benchmark::ClobberMemory();
         }
     }
-    Report(state);
+    ReportPerTween(state, Objects);
     DestroyObjects(transforms);
 }
 BENCHMARK(BM_PlainLoop_Positions_10k)->Unit(benchmark::kMicrosecond);
@@ -157,7 +133,7 @@ void BM_Tick_ArcFlights_10k(benchmark::State& state) {
         TweenAdmin::AddTween(tween);
     }
     TickAll(state);
-    Report(state);
+    ReportPerTween(state, Objects);
     Fresh();
     DestroyObjects(transforms);
 }
@@ -185,7 +161,7 @@ void BM_Start_PositionTweens_10k_GrownPool(benchmark::State& state) {
             startAll();
         }
     }
-    Report(state);
+    ReportPerTween(state, Objects);
     Fresh();
     DestroyObjects(transforms);
 }

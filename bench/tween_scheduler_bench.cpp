@@ -27,8 +27,11 @@
 
 #include "BenchEngine.h"
 #include "CountingNew.h"
+#include "TweenBenchSupport.h"
 
 namespace {
+
+using namespace TweenBench;
 
 using Kivo::Core::Vendor::Ease;
 using Kivo::Systems::TweenSystem::ITween;
@@ -43,8 +46,6 @@ constexpr int AllTweens = 64000;
 constexpr int PerPool = 20000;
 // Long enough that no tween ends while a benchmark runs.
 constexpr float Duration = 1.0e6f;
-
-Platform::Engine* engine = nullptr;
 
 // A minimal kind like Tween01 that writes its eased progress straight into a float. Kind tells
 // pools apart.
@@ -83,27 +84,6 @@ private:
     Kivo::Systems::TweenSystem::Main::TweenDebugInformation _tweenDebugInformation;
 };
 
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : _state(state), _start(CountingNew::Count()) {}
-    ~AllocationCounter() {
-        double iterations = static_cast<double>(_state.iterations());
-        _state.counters["allocs_per_iteration"] = static_cast<double>(CountingNew::Count() - _start) / iterations;
-    }
-
-private:
-    benchmark::State& _state;
-    long _start;
-};
-
-// Moves the engine's clock on a little, so that every tick sees a new frame time.
-void AdvanceTime() { engine->TimeData().time += 0.001; }
-
-void Fresh() {
-    TweenAdmin::ResetForTests();
-    engine->TimeData().time = 0;
-}
-
 template <int Kind>
 void StartFloatTweens(std::vector<float>& targets, int count) {
     for (int i = 0; i < count; ++i) {
@@ -113,11 +93,8 @@ void StartFloatTweens(std::vector<float>& targets, int count) {
 }
 
 void Report(benchmark::State& state, int tweens, std::size_t bytesPerTween) {
-    state.counters["tweens"] = tweens;
+    ReportPerTween(state, tweens);
     state.counters["bytes_per_tween"] = static_cast<double>(bytesPerTween);
-    state.counters["ns_per_tween"] =
-        benchmark::Counter(static_cast<double>(tweens), benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
 }
 
 void BM_Tick_OnePool_64k(benchmark::State& state) {
