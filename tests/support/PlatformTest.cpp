@@ -5,6 +5,7 @@
 
 #include "platform/app/Debug.h"
 #include "platform/io/FileSystemFaults.h"
+#include "platform/scene/PrefabLibrary.h"
 #include "platform/task/ThreadPool.h"
 
 namespace Testing {
@@ -16,6 +17,7 @@ void PlatformTest::SetUp() {
     _tempDir = made;
     _dataDir = _tempDir / "data";
     Platform::IO::FileSystemFaults::Reset();
+    Platform::PrefabLibrary::Clear();
     _engine = std::make_unique<Platform::Engine>(MakeOptions());
 }
 
@@ -23,6 +25,7 @@ void PlatformTest::TearDown() {
     Platform::ThreadPool::Shared().WaitIdle(30.0);
     Platform::IO::FileSystemFaults::Reset();
     _engine.reset();
+    Platform::PrefabLibrary::Clear();
     std::error_code ignored;
     std::filesystem::remove_all(_tempDir, ignored);
 }

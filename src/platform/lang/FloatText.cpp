@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -11,6 +13,37 @@
 namespace Platform::FloatText {
 
 namespace {
+
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Skips the digits at pos; how many there were.
+std::size_t SkipDigits(std::string_view text, std::size_t& pos) {
+    const std::size_t start = pos;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos;
+    return pos - start;
+}
+
+// digits[.digits] or .digits, then an optional exponent: what the invariant float form allows
+// after the sign.
+bool IsPlainNumber(std::string_view text) {
+    std::size_t pos = 0;
+    std::size_t digits = SkipDigits(text, pos);
+    if (pos < text.size() && text[pos] == '.') digits += SkipDigits(text, ++pos);
+    if (digits == 0) return false;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        if (SkipDigits(text, pos) == 0) return false;
+    }
+    return pos == text.size();
+}
+
 
 // At most this many significant digits keep the fixed notation for large values.
 constexpr int SinglePrecision = 9;
@@ -61,5 +94,21 @@ std::string ToString(float value) {
     bool scientific = d.scale > maxDigits || d.scale < -3;
     return sign + (scientific ? Scientific(d) : Fixed(d));
 }
+
+std::optional<float> TryParse(std::string_view text) {
+    text = Trim(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (!IsPlainNumber(text)) return std::nullopt;
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return std::nullopt;
+    const float magnitude = value > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
+                                                                      : static_cast<float>(value);
+    return negative ? -magnitude : magnitude;
+}
+
 
 }  // namespace Platform::FloatText

@@ -6,10 +6,17 @@
 // zero prints "-0". The current culture of the simulated device is the invariant one: the
 // decimal point is ".".
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform::FloatText {
 
 std::string ToString(float value);
+
+// Reads a float in the invariant form: blanks around, a sign, digits with an optional decimal
+// point and an optional exponent. A number past the float range reads as an infinity; anything
+// else (words such as "NaN" or "Infinity" among them) is none.
+std::optional<float> TryParse(std::string_view text);
 
 }  // namespace Platform::FloatText

@@ -1,5 +1,11 @@
 #include "platform/object/TypeName.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
 namespace Platform {
 
 namespace Detail {
@@ -55,5 +61,35 @@ const std::string& EmptyName() {
 
 const std::string& TypeId::Name() const { return _name ? *_name : EmptyName(); }
 const std::string& TypeId::FullName() const { return _fullName ? *_fullName : EmptyName(); }
+
+namespace {
+
+struct RuntimeNames {
+    std::string full;
+    std::string shortName;
+};
+
+const RuntimeNames& NamesOf(const std::type_info& type) {
+    static std::mutex mutex;
+    static std::map<std::type_index, RuntimeNames> names;
+    std::lock_guard lock(mutex);
+    auto [it, added] = names.try_emplace(std::type_index(type));
+    if (added) {
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+        std::string raw = status == 0 && demangled ? demangled : type.name();
+        std::free(demangled);
+        // The compile-time form without the marker: "[with T = " + name + "]".
+        it->second.full = Detail::FullTypeNameFromSignature("[with T = " + raw + "]");
+        it->second.shortName = Detail::ShortTypeName(it->second.full);
+    }
+    return it->second;
+}
+
+}  // namespace
+
+const std::string& RuntimeFullTypeName(const std::type_info& type) { return NamesOf(type).full; }
+
+const std::string& RuntimeTypeName(const std::type_info& type) { return NamesOf(type).shortName; }
 
 }  // namespace Platform

@@ -30,6 +30,11 @@ const std::string& TypeNameOf() {
     return name;
 }
 
+// The same names of a type known only at run time (an object's dynamic type), from its demangled
+// name; made once per type. Template arguments may read differently from the compile-time forms.
+const std::string& RuntimeFullTypeName(const std::type_info& type);
+const std::string& RuntimeTypeName(const std::type_info& type);
+
 // A type's identity with its printable names; cheap to copy and compare.
 class TypeId {
 public:

@@ -11,7 +11,8 @@ GameObject* Instantiate(const Prefab* prefab, Transform* parent) {
     if (!prefab) throw NullReferenceException("The object to instantiate is null.");
     if (parent && !parent->IsAlive())
         throw MissingReferenceException("The parent of '" + prefab->Name() + "' has been destroyed.");
-    GameObject* root = GameObject::Create(prefab->Name());
+    GameObject* root = prefab->RootKind() == Prefab::Root::UI ? GameObject::CreateUI(prefab->Name())
+                                                          : GameObject::Create(prefab->Name());
     try {
         root->GetTransform()->SetParent(parent, false);
         if (prefab->GetBuilder()) prefab->GetBuilder()(*root);

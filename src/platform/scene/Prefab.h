@@ -15,14 +15,20 @@ class Prefab {
 public:
     using Builder = std::function<void(GameObject& root)>;
 
-    Prefab(std::string name, Builder builder) : _name(std::move(name)), _builder(std::move(builder)) {}
+    // What the root's transform is: a plain one, or a RectTransform (a UI element).
+    enum class Root { Object, UI };
+
+    Prefab(std::string name, Builder builder, Root root = Root::Object)
+        : _name(std::move(name)), _builder(std::move(builder)), _root(root) {}
 
     const std::string& Name() const { return _name; }
     const Builder& GetBuilder() const { return _builder; }
+    Root RootKind() const { return _root; }
 
 private:
     std::string _name;
     Builder _builder;
+    Root _root;
 };
 
 // Makes a new root object named after the prefab as a child of parent (a scene root when parent

@@ -5,6 +5,8 @@
 #include "platform/object/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
+#include "platform/scene/PrefabLibrary.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -61,6 +63,23 @@ TEST_F(PrefabTest, FailingBuilderLeavesNoHalfBuiltTree) {
                   }};
     EXPECT_THROW(Instantiate(&broken, parent), std::runtime_error);
     EXPECT_EQ(parent->ChildCount(), 0);
+}
+
+TEST_F(PrefabTest, AUiTemplatesRootIsARectTransform) {
+    Prefab panel{"Panel", nullptr, Prefab::Root::UI};
+    GameObject* root = Instantiate(&panel);
+    EXPECT_NE(dynamic_cast<Platform::RectTransform*>(root->GetTransform()), nullptr);
+    EXPECT_EQ(dynamic_cast<Platform::RectTransform*>(Instantiate(&card)->GetTransform()), nullptr);
+}
+
+TEST_F(PrefabTest, TheLibraryFindsTemplatesByNameAndALaterOneReplacesTheFirst) {
+    Platform::PrefabLibrary::Register("Card", [](GameObject& root) { root.SetLayer(1); });
+    auto second = Platform::PrefabLibrary::Register("Card", [](GameObject& root) { root.SetLayer(2); }, Prefab::Root::UI);
+    EXPECT_EQ(Platform::PrefabLibrary::Find("Card"), second);
+    EXPECT_EQ(Instantiate(second.get())->Layer(), 2);
+    EXPECT_EQ(Platform::PrefabLibrary::Find("Missing"), nullptr);
+    EXPECT_THROW(Platform::PrefabLibrary::Register("", [](GameObject&) {}), Platform::ArgumentException);
+    EXPECT_THROW(Platform::PrefabLibrary::Register("Empty", nullptr), Platform::ArgumentException);
 }
 
 }  // namespace

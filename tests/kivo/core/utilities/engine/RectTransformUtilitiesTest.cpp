@@ -51,3 +51,21 @@ TEST_F(RectTransformUtilitiesTest, StretchMakesAnyLayoutFillTheParent) {
 }
 
 }  // namespace
+
+TEST_F(RectTransformUtilitiesTest, OrientedScreenCornersStartAtTheLowerLeftAlsoUpsideDown) {
+    for (float turn : {0.0f, 180.0f}) {
+        RectTransform* rect = NewRect("Rect");
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({100, 50});
+        rect->SetLocalPosition({10, 20, 0});
+        rect->SetLocalRotation(Platform::Quaternion::Euler(0, 0, turn));
+        auto corners = RectTransformUtilities::GetOrientedScreenCorners(*rect, nullptr);
+        Vector3 lowerLeft = corners[0];
+        Vector3 upperRight = corners[2];
+        corners.Dispose();
+        EXPECT_LT(lowerLeft.x, upperRight.x) << turn;
+        EXPECT_LT(lowerLeft.y, upperRight.y) << turn;
+        EXPECT_NEAR(upperRight.x - lowerLeft.x, 100, 1e-3) << turn;
+        EXPECT_NEAR(upperRight.y - lowerLeft.y, 50, 1e-3) << turn;
+    }
+}
