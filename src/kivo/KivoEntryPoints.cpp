@@ -7,6 +7,7 @@
 #include "kivo/core/tools/EngineUpdateHandler.h"
 #include "kivo/core/tools/ThreadSafeEngineTime.h"
 #include "kivo/core/tools/persistentdata/storage/PersistentStorageAdmin.h"
+#include "kivo/systems/inputsystem/InputLayer.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
 #include "platform/loop/EntryPoints.h"
 
@@ -34,6 +35,8 @@ void RegisterEntryPoints() {
                                  &Core::Environment::KivoEnvironment::Initialize);
     EntryPointRegistry::Register(RuntimeInitializeLoadType::AfterSceneLoad, "TweenAdmin.Initialize",
                                  &Systems::TweenSystem::Main::TweenAdmin::Initialize);
+    EntryPointRegistry::Register(RuntimeInitializeLoadType::AfterSceneLoad, "InputLayer.Initialize",
+                                 &Systems::InputSystem::InputLayer::Initialize);
 }
 
 }  // namespace Kivo
