@@ -23,6 +23,8 @@ struct CommandLine {
     // Headless unless --window asks for the window (the last of the two wins).
     bool headless = true;
     bool help = false;
+    // A developer's look at the screen stack and overlays (UiDemo.h).
+    bool uiDemo = false;
 
     // Throws UsageError naming the bad argument.
     static CommandLine Parse(const std::vector<std::string>& args);

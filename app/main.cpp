@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "UiDemo.h"
 #include "kivo/KivoEntryPoints.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/app/Engine.h"
@@ -59,6 +60,7 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     auto wallStart = std::chrono::steady_clock::now();
     Kivo::RegisterEntryPoints();
     engine.Start();
+    if (options.uiDemo) Spyglade::UiDemo::Start();
 
     std::unique_ptr<Platform::GameWindow> window = OpenWindow(options);
     options.headless = window == nullptr;

@@ -50,6 +50,21 @@ case "$case_name" in
     [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
     grep -q "not both" "$work/err.txt" || fail "unclear error: $(cat "$work/err.txt")"
     ;;
+  ui_demo_pictures_the_stack_and_the_overlays)
+    printf 'at 0.5 screenshot splash.png\nat 2.5 screenshot home.png\nat 4.6 screenshot popups.png\nat 6.9 screenshot loading.png\nat 9.5 screenshot after.png\n' \
+      > "$work/run.script"
+    "$game" --data-dir "$work/data" --ui-demo --seconds 10 --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt"
+    for shot in splash home popups loading after; do
+      [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
+    done
+    # Each step changes the picture, and the end of the level load shows the home screen again.
+    for pair in "splash home" "home popups" "popups loading" "loading after"; do
+      set -- $pair
+      ! cmp -s "$work/data/$1.png" "$work/data/$2.png" || fail "$1.png and $2.png are the same picture"
+    done
+    cmp -s "$work/data/home.png" "$work/data/after.png" || fail "the home screen is not back after the level load"
+    ! grep -q "Error\]" "$work/err.txt" || fail "errors during the demo: $(grep "Error\]" "$work/err.txt" | head -3)"
+    ;;
   window_run_shows_frames_and_takes_a_screenshot)
     printf 'at 0.05 tap 540 960\nat 0.05 screenshot shots.png\n' > "$work/run.script"
     SDL_VIDEODRIVER=dummy "$game" --data-dir "$work/data" --window --frames 6 --script "$work/run.script" \
