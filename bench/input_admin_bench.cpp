@@ -14,6 +14,7 @@
 #include "platform/math/Vector2.h"
 
 #include "BenchEngine.h"
+#include "AllocationCount.h"
 #include "CountingNew.h"
 #include "RatioReporter.h"
 
@@ -24,15 +25,6 @@ using Kivo::Systems::InputSystem::InputAdmin;
 using Platform::Vector2;
 
 constexpr float DragThresholdCm = 1.0f;
-
-template <typename Body>
-void Measure(benchmark::State& state, Body body) {
-    body();
-    const long before = CountingNew::Count();
-    for (auto _ : state) body();
-    state.counters["allocs_per_iter"] =
-        benchmark::Counter(static_cast<double>(CountingNew::Count() - before), benchmark::Counter::kAvgIterations);
-}
 
 // One engine for the program, with two fingers down and the press accepted, so that every later
 // step continues the pinch. Made once: the initialisation's log line is written by a worker long
@@ -54,7 +46,7 @@ struct PinchEngine {
 
 void BM_InputAdmin_PinchStep(benchmark::State& state) {
     PinchEngine::Get();
-    Measure(state, [] {
+    MeasureWithAllocations(state, [] {
         InputAdmin::PreLateUpdate();
         benchmark::DoNotOptimize(InputAdmin::FrameInput().PinchRatio());
     });
@@ -93,7 +85,7 @@ void BM_Plain_PinchStep(benchmark::State& state) {
     const float dpi = PhysicalDistanceCalculator::ReliableDpi();
     PlainRecord record;
     record.start = touches[0];
-    Measure(state, [&] {
+    MeasureWithAllocations(state, [&] {
         benchmark::DoNotOptimize(touches);
         PlainPinchStep(touches, dpi, record);
         benchmark::DoNotOptimize(record);

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
+#include "UiBenchSupport.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -115,30 +116,18 @@ struct BenchScene {
         }
     }
 
-    static GameObject* Box(GameObject* parent, float x, float y, float w, float h) {
-        GameObject* object = GameObject::CreateUI("Box");
-        auto* rect = static_cast<RectTransform*>(object->GetTransform());
-        rect->SetParent(parent->GetTransform(), false);
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetAnchoredPosition({x, y});
-        rect->SetSizeDelta({w, h});
-        return object;
-    }
-
     void AddCanvas() {
         GameObject* canvas = GameObject::CreateUI("Canvas");
         canvas->AddComponent<UI::Canvas>();
-        GameObject* faded = Box(canvas, 0, 0, Width, Height);
+        GameObject* faded = UiBench::Box(canvas, 0, 0, Width, Height);
         faded->AddComponent<UI::CanvasGroup>()->SetAlpha(0.8f);
         // A full-screen backdrop, then panels on a grid of 11 by 9.
-        UI::Image* backdrop = Box(canvas, 0, 0, Width, Height)->AddComponent<UI::Image>();
+        UI::Image* backdrop = UiBench::Box(canvas, 0, 0, Width, Height)->AddComponent<UI::Image>();
         backdrop->SetColor({0, 0, 0, 0.3f});
         for (int i = 1; i < GraphicCount; ++i) {
             GameObject* parent = i % 2 ? faded : canvas;
             float x = float(i % 9) * 118 + 10, y = float(i / 9) * 170 + 20;
-            auto* image = Box(parent, x, y, 100, 150)->AddComponent<UI::Image>();
+            auto* image = UiBench::Box(parent, x, y, 100, 150)->AddComponent<UI::Image>();
             switch (i % 4) {
                 case 0: break;  // a plain rectangle
                 case 1:
@@ -158,7 +147,7 @@ struct BenchScene {
             image->SetColor({1, 1, 1, i % 3 ? 1.0f : 0.7f});
         }
         for (int i = 0; i < TextCount; ++i) {
-            auto* text = Box(canvas, 40, 40 + float(i) * 92, 1000, 80)->AddComponent<UI::Text>();
+            auto* text = UiBench::Box(canvas, 40, 40 + float(i) * 92, 1000, 80)->AddComponent<UI::Text>();
             text->SetFont(&Font::Default());
             text->SetFontSize(28 + i % 3 * 4);
             text->SetText(fmt::format("Level {0}: <b>find</b> the <color=#ffcc00>{1} keys</color> now", i, i + 3));

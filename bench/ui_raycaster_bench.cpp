@@ -24,7 +24,9 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
 
+#include "AllocationCount.h"
 #include "CountingNew.h"
+#include "UiBenchSupport.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -36,18 +38,6 @@ using Kivo::Systems::UISystem::Components::RectRaycaster;
 constexpr int Columns = 10, Rows = 10, PointCount = 64;
 constexpr float CardWidth = 108, CardHeight = 192;
 
-GameObject* Box(GameObject* parent, float x, float y, float width, float height) {
-    GameObject* object = GameObject::CreateUI("Element");
-    auto* rect = static_cast<RectTransform*>(object->GetTransform());
-    rect->SetParent(parent->GetTransform(), false);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({x, y});
-    rect->SetSizeDelta({width, height});
-    return object;
-}
-
 // The 200 elements under a new overlay canvas, each given its hit component.
 template <typename AddHit>
 GameObject* Layout(AddHit addHit) {
@@ -55,9 +45,9 @@ GameObject* Layout(AddHit addHit) {
     canvas->AddComponent<UI::Canvas>();
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
-            GameObject* card = Box(canvas, column * CardWidth, row * CardHeight, CardWidth - 8, CardHeight - 8);
+            GameObject* card = UiBench::Box(canvas, column * CardWidth, row * CardHeight, CardWidth - 8, CardHeight - 8);
             addHit(*card);
-            addHit(*Box(card, 10, CardHeight / 2 - 20, CardWidth - 28, CardHeight / 2));
+            addHit(*UiBench::Box(card, 10, CardHeight / 2 - 20, CardWidth - 28, CardHeight / 2));
         }
     }
     return canvas;
@@ -96,16 +86,6 @@ void Use(GameObject* active) {
     scene.graphicCanvas->SetActive(active == scene.graphicCanvas);
 }
 
-template <typename Body>
-void Measure(benchmark::State& state, Body body) {
-    body();
-    const long before = CountingNew::Count();
-    for (auto _ : state) body();
-    state.counters["allocs_per_iter"] =
-        benchmark::Counter(static_cast<double>(CountingNew::Count() - before), benchmark::Counter::kAvgIterations);
-    state.SetItemsProcessed(state.iterations() * PointCount);
-}
-
 // Every point through the event system; the number of hits.
 long RaycastAllPoints(std::vector<UI::RaycastResult>& results) {
     UI::PointerEventData data;
@@ -122,7 +102,8 @@ void RaycastAllCase(benchmark::State& state, GameObject* canvas) {
     Use(canvas);
     std::vector<UI::RaycastResult> results;
     long hits = 0;
-    Measure(state, [&] { benchmark::DoNotOptimize(hits = RaycastAllPoints(results)); });
+    MeasureWithAllocations(state, [&] { benchmark::DoNotOptimize(hits = RaycastAllPoints(results)); });
+    state.SetItemsProcessed(state.iterations() * PointCount);
     state.counters["hits_per_iter"] = static_cast<double>(hits);
 }
 
@@ -136,7 +117,7 @@ void BM_Rect_RaycastersAlone(benchmark::State& state) {
     Use(scene.rectCanvas);
     std::vector<UI::RaycastResult> results;
     UI::PointerEventData data;
-    Measure(state, [&] {
+    MeasureWithAllocations(state, [&] {
         for (Vector2 point : scene.points) {
             data.position = point;
             results.clear();
@@ -144,6 +125,7 @@ void BM_Rect_RaycastersAlone(benchmark::State& state) {
             benchmark::DoNotOptimize(results.data());
         }
     });
+    state.SetItemsProcessed(state.iterations() * PointCount);
 }
 
 BENCHMARK(BM_Rect_RaycastAll)->Unit(benchmark::kMicrosecond);

@@ -43,6 +43,13 @@ std::vector<ConsoleCapture::Message> ConsoleCapture::Matching(std::string_view p
     return found;
 }
 
+std::vector<std::string> ConsoleCapture::ErrorTexts() const {
+    std::vector<std::string> errors;
+    for (const Message& m : Messages())
+        if (m.type == Platform::LogType::Error) errors.push_back(m.text);
+    return errors;
+}
+
 void PrintTo(const LogEntry& entry, std::ostream* out) {
     *out << "[" << entry.category << "] \"" << entry.message << "\"";
 }

@@ -36,6 +36,8 @@ public:
     std::size_t Count() const;
     // The messages whose text contains part.
     std::vector<Message> Matching(std::string_view part) const;
+    // The texts of the error lines, in order.
+    std::vector<std::string> ErrorTexts() const;
 
 private:
     mutable std::mutex _mutex;

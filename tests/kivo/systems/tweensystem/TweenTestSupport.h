@@ -91,12 +91,7 @@ protected:
     // One frame of a quarter second, which floats hold exactly.
     void Tick(int frames = 1) { RunFrames(frames, 0.25); }
 
-    std::vector<std::string> ConsoleErrors() const {
-        std::vector<std::string> errors;
-        for (const auto& message : console.Messages())
-            if (message.type == Platform::LogType::Error) errors.push_back(message.text);
-        return errors;
-    }
+    std::vector<std::string> ConsoleErrors() const { return console.ErrorTexts(); }
 
     Testing::ConsoleCapture console;
 };

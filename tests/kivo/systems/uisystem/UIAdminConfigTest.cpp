@@ -41,12 +41,7 @@ void ExpectSettings(const TweenSettings& settings, float duration, Ease ease, fl
 
 class UIAdminConfigTest : public Testing::PlatformTest {
 protected:
-    std::vector<std::string> ConsoleErrors() const {
-        std::vector<std::string> errors;
-        for (const auto& message : console.Messages())
-            if (message.type == Platform::LogType::Error) errors.push_back(message.text);
-        return errors;
-    }
+    std::vector<std::string> ConsoleErrors() const { return console.ErrorTexts(); }
 
     Testing::ConsoleCapture console;
 };

@@ -345,15 +345,7 @@ TEST_F(StackTest, AModifierListChangedDuringAPhaseIsAnErrorAndTheChainGoesOn) {
 
 TEST_F(UIAdminTest, TheTopScreensBlockersRefusePointsOnlyWhileItIsOnTop) {
     InitializeAdmin({ScreenTemplate<HomeViewController>("Home", 0, [](Platform::GameObject& root, HomeViewController& vc) {
-        Platform::GameObject* blocker = Platform::GameObject::CreateUI("Blocker");
-        blocker->GetTransform()->SetParent(root.GetTransform(), false);
-        auto* rect = static_cast<Platform::RectTransform*>(blocker->GetTransform());
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetAnchoredPosition({10, 20});
-        rect->SetSizeDelta({100, 50});
-        vc.SetInputBlockers({Platform::Ref<Platform::RectTransform>(rect)});
+        AddBlocker(root, vc, {10, 20, 100, 50});
     })});
     Tick();
     auto* home = UIAdmin::Show<HomeViewController>();

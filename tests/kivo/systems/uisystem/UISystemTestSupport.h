@@ -20,6 +20,7 @@
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "kivo/systems/tweensystem/TweenTestSupport.h"
 #include "platform/scene/PrefabLibrary.h"
+#include "platform/ui/CanvasTestSupport.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -102,6 +103,13 @@ ViewControllerTemplate ScreenTemplate(std::string name, float tweenSeconds = 0,
         }
         if (more) more(root, vc);
     });
+}
+
+// An input blocker of the screen: a box of the given area (lower-left corner, size) under its root.
+template <typename VC>
+void AddBlocker(Platform::GameObject& root, VC& vc, Platform::Rect area) {
+    Platform::GameObject* box = UiTests::MakeBox("Blocker", &root, area);
+    vc.SetInputBlockers({Platform::Ref<Platform::RectTransform>(UiTests::RectOf(box))});
 }
 
 // Records every hook call as "<phase>:<screen>".

@@ -24,15 +24,7 @@ protected:
 
     // A 100 x 50 blocker with its lower-left corner at (10, 20).
     static void AddBlocker(Platform::GameObject& root, HomeViewController& vc) {
-        Platform::GameObject* blocker = Platform::GameObject::CreateUI("Blocker");
-        blocker->GetTransform()->SetParent(root.GetTransform(), false);
-        auto* rect = static_cast<Platform::RectTransform*>(blocker->GetTransform());
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetAnchoredPosition({10, 20});
-        rect->SetSizeDelta({100, 50});
-        vc.SetInputBlockers({Platform::Ref<Platform::RectTransform>(rect)});
+        UITesting::AddBlocker(root, vc, {10, 20, 100, 50});
     }
     // A second raycaster on an inactive child, which interactability reaches all the same.
     static void AddChildRaycaster(Platform::GameObject& root, PopupViewController&) {
@@ -128,14 +120,8 @@ TEST_F(ViewControllerTest, BlockingRectanglesHoldTheirLowerAndLeftEdgesOnly) {
 }
 
 TEST_F(ViewControllerTest, TheBaseBlockersOutliveAHideAndTheTransientOnesDoNot) {
-    Platform::GameObject* extra = Platform::GameObject::CreateUI("Extra");
-    extra->GetTransform()->SetParent(home->GetTransform(), false);
-    auto* rect = static_cast<Platform::RectTransform*>(extra->GetTransform());
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({300, 300});
-    rect->SetSizeDelta({10, 10});
+    Platform::GameObject* extra = UiTests::MakeBox("Extra", home->GetGameObject(), {300, 300, 10, 10});
+    auto* rect = UiTests::RectOf(extra);
     home->Internal_Show(true, true);
     home->SetAdditionalInputBlockers({Platform::Ref<Platform::RectTransform>(rect)}, false);
     EXPECT_TRUE(home->IsInBlockingArea({305, 305}));
