@@ -99,19 +99,20 @@ std::shared_ptr<Kivo::Systems::TweenSystem::Tweens::CanvasGroupAlphaTweenField> 
 }
 
 template <typename VC>
-ViewControllerTemplate PopupTemplate(const char* name, Platform::Color color, Platform::Vector2 anchor) {
-    return ViewControllerTemplate::Make<VC>(name, [=](Platform::GameObject& root, VC& vc) {
+void PopupTemplate(const char* name, const char* title, Platform::Color color, Platform::Vector2 anchor) {
+    ViewControllerTemplate::Register<VC>(name, [=](Platform::GameObject& root, VC& vc) {
         ScreenRoot(root);
         Platform::GameObject* panel = Panel(root, "Panel", color, anchor, {760, 520});
-        Title(*panel, name);
+        Title(*panel, title);
         vc.SetShowTween(Fade(root, 0, 1));
         vc.SetHideTween(Fade(root, 1, 0));
     });
 }
 
-std::shared_ptr<ViewControllerContainer> DemoScreens() {
-    auto home = ViewControllerTemplate::Make<DemoHomeViewController>(
-        "Home", [](Platform::GameObject& root, DemoHomeViewController& vc) {
+// The screens are registered by name; the container asset lists them.
+void RegisterDemoScreens() {
+    ViewControllerTemplate::Register<DemoHomeViewController>(
+        "Demo/Home", [](Platform::GameObject& root, DemoHomeViewController& vc) {
             ScreenRoot(root);
             Panel(root, "Background", Platform::Color{0.55f, 0.78f, 0.74f, 1}, {}, {});
             Title(root, "Home");
@@ -119,10 +120,9 @@ std::shared_ptr<ViewControllerContainer> DemoScreens() {
                                               {1080, 240});
             vc.SetInputBlockers({Platform::Ref<Platform::RectTransform>(RectOf(*bar))});
         });
-    return std::make_shared<ViewControllerContainer>(std::vector<ViewControllerTemplate>{
-        home, PopupTemplate<DemoPopupViewController>("Popup", Platform::Color{0.97f, 0.9f, 0.7f, 1}, {0.5f, 0.6f}),
-        PopupTemplate<DemoSecondPopupViewController>("Second popup", Platform::Color{0.85f, 0.75f, 0.95f, 1},
-                                                     {0.5f, 0.4f})});
+    PopupTemplate<DemoPopupViewController>("Demo/Popup", "Popup", Platform::Color{0.97f, 0.9f, 0.7f, 1}, {0.5f, 0.6f});
+    PopupTemplate<DemoSecondPopupViewController>("Demo/SecondPopup", "Second popup",
+                                                 Platform::Color{0.85f, 0.75f, 0.95f, 1}, {0.5f, 0.4f});
 }
 
 std::shared_ptr<const Platform::Prefab> MainCanvas() {
@@ -158,9 +158,11 @@ Platform::Task<> Timeline() {
 
 void UiDemo::Start() {
     LoadingTemplates::RegisterDefaultLoadingTemplates();
-    std::shared_ptr<UIAdminConfig> config = Platform::SettingsAssets::Load<UIAdminConfig>("UI/UIAdminConfig.json");
-    if (!config) throw std::runtime_error("the UI settings asset UI/UIAdminConfig.json cannot be read");
-    UIAdmin::Initialize(config, DemoScreens(), MainCanvas(), nullptr);
+    RegisterDemoScreens();
+    auto config = Platform::SettingsAssets::Load<UIAdminConfig>("UI/UIAdminConfig.json");
+    auto screens = Platform::SettingsAssets::Load<ViewControllerContainer>("UI/DemoViewControllers.json");
+    if (!config || !screens) throw std::runtime_error("the UI demo's settings assets cannot be read");
+    UIAdmin::Initialize(config, screens, MainCanvas(), nullptr);
     UIAdmin::ShowLoading(nullptr, true, true, true).Forget();
     Timeline().Forget();
 }

@@ -352,7 +352,8 @@ bool UIAdmin::IsBeingUsed(const ShowRequest& request) {
     return false;
 }
 
-Task<ViewControllerBase*> UIAdmin::ShowTransition(ShowRequest request, ViewControllerBase* given, std::any data) {
+Task<ViewControllerBase*> UIAdmin::ShowTransition(ShowRequest request, ViewControllerBase* given, std::any data,
+                                                  bool lookUp) {
     unsigned clears = S().clears;
     Ref<ViewControllerBase> controller = given ? Ref<ViewControllerBase>(given) : Ref<ViewControllerBase>();
     ViewControllerBase* result = nullptr;
@@ -374,7 +375,7 @@ Task<ViewControllerBase*> UIAdmin::ShowTransition(ShowRequest request, ViewContr
             Logger().Error("Trying to show a view controller that is already being used: " + *request.shortName);
             result = controller.GetOrNull();
         } else {
-            if (!controller.IsAlive()) controller = Ref<ViewControllerBase>(request.get());
+            if (!controller.IsAlive() && (lookUp || given)) controller = Ref<ViewControllerBase>(request.get());
             if (ViewControllerBase* live = controller.GetOrNull()) {
                 if (IVisibilityDelegate* owner = live->VisibilityDelegate()) {
                     owner->HandleShow(live);

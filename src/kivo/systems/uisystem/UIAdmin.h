@@ -75,14 +75,14 @@ public:
     static T* Show(std::any data = {}, std::source_location caller = std::source_location::current()) {
         Trace("Show", Platform::TypeNameOf<T>(), caller);
         T* controller = ViewControllerAdmin::Get<T>(true);
-        ShowTransition(ShowRequest::For<T>(), controller, std::move(data)).Forget();
+        ShowTransition(ShowRequest::For<T>(), controller, std::move(data), false).Forget();
         return controller;
     }
     // The controller is looked up when the transition's turn comes; none when refused.
     template <typename T>
     static Platform::Task<T*> Show_Async(std::any data = {}, std::source_location caller = std::source_location::current()) {
         Trace("Show_Async", Platform::TypeNameOf<T>(), caller);
-        ViewControllerBase* shown = co_await ShowTransition(ShowRequest::For<T>(), nullptr, std::move(data));
+        ViewControllerBase* shown = co_await ShowTransition(ShowRequest::For<T>(), nullptr, std::move(data), true);
         co_return dynamic_cast<T*>(shown);
     }
 
@@ -199,7 +199,10 @@ private:
 
     static void Trace(std::string_view operation, std::string_view subject, const std::source_location& caller);
     static bool IsBeingUsed(const ShowRequest& request);
-    static Platform::Task<ViewControllerBase*> ShowTransition(ShowRequest request, ViewControllerBase* given, std::any data);
+    // Without a given controller, lookUp asks the registry when the turn comes; Show has asked it
+    // already (a type no template provides is reported once).
+    static Platform::Task<ViewControllerBase*> ShowTransition(ShowRequest request, ViewControllerBase* given, std::any data,
+                                                              bool lookUp);
     static Platform::Task<> WaitForHidden(const std::type_info& type, Platform::CancellationToken token);
 };
 

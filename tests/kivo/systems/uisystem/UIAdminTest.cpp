@@ -305,6 +305,9 @@ TEST_F(StackTest, AShowOfATypeNoTemplateProvidesLogsItsNameReturnsNoneAndEndsThe
     EXPECT_EQ(show.GetResult(), nullptr);
     EXPECT_EQ(console.Matching("OrphanViewController").size(), 1u);
     EXPECT_FALSE(UIAdmin::IsBusy());
+    EXPECT_EQ(UIAdmin::Show<OrphanViewController>(), nullptr);
+    EXPECT_EQ(console.Matching("OrphanViewController").size(), 2u) << "one error line per show";
+    EXPECT_FALSE(UIAdmin::IsBusy());
     EXPECT_NE(UIAdmin::Show<HomeViewController>(), nullptr);
 }
 
