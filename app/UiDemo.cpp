@@ -5,7 +5,10 @@
 
 #include "kivo/core/logging/KivoLogger.h"
 #include "kivo/core/utilities/engine/RectTransformUtilities.h"
+#include "kivo/systems/inputsystem/InputAdmin.h"
 #include "kivo/systems/tweensystem/tweens/CanvasGroupAlphaTweenField.h"
+#include "kivo/systems/uisystem/components/MarginScaleButton.h"
+#include "kivo/systems/uisystem/components/RectRaycaster.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/UIAdminConfig.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -30,22 +34,32 @@ namespace {
 using namespace Kivo::Systems::UISystem;
 using Kivo::Core::Utilities::Engine::RectTransformUtilities;
 
+constexpr float DragThresholdCm = 0.3f;
+
 class DemoHomeViewController : public ViewController<> {
 public:
     void Initialize() override {}
 };
 
+// A popup that closes at the first tap while it is on top and no transition runs: pointer input
+// refuses presses while a popup is up and tells of each one through AnyInteraction.
 class DemoPopupViewController : public ViewController<> {
 public:
     void Initialize() override {}
     Kivo::Core::Types::Optional::OptionalValue<float> PopupBackgroundAlpha() const override { return 0.6f; }
+    void OnShow() override {
+        _tapped = Kivo::Systems::InputSystem::InputAdmin::AnyInteraction.Add([this] {
+            std::vector<ViewControllerBase*> stack = UIAdmin::ViewControllers();
+            if (!UIAdmin::IsBusy() && !stack.empty() && stack.back() == this) HideSelf();
+        });
+    }
+    void OnHide() override { Kivo::Systems::InputSystem::InputAdmin::AnyInteraction.Remove(_tapped); }
+
+private:
+    Platform::SubscriptionToken _tapped;
 };
 
-class DemoSecondPopupViewController : public ViewController<> {
-public:
-    void Initialize() override {}
-    Kivo::Core::Types::Optional::OptionalValue<float> PopupBackgroundAlpha() const override { return 0.6f; }
-};
+class DemoSecondPopupViewController : public DemoPopupViewController {};
 
 Platform::RectTransform* RectOf(Platform::GameObject& object) {
     return static_cast<Platform::RectTransform*>(object.GetTransform());
@@ -98,11 +112,14 @@ std::shared_ptr<Kivo::Systems::TweenSystem::Tweens::CanvasGroupAlphaTweenField> 
     return fade;
 }
 
+// The panel answers presses: a rect raycaster finds it and it shrinks while pressed.
 template <typename VC>
 void PopupTemplate(const char* name, const char* title, Platform::Color color, Platform::Vector2 anchor) {
     ViewControllerTemplate::Register<VC>(name, [=](Platform::GameObject& root, VC& vc) {
         ScreenRoot(root);
         Platform::GameObject* panel = Panel(root, "Panel", color, anchor, {760, 520});
+        panel->AddComponent<Kivo::Systems::UISystem::Components::RectRaycaster>();
+        panel->AddComponent<Kivo::Systems::UISystem::Components::MarginScaleButton>()->SetMargin(40);
         Title(*panel, title);
         vc.SetShowTween(Fade(root, 0, 1));
         vc.SetHideTween(Fade(root, 1, 0));
@@ -148,8 +165,9 @@ Platform::Task<> Timeline() {
     co_await Wait(1.0);
     UIAdmin::Show<DemoSecondPopupViewController>();
     co_await Wait(1.0);
-    UIAdmin::Hide<DemoSecondPopupViewController>();
-    UIAdmin::Hide<DemoPopupViewController>();
+    // A tap may have closed them already.
+    if (auto* second = UIAdmin::GetVisible<DemoSecondPopupViewController>()) UIAdmin::Hide(second);
+    if (auto* first = UIAdmin::GetVisible<DemoPopupViewController>()) UIAdmin::Hide(first);
     co_await Wait(1.0);
     UIAdmin::ShowLoading([]() -> Platform::Task<> { co_await Wait(0.5); }, false, false, false).Forget();
 }
@@ -157,6 +175,10 @@ Platform::Task<> Timeline() {
 }  // namespace
 
 void UiDemo::Start() {
+    Platform::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
+    Kivo::Systems::InputSystem::InputAdmin::Initialize(DragThresholdCm);
+    Kivo::Systems::InputSystem::InputAdmin::DidClick.Add(
+        [] { Kivo::Core::Logging::KivoLogger::Info("Demo: a tap reached the world"); });
     LoadingTemplates::RegisterDefaultLoadingTemplates();
     RegisterDemoScreens();
     auto config = Platform::SettingsAssets::Load<UIAdminConfig>("UI/UIAdminConfig.json");

@@ -7,7 +7,11 @@
 //   1.0 s  the home screen is shown and the splash fades out
 //   3.0 s  a popup over the home screen: the dimmer fades in under it
 //   4.0 s  a second popup over the first
-//   5.0 s  both popups are hidden again
+//   5.0 s  the popups still shown are hidden again
+//
+// A tap (a device script's "tap", or the mouse in the window) closes the top popup, and its panel
+// shrinks while pressed; a tap on the home screen's world part is logged, one on its bottom bar
+// (an input blocker) is not.
 //   6.0 s  a level load under the level-loading overlay (1 s in, 0.5 s hold, 1 s out)
 
 namespace Spyglade {

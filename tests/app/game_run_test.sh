@@ -51,19 +51,33 @@ case "$case_name" in
     grep -q "not both" "$work/err.txt" || fail "unclear error: $(cat "$work/err.txt")"
     ;;
   ui_demo_pictures_the_stack_and_the_overlays)
-    printf 'at 0.5 screenshot splash.png\nat 2.5 screenshot home.png\nat 4.6 screenshot popups.png\nat 6.9 screenshot loading.png\nat 9.5 screenshot after.png\n' \
-      > "$work/run.script"
+    cat > "$work/run.script" <<'SCRIPT'
+at 0.5 screenshot splash.png
+at 2.5 screenshot home.png
+at 4.2 screenshot popups.png
+# closes the top popup
+at 4.3 tap 540 770
+at 4.8 screenshot after-tap.png
+# the world part of the home screen, then its bottom bar, which blocks presses
+at 5.5 tap 540 1200
+at 5.6 tap 540 100
+at 6.9 screenshot loading.png
+at 9.5 screenshot after.png
+at 9.6 focus off
+SCRIPT
     "$game" --data-dir "$work/data" --ui-demo --seconds 10 --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt"
-    for shot in splash home popups loading after; do
+    for shot in splash home popups after-tap loading after; do
       [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
     done
     # Each step changes the picture, and the end of the level load shows the home screen again.
-    for pair in "splash home" "home popups" "popups loading" "loading after"; do
+    for pair in "splash home" "home popups" "popups after-tap" "after-tap home" "after-tap loading" "loading after"; do
       set -- $pair
       ! cmp -s "$work/data/$1.png" "$work/data/$2.png" || fail "$1.png and $2.png are the same picture"
     done
     cmp -s "$work/data/home.png" "$work/data/after.png" || fail "the home screen is not back after the level load"
     ! grep -q "Error\]" "$work/err.txt" || fail "errors during the demo: $(grep "Error\]" "$work/err.txt" | head -3)"
+    taps=$(grep -c "Demo: a tap reached the world" "$work/data/kivologs/kivo_logs.log" || true)
+    [ "$taps" -eq 1 ] || fail "$taps taps reached the world, expected the one off the bottom bar"
     ;;
   window_run_shows_frames_and_takes_a_screenshot)
     printf 'at 0.05 tap 540 960\nat 0.05 screenshot shots.png\n' > "$work/run.script"
