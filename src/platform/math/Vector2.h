@@ -1,6 +1,8 @@
 #pragma once
 // A 2D vector of floats: positions and movements in screen pixels or world units.
 
+#include <string>
+
 namespace Platform {
 
 struct Vector2 {
@@ -8,6 +10,8 @@ struct Vector2 {
     float y = 0;
 
     bool operator==(const Vector2&) const = default;
+    // "(x, y)" with two decimals, as the engine prints a vector in log lines.
+    std::string ToString() const;
     Vector2 operator+(Vector2 other) const { return {x + other.x, y + other.y}; }
     Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }
     Vector2 operator-() const { return {-x, -y}; }

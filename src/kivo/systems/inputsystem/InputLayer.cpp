@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "kivo/core/utilities/engine/PlayerLoopUtilities.h"
-#include "kivo/systems/inputsystem/VectorText.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/loop/LoopPhases.h"
@@ -118,7 +117,7 @@ void InputLayer::MoveOverride(Vector2 position) {
 }
 
 Platform::Task<> InputLayer::Test_SimulateTapOrClick(Vector2 position, Platform::CancellationToken cancellationToken) {
-    Logger().Method(VectorText::ToString(position));
+    Logger().Method(position.ToString());
     if (!SimulateUITapOrClick(position)) {
         BeginOverride(position);
         EndOverrideAfterFrames(cancellationToken).Forget();
@@ -146,7 +145,7 @@ Platform::Task<> InputLayer::Test_SimulateTapOrClickWorld(Platform::Vector3 posi
 
 Platform::Task<> InputLayer::Test_SimulateDrag(Vector2 from, Vector2 to, int steps,
                                                Platform::CancellationToken cancellationToken) {
-    Logger().Method(fmt::format("{0} -> {1}, steps={2}", VectorText::ToString(from), VectorText::ToString(to), steps));
+    Logger().Method(fmt::format("{0} -> {1}, steps={2}", from.ToString(), to.ToString(), steps));
     BeginOverride(from);
     try {
         co_await Platform::NextFrame(cancellationToken);

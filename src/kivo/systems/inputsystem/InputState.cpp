@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "kivo/systems/inputsystem/InputAdmin.h"
-#include "kivo/systems/inputsystem/VectorText.h"
 #include "platform/lang/FloatText.h"
 #include "platform/loop/Time.h"
 
@@ -21,9 +20,9 @@ bool InputState::DidDownNoDrag() const {
 std::string InputState::GetDebugDescription() const {
     using Platform::FloatText::ToString;
     return fmt::format("IsDown: {0}, Changed: {1}, Position: {2}, DeltaPosition: {3}, ", BoolText(_isDown),
-                       BoolText(_changed), VectorText::ToString(_position), VectorText::ToString(_deltaPosition)) +
+                       BoolText(_changed), _position.ToString(), _deltaPosition.ToString()) +
            fmt::format("PinchDistance: {0}, FramePinchRatio: {1}, PinchCenter: {2}, ", ToString(_pinchDistance),
-                       ToString(_pinchRatio), VectorText::ToString(_pinchCenter)) +
+                       ToString(_pinchRatio), _pinchCenter.ToString()) +
            fmt::format("MainFingerId: {0}, Dragged: {1}", _mainFingerId, BoolText(_dragged));
 }
 

@@ -9,6 +9,7 @@
 #include "fmt/format.h"
 #include "kivo/core/logging/KivoAssert.h"
 #include "kivo/core/tools/ObjectTagging.h"
+#include "kivo/core/utilities/engine/RectTransformUtilities.h"
 #include "kivo/core/utilities/lists/StringUtilities.h"
 #include "kivo/systems/tweensystem/main/TweenHandleAwaiter.h"
 #include "kivo/systems/tweensystem/tweens/CanvasGroupAlphaTweenEditorExtensions.h"
@@ -117,11 +118,7 @@ void LogTransitionFailure(std::string_view transition, const std::string& subjec
 
 Platform::GameObject* CreatePopupBackground() {
     Platform::GameObject* object = Platform::GameObject::CreateUI("PopupBackground");
-    auto* rect = static_cast<Platform::RectTransform*>(object->GetTransform());
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
+    Core::Utilities::Engine::RectTransformUtilities::Stretch(*static_cast<Platform::RectTransform*>(object->GetTransform()));
     object->AddComponent<Platform::UI::RawImage>()->SetColor(Platform::Color{0, 0, 5.0f / 255.0f, 1});
     auto* canvas = object->AddComponent<Platform::UI::Canvas>();
     canvas->SetRenderMode(Platform::UI::RenderMode::ScreenSpaceOverlay);
