@@ -267,6 +267,59 @@ TEST_F(StackTest, ClearDestroysTheScreensAndANewShowStartsAtOnce) {
     EXPECT_FALSE(UIAdmin::IsBusy());
 }
 
+TEST_F(StackTest, TheTabPathShowsOutsideTheStackWithTheModifierPhasesAndNoToken) {
+    RecordingModifier modifier;
+    ViewControllerAdmin::RegisterModifier(&modifier);
+    auto* popup = ViewControllerAdmin::Get<PopupViewController>(true);
+    Journal().clear();
+    UIAdmin::TabView_SetIsVisible(popup, true);
+    EXPECT_TRUE(popup->IsVisible());
+    EXPECT_TRUE(UIAdmin::ViewControllers().empty());
+    EXPECT_FALSE(UIAdmin::IsBusy());
+    EXPECT_THAT(modifier.calls, ElementsAre("Pre:Popup", "Post:Popup", "Every:Popup", "Transition:Popup"));
+    EXPECT_THAT(Journal(), ElementsAre("Popup.LateInitialize", "Popup.OnShow"));
+    UIAdmin::TabView_SetIsVisible(popup, false);
+    EXPECT_FALSE(popup->Canvas()->Enabled());
+    ViewControllerAdmin::RemoveModifier(&modifier);
+}
+
+TEST_F(StackTest, OnlyTheTopCanSwitchTheDimmerOffAndTheNextRefreshFadesItInAgain) {
+    Testing::ConsoleCapture console;
+    auto [home, popup] = HomeAndPopup();
+    UIAdmin::HidePopupBackground(home);
+    EXPECT_EQ(console.Matching("Only the top view controller can hide the popup background.").size(), 1u);
+    EXPECT_TRUE(UIAdmin::PopupBackgroundCanvas()->Enabled());
+    UIAdmin::HidePopupBackground(popup);
+    EXPECT_FALSE(UIAdmin::PopupBackgroundCanvas()->Enabled());
+    UIAdmin::Show<SecondPopupViewController>();
+    EXPECT_TRUE(UIAdmin::PopupBackgroundCanvas()->Enabled());
+    Tick(6);
+    EXPECT_FALSE(UIAdmin::IsBusy());
+}
+
+TEST_F(StackTest, WithoutAnOverlayCameraObjectsGoToLayerZeroAndThereIsNoOverlayCanvas) {
+    Platform::GameObject* object = Platform::GameObject::Create("Effect");
+    object->SetLayer(5);
+    UIAdmin::ToOverlayLayer(object, true);
+    EXPECT_EQ(object->Layer(), 0);
+    EXPECT_EQ(UIAdmin::OverlayCanvas(), nullptr);
+    EXPECT_THROW(UIAdmin::ToOverlayUI(object->GetTransform()), Platform::InvalidOperationException);
+}
+
+TEST_F(StackTest, WaitChainHandsOutTheNextTokenWhenTheRunningTransitionEnds) {
+    UIAdmin::Show<HomeViewController>();
+    UIAdmin::Show<PopupViewController>();
+    auto busy = UIAdmin::WaitBusy();
+    auto chain = UIAdmin::WaitChain();
+    EXPECT_FALSE(chain.IsCompleted());
+    Tick(6);
+    ASSERT_TRUE(chain.IsCompleted());
+    EXPECT_TRUE(busy.IsCompleted());
+    EXPECT_TRUE(UIAdmin::IsBusy()) << "the handed-out token is current until its holder completes it";
+    chain.GetResult()->TrySetResult();
+    EXPECT_TRUE(UIAdmin::WaitBusy().IsCompleted());
+}
+
 // --- The chain goes on after every kind of failure ---
 
 TEST_F(StackTest, AShowWhoseHookThrowsEndsItsTransitionAndTheNextOneRuns) {
