@@ -27,7 +27,7 @@ protected:
 
 TEST_F(StackTest, TheFirstScreenOfAnEmptyStackIsShownBeforeShowReturns) {
     ViewControllerBase* seen = nullptr;
-    auto token = UIAdmin::TopViewControllerDidChange.Add([&](ViewControllerBase* top) { seen = top; });
+    UIAdmin::TopViewControllerDidChange.Add([&](ViewControllerBase* top) { seen = top; });
     auto* home = UIAdmin::Show<HomeViewController>();
     EXPECT_TRUE(home->IsVisible());
     EXPECT_EQ(UIAdmin::ViewControllers(), std::vector<ViewControllerBase*>{home});
@@ -101,7 +101,7 @@ TEST_F(StackTest, HidingTheTopOfThreeSwitchesItOffAtOnceAndRunsThePostShowPhaseF
 TEST_F(StackTest, HidingTheOnlyPopupFadesTheDimmerOutBeforeTheScreenBelowIsInteractable) {
     auto [home, popup] = HomeAndPopup();
     ViewControllerBase* top = nullptr;
-    auto token = UIAdmin::TopViewControllerDidChange.Add([&](ViewControllerBase* vc) { top = vc; });
+    UIAdmin::TopViewControllerDidChange.Add([&](ViewControllerBase* vc) { top = vc; });
     UIAdmin::Hide(popup);
     EXPECT_TRUE(popup->Canvas()->Enabled());
     EXPECT_EQ(Order(popup), 2);

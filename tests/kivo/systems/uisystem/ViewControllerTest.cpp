@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ViewControllerTest, ShowRunsItsHooksInOrderAndLateInitializeOnlyOnce) {
     std::vector<bool> events;
-    auto token = home->VisibilityChanged.Add([&](bool visible) {
+    home->VisibilityChanged.Add([&](bool visible) {
         events.push_back(visible);
         Journal().push_back(visible ? "event:true" : "event:false");
     });
@@ -147,7 +147,7 @@ TEST_F(ViewControllerTest, DisposingAVisibleControllerRunsOnHideWithoutAnEvent) 
     home->Internal_Show(true, true);
     Platform::CancellationToken token = home->VisibilityCancellationToken();
     int events = 0;
-    auto subscription = home->VisibilityChanged.Add([&](bool) { ++events; });
+    home->VisibilityChanged.Add([&](bool) { ++events; });
     Journal().clear();
     home->Internal_Dispose();
     EXPECT_THAT(Journal(), ElementsAre("Home.OnHide", "Home.Dispose"));
