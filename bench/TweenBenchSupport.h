@@ -5,8 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
 #include "CountingNew.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
+#include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
 
 namespace TweenBench {
@@ -42,6 +44,18 @@ inline void ReportPerTween(benchmark::State& state, int tweens) {
     state.counters["ns_per_tween"] =
         benchmark::Counter(static_cast<double>(tweens), benchmark::Counter::kIsIterationInvariantRate |
                                                             benchmark::Counter::kInvert);
+}
+
+// The body of a tween benchmark program's main: the benchmarks on an engine of that name, with
+// the console quiet (the pools' growth lines would flood the terminal).
+inline int RunTweenBenchmarks(int argc, char** argv, const char* name) {
+    Platform::Debug::SetEcho(false);
+    BenchEngine bench(name);
+    engine = &bench.Engine();
+    int status = BenchEngine::RunBenchmarks(argc, argv);
+    Kivo::Systems::TweenSystem::Main::TweenAdmin::ResetForTests();
+    engine = nullptr;
+    return status;
 }
 
 }  // namespace TweenBench

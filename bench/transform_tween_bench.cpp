@@ -21,7 +21,6 @@
 #include "kivo/systems/tweensystem/tweens/LocalPositionTweenExtensions.h"
 #include "kivo/systems/tweensystem/tweens/PositionTween.h"
 #include "kivo/systems/tweensystem/tweens/custom/ArcTween.h"
-#include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/GameObject.h"
@@ -169,13 +168,4 @@ BENCHMARK(BM_Start_PositionTweens_10k_GrownPool)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The pools' growth lines would flood the terminal.
-    Platform::Debug::SetEcho(false);
-    BenchEngine bench("transform-tween-bench");
-    engine = &bench.Engine();
-    int status = BenchEngine::RunBenchmarks(argc, argv);
-    TweenAdmin::ResetForTests();
-    engine = nullptr;
-    return status;
-}
+int main(int argc, char** argv) { return RunTweenBenchmarks(argc, argv, "transform-tween-bench"); }

@@ -22,7 +22,6 @@
 #include "kivo/systems/tweensystem/main/TweenOptions.h"
 #include "kivo/systems/tweensystem/main/TweenState.h"
 #include "kivo/systems/tweensystem/tweens/Tween01.h"
-#include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
 
 #include "BenchEngine.h"
@@ -224,13 +223,4 @@ BENCHMARK(BM_Start64k_GrownPool)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The pools' growth lines would flood the terminal.
-    Platform::Debug::SetEcho(false);
-    BenchEngine bench("tween-bench");
-    engine = &bench.Engine();
-    int status = BenchEngine::RunBenchmarks(argc, argv);
-    TweenAdmin::ResetForTests();
-    engine = nullptr;
-    return status;
-}
+int main(int argc, char** argv) { return RunTweenBenchmarks(argc, argv, "tween-bench"); }

@@ -14,6 +14,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/CanvasTestSupport.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -24,12 +25,6 @@ using Platform::DeviceScriptError;
 class DeviceScriptTest : public Testing::PlatformTest {};
 
 // A button that counts its clicks.
-class ClickCounter : public Platform::Component, public Platform::UI::IPointerClickHandler {
-public:
-    void OnPointerClick(Platform::UI::PointerEventData&) override { ++clicks; }
-    int clicks = 0;
-};
-
 TEST_F(DeviceScriptTest, ReadsEventsCommentsAndBlankLines) {
     DeviceScript script = DeviceScript::Parse(
         "# a run\n"
@@ -144,19 +139,7 @@ TEST_F(DeviceScriptTest, BadGesturesAndScreenshotsNameTheFileAndTheLine) {
 
 TEST_F(DeviceScriptTest, ATapReachesAButtonThroughTheUi) {
     Platform::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
-    Platform::GameObject* canvas = Platform::GameObject::CreateUI("Canvas");
-    canvas->AddComponent<Platform::UI::Canvas>();
-    canvas->AddComponent<Platform::UI::GraphicRaycaster>();
-    Platform::GameObject* button = Platform::GameObject::CreateUI("Button");
-    auto* rect = static_cast<Platform::RectTransform*>(button->GetTransform());
-    rect->SetParent(canvas->GetTransform(), false);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({100, 100});
-    rect->SetSizeDelta({200, 80});
-    button->AddComponent<Platform::UI::Image>();
-    auto* counter = button->AddComponent<ClickCounter>();
+    auto* counter = UiTests::MakeCountingButton(UiTests::ObjectOf(UiTests::MakeCanvas("Canvas")), {100, 100, 200, 80});
 
     DeviceScript script = DeviceScript::Parse("at 0 tap 150 120\nat 0.5 tap 500 500\n", "s");
     for (int frame = 0; frame < 60; ++frame) {

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Image.h"
 
 namespace UiTests {
@@ -47,6 +48,18 @@ inline Platform::GameObject* MakeBox(const std::string& name, Platform::GameObje
 
 inline Platform::UI::Image* MakeImage(const std::string& name, Platform::GameObject* parent, Platform::Rect area) {
     return MakeBox(name, parent, area)->AddComponent<Platform::UI::Image>();
+}
+
+// Counts the clicks it receives.
+class ClickCounter : public Platform::Component, public Platform::UI::IPointerClickHandler {
+public:
+    void OnPointerClick(Platform::UI::PointerEventData&) override { ++clicks; }
+    int clicks = 0;
+};
+
+// An image over the area that counts its clicks.
+inline ClickCounter* MakeCountingButton(Platform::GameObject* parent, Platform::Rect area) {
+    return MakeImage("Button", parent, area)->GetGameObject()->AddComponent<ClickCounter>();
 }
 
 inline Platform::GameObject* ObjectOf(Platform::Component* component) { return component->GetGameObject(); }

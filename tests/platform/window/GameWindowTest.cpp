@@ -14,18 +14,13 @@
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Image.h"
 #include "platform/window/GameWindow.h"
+#include "platform/ui/CanvasTestSupport.h"
 #include "support/PlatformTest.h"
 
 namespace {
 
 using Platform::GameWindow;
 using Platform::SceneRenderer;
-
-class ClickCounter : public Platform::Component, public Platform::UI::IPointerClickHandler {
-public:
-    void OnPointerClick(Platform::UI::PointerEventData&) override { ++clicks; }
-    int clicks = 0;
-};
 
 // A 200 x 100 screen, which the dummy driver's 1024 x 768 desktop shows at its own size, so a
 // window pixel (x, y) is the screen pixel (x, 99 - y).
@@ -82,19 +77,8 @@ TEST_F(GameWindowTest, OpensOnTheDummyDriverAndShowsEveryFrame) {
 
 TEST_F(GameWindowTest, TheLeftButtonIsAFingerThatClicksAButton) {
     Platform::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
-    Platform::GameObject* canvas = Platform::GameObject::CreateUI("Canvas");
-    canvas->AddComponent<Platform::UI::Canvas>();
-    canvas->AddComponent<Platform::UI::GraphicRaycaster>();
-    Platform::GameObject* button = Platform::GameObject::CreateUI("Button");
-    auto* rect = static_cast<Platform::RectTransform*>(button->GetTransform());
-    rect->SetParent(canvas->GetTransform(), false);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({20, 10});  // screen pixels 20-80 by 10-30: window rows 70-89
-    rect->SetSizeDelta({60, 20});
-    button->AddComponent<Platform::UI::Image>();
-    auto* counter = button->AddComponent<ClickCounter>();
+    // Screen pixels 20-80 by 10-30: window rows 70-89.
+    auto* counter = UiTests::MakeCountingButton(UiTests::ObjectOf(UiTests::MakeCanvas("Canvas")), {20, 10, 60, 20});
 
     GameWindow window("test");
     PushButton(SDL_MOUSEBUTTONDOWN, 40, 80);
