@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/app/Application.h"
+#include "platform/app/DeviceProfile.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EntryPoints.h"
 #include "platform/loop/PhaseQueue.h"
@@ -34,6 +35,8 @@ struct EngineOptions {
     std::filesystem::path generatedResourcesPath = SPYGLADE_GENERATED_RESOURCES_DIR;
     // The simulated screen at start.
     ScreenSettings screen;
+    // What the simulated device reports about itself.
+    DeviceProfile device;
 };
 
 class Engine {

@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         TweenTest::SetUp();
         fs::create_directories(Resources());
-        fs::copy(fs::path(__FILE__).parent_path().parent_path() / "fixtures", Resources(),
+        fs::copy(fs::path(SPYGLADE_TESTS_DIR) / "kivo/systems/tweensystem/fixtures", Resources(),
                  fs::copy_options::recursive);
     }
 
