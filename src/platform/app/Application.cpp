@@ -57,6 +57,12 @@ bool Application::IsPaused() {
     return engine && engine->IsPaused();
 }
 
+NetworkReachability Application::InternetReachability() {
+    Engine* engine = Engine::TryInstance();
+    return engine && engine->IsReachable() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                           : NetworkReachability::NotReachable;
+}
+
 bool Application::IsQuitting() {
     Engine* engine = Engine::TryInstance();
     return engine && engine->IsQuitting();

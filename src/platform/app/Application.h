@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/app/LogType.h"
+#include "platform/net/NetworkReachability.h"
 #include "platform/object/Event.h"
 
 namespace Platform {
@@ -31,6 +32,8 @@ public:
     static std::string Version();
     static bool IsFocused();
     static bool IsPaused();
+    // Readable from any thread; not reachable when no engine runs.
+    static NetworkReachability InternetReachability();
     // Set once the app has been asked to quit; readable from any thread.
     static bool IsQuitting();
     static bool IsEditor() { return false; }

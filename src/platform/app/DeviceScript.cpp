@@ -19,6 +19,7 @@ struct ActionName {
 constexpr ActionName actionNames[] = {
     {"focus off", DeviceScript::Action::FocusOff}, {"focus on", DeviceScript::Action::FocusOn},
     {"pause on", DeviceScript::Action::PauseOn},   {"pause off", DeviceScript::Action::PauseOff},
+    {"network off", DeviceScript::Action::NetworkOff}, {"network on", DeviceScript::Action::NetworkOn},
     {"quit", DeviceScript::Action::Quit},
 };
 
@@ -180,6 +181,8 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) {
         case Action::FocusOn: engine.SetFocus(true); break;
         case Action::PauseOn: engine.SetPause(true); break;
         case Action::PauseOff: engine.SetPause(false); break;
+        case Action::NetworkOff: engine.SetReachable(false); break;
+        case Action::NetworkOn: engine.SetReachable(true); break;
         case Action::Quit: engine.Quit(); break;
         case Action::Tap: InputInjection::ScheduleTap(point(0)); break;
         case Action::Drag: InputInjection::ScheduleDrag(point(0), point(2), n[4]); break;

@@ -4,6 +4,7 @@
 // within one time) once the clock has reached their time:
 //
 //   focus off | focus on | pause on | pause off | quit
+//   network off | network on       the device loses or regains its internet connection
 //   tap X Y                        a finger down and up at the screen pixel (x, y)
 //   drag X1 Y1 X2 Y2 SECONDS       a finger from one point to the other over the seconds
 //   pinch X Y FROM TO SECONDS      two fingers about (x, y) going from FROM to TO pixels apart
@@ -32,7 +33,7 @@ public:
 
 class DeviceScript {
 public:
-    enum class Action { FocusOff, FocusOn, PauseOn, PauseOff, Quit, Tap, Drag, Pinch, Screenshot };
+    enum class Action { FocusOff, FocusOn, PauseOn, PauseOff, NetworkOff, NetworkOn, Quit, Tap, Drag, Pinch, Screenshot };
     struct Entry {
         double at = 0;
         Action action = Action::Quit;

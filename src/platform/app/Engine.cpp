@@ -74,7 +74,8 @@ const char* Loop::PhaseName(Phase phase) {
     return "Unknown";
 }
 
-Engine::Engine(EngineOptions options) : _options(std::move(options)), _mainThread(std::this_thread::get_id()) {
+Engine::Engine(EngineOptions options)
+    : _options(std::move(options)), _mainThread(std::this_thread::get_id()), _reachable(_options.device.reachable) {
     Engine* expected = nullptr;
     if (!currentEngine.compare_exchange_strong(expected, this))
         throw InvalidOperationException("An engine already exists in this process.");

@@ -66,11 +66,14 @@ public:
     // Application state changes, as the device reports them.
     void SetFocus(bool hasFocus);
     void SetPause(bool paused);
+    // The network as the device reports it; it starts as the device profile says.
+    void SetReachable(bool reachable) { _reachable.store(reachable, std::memory_order_release); }
     // Sets the quitting flag and tells components and subscribers; frames may still be run.
     void Quit();
 
     bool IsFocused() const { return _focused; }
     bool IsPaused() const { return _paused; }
+    bool IsReachable() const { return _reachable.load(std::memory_order_acquire); }
     bool IsQuitting() const { return _quitting.load(std::memory_order_acquire); }
     bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
 
@@ -104,6 +107,7 @@ private:
     bool _focused = true;
     bool _paused = false;
     std::atomic<bool> _quitting{false};
+    std::atomic<bool> _reachable{true};
 };
 
 }  // namespace Platform

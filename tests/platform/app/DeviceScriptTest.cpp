@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/app/DeviceScript.h"
@@ -79,6 +80,19 @@ TEST_F(DeviceScriptTest, AppliesDueEventsToTheEngineAndStopsAtQuit) {
     EXPECT_FALSE(script.ApplyDue(Engine(), 10.0));
     EXPECT_TRUE(Engine().IsQuitting());
     EXPECT_FALSE(Engine().IsFocused());  // nothing after quit runs
+}
+
+TEST_F(DeviceScriptTest, NetworkLinesChangeWhatTheDeviceReportsFromAnyThread) {
+    DeviceScript script = DeviceScript::Parse("at 1 network off\nat 2 network  on\n", "s");
+    using Platform::Application;
+    using Platform::NetworkReachability;
+    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    script.ApplyDue(Engine(), 1.0);
+    NetworkReachability seen{};
+    std::thread([&] { seen = Application::InternetReachability(); }).join();
+    EXPECT_EQ(seen, NetworkReachability::NotReachable);
+    script.ApplyDue(Engine(), 2.0);
+    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST_F(DeviceScriptTest, ReadsGesturesAndScreenshots) {
