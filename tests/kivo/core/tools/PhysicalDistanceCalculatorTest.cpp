@@ -12,10 +12,10 @@ class PhysicalDistanceCalculatorTest : public Testing::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        PhysicalDistanceCalculator::ResetForTests();
+        PhysicalDistanceCalculator::ResetCache();
     }
     void TearDown() override {
-        PhysicalDistanceCalculator::ResetForTests();
+        PhysicalDistanceCalculator::ResetCache();
         PlatformTest::TearDown();
     }
 };
@@ -29,9 +29,9 @@ TEST_F(PhysicalDistanceCalculatorTest, TheScreenDensityIsUsedOnlyWithinItsPlausi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screenDpi);
-        PhysicalDistanceCalculator::ResetForTests();
+        PhysicalDistanceCalculator::ResetCache();
         Platform::Screen::SetDpi(c.screenDpi);
-        EXPECT_FLOAT_EQ(PhysicalDistanceCalculator::ReliableDpi(), c.used);
+        EXPECT_FLOAT_EQ(PhysicalDistanceCalculator::GetReliableDPI(), c.used);
         EXPECT_FLOAT_EQ(PhysicalDistanceCalculator::PixelsToCentimeters(c.used), 2.54f) << "one inch of pixels";
     }
 }
@@ -45,11 +45,11 @@ TEST_F(PhysicalDistanceCalculatorTest, PixelsAreDividedByTheDensityInCentimetres
 
 TEST_F(PhysicalDistanceCalculatorTest, TheDensityIsReadOnceUntilReset) {
     Platform::Screen::SetDpi(300);
-    EXPECT_FLOAT_EQ(PhysicalDistanceCalculator::ReliableDpi(), 300);
+    EXPECT_FLOAT_EQ(PhysicalDistanceCalculator::GetReliableDPI(), 300);
     Platform::Screen::SetDpi(200);
-    EXPECT_FLOAT_EQ(PhysicalDistanceCalculator::ReliableDpi(), 300);
-    PhysicalDistanceCalculator::ResetForTests();
-    EXPECT_FLOAT_EQ(PhysicalDistanceCalculator::ReliableDpi(), 200);
+    EXPECT_FLOAT_EQ(PhysicalDistanceCalculator::GetReliableDPI(), 300);
+    PhysicalDistanceCalculator::ResetCache();
+    EXPECT_FLOAT_EQ(PhysicalDistanceCalculator::GetReliableDPI(), 200);
 }
 
 }  // namespace
