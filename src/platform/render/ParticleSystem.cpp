@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -56,6 +57,8 @@ void ParticleSystem::Play() {
     _emitting = true;
     _time = 0;
     _emissionDebt = 0;
+    // Never 0: the generator would stay there.
+    _randomState = static_cast<std::uint32_t>(Random::Range(0, std::numeric_limits<int>::max())) | 1u;
     StartCycle();
 }
 
@@ -113,11 +116,19 @@ void ParticleSystem::Age(float deltaTime) {
 
 void ParticleSystem::StartCycle() { Emit(_burstCount); }
 
+float ParticleSystem::NextRandom() {
+    // xorshift32: fast, and plenty for where particles fly.
+    _randomState ^= _randomState << 13;
+    _randomState ^= _randomState >> 17;
+    _randomState ^= _randomState << 5;
+    return static_cast<float>(_randomState >> 8) * (1.0f / 16777215.0f);
+}
+
 void ParticleSystem::Emit(int count) {
     const float cycle = _duration > 0 ? _time / _duration : 0;
     for (int i = 0; i < count && ParticleCount() < _maxParticles; ++i) {
-        const float lifetime = _startLifetime.Evaluate(cycle, Random::Range(0.0f, 1.0f));
-        const float angle = Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
+        const float lifetime = _startLifetime.Evaluate(cycle, NextRandom());
+        const float angle = NextRandom() * 2 * std::numbers::pi_v<float>;
         if (!(lifetime > 0) || !std::isfinite(lifetime)) continue;
         Particle particle;
         particle.velocity = Vector3{std::cos(angle), std::sin(angle), 0} * _startSpeed;

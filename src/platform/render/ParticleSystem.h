@@ -13,9 +13,11 @@
 // enabled on an active object; disabling it or deactivating its object clears and stops it.
 //
 // A start lifetime in curve mode is read at the cycle's normalised time; the two-value modes draw
-// a blend from the engine's shared random generator, as do the directions. Simulating allocates
-// nothing once the particle buffer has grown to MaxParticles. Main thread only.
+// a blend at random, as do the directions. Each system draws from a generator of its own, seeded
+// from the engine's shared one at every Play (Random::InitState replays a run). Simulating
+// allocates nothing once the particle buffer has grown to MaxParticles. Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <utility>
@@ -101,6 +103,8 @@ private:
     void Age(float deltaTime);
     void Emit(int count);
     void StartCycle();
+    // Uniform in 0..1.
+    float NextRandom();
 
     float _duration = 5;
     bool _loop = true;
@@ -120,6 +124,7 @@ private:
     float _time = 0;
     // Particles owed by the rate but not yet emitted, as a fraction.
     float _emissionDebt = 0;
+    std::uint32_t _randomState = 1;
     std::vector<Particle> _particles;
 };
 

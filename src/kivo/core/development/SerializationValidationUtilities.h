@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -43,7 +44,7 @@ public:
     // reference that stays empty logs nothing. dontSearchInTemplates has no effect.
     template <typename T>
     static void EnsureComponent(Platform::Component& owner, Platform::Ref<T>& reference,
-                                ValidationSearchTarget searchTarget, const Filter<T>& filter = {},
+                                ValidationSearchTarget searchTarget, const std::type_identity_t<Filter<T>>& filter = {},
                                 const SkipIf& skipIf = {}, bool isOptional = false, bool createIfNotFound = false,
                                 bool /*dontSearchInTemplates*/ = false) {
         if (skipIf && skipIf()) return;
@@ -64,7 +65,7 @@ public:
 
     // The first component the filter accepts, or the first one without a filter; nullptr for none.
     template <typename T>
-    static T* ApplyFilter(const std::vector<T*>& components, const Filter<T>& filter) {
+    static T* ApplyFilter(const std::vector<T*>& components, const std::type_identity_t<Filter<T>>& filter) {
         for (T* component : components)
             if (!filter || filter(component)) return component;
         return nullptr;

@@ -127,10 +127,9 @@ ParticleInstance ParticlePool::Make(Templates& templates, Kind kind, bool free) 
 }
 
 void ParticlePool::AssertHasParticleSystem(const Templates& templates, Kind kind) const {
-    if (kind != Kind::SceneObject || !templates.checked) return;
-    Logging::KivoAssert::Assert(templates.hasParticleSystem,
-                                "Particle system not found in root object template: " +
-                                    templates.templateObject->Name(),
+    // The message is made only for a failure: Get runs this every time.
+    if (kind != Kind::SceneObject || !templates.checked || templates.hasParticleSystem) return;
+    Logging::KivoAssert::Assert(false, "Particle system not found in root object template: " + templates.templateObject->Name(),
                                 true, nullptr, {});
 }
 
