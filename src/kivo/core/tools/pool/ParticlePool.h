@@ -98,7 +98,6 @@ private:
         bool hasParticleSystem = false;
     };
 
-    friend class ParticleInstance;
     static Platform::Task<> WaitAndDisable(ParticleInstance instance, CleanUp cleanUp);
 
     void Register(const Prefab& templateObject, Kind kind, int initialCount);

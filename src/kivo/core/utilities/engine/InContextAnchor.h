@@ -22,7 +22,6 @@ public:
     // A new anchor with a fresh list.
     static InContextAnchor New();
 
-    bool HoldsList() const { return _datas != nullptr; }
     void Add(const InContextData& inContextData,
              std::source_location caller = std::source_location::current()) const;
     void Dispose(std::source_location caller = std::source_location::current()) const;
@@ -31,6 +30,7 @@ public:
 
 private:
     struct Datas;
+    bool HoldsList() const { return _datas != nullptr; }
     explicit InContextAnchor(std::shared_ptr<Datas> datas) : _datas(std::move(datas)) {}
 
     std::shared_ptr<Datas> _datas;

@@ -26,8 +26,6 @@ public:
     // it lives (at the end of the frame).
     void Internal_Dispose() const;
 
-    const Anchor& GetAnchor() const { return _anchor; }
-
 private:
     friend class InContextAnchor;
     void RegisterWithAnchor() const;
