@@ -82,7 +82,7 @@ void PlainPinchStep(const Vector2 (&touches)[2], float dpi, PlainRecord& record)
 void BM_Plain_PinchStep(benchmark::State& state) {
     PinchEngine::Get();
     Vector2 touches[2] = {{400, 800}, {700, 900}};
-    const float dpi = PhysicalDistanceCalculator::ReliableDpi();
+    const float dpi = PhysicalDistanceCalculator::GetReliableDPI();
     PlainRecord record;
     record.start = touches[0];
     MeasureWithAllocations(state, [&] {

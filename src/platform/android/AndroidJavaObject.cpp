@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "platform/android/JavaClassRegistry.h"
+
 namespace Platform {
 
 namespace {
@@ -20,6 +22,10 @@ bool AndroidJavaObject::CanHold(const JavaValue& value) {
 AndroidJavaObject AndroidJavaObject::FromJavaValue(JavaValue&& value) {
     auto* object = std::get_if<std::shared_ptr<JavaInstance>>(&value);
     return object ? AndroidJavaObject(std::move(*object)) : AndroidJavaObject();
+}
+
+std::shared_ptr<JavaInstance> AndroidJavaObject::Construct(std::string_view className, std::span<const JavaValue> args) {
+    return JavaClassRegistry::FindOnDevice(className)->Construct(args);
 }
 
 const std::shared_ptr<JavaInstance>& AndroidJavaObject::Target() const { return _reference.Target(What); }

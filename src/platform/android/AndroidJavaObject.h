@@ -1,7 +1,10 @@
 #pragma once
 // A script's reference to an object on the Java side: instance calls and fields by name, with
 // arguments and results converted as JavaConversion.h says. Released by Dispose or when it goes
-// away; move-only, as each holds one reference. A default-made one is a Java null.
+// away; move-only, as each holds one reference. A default-made one is a Java null; one made from a
+// class name is a new object of that class (`new android.util.DisplayMetrics()`), which off
+// Android throws InvalidOperationException and for a class the device does not have
+// AndroidJavaException (java.lang.ClassNotFoundException).
 //
 // A missing method or field, or a result of another type than asked for, throws
 // AndroidJavaException naming "<class>.<member>"; calls on a Java null throw
@@ -9,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +27,9 @@ class AndroidJavaObject {
 public:
     AndroidJavaObject() = default;
     explicit AndroidJavaObject(std::shared_ptr<JavaInstance> instance) : _reference(std::move(instance)) {}
+    template <typename... A>
+    explicit AndroidJavaObject(std::string_view className, const A&... args)
+        : AndroidJavaObject(Construct(className, std::array<JavaValue, sizeof...(A)>{JavaConversion::ToJava(args)...})) {}
 
     void Dispose() { _reference.Release(); }
     bool IsNull() const { return _reference.IsNull(); }
@@ -52,6 +59,7 @@ public:
     static AndroidJavaObject FromJavaValue(JavaValue&& value);
 
 private:
+    static std::shared_ptr<JavaInstance> Construct(std::string_view className, std::span<const JavaValue> args);
     const std::shared_ptr<JavaInstance>& Target() const;
 
     JavaReference<JavaInstance> _reference;

@@ -1,5 +1,6 @@
 #include "platform/android/AppJavaClasses.h"
 
+#include "platform/android/AndroidDisplayMetrics.h"
 #include "platform/android/KivoNativeShareHelper.h"
 #include "platform/android/PlayerActivity.h"
 
@@ -9,6 +10,7 @@ std::vector<std::shared_ptr<const JavaClass>> AppJavaClasses::Make() {
     return {
         PlayerActivity::MakeClass(),
         KivoNativeShareHelper::MakeClass(),
+        AndroidDisplayMetrics::MakeClass(),
     };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The Java classes the simulated device starts with: the player activity and the app's own Java
-// side. A new Java class of the device is added to the list in AppJavaClasses.cpp.
+// The Java classes the simulated device starts with: the player activity, the app's own Java
+// side and the Android framework classes that scripts make by name. A new Java class of the device is added to the list in AppJavaClasses.cpp.
 
 #include <memory>
 #include <vector>

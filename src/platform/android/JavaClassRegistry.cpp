@@ -4,7 +4,9 @@
 #include <mutex>
 #include <string>
 
+#include "platform/android/AndroidJavaException.h"
 #include "platform/android/AppJavaClasses.h"
+#include "platform/app/Application.h"
 #include "platform/object/Exceptions.h"
 
 namespace Platform {
@@ -41,6 +43,16 @@ std::shared_ptr<const JavaClass> JavaClassRegistry::Find(std::string_view name) 
     std::lock_guard lock(registry.mutex);
     auto found = registry.classes.find(name);
     return found == registry.classes.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<const JavaClass> JavaClassRegistry::FindOnDevice(std::string_view name) {
+    RuntimePlatform platform = Application::Platform();
+    if (platform != RuntimePlatform::Android)
+        throw InvalidOperationException("The Java bridge exists only on Android; this is " +
+                                        std::string(RuntimePlatformName(platform)) + ".");
+    std::shared_ptr<const JavaClass> found = Find(name);
+    if (!found) throw AndroidJavaException("java.lang.ClassNotFoundException", name);
+    return found;
 }
 
 }  // namespace Platform

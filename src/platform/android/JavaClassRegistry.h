@@ -15,6 +15,9 @@ public:
     static void Register(std::shared_ptr<const JavaClass> javaClass);
     // The class of that name, or nullptr.
     static std::shared_ptr<const JavaClass> Find(std::string_view name);
+    // The class as a script reaches it: off Android there is no bridge (InvalidOperationException);
+    // a class the device does not have throws AndroidJavaException java.lang.ClassNotFoundException.
+    static std::shared_ptr<const JavaClass> FindOnDevice(std::string_view name);
 };
 
 }  // namespace Platform

@@ -1,9 +1,10 @@
 #pragma once
 // How C++ values cross the Java bridge. Arguments: bool, signed integers (up to 32 bits as int,
 // 64 bits as long), float, double, texts, nullptr, AndroidJavaObject and JavaValue. Results: void,
-// those same types (int is std::int32_t, long is std::int64_t) and std::string, where a Java null
-// reads as an empty text. A result of another type than asked for throws AndroidJavaException
-// (the error named by errorType), as a call with the wrong JNI signature would.
+// those same types (int is std::int32_t, long is std::int64_t), std::string, where a Java null
+// reads as an empty text, and JavaStringArray (String[]), where a Java null reads as no strings.
+// A result of another type than asked for throws AndroidJavaException (the error named by
+// errorType), as a call with the wrong JNI signature would.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +62,7 @@ std::string_view RequestedName() {
     else if constexpr (std::is_same_v<T, float>) return "float";
     else if constexpr (std::is_same_v<T, double>) return "double";
     else if constexpr (std::is_same_v<T, std::string>) return "String";
+    else if constexpr (std::is_same_v<T, JavaStringArray>) return "String[]";
     else return "Object";
 }
 
@@ -78,10 +80,11 @@ T FromJava(JavaValue&& value, std::string_view errorType, std::string_view owner
         return T::FromJavaValue(std::move(value));
     } else {
         static_assert(std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
-                          std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string>,
+                          std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+                          std::is_same_v<T, JavaStringArray>,
                       "this type cannot come back over the Java bridge");
-        if constexpr (std::is_same_v<T, std::string>)
-            if (std::holds_alternative<JavaNull>(value)) return std::string();
+        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, JavaStringArray>)
+            if (std::holds_alternative<JavaNull>(value)) return T();
         if (T* typed = std::get_if<T>(&value)) return std::move(*typed);
         throw AndroidJavaException(errorType, MismatchText(owner, member, RequestedName<T>(), value));
     }

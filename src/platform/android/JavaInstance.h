@@ -11,6 +11,8 @@ namespace Platform {
 class JavaInstance {
 public:
     explicit JavaInstance(std::string className) : _className(std::move(className)) {}
+    // Objects that keep state of their own derive from it.
+    virtual ~JavaInstance() = default;
 
     const std::string& ClassName() const { return _className; }
     JavaMembers& Members() { return _members; }

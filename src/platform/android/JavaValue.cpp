@@ -14,6 +14,7 @@ struct TypeNameOfValue {
     std::string operator()(float) const { return "float"; }
     std::string operator()(double) const { return "double"; }
     std::string operator()(const std::string&) const { return "String"; }
+    std::string operator()(const JavaStringArray&) const { return "String[]"; }
     std::string operator()(const std::shared_ptr<JavaInstance>& object) const {
         return object ? object->ClassName() : "null";
     }

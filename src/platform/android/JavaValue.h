@@ -1,22 +1,25 @@
 #pragma once
-// A value crossing the Java bridge: null, boolean, int, long, float, double, a string or an
-// object on the Java side.
+// A value crossing the Java bridge: null, boolean, int, long, float, double, a string, an array
+// of strings or an object on the Java side.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Platform {
 
 class JavaInstance;
 
 using JavaNull = std::monostate;
+// A Java String[].
+using JavaStringArray = std::vector<std::string>;
 using JavaValue = std::variant<JavaNull, bool, std::int32_t, std::int64_t, float, double, std::string,
-                               std::shared_ptr<JavaInstance>>;
+                               JavaStringArray, std::shared_ptr<JavaInstance>>;
 
 // The Java name of the value's type ("null", "boolean", "int", "long", "float", "double",
-// "String", or the object's class name).
+// "String", "String[]", or the object's class name).
 std::string JavaTypeName(const JavaValue& value);
 
 }  // namespace Platform

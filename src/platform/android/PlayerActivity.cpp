@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/android/AndroidAssetManager.h"
+#include "platform/android/AndroidWindowManager.h"
+
 namespace Platform {
 
 std::shared_ptr<const JavaClass> PlayerActivity::MakeClass() {
@@ -10,8 +13,25 @@ std::shared_ptr<const JavaClass> PlayerActivity::MakeClass() {
     return javaClass;
 }
 
+namespace {
+
+std::shared_ptr<JavaInstance> MakeActivity() {
+    auto activity = std::make_shared<JavaInstance>(std::string(PlayerActivity::ClassName));
+    activity->Members().AddMethod("getAssets", [](const JavaArguments& args) {
+        args.ExpectCount(0);
+        return JavaValue(AndroidAssetManager::MakeInstance());
+    });
+    activity->Members().AddMethod("getWindowManager", [](const JavaArguments& args) {
+        args.ExpectCount(0);
+        return JavaValue(AndroidWindowManager::MakeInstance());
+    });
+    return activity;
+}
+
+}  // namespace
+
 const std::shared_ptr<JavaInstance>& PlayerActivity::Current() {
-    static const std::shared_ptr<JavaInstance> activity = std::make_shared<JavaInstance>(std::string(ClassName));
+    static const std::shared_ptr<JavaInstance> activity = MakeActivity();
     return activity;
 }
 

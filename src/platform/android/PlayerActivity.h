@@ -1,6 +1,8 @@
 #pragma once
 // The player's Java class: the activity the app runs in. Its static field "currentActivity" is the
-// one activity object of the simulated device.
+// one activity object of the simulated device, whose "getAssets" gives the asset manager of the
+// packaged files (AndroidAssetManager.h) and "getWindowManager" the window manager with the
+// display and its metrics (AndroidWindowManager.h).
 
 #include <memory>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -32,6 +33,16 @@ void Directory::Sync(const std::filesystem::path& path) {
     int error = errno;
     ::close(fd);
     if (result != 0) ThrowIOError(action, path, error);
+}
+
+std::vector<std::string> Directory::GetEntryNames(const std::filesystem::path& path) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(path, error), end; !error && it != end; it.increment(error))
+        names.push_back(it->path().filename().string());
+    if (error) ThrowIOError("list the folder", path, error.value());
+    std::ranges::sort(names);
+    return names;
 }
 
 }  // namespace Platform::IO

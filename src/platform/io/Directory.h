@@ -2,6 +2,8 @@
 // Folder operations. Failures throw Platform::IOException naming the folder and the reason.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Platform::IO {
 
@@ -14,6 +16,8 @@ public:
     // fsync of the folder, so that files created, renamed or removed in it stay so after a power
     // loss.
     static void Sync(const std::filesystem::path& path);
+    // The names (without the folder part) of the files and folders in the folder, sorted.
+    static std::vector<std::string> GetEntryNames(const std::filesystem::path& path);
 };
 
 }  // namespace Platform::IO

@@ -1,7 +1,8 @@
 #pragma once
 // A keyframed curve of one float over time. Between two keys it is the cubic Hermite spline of
 // their values and tangents; before the first key and after the last it holds that key's value,
-// so a single key is a constant. An empty curve is 0 everywhere. Key weights are not modelled.
+// so a single key is a constant. An empty curve is 0 everywhere. Key weights are kept but not
+// evaluated.
 
 #include <vector>
 

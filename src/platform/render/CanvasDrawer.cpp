@@ -118,6 +118,8 @@ void CanvasDrawer::DrawGraphic(Rasterizer& rasterizer, const UI::Graphic& graphi
         DrawRawImage(rasterizer, *raw, placement, color);
     } else if (const auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
         DrawText(rasterizer, *text, placement);
+    } else {
+        graphic.DrawSelf(rasterizer, camera, color);
     }
 }
 

@@ -16,7 +16,8 @@
 //              the colour.
 //   Text       Laid out by TextGenerator in its rectangle, in canvas units, and drawn along the
 //              rectangle's axes.
-// Other graphics draw nothing. Drawing allocates nothing once the text buffers have grown.
+//   other      What the graphic draws itself (Graphic::DrawSelf); nothing for a plain graphic.
+// Drawing allocates nothing once the text buffers have grown.
 
 #include "platform/math/Vector2.h"
 #include "platform/render/Color.h"

@@ -7,6 +7,7 @@
 #include "platform/app/Debug.h"
 #include "platform/object/Exceptions.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleDrawing.h"
 #include "platform/render/Rasterizer.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Screen.h"
@@ -86,6 +87,7 @@ void SceneRenderer::Render(RenderTarget& target) {
         rasterizer.SetClipRect(pixels);
         _sprites.Collect(*camera, pixels);
         _sprites.Draw(rasterizer);
+        ParticleDrawing::DrawSeenBy(rasterizer, *camera);
         DrawCanvases(rasterizer, camera);
     }
     rasterizer.ResetClipRect();

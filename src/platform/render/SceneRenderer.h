@@ -12,7 +12,7 @@
 //   the frame cleared to opaque black;
 //   for each enabled camera by depth (ties in the order they were enabled): its pixel rect
 //   cleared to its background colour, then the sprite renderers it sees (SpriteDrawList.h), then
-//   the canvases seen through it;
+//   the particle systems it sees (ParticleDrawing.h), then the canvases seen through it;
 //   the overlay canvases.
 // Canvases go in the order Canvas::GetCanvasesInDrawOrder gives, each graphic in its depth order
 // (CanvasDrawer.h).

@@ -34,6 +34,10 @@ GameObject::GameObject(std::string name, Scene* scene) : Object(std::move(name))
 
 GameObject::~GameObject() = default;
 
+GameObject* GameObject::ParentObject() const {
+    return _transform && _transform->Parent() ? _transform->Parent()->GetGameObject() : nullptr;
+}
+
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->_transform && o->_transform->Parent() ? o->_transform->Parent()->GetGameObject() : nullptr)
         if (!o->_activeSelf) return false;

@@ -66,6 +66,41 @@ public:
         return nullptr;
     }
 
+    // Every live T on this object, in the order they were added, appended to found.
+    template <typename T>
+    void GetComponents(std::vector<T*>& found) const {
+        for (const auto& c : _components)
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && typed->IsAlive()) found.push_back(typed);
+    }
+
+    // Every live T on this object and below it, in the order GetComponentInChildren searches,
+    // appended to found; objects not active in the hierarchy are skipped as there.
+    template <typename T>
+    void GetComponentsInChildren(bool includeInactive, std::vector<T*>& found) const {
+        if (!IsAlive() || (!includeInactive && !ActiveInHierarchy())) return;
+        GetComponents(found);
+        if (_transform == nullptr) return;
+        for (Transform* child : _transform->Children())
+            child->GetGameObject()->GetComponentsInChildren(includeInactive, found);
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        GetComponentsInChildren(includeInactive, found);
+        return found;
+    }
+
+    // The first live T on this object or the nearest ancestor that has one. Objects that are not
+    // active in the hierarchy are passed over, unless includeInactive.
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* o = this; o; o = o->ParentObject()) {
+            if (!includeInactive && !o->ActiveInHierarchy()) continue;
+            if (T* own = o->GetComponent<T>()) return own;
+        }
+        return nullptr;
+    }
+
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
 private:
@@ -75,6 +110,7 @@ private:
     friend class Component;
 
     GameObject(std::string name, Scene* scene);
+    GameObject* ParentObject() const;
     // An object in the active scene that has no transform yet.
     static GameObject* CreateBare(std::string name);
     void Attach(std::unique_ptr<Component> component);

@@ -6,9 +6,15 @@
 #include <string>
 #include <utility>
 
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/object/Exceptions.h"
+#include "platform/object/TypeName.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
 namespace Platform {
 
-class GameObject;
 class Transform;
 
 class Prefab {
@@ -37,5 +43,21 @@ private:
 // Throws NullReferenceException for a missing prefab and MissingReferenceException for a destroyed
 // parent. When the builder throws, the half-built tree is destroyed and the error passed on.
 GameObject* Instantiate(const Prefab* prefab, Transform* parent = nullptr);
+// The same under parent; with worldPositionStays the tree is built at the scene root and then
+// moved under the parent keeping its world placement (so the builder's placement of the root is
+// a world placement), without it the builder's placement is relative to the parent.
+GameObject* Instantiate(const Prefab* prefab, Transform* parent, bool worldPositionStays);
+// A new tree at the scene root whose root is then placed at the world position and rotation.
+GameObject* Instantiate(const Prefab* prefab, const Vector3& position, const Quaternion& rotation);
+
+// Instantiates the template of a component: the whole tree is made and the T on its root is
+// returned. A root without a T is destroyed again and reported with NullReferenceException.
+template <typename T>
+T* InstantiateComponent(const Prefab* prefab, Transform* parent = nullptr, bool worldPositionStays = false) {
+    GameObject* root = Instantiate(prefab, parent, worldPositionStays);
+    if (T* component = root->GetComponent<T>()) return component;
+    DestroyImmediate(root);
+    throw NullReferenceException("The template '" + prefab->Name() + "' has no " + TypeNameOf<T>() + " on its root.");
+}
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 // The engine's scenes: the active scene, the scene of objects kept across scene loads, the
 // per-object callbacks of each frame and destruction, at once or at the end of the frame.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     Scene& ActiveScene() { return *_active; }
     // Objects marked to survive scene loads live here.
     Scene& PersistentScene() { return *_persistent; }
+    // Every scene whose objects exist now: the active one and the persistent one.
+    std::array<Scene*, 2> LoadedScenes() { return {_active.get(), _persistent.get()}; }
 
     // Destroys every object of the active scene at once (their memory goes at the end of the
     // frame) and makes a new, empty active scene.

@@ -79,6 +79,9 @@ public:
     // The part of the screen the root canvas covers, in pixels: the whole screen as an overlay,
     // the camera's pixel rect through a camera.
     Rect PixelRect() const;
+    // The size in pixels of what the canvas is drawn onto: the screen as an overlay, the camera's
+    // pixel rect through a camera.
+    Vector2 RenderingDisplaySize() const { return PixelRect().Size(); }
     // The camera the canvas is seen through: the root's world camera in camera mode while it
     // lives, else none (an overlay).
     Camera* EventCamera() const;

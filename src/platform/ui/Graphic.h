@@ -24,6 +24,7 @@
 
 namespace Platform {
 class Camera;
+class Rasterizer;
 class RectTransform;
 }  // namespace Platform
 
@@ -65,6 +66,12 @@ public:
     // enabled canvas group on its object or above (up to one that ignores its parent groups)
     // blocking raycasts. Whether it is a raycast target is the raycaster's test.
     virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
+
+    // What a package's own graphic draws (its particles, say), in the graphic's place in the draw
+    // order: the canvas drawer calls it with the graphic's colour times its tint, alpha included,
+    // and the camera the canvas is seen through (none for an overlay). The built-in graphics are
+    // drawn by the canvas drawer itself and draw nothing here.
+    virtual void DrawSelf(Rasterizer& /*rasterizer*/, const Camera* /*camera*/, const Color& /*color*/) const {}
 
 private:
     Routine Fade(Color from, Color to, float duration, bool ignoreTimeScale);

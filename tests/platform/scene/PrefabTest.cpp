@@ -11,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "support/PlatformTest.h"
+#include "support/VectorAssertions.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ protected:
                     root.AddComponent<Marker>();
                     GameObject::Create("Icon")->GetTransform()->SetParent(root.GetTransform());
                 }};
+    // Its builder places the root at (1, 2, 0).
+    Prefab placed{"Placed", [](GameObject& root) { root.GetTransform()->SetLocalPosition({1, 2, 0}); }};
 };
 
 TEST_F(PrefabTest, InstantiateBuildsANewTreeUnderTheParentEachTime) {
@@ -80,6 +83,36 @@ TEST_F(PrefabTest, TheLibraryFindsTemplatesByNameAndALaterOneReplacesTheFirst) {
     EXPECT_EQ(Platform::PrefabLibrary::Find("Missing"), nullptr);
     EXPECT_THROW(Platform::PrefabLibrary::Register("", [](GameObject&) {}), Platform::ArgumentException);
     EXPECT_THROW(Platform::PrefabLibrary::Register("Empty", nullptr), Platform::ArgumentException);
+}
+
+TEST_F(PrefabTest, UnderAParentTheBuildersPlacementIsLocalOrKeptInTheWorld) {
+    Platform::Transform* parent = GameObject::Create("Parent")->GetTransform();
+    parent->SetPosition({10, 0, 0});
+    parent->SetLocalScale({2, 2, 2});
+    GameObject* local = Instantiate(&placed, parent, false);
+    GameObject* world = Instantiate(&placed, parent, true);
+    for (GameObject* root : {local, world}) EXPECT_EQ(root->GetTransform()->Parent(), parent);
+    EXPECT_TRUE(Testing::VectorNear(local->GetTransform()->Position(), {12, 4, 0}));
+    EXPECT_TRUE(Testing::VectorNear(world->GetTransform()->Position(), {1, 2, 0}));
+    EXPECT_TRUE(Testing::VectorNear(world->GetTransform()->LossyScale(), {1, 1, 1}));
+}
+
+TEST_F(PrefabTest, AtAPositionAndRotationTheRootIsPlacedThereAtTheSceneRoot) {
+    const Platform::Quaternion turn = Platform::Quaternion::Euler(0, 0, 90);
+    GameObject* root = Instantiate(&placed, Platform::Vector3{5, 6, 7}, turn);
+    EXPECT_EQ(root->GetTransform()->Parent(), nullptr);
+    EXPECT_TRUE(Testing::VectorNear(root->GetTransform()->Position(), {5, 6, 7}));
+    EXPECT_TRUE(Testing::SameRotation(root->GetTransform()->Rotation(), turn));
+}
+
+TEST_F(PrefabTest, AComponentTemplateGivesTheComponentOnTheNewRoot) {
+    Platform::Transform* parent = GameObject::Create("Parent")->GetTransform();
+    Marker* marker = Platform::InstantiateComponent<Marker>(&card, parent);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->GetTransform()->Parent(), parent);
+    // A root without the component is made and destroyed again.
+    EXPECT_THROW(Platform::InstantiateComponent<Marker>(&placed, parent), Platform::NullReferenceException);
+    EXPECT_EQ(parent->ChildCount(), 1);
 }
 
 }  // namespace

@@ -266,6 +266,11 @@ TEST_F(CanvasTest, ACameraCanvasCoversTheCamerasViewAtItsPlaneDistance) {
     camera->SetPixelRect({0, 0, 540, 1920});
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(canvas->PixelRect(), (Rect{0, 0, 540, 1920}));
+    EXPECT_TRUE(VectorNear(canvas->RenderingDisplaySize(), {540, 1920})) << "what the camera draws onto";
+    canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    EXPECT_TRUE(VectorNear(canvas->RenderingDisplaySize(), {1080, 1920})) << "an overlay draws onto the screen";
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    Canvas::ForceUpdateCanvases();
     const Vector3 screenCorner = camera->WorldToScreenPoint(stretched->GetWorldCorners()[2]);
     EXPECT_TRUE(VectorNear(screenCorner, {540, 1920, 30}, 1e-2f)) << "the camera sees the canvas's corner at its own";
 }

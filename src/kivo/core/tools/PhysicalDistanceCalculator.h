@@ -1,28 +1,40 @@
 #pragma once
-// Screen pixels as physical centimetres, so that a gesture threshold feels the same on every
-// screen. The density is read at the first conversion and kept for the process: the screen's own
-// when it is plausible, else a typical phone's. Main thread (the screen is read there).
+// Screen pixels as physical lengths, so that a gesture threshold or a hit radius feels the same
+// on every screen. The density is measured at the first conversion and kept until ResetCache:
+// the screen's own when it lies within 50..1000 dpi (inclusive), else on Android the display
+// metrics' ((xdpi + ydpi) / 2 strictly inside 50..1000, else 160; any Java error logs the warning
+// "Failed to get Android DPI: " + its message and gives 160), with 420 as the last guard. Off
+// Android there are no display metrics: an implausible screen density gives 420. Main thread.
+
+#include <string>
 
 namespace Kivo::Core::Tools {
 
 class PhysicalDistanceCalculator {
 public:
-    // Densities outside this range (inclusive) are taken as the device not knowing its own.
-    static constexpr float MinReliableDpi = 50;
-    static constexpr float MaxReliableDpi = 1000;
-    static constexpr float FallbackDpi = 420;
+    static constexpr float FALLBACK_DPI = 160;
+    static constexpr float IOS_DEFAULT_DPI = 326;
+    static constexpr float IOS_TABLET_DPI = 264;
+    static constexpr float ANDROID_DEFAULT_DPI = 420;
 
+    static float GetReliableDPI();
+    static float PixelsToInches(float pixels);
     static float PixelsToCentimeters(float pixels);
-    // The density the conversions use.
-    static float ReliableDpi();
+    static float CentimetersToPixels(float centimeters);
+    // The next conversion measures again.
+    static void ResetCache();
 
-    // Test support: the next conversion reads the screen again.
-    static void ResetForTests();
+    // 264 on a model whose name starts with "iPad", else 326.
+    static float GetIosDpi();
+    // Six lines: the device, the platform, the engine's and the reliable density, the screen's
+    // size in pixels and in centimetres.
+    static std::string GetDPIDebugInfo();
 
 private:
-    static float ReadReliableDpi();
+    static float GetAndroidDPI();
 
-    static inline float _cachedDpi = 0;
+    // -1 while empty.
+    static inline float _cachedDPI = -1;
 };
 
 }  // namespace Kivo::Core::Tools

@@ -12,11 +12,7 @@
 #include <utility>
 
 #include "kivo/core/types/optional/OptionalObject.h"
-#include "platform/object/Exceptions.h"
-#include "platform/object/TypeName.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
 namespace Kivo::Core::Types {
@@ -49,16 +45,14 @@ public:
     // An empty callback removes it.
     void SetOnInstantiate(OnInstantiate onInstantiate) { _onInstantiate = std::move(onInstantiate); }
 
+    // The object template whose root carries the T.
+    const std::shared_ptr<const Platform::Prefab>& TemplateComponent() const { return TemplateComponent_; }
+
 private:
     // Without a template this throws NullReferenceException, as the engine does. An instance
     // whose root lacks T is destroyed again and reported the same way.
     T* Instantiate(Platform::Transform* parent) const {
-        Platform::GameObject* root = Platform::Instantiate(TemplateComponent_.get(), parent);
-        T* component = root->GetComponent<T>();
-        if (component) return component;
-        Platform::DestroyImmediate(root);
-        throw Platform::NullReferenceException("The template '" + TemplateComponent_->Name() + "' has no " +
-                                               Platform::TypeNameOf<T>() + " on its root.");
+        return Platform::InstantiateComponent<T>(TemplateComponent_.get(), parent);
     }
 
     void Notify(T* instance) const {

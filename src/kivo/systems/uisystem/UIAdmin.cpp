@@ -23,6 +23,7 @@
 #include "kivo/systems/uisystem/components/RectRaycaster.h"
 #include "platform/object/Exceptions.h"
 #include "platform/physics2d/LayerMask.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -493,16 +494,18 @@ void UIAdmin::ToOverlayLayer(Platform::GameObject* gameObject, bool findChildren
 }
 
 namespace {
-void SpriteRenderersToLayer(Platform::Transform& transform, int layer) {
+// The objects that carry what cameras draw: sprite renderers and particle systems.
+void RenderersToLayer(Platform::Transform& transform, int layer) {
     Platform::GameObject* object = transform.GetGameObject();
-    if (object->GetComponent<Platform::SpriteRenderer>()) object->SetLayer(layer);
-    for (Platform::Transform* child : transform.Children()) SpriteRenderersToLayer(*child, layer);
+    if (object->GetComponent<Platform::SpriteRenderer>() || object->GetComponent<Platform::ParticleSystem>())
+        object->SetLayer(layer);
+    for (Platform::Transform* child : transform.Children()) RenderersToLayer(*child, layer);
 }
 }  // namespace
 
 void UIAdmin::ToLayer(Platform::GameObject* gameObject, int layer, bool findChildrenComponents) {
     if (!gameObject || !gameObject->IsAlive()) throw Platform::ArgumentNullException("gameObject");
-    if (findChildrenComponents) SpriteRenderersToLayer(*gameObject->GetTransform(), layer);
+    if (findChildrenComponents) RenderersToLayer(*gameObject->GetTransform(), layer);
     gameObject->SetLayer(layer);
 }
 

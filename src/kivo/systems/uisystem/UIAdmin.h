@@ -151,6 +151,8 @@ public:
     static void HidePopupBackground(ViewControllerBase* owner);
     static void BorrowInteractability(Platform::UI::BaseRaycaster* raycaster);
     static void ReturnBorrowedInteractability(Platform::UI::BaseRaycaster* raycaster);
+    // The object gets the layer; with findChildrenComponents first every object below it
+    // (inactive ones too) that carries a sprite renderer or a particle system.
     static void ToOverlayLayer(Platform::GameObject* gameObject, bool findChildrenComponents);
     static void ToLayer(Platform::GameObject* gameObject, int layer, bool findChildrenComponents);
     // Needs an overlay canvas (InvalidOperationException otherwise).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "InputTestSupport.h"
 #include "platform/lang/FloatText.h"
@@ -104,6 +105,31 @@ TEST_F(InputAdminTest, AZeroThresholdDragsAtTheFirstMoveAndANegativeOneAtTheSeco
         EXPECT_EQ(Frame().Dragged(), c.draggedStandingStill);
         InputInjection::MoveFinger(0, {301, 300});
         EXPECT_TRUE(Frame().Dragged());
+        InputInjection::ReleaseFinger(0);
+        RunFrames(2);
+    }
+}
+
+// A screen that does not tell its density, on a device whose display metrics say 300 × 340 dpi.
+class InputAdminDisplayMetricsTest : public InputTest {
+protected:
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = InputTest::MakeOptions();
+        options.screen.dpi = 0;
+        options.device.xdpi = 300;
+        options.device.ydpi = 340;
+        return options;
+    }
+};
+
+TEST_F(InputAdminDisplayMetricsTest, WithoutAScreenDensityTheThresholdIsMeasuredThroughTheDisplayMetrics) {
+    InputAdmin::Initialize(1);  // one centimetre: 320 / 2.54 = 126 pixels
+    for (const auto& [pixels, dragged] : {std::pair{125.0f, false}, std::pair{127.0f, true}}) {
+        SCOPED_TRACE(pixels);
+        InputInjection::PressFinger(0, {300, 300});
+        Frame();
+        InputInjection::MoveFinger(0, {300 + pixels, 300});
+        EXPECT_EQ(Frame().Dragged(), dragged);
         InputInjection::ReleaseFinger(0);
         RunFrames(2);
     }

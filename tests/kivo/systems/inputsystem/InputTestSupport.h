@@ -38,7 +38,7 @@ using Platform::Vector2;
 inline void ResetInput() {
     InputLayer::ResetForTests();
     InputAdmin::ResetForTests();
-    PhysicalDistanceCalculator::ResetForTests();
+    PhysicalDistanceCalculator::ResetCache();
 }
 
 class InputTest : public Testing::LoggingTest {

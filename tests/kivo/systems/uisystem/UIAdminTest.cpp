@@ -3,6 +3,8 @@
 
 #include "UISystemTestSupport.h"
 #include "kivo/core/logging/LoggingTestSupport.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/task/CancellationTokenSource.h"
 
 namespace UITesting {
@@ -304,6 +306,28 @@ TEST_F(StackTest, WithoutAnOverlayCameraObjectsGoToLayerZeroAndThereIsNoOverlayC
     EXPECT_EQ(object->Layer(), 0);
     EXPECT_EQ(UIAdmin::OverlayCanvas(), nullptr);
     EXPECT_THROW(UIAdmin::ToOverlayUI(object->GetTransform()), Platform::InvalidOperationException);
+}
+
+TEST_F(StackTest, ALayerChangeTakesTheSpriteRenderersAndParticleSystemsBelowWhenAsked) {
+    Platform::GameObject* root = Platform::GameObject::Create("Effect");
+    auto child = [root](const char* name) {
+        Platform::GameObject* object = Platform::GameObject::Create(name);
+        object->GetTransform()->SetParent(root->GetTransform());
+        return object;
+    };
+    Platform::GameObject* sprite = child("Sprite");
+    sprite->AddComponent<Platform::SpriteRenderer>();
+    sprite->SetActive(false);
+    Platform::GameObject* particles = child("Particles");
+    particles->AddComponent<Platform::ParticleSystem>();
+    Platform::GameObject* plain = child("Plain");
+    UIAdmin::ToLayer(root, 3, false);
+    EXPECT_EQ(particles->Layer(), 0) << "the object alone";
+    UIAdmin::ToLayer(root, 7, true);
+    EXPECT_EQ(root->Layer(), 7);
+    EXPECT_EQ(sprite->Layer(), 7) << "inactive ones too";
+    EXPECT_EQ(particles->Layer(), 7);
+    EXPECT_EQ(plain->Layer(), 0);
 }
 
 TEST_F(StackTest, WaitChainHandsOutTheNextTokenWhenTheRunningTransitionEnds) {

@@ -1,0 +1,59 @@
+#include "platform/render/ParticleDrawing.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Quad.h"
+#include "platform/render/Rasterizer.h"
+#include "platform/render/TexelRect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr Color White{1, 1, 1, 1};
+
+bool SeesLayer(const Camera& camera, int layer) {
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(camera.CullingMask()) >> layer & 1u) != 0;
+}
+
+Vector2 OnScreen(const Camera* camera, const Transform& transform, const Vector3& local) {
+    const Vector3 world = transform.TransformPoint(local);
+    if (!camera) return {world.x, world.y};
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+void ParticleDrawing::Draw(Rasterizer& rasterizer, const ParticleSystem& system, const Camera* camera,
+                           const Color& tint) {
+    const Sprite* sprite = system.GetSprite().get();
+    const Texture2D* texture = sprite ? sprite->texture.get() : nullptr;
+    RectInt source;
+    if (texture && !ToTexelRect(sprite->rect, *texture, source)) return;
+    const Transform& transform = *system.GetTransform();
+    for (const ParticleSystem::Particle& particle : system.Particles()) {
+        const Color color = Times(particle.color, tint);
+        if (!(color.a > 0) || !(particle.size > 0)) continue;
+        const float half = particle.size / 2;
+        const Vector3& p = particle.position;
+        const Vector2 origin = OnScreen(camera, transform, {p.x - half, p.y - half, p.z});
+        const Vector2 across = OnScreen(camera, transform, {p.x + half, p.y - half, p.z});
+        const Vector2 up = OnScreen(camera, transform, {p.x - half, p.y + half, p.z});
+        const Quad quad{{origin, across, across + up - origin, up}};
+        if (texture) rasterizer.DrawTexture(quad, *texture, source, color);
+        else rasterizer.FillQuad(quad, color);
+    }
+}
+
+void ParticleDrawing::DrawSeenBy(Rasterizer& rasterizer, const Camera& camera) {
+    for (const ParticleSystem* system : ParticleSystem::EnabledSystems())
+        if (system->RendererEnabled() && SeesLayer(camera, system->GetGameObject()->Layer()))
+            Draw(rasterizer, *system, &camera, White);
+}
+
+}  // namespace Platform

@@ -1,0 +1,24 @@
+#pragma once
+// Turns particle systems' live particles into the renderer's textured and filled quads. Each
+// particle is a square of its size centred on it in its system's space, carried to the screen
+// through the system's transform and then through the camera (none: world space is the screen,
+// as for an overlay canvas). It shows the system's sprite times the particle's colour and the
+// tint, or without a sprite a square of that colour. Drawing allocates nothing.
+
+namespace Platform {
+
+class Camera;
+class ParticleSystem;
+class Rasterizer;
+struct Color;
+
+class ParticleDrawing {
+public:
+    // The live particles of one system.
+    static void Draw(Rasterizer& rasterizer, const ParticleSystem& system, const Camera* camera, const Color& tint);
+    // What the camera's pass draws after its sprites: every enabled system whose renderer is on
+    // and whose object's layer the camera sees, in the order they were enabled.
+    static void DrawSeenBy(Rasterizer& rasterizer, const Camera& camera);
+};
+
+}  // namespace Platform
