@@ -34,7 +34,7 @@ private:
 
 int OpenTarget(const RequestTarget& target) {
     if (target.kind == RequestTarget::Kind::Packaged) return PackagedPath::Open(target.folder, target.relative);
-    return ::open(target.file.c_str(), O_RDONLY | O_CLOEXEC);
+    return ::open(target.file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
 fs::path PathOf(const RequestTarget& target) {

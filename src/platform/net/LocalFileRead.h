@@ -1,7 +1,8 @@
 #pragma once
 // Serves a request for a packaged path or a file: URL: runs on a thread-pool worker, reads the file
 // in pieces into the request's download handler (or lets a bundle handler open it), and stops at
-// the next piece once the request has ended. GET and HEAD only; a file that is not there, or that a
+// the next piece once the request has ended. GET and HEAD only; a file that is not there, is not a
+// regular file (a folder, a pipe, a device: opened without waiting, then refused), or that a
 // packaged path may not reach, is a connection error with NotFoundText.
 
 #include <string_view>

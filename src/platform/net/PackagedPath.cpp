@@ -32,7 +32,7 @@ int OpenBeneath(const fs::path& folder, const std::string& relative) {
     int root = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (root < 0) return -1;
     open_how how{};
-    how.flags = O_RDONLY | O_CLOEXEC;
+    how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
     int fd;
     do {
@@ -50,7 +50,7 @@ int OpenCanonical(const fs::path& folder, const std::string& relative) {
     if (error) return -1;
     fs::path file = fs::canonical(root / relative, error);
     if (error || !IsInside(file, root)) return -1;
-    return ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ public:
     // folder. Neither opens anything outside the folder.
     enum class Resolution { Kernel, Canonical };
 
-    // A descriptor open for reading on what `relative` names inside `folder` (links followed while
-    // they stay inside), or -1 when it names nothing or would leave the folder. The caller closes it
-    // and checks that it is a regular file.
+    // A descriptor open for reading (without blocking, so a pipe cannot stall the open) on what
+    // `relative` names inside `folder` (links followed while they stay inside), or -1 when it names
+    // nothing or would leave the folder. The caller closes it and checks that it is a regular file.
     static int Open(const std::filesystem::path& folder, std::string_view relative,
                     Resolution resolution = Resolution::Kernel);
 };

@@ -20,6 +20,14 @@
 // "Request timeout" with IsTimedOut() true. Abort() ends a request at once as a connection error
 // "Request aborted" (unless its transfer is already completing; it then ends as that says).
 //
+// Error texts: a protocol error's is the status line ("HTTP/1.1 404 Not Found"); connection errors
+// say "Cannot resolve destination host", "Cannot connect to destination host" (for a local file
+// "...: file not found"), "Failed to receive data" (the connection broke), "Request timeout",
+// "Request aborted" or "Unsupported protocol", with libcurl's detail in brackets where it gave one.
+//
+// When completion callbacks run and awaiting coroutines resume: WebRequestAsyncOperation.h (the
+// EarlyUpdate phase of the first frame that finds the request done).
+//
 // The outcome (Result, ResponseCode, Error, headers, body) reads as empty until IsDone(); from then
 // on it stays. ResponseCode is the HTTP status; 200 for a local file read, 0 when none came. A
 // protocol error keeps the error body. Destroying the request releases it: one still in flight is

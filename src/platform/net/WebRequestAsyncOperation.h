@@ -8,7 +8,9 @@
 //   IsDone()                 true from the moment the request ends, on the thread that ended it
 //                            (the transfer, or Abort and the time-out on the main thread): code
 //                            spinning on it, on any thread, sees it without a frame running. On
-//                            the main thread each call also applies a time-out that is due.
+//                            the main thread each call also applies a time-out that is due; a
+//                            call that finds it not done yields the thread (so a spinning caller
+//                            lets the worker run on a busy machine).
 //   co_await operation       no suspension when IsDone(); else the coroutine resumes on the main
 //                            thread, in the EarlyUpdate phase's ScheduledContinuations step of the
 //                            first frame whose check finds the request done (at the earliest the

@@ -26,11 +26,11 @@ WebRequestState::WebRequestState(std::string url, WebRequestMethod method, std::
 WebRequestState::~WebRequestState() = default;
 
 void WebRequestState::MarkSent(const IClock& clock) {
-    _sent = true;
     _clock = &clock;
     _sentAt = clock.Now();
     _mainThread = std::this_thread::get_id();
     _queuedSelf = shared_from_this();
+    _sent.store(true, std::memory_order_release);
 }
 
 void WebRequestState::SetWake(std::shared_ptr<TransferWake> wake) {
@@ -138,7 +138,7 @@ void WebRequestState::Release() {
         _released = true;
         dropped.swap(_callbacks);
     }
-    if (_sent) End(WebRequestResult::ConnectionError, "Request aborted");
+    if (IsSent()) End(WebRequestResult::ConnectionError, "Request aborted");
 }
 
 void WebRequestState::CheckTimeout() {
@@ -149,8 +149,12 @@ void WebRequestState::CheckTimeout() {
 
 bool WebRequestState::IsDone() {
     if (IsDoneFlag()) return true;
-    if (_sent && std::this_thread::get_id() == _mainThread) CheckTimeout();
-    return IsDoneFlag();
+    if (IsSent() && std::this_thread::get_id() == _mainThread) CheckTimeout();
+    if (IsDoneFlag()) return true;
+    // A caller spinning on the flag gives way, so that on a busy machine the worker that will set
+    // it gets to run.
+    std::this_thread::yield();
+    return false;
 }
 
 WebRequestResult WebRequestState::Result() const { return IsDoneFlag() ? _result : WebRequestResult::InProgress; }

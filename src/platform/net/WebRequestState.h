@@ -63,7 +63,7 @@ public:
     Settings& Configure() { return _settings; }
     const Settings& Setup() const { return _settings; }
     void SetHandler(std::unique_ptr<DownloadHandler> handler) { _handler = std::move(handler); }
-    bool IsSent() const { return _sent; }
+    bool IsSent() const { return _sent.load(std::memory_order_acquire); }
 
     // Main thread: the time-out counts from now on `clock`; the state waits in the phase queue.
     void MarkSent(const IClock& clock);
@@ -125,7 +125,7 @@ private:
 
     Settings _settings;
     std::unique_ptr<DownloadHandler> _handler;
-    bool _sent = false;
+    std::atomic<bool> _sent{false};  // set last by MarkSent, after what it publishes
     const IClock* _clock = nullptr;
     double _sentAt = 0;
     std::thread::id _mainThread;

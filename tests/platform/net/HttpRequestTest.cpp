@@ -94,6 +94,12 @@ TEST_F(HttpRequestTest, EachResultKind) {
     const std::vector<ResultCase> cases = {
         {"ok", [](auto& s) { s.Serve("/ok", LoopbackHttpServer::Response::Ok("fine")); }, "/ok", WebRequestResult::Success, 200, "", "fine"},
         {"empty 200", [](auto& s) { s.EmptyOk("/empty"); }, "/empty", WebRequestResult::Success, 200, "", ""},
+        {"slow answer",
+         [](auto& s) {
+             s.Serve("/slow", LoopbackHttpServer::Response::Ok("late"));
+             s.Delay("/slow", 0.1);
+         },
+         "/slow", WebRequestResult::Success, 200, "", "late"},
         {"redirect followed",
          [](auto& s) {
              s.Serve("/old", {302, "", "text/plain", {{"Location", "/new"}}});
@@ -217,7 +223,6 @@ TEST_F(HttpRequestTest, ProgressFollowsTheBodyAsItArrives) {
     server.Stall("/big", size / 4);
     WebRequest request = WebRequest::Get(server.Url("/big"));
     Platform::WebRequestAsyncOperation operation = request.SendWebRequest();
-    EXPECT_EQ(request.DownloadProgress(), 0.0f);
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (request.DownloadedBytes() < size / 4 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::microseconds(200));

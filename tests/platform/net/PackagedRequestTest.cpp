@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -60,6 +61,7 @@ TEST_F(PackagedRequestTest, NothingOutsideThePackagedFolderIsFound) {
     fs::create_symlink(outside, PackagedDir() / "link-out.txt");
     fs::create_directory_symlink(outside.parent_path(), PackagedDir() / "folder-out");
     fs::create_symlink("Texts/inside.txt", PackagedDir() / "link-in.txt");
+    ASSERT_EQ(::mkfifo((PackagedDir() / "pipe").c_str(), 0600), 0);
     const std::string root = Platform::Application::StreamingAssetsPath();
     const std::vector<std::string> refused = {
         root + "/../outside/secret.txt",
@@ -71,6 +73,7 @@ TEST_F(PackagedRequestTest, NothingOutsideThePackagedFolderIsFound) {
         root + "/folder-out/secret.txt",
         root + "/Texts",
         root + "/missing.txt",
+        root + "/pipe",
         root + "/",
         outside.string(),
         "jar:file:///data/app/other.package/base.apk!/assets/Texts/inside.txt",
@@ -96,7 +99,8 @@ TEST_F(PackagedRequestTest, NothingOutsideThePackagedFolderIsFound) {
         for (auto resolution : {PackagedPath::Resolution::Kernel, PackagedPath::Resolution::Canonical}) {
             int fd = PackagedPath::Open(PackagedDir(), url.substr(root.size() + 1), resolution);
             if (fd >= 0) ::close(fd);
-            EXPECT_TRUE(fd < 0 || url == root + "/Texts") << "opened";  // a folder opens; the read refuses it
+            // A folder and a pipe open; the read refuses what is not a regular file.
+            EXPECT_TRUE(fd < 0 || url == root + "/Texts" || url == root + "/pipe") << "opened";
         }
     }
     for (auto resolution : {PackagedPath::Resolution::Kernel, PackagedPath::Resolution::Canonical}) {
@@ -111,7 +115,10 @@ TEST_F(PackagedRequestTest, FileUrlsReadLocalFiles) {
     const std::string path = file.string();
     std::string escaped = path;
     escaped.replace(escaped.find(' '), 1, "%20");
+    const fs::path pipe = TempDir() / "data" / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // opening it for reading must not wait for a writer
     const std::vector<std::pair<std::string, bool>> cases = {
+        {"file://" + pipe.string(), false},
         {"file://" + path, true},
         {"file:" + path, true},
         {"FILE://localhost" + path, true},

@@ -46,7 +46,9 @@ Task<> AwaitAndNote(WebRequestAsyncOperation operation, WebRequestResult* result
 }
 
 TEST_F(RequestCompletionTest, CompletionRunsOnceInEarlyUpdateCallbacksFirst) {
-    WebRequest request = WebRequest::Get(LocalFileUrl("text"));
+    server.Serve("/later", Testing::LoopbackHttpServer::Response::Ok("text"));
+    server.Stall("/later");  // so the coroutine below surely waits
+    WebRequest request = WebRequest::Get(server.Url("/later"));
     WebRequestAsyncOperation operation = request.SendWebRequest();
     std::vector<std::string> order;
     Stop calledAt;
@@ -59,6 +61,8 @@ TEST_F(RequestCompletionTest, CompletionRunsOnceInEarlyUpdateCallbacksFirst) {
     WebRequestResult result = WebRequestResult::InProgress;
     Stop resumedAt;
     Task<> waiting = AwaitAndNote(operation, &result, &resumedAt, &order);
+    EXPECT_FALSE(waiting.IsCompleted());
+    server.Release("/later");
     ASSERT_TRUE(WaitDone(operation));
     EXPECT_TRUE(order.empty());
 
