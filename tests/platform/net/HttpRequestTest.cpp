@@ -106,6 +106,9 @@ TEST_F(HttpRequestTest, EachResultKind) {
              s.Serve("/new", LoopbackHttpServer::Response::Ok("moved"));
          },
          "/old", WebRequestResult::Success, 200, "", "moved"},
+        {"redirect to a local file refused",
+         [](auto& s) { s.Serve("/tofile", {302, "", "text/plain", {{"Location", "file:///etc/hostname"}}}); }, "/tofile",
+         WebRequestResult::ConnectionError, 302, "Unsupported protocol", ""},
         {"not found", [](auto& s) { s.Fail("/gone", 404, "no such level"); }, "/gone", WebRequestResult::ProtocolError,
          404, "HTTP/1.1 404 Not Found", "no such level"},
         {"server error", [](auto& s) { s.Fail("/broken", 500); }, "/broken", WebRequestResult::ProtocolError, 500,
