@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include "platform/app/Engine.h"
+#include "platform/net/PackagedPath.h"
 
 namespace Platform {
 
@@ -25,7 +26,7 @@ std::string Application::PersistentDataPath() {
 
 std::string Application::StreamingAssetsPath() {
     Engine* engine = Engine::TryInstance();
-    return engine ? engine->Options().readOnlyDataPath.string() : std::string();
+    return engine ? PackagedPath::Root(engine->Options().platform, engine->Options().readOnlyDataPath) : std::string();
 }
 
 std::string Application::TemporaryCachePath() {

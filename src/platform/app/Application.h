@@ -24,6 +24,8 @@ public:
 
     // The engine's folders; empty when no engine runs.
     static std::string PersistentDataPath();
+    // The read-only data folder as web requests address it: on Android a package URL ending
+    // "!/assets", elsewhere the folder's path (net/PackagedPath.h).
     static std::string StreamingAssetsPath();
     // The app's temporary cache folder, "cache" in the persistent-data folder; made when asked for.
     static std::string TemporaryCachePath();

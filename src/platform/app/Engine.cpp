@@ -7,6 +7,7 @@
 #include "platform/audio/AudioTimeline.h"
 #include "platform/input/InputDevice.h"
 #include "platform/loop/LoopPhases.h"
+#include "platform/net/WebRequestService.h"
 #include "platform/object/Exceptions.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
@@ -90,12 +91,16 @@ Engine::Engine(EngineOptions options)
     }
     if (!_options.persistentDataPath.empty()) std::filesystem::create_directories(_options.persistentDataPath);
     _scenes = std::make_unique<SceneManager>();
+    _webRequests = std::make_unique<WebRequestService>();
     _loop = std::make_shared<const PlayerLoopSystem>(BuildDefaultLoop());
 }
 
 Engine::~Engine() {
     _scenes->DestroyAll();
+    // Requests waiting for completion end here (their completions never run); then their
+    // transfers are joined.
     _continuations.Clear();
+    _webRequests->Shutdown();
     _scenes.reset();
     currentEngine.store(nullptr);
 }

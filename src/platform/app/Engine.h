@@ -24,6 +24,7 @@
 namespace Platform {
 
 class SceneManager;
+class WebRequestService;
 
 struct EngineOptions {
     std::filesystem::path persistentDataPath;
@@ -79,6 +80,8 @@ public:
 
     SceneManager& Scenes() { return *_scenes; }
     PhaseQueue& Continuations() { return _continuations; }
+    // Where web requests are served (net/WebRequestService.h).
+    WebRequestService& WebRequests() { return *_webRequests; }
     TimeState& TimeData() { return _time; }
     IClock& Clock() { return *_clock; }
     // The manual clock, or nullptr on the real clock.
@@ -100,6 +103,7 @@ private:
     ManualClock* _manualClock = nullptr;
     std::unique_ptr<SceneManager> _scenes;
     PhaseQueue _continuations;
+    std::unique_ptr<WebRequestService> _webRequests;
     TimeState _time;
     double _lastFrameRealtime = 0;
     std::shared_ptr<const PlayerLoopSystem> _loop;
