@@ -7,19 +7,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
+#include <optional>
+
+#include "platform/io/ContainedPath.h"
 
 namespace Platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Whether `path` lies strictly below `folder`; both canonical.
-bool IsInside(const fs::path& path, const fs::path& folder) {
-    auto [folderEnd, pathAt] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-    return folderEnd == folder.end() && pathAt != path.end();
-}
 
 bool IsPlainRelative(std::string_view relative) {
     if (relative.empty() || relative.front() == '/' || relative.find('\0') != std::string_view::npos) return false;
@@ -45,12 +41,8 @@ int OpenBeneath(const fs::path& folder, const std::string& relative) {
 }
 
 int OpenCanonical(const fs::path& folder, const std::string& relative) {
-    std::error_code error;
-    fs::path root = fs::canonical(folder, error);
-    if (error) return -1;
-    fs::path file = fs::canonical(root / relative, error);
-    if (error || !IsInside(file, root)) return -1;
-    return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const std::optional<fs::path> file = IO::ContainedPath::Resolve(folder, relative);
+    return file ? ::open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
 }
 
 }  // namespace
