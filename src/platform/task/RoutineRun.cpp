@@ -75,6 +75,14 @@ RoutineRun::StepResult RoutineRun::AfterResume(Routine::Handle frame) {
         _frames.push_back(std::exchange(promise._nested, {}));
         return StepResult::Continue;
     }
+    if (promise._wait.kind == RoutineWait::Kind::Started) {
+        _awaited = std::exchange(promise._awaited, {});
+        if (_awaited._run.lock().get() == this) {
+            _awaited = {};
+            LogEscaped(std::make_exception_ptr(ArgumentException("A routine cannot wait for itself to end.")));
+            return StepResult::Over;
+        }
+    }
     try {
         Queue(promise._wait);
     } catch (...) {
@@ -93,6 +101,7 @@ void RoutineRun::Queue(const RoutineWait& wait) {
         case RoutineWait::Kind::EndOfFrame: queue.Schedule(Loop::Phase::EndOfFrame, *this, 0); return;
         case RoutineWait::Kind::Seconds: _waitStart = Time::CurrentTime(); break;
         case RoutineWait::Kind::SecondsRealtime: _waitStart = Time::RealtimeSinceStartup(); break;
+        case RoutineWait::Kind::Started:
         case RoutineWait::Kind::NextFrame:
         case RoutineWait::Kind::Nested: break;
     }
@@ -104,6 +113,7 @@ bool RoutineRun::WaitIsOver() const {
         case RoutineWait::Kind::Seconds: return HasElapsed(_waitStart, Time::CurrentTime(), _wait.seconds);
         case RoutineWait::Kind::SecondsRealtime:
             return HasElapsed(_waitStart, Time::RealtimeSinceStartup(), _wait.seconds);
+        case RoutineWait::Kind::Started: return !_awaited.IsRunning();
         case RoutineWait::Kind::NextFrame:
         case RoutineWait::Kind::EndOfFrame:
         case RoutineWait::Kind::Nested: return true;
@@ -113,6 +123,7 @@ bool RoutineRun::WaitIsOver() const {
 
 bool RoutineRun::Poll() {
     if (!_stopped && !WaitIsOver()) return false;
+    _awaited = {};
     std::shared_ptr<RoutineRun> keep = std::move(_queuedSelf);  // this queue entry is done
     if (!_stopped) Step();
     return true;
@@ -138,3 +149,12 @@ void RoutineRun::Ended() noexcept {
 }
 
 }  // namespace Platform::Detail
+
+namespace Platform {
+
+bool RoutineHandle::IsRunning() const {
+    std::shared_ptr<Detail::RoutineRun> run = _run.lock();
+    return run && !run->IsOver();
+}
+
+}  // namespace Platform

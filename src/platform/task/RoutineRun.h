@@ -29,6 +29,8 @@ public:
     void Stop() noexcept;
     // The component that runs it; none once it has ended or been stopped.
     Component* Host() const { return _host; }
+    // Ended by itself or stopped.
+    bool IsOver() const { return _stopped || _frames.empty(); }
 
     bool Poll() override;
     void Abandon() noexcept override;
@@ -49,6 +51,7 @@ private:
     std::vector<Routine::Handle> _frames;  // outermost first
     RoutineWait _wait;
     double _waitStart = 0;
+    RoutineHandle _awaited;  // the started routine a Started wait is for
     std::shared_ptr<RoutineRun> _queuedSelf;
     bool _running = false;
     bool _stopped = false;
