@@ -25,9 +25,11 @@
 //   co_yield Routine                      the nested routine runs at once, up to its first yield,
 //                                         and then on its own waits; when it ends the yielding
 //                                         routine goes on at once, in the same step
-//   co_yield RoutineHandle                after Update of the first frame from N+1 on at which the
-//                                         named started routine (on any host) has ended; an empty
-//                                         handle or an ended routine: frame N+1
+//   co_yield RoutineHandle                the named started routine (on any host) ends: when it
+//                                         finishes or fails, the waiting routine goes on at once,
+//                                         in that routine's last step; when it is stopped from
+//                                         outside, after Update of the next frame; an ended routine
+//                                         or an empty handle: after Update of frame N+1
 //
 // NaN seconds throw ArgumentException at the yield, inside the routine. A routine that waits for
 // its own handle (it would never go on) ends there, with an ArgumentException logged.

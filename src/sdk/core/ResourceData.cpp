@@ -22,7 +22,7 @@ std::shared_ptr<ResourceData> ResourceData::FromJson(const nlohmann::json& json)
 
 const ResourceData& ResourceData::Instance() {
     std::shared_ptr<const ResourceData>& loaded = Loaded();
-    if (!loaded) loaded = Platform::SettingsAssets::Load<ResourceData>("ResourceData");
+    if (!loaded) loaded = Platform::SettingsAssets::Load<ResourceData>("ResourceData.json");
     if (!loaded) throw Platform::NullReferenceException("The SDK's settings asset ResourceData is missing.");
     return *loaded;
 }
