@@ -25,7 +25,8 @@ case "$case_name" in
     ;;
   development_run_starts_the_debug_console)
     printf 'at 0 vendor analytics unavailable\n' > "$work/run.script"
-    "$game" --data-dir "$work/data" --development --seconds 1 --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt"
+    "$game" --data-dir "$work/data" --development --seconds 1 --script "$work/run.script" \
+      > "$work/out.txt" 2> "$work/err.txt"
     grep -q '"call":"start"' "$work/data/vendors/debug-console.jsonl" || fail "no debug console start"
     grep -q "OSTREL/PRV: Loading process started" "$work/err.txt" || fail "a development run logs the SDK at Info"
     grep -q "Could not resolve all Firebase dependencies" "$work/err.txt" || fail "the vendor line did not apply"

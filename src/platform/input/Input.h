@@ -5,9 +5,9 @@
 // Touches and the mouse are per frame: the engine's input step (Initialization, UpdateInput, the
 // first step of the frame after time is taken; see LoopPhases.h) publishes them, and every read in that
 // frame sees the same values. "Down" and "up" are true only in the frame that published the change;
-// the scroll delta is the scroll of that frame only. Keys are per frame in the same way. Before the first frame nothing is touched.
-// A touch screen also drives mouse button 0 (held while a finger is down) and the mouse position
-// (touch 0's). Main thread only.
+// the scroll delta is the scroll of that frame only; keys go the same way. Before the first frame
+// nothing is touched. A touch screen also drives mouse button 0 (held while a finger is down) and
+// the mouse position (touch 0's). Main thread only.
 
 #include "platform/input/DeviceOrientation.h"
 #include "platform/input/KeyCode.h"

@@ -6,7 +6,18 @@
 namespace Platform::Detail {
 
 struct InputEvent {
-    enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseDown, MouseUp, Scroll, KeyDown, KeyUp };
+    enum class Kind {
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        FingerCancel,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Scroll,
+        KeyDown,
+        KeyUp
+    };
 
     Kind kind = Kind::MouseMove;
     // The finger id of a finger event, the button of a mouse button event, the place of the key in

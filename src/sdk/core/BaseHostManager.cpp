@@ -18,7 +18,8 @@ BaseHostManager* BaseHostManager::Instance() { return _Instance.GetOrNull(); }
 
 void BaseHostManager::CreateInstance() {
     if (_Instance) return;
-    std::shared_ptr<const Internal::RegisteredType> type = Internal::ReflectionHelper::GetServiceType<BaseHostManager>();
+    std::shared_ptr<const Internal::RegisteredType> type =
+        Internal::ReflectionHelper::GetServiceType<BaseHostManager>();
     Platform::GameObject* object = Platform::GameObject::Create(Platform::FullTypeName<BaseHostManager>());
     auto* host = dynamic_cast<BaseHostManager*>(type->AddTo(*object));
     if (!host) {

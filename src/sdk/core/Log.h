@@ -82,9 +82,7 @@ public:
         Instance().CriticalError(tag, Internal::MessageText(message));
     }
 
-    static void Exception(std::string_view tag, std::exception_ptr exception) {
-        Instance().Exception(tag, exception);
-    }
+    static void Exception(std::string_view tag, std::exception_ptr exception) { Instance().Exception(tag, exception); }
 
 private:
     static Internal::BaseLog& Create();

@@ -113,7 +113,8 @@ TEST_F(RoutineWaitForRoutineTest, ARoutineThatWaitsForItselfEndsWithAnError) {
     EXPECT_FALSE(after);
     EXPECT_FALSE(self.IsRunning());
     bool reported = false;
-    for (const std::string& text : log.Texts()) reported = reported || text.find("wait for itself") != std::string::npos;
+    for (const std::string& text : log.Texts())
+        reported = reported || text.find("wait for itself") != std::string::npos;
     EXPECT_TRUE(reported);
 }
 

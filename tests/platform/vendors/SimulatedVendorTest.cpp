@@ -76,7 +76,8 @@ TEST_F(SimulatedVendorTest, TheOutcomeIsTheChosenOneElseTheSettingsFileElseTheHa
 }
 
 TEST_F(SimulatedVendorTest, ASettingsFileItCannotUseIsReportedAndTheHappyPathPlays) {
-    const std::string files[] = {"not json", R"({"outcome": "sunny"})", R"({"mood": "unavailable"})", R"({"outcome": 3})"};
+    const std::string files[] = {"not json", R"({"outcome": "sunny"})", R"({"mood": "unavailable"})",
+                                 R"({"outcome": 3})"};
     for (const std::string& text : files) {
         errors.clear();
         WriteSettings("analytics", text);
@@ -113,7 +114,8 @@ TEST_F(SimulatedVendorTest, AnAvailableVendorRecordsEachCallAsOneLine) {
     AnalyticsVendor& vendor = AnalyticsVendor::Instance();
     vendor.LogEvent("too_early");
     ASSERT_EQ(Check(), AnalyticsVendor::DependencyStatus::Available);
-    const AnalyticsVendor::Parameter parameters[] = {{"zeta", std::int64_t{1}}, {"alpha", 0.25}, {"mid", std::string("x")}};
+    const AnalyticsVendor::Parameter parameters[] = {
+        {"zeta", std::int64_t{1}}, {"alpha", 0.25}, {"mid", std::string("x")}};
     vendor.LogEvent("level_start", parameters);
     vendor.SetUserProperty("group", std::string("7"));
     vendor.SetUserProperty("group", std::nullopt);

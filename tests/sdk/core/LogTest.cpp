@@ -38,8 +38,7 @@ TEST_F(LogTest, EachOperationWritesFromItsLevelOn) {
         {"Warning", [] { Log::Warning("T", "warning"); }, LogLevel::Warning},
         {"WarningSilent", [] { Log::WarningSilent("T", "warning silent"); }, LogLevel::Warning},
         {"Error", [] { Log::Error("T", "error"); }, LogLevel::Error},
-        {"Exception",
-         [] { Log::Exception("T", std::make_exception_ptr(std::runtime_error("broken"))); },
+        {"Exception", [] { Log::Exception("T", std::make_exception_ptr(std::runtime_error("broken"))); },
          LogLevel::Error},
     };
     for (LogLevel level : {LogLevel::Suppress, LogLevel::Error, LogLevel::Warning, LogLevel::Info, LogLevel::Verbose}) {
@@ -49,8 +48,7 @@ TEST_F(LogTest, EachOperationWritesFromItsLevelOn) {
             console.Clear();
             operation.call();
             const bool expected = operation.from == LogLevel::Suppress || level >= operation.from;
-            EXPECT_EQ(!console.Lines().empty(), expected)
-                << operation.name << " at level " << static_cast<int>(level);
+            EXPECT_EQ(!console.Lines().empty(), expected) << operation.name << " at level " << static_cast<int>(level);
             EXPECT_EQ(Log::CompareLevel(operation.from), level >= operation.from);
         }
     }
@@ -69,7 +67,7 @@ TEST_F(LogTest, ALineIsTheTagAndTheTextThenTheLocalTime) {
     const auto lines = console.Lines();
     ASSERT_EQ(lines.size(), 5u);
     const std::pair<std::string, LogType> expected[] = {
-        {"OSTREL/ADS: ", LogType::Log},         {"OSTREL/PRV: careful", LogType::Warning},
+        {"OSTREL/ADS: ", LogType::Log},          {"OSTREL/PRV: careful", LogType::Warning},
         {"OSTREL/ANY TEXT: 42", LogType::Error}, {"OSTREL/LCYCLE: True", LogType::Log},
         {"OSTREL/DATA: 1.5", LogType::Log},
     };

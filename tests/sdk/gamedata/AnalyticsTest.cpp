@@ -29,9 +29,9 @@ protected:
     void LogOneOfEach() {
         Analytics::LogEvent("first_event");
         Analytics::SetUserProperty("level", std::int64_t{12});
-        Analytics::LogEvent("second_event", {EventParam("count", 3), EventParam("ratio", 0.5f),
-                                             EventParam("label", "blue"), EventParam("flag", EventParam::Value(true)),
-                                             EventParam("nothing", EventParam::Value())});
+        Analytics::LogEvent("second_event",
+                            {EventParam("count", 3), EventParam("ratio", 0.5f), EventParam("label", "blue"),
+                             EventParam("flag", EventParam::Value(true)), EventParam("nothing", EventParam::Value())});
         Analytics::SetCustomKey("last_step", "ads_init");
         Analytics::CrashlyticsLog("a breadcrumb");
         Analytics::LogException(std::make_exception_ptr(std::runtime_error("caught")));
@@ -50,8 +50,8 @@ TEST_F(AnalyticsTest, CallsWaitForTheVendorAndGoOutInTheReplayOrder) {
     EXPECT_TRUE(VendorCalls("analytics").empty()) << "the vendor answers on the main thread";
     EXPECT_EQ(console.WithFirstLine("OSTREL/DATA: Firebase not initialized, queued event: first_event").size(), 1u);
     RunFrames(1);
-    EXPECT_EQ(CallNames(), (std::vector<std::string>{"init", "user_property", "event", "event", "custom_key", "log",
-                                                     "exception"}));
+    EXPECT_EQ(CallNames(),
+              (std::vector<std::string>{"init", "user_property", "event", "event", "custom_key", "log", "exception"}));
     const auto calls = VendorCalls("analytics");
     EXPECT_EQ(calls[1], json::parse(R"({"call":"user_property","name":"level","value":"12"})"));
     EXPECT_EQ(calls[2], json::parse(R"({"call":"event","name":"first_event","parameters":{}})"));
@@ -72,8 +72,8 @@ TEST_F(AnalyticsTest, AnUnavailableVendorRecordsNothing) {
     LogOneOfEach();
     RunFrames(1);
     EXPECT_TRUE(VendorCalls("analytics").empty());
-    EXPECT_EQ(console.WithFirstLine("OSTREL/DATA: Could not resolve all Firebase dependencies: UnavailableOther").size(),
-              1u);
+    EXPECT_EQ(
+        console.WithFirstLine("OSTREL/DATA: Could not resolve all Firebase dependencies: UnavailableOther").size(), 1u);
 }
 
 TEST_F(AnalyticsTest, WithoutTheAdapterInTheBuildThePlaceholderOnlyLogs) {
@@ -84,10 +84,12 @@ TEST_F(AnalyticsTest, WithoutTheAdapterInTheBuildThePlaceholderOnlyLogs) {
     RunFrames(1);
     EXPECT_NE(dynamic_cast<Velmo::Ostrel::GameData::AnalyticsManagerPlaceholder*>(&Analytics::Instance()), nullptr);
     EXPECT_TRUE(VendorCalls("analytics").empty());
-    EXPECT_EQ(console.WithFirstLine("OSTREL/DATA: Event second_event cannot be logged. Reason: AnalyticsPlaceholder").size(),
-              1u);
-    EXPECT_EQ(console.WithFirstLine("OSTREL/DATA: User property level cannot be set. Reason: AnalyticsPlaceholder").size(),
-              1u);
+    EXPECT_EQ(
+        console.WithFirstLine("OSTREL/DATA: Event second_event cannot be logged. Reason: AnalyticsPlaceholder").size(),
+        1u);
+    EXPECT_EQ(
+        console.WithFirstLine("OSTREL/DATA: User property level cannot be set. Reason: AnalyticsPlaceholder").size(),
+        1u);
     EXPECT_EQ(console.WithFirstLine("OSTREL/EXEC: Exception occurred:").size(), 1u);
 }
 

@@ -48,7 +48,8 @@ std::string_view AssemblyLocatorAndroid::BaseUserIdentification() const {
     return IfBuilt("Velmo.Ostrel.UserIdentificationAndroid", BaseAssemblyLocator::BaseUserIdentification());
 }
 std::string_view AssemblyLocatorAndroid::BaseUserDataSynchronizer() const {
-    return IfBuilt("Velmo.Ostrel.Tools.Cloud.UserDataSynchronizerAndroid", BaseAssemblyLocator::BaseUserDataSynchronizer());
+    return IfBuilt("Velmo.Ostrel.Tools.Cloud.UserDataSynchronizerAndroid",
+                   BaseAssemblyLocator::BaseUserDataSynchronizer());
 }
 std::string_view AssemblyLocatorAndroid::NativeGallery() const {
     return IfBuilt("Velmo.Ostrel.Tools.NativeGalleryAndroid", BaseAssemblyLocator::NativeGallery());
@@ -69,7 +70,8 @@ std::string_view AssemblyLocatorAndroid::QuickActionManager() const {
     return IfBuilt("Velmo.Ostrel.Tools.QuickActionManagerAndroid", BaseAssemblyLocator::QuickActionManager());
 }
 std::string_view AssemblyLocatorAndroid::BatteryTelemetryProvider() const {
-    return IfBuilt("Velmo.Ostrel.Admin.BatteryTelemetryProviderAndroid", BaseAssemblyLocator::BatteryTelemetryProvider());
+    return IfBuilt("Velmo.Ostrel.Admin.BatteryTelemetryProviderAndroid",
+                   BaseAssemblyLocator::BatteryTelemetryProvider());
 }
 std::string_view AssemblyLocatorAndroid::CpuUtilizationProvider() const {
     return IfBuilt("Velmo.Ostrel.Admin.CpuUtilizationProviderAndroid", BaseAssemblyLocator::CpuUtilizationProvider());

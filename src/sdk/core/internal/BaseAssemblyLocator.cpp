@@ -44,7 +44,8 @@ std::span<const BaseAssemblyLocator::Slot> BaseAssemblyLocator::Slots() { return
 
 void BaseAssemblyLocator::Init() {
     serviceTypes.clear();
-    for (const Slot& slot : slots) serviceTypes.insert_or_assign(std::string(slot.baseType), std::string((this->*slot.type)()));
+    for (const Slot& slot : slots)
+        serviceTypes.insert_or_assign(std::string(slot.baseType), std::string((this->*slot.type)()));
 }
 
 const std::string& BaseAssemblyLocator::GetServiceType(std::string_view baseType) const {

@@ -1,5 +1,7 @@
 #include "sdk/core/internal/BaseLog.h"
 
+#include <utility>
+
 #include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
 #include "sdk/core/RoutineManager.h"
@@ -12,10 +14,12 @@ constexpr double CriticalErrorInterval = 0.1;
 }
 
 std::string BaseLog::Line(std::string_view tag, std::string_view text) const {
+    // Room for the time line too, so the line is made in one allocation.
+    constexpr std::size_t Room = 16;
     std::string line;
-    line.reserve(7 + tag.size() + 2 + text.size());
+    line.reserve(std::char_traits<char>::length(DOMAIN_NAME) + tag.size() + 2 + text.size() + Room);
     line.append(DOMAIN_NAME).append(tag).append(SEPARATOR).append(text);
-    return MessageWithTime(line);
+    return MessageWithTime(std::move(line));
 }
 
 void BaseLog::InfoLog(std::string_view tag, std::string_view text) const { Platform::Debug::Log(Line(tag, text)); }

@@ -27,7 +27,8 @@ public:
         return _level.load(std::memory_order_relaxed) >= static_cast<int>(level);
     }
 
-    virtual std::string MessageWithTime(std::string_view text) const = 0;
+    // The line as the console receives it; takes the text to append to it in place.
+    virtual std::string MessageWithTime(std::string text) const = 0;
 
     // The silent forms behave as their plain forms; a platform logger may route them apart.
     virtual void AnySilent(std::string_view tag, std::string_view message);

@@ -12,7 +12,7 @@ class LogPlaceholder : public BaseLog {
 public:
     LogPlaceholder();
 
-    std::string MessageWithTime(std::string_view text) const override;
+    std::string MessageWithTime(std::string text) const override;
 
     static LogLevel StartLevel();
 };

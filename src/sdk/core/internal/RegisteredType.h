@@ -21,9 +21,7 @@ public:
     static RegisteredType Of() {
         RegisteredType type(Platform::FullTypeName<T>());
         if constexpr (std::is_base_of_v<Platform::Component, T>) {
-            type._addTo = [](Platform::GameObject& object) -> Platform::Component* {
-                return object.AddComponent<T>();
-            };
+            type._addTo = [](Platform::GameObject& object) -> Platform::Component* { return object.AddComponent<T>(); };
         } else {
             static_assert(std::is_base_of_v<ReflectedObject, T>, "a registered SDK class derives from ReflectedObject");
             type._create = []() -> std::unique_ptr<ReflectedObject> { return std::make_unique<T>(); };

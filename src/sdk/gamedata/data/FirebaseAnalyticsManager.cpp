@@ -28,11 +28,16 @@ std::optional<AnalyticsVendor::Parameter> ToFirebaseParameter(const EventParam& 
     return std::visit(
         [&](const auto& value) -> std::optional<Parameter> {
             using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return std::nullopt;
-            else if constexpr (std::is_same_v<T, bool>) return Parameter{parameter.Key(), value ? "true" : "false"};
-            else if constexpr (std::is_integral_v<T>) return Parameter{parameter.Key(), static_cast<std::int64_t>(value)};
-            else if constexpr (std::is_floating_point_v<T>) return Parameter{parameter.Key(), static_cast<double>(value)};
-            else return Parameter{parameter.Key(), value};
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return std::nullopt;
+            else if constexpr (std::is_same_v<T, bool>)
+                return Parameter{parameter.Key(), value ? "true" : "false"};
+            else if constexpr (std::is_integral_v<T>)
+                return Parameter{parameter.Key(), static_cast<std::int64_t>(value)};
+            else if constexpr (std::is_floating_point_v<T>)
+                return Parameter{parameter.Key(), static_cast<double>(value)};
+            else
+                return Parameter{parameter.Key(), value};
         },
         parameter.GetValue());
 }

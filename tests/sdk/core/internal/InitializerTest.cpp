@@ -20,7 +20,8 @@ using Velmo::Ostrel::Core::Internal::StartupStep;
 
 std::vector<std::string> Names(std::span<const StartupStep> steps) {
     std::vector<std::string> names;
-    for (const StartupStep& step : steps) names.push_back(std::string(step.declaringType) + "." + std::string(step.method));
+    for (const StartupStep& step : steps)
+        names.push_back(std::string(step.declaringType) + "." + std::string(step.method));
     return names;
 }
 
@@ -44,8 +45,8 @@ TEST_F(InitializerTest, PhasesHoldTheirStepsInOrder) {
     EXPECT_EQ(late[10], "Velmo.Ostrel.Tools.Support.HelpCenter.Init");
     EXPECT_EQ(late.back(), "Velmo.Ostrel.GameData.Internal.ProgressiveReportLogger.Init");
     EXPECT_EQ(Names(Initializer::PostPrivacySteps()),
-              (std::vector<std::string>{"Velmo.Ostrel.GameData.AppsFlyer.Init", "Velmo.Ostrel.GameData.FacebookSDK.Init",
-                                        "Velmo.Ostrel.Monetization.Ads.Init",
+              (std::vector<std::string>{"Velmo.Ostrel.GameData.AppsFlyer.Init",
+                                        "Velmo.Ostrel.GameData.FacebookSDK.Init", "Velmo.Ostrel.Monetization.Ads.Init",
                                         "Velmo.Ostrel.Tools.NativeConsentBeggar.Init"}));
 }
 
@@ -63,8 +64,9 @@ TEST_F(InitializerTest, ABrokenStepIsLoggedAndReportedAndTheNextOneRuns) {
     auto errors = console.Containing("method is broken:");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].type, Platform::LogType::Error);
-    EXPECT_EQ(errors[0].text.substr(0, errors[0].text.rfind('\n')),
-              "OSTREL/DATA: Velmo.Ostrel.Test.Service.Init method is broken:\nstd::runtime_error: the service fell over");
+    EXPECT_EQ(
+        errors[0].text.substr(0, errors[0].text.rfind('\n')),
+        "OSTREL/DATA: Velmo.Ostrel.Test.Service.Init method is broken:\nstd::runtime_error: the service fell over");
     // Reported to analytics: queued until the vendor is ready, then recorded.
     Velmo::Ostrel::GameData::Analytics::Init();
     RunFrames(2);

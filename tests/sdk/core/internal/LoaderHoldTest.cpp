@@ -124,9 +124,8 @@ TEST_F(LoaderHoldTest, ListenersRunInOrderWhileTheHoldIsStillOnAndLateOnesRunAtO
 
 TEST_F(LoaderHoldTest, AListenerAddedByAnotherWhileTheyRunIsCalledToo) {
     bool added = false;
-    Initializer::AddLoaderHoldCompletedListener(Action("Adds", [&] {
-        Initializer::AddLoaderHoldCompletedListener(Action("Added", [&] { added = true; }));
-    }));
+    Initializer::AddLoaderHoldCompletedListener(
+        Action("Adds", [&] { Initializer::AddLoaderHoldCompletedListener(Action("Added", [&] { added = true; })); }));
     RemoteConfigManager::SetFetchStatus(true);
     Initializer::StartLoadingProcess();
     ASSERT_EQ(FramesUntilTheHoldEnds(), 2);

@@ -73,9 +73,17 @@ private:
         bool operator==(const Identity&) const = default;
     };
 
+    // Each thread takes its ids in blocks, so threads that make listeners at once do not contend.
     static std::uint64_t NextId() {
-        static std::atomic<std::uint64_t> next{1};
-        return next.fetch_add(1, std::memory_order_relaxed);
+        constexpr std::uint64_t Block = 1024;
+        static std::atomic<std::uint64_t> blocks{1};
+        thread_local std::uint64_t next = 0;
+        thread_local std::uint64_t end = 0;
+        if (next == end) {
+            next = blocks.fetch_add(Block, std::memory_order_relaxed);
+            end = next + Block;
+        }
+        return next++;
     }
 
     std::string _name;
