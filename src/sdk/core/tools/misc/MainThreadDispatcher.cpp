@@ -1,8 +1,8 @@
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 
-#include <deque>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/TaskCompletionSource.h"
@@ -16,9 +16,11 @@ namespace {
 using Internal::Action;
 using Internal::ListenerControlExtensions;
 
+// A vector rather than a deque: a drain empties it and keeps its room, so steady use allocates
+// nothing for the queue itself.
 struct ExecutionQueue {
     std::recursive_mutex lock;
-    std::deque<Action> actions;
+    std::vector<Action> actions;
 };
 
 ExecutionQueue& Queue() {
@@ -77,9 +79,15 @@ Platform::Task<> MainThreadDispatcher::EnqueueAsync(Platform::Task<> task) {
 void MainThreadDispatcher::OnUpdate() {
     ExecutionQueue& queue = Queue();
     std::lock_guard lock(queue.lock);
-    while (!queue.actions.empty()) {
-        Action action = std::move(queue.actions.front());
-        queue.actions.pop_front();
+    // The actions run leave the queue also when a rethrown failure ends the drain early; the
+    // actions after it stay for the next frame. Actions enqueued meanwhile join the same drain.
+    struct TakeRun {
+        std::vector<Action>& actions;
+        std::size_t run = 0;
+        ~TakeRun() { actions.erase(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(run)); }
+    } taken{queue.actions};
+    while (taken.run < queue.actions.size()) {
+        Action action = std::move(queue.actions[taken.run++]);
         ListenerControlExtensions::SafeInvoke(action);
     }
 }
