@@ -23,7 +23,7 @@ double ParsePositive(const std::string& option, const std::string& value) {
 
 const char* CommandLine::Usage() {
     return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE]\n"
-           "                [--headless | --window] [--ui-demo]\n";
+           "                [--headless | --window] [--ui-demo] [--development]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -53,6 +53,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (arg == "--headless") options.headless = true;
         else if (arg == "--window") options.headless = false;
         else if (arg == "--ui-demo") options.uiDemo = true;
+        else if (arg == "--development") options.development = true;
         else if (arg == "--help" || arg == "-h") options.help = true;
         else throw UsageError("unknown argument \"" + arg + "\"");
     }

@@ -25,6 +25,8 @@ struct CommandLine {
     bool help = false;
     // A developer's look at the screen stack and overlays (UiDemo.h).
     bool uiDemo = false;
+    // A development build (EngineOptions::developmentBuild): the SDK logs and runs in admin mode.
+    bool development = false;
 
     // Throws UsageError naming the bad argument.
     static CommandLine Parse(const std::vector<std::string>& args);

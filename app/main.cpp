@@ -19,6 +19,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/task/ThreadPool.h"
 #include "platform/window/GameWindow.h"
+#include "sdk/OstrelEntryPoints.h"
 
 namespace {
 
@@ -55,10 +56,12 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     Platform::EngineOptions engineOptions;
     engineOptions.persistentDataPath = options.dataDir;
     engineOptions.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
+    engineOptions.developmentBuild = options.development;
     Platform::Engine engine(engineOptions);
 
     auto wallStart = std::chrono::steady_clock::now();
     Kivo::RegisterEntryPoints();
+    Velmo::Ostrel::RegisterEntryPoints();
     engine.Start();
     if (options.uiDemo) Spyglade::UiDemo::Start();
 

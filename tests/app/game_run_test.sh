@@ -17,6 +17,20 @@ case "$case_name" in
     [ -f "$log" ] || fail "no log file after the focus loss"
     grep -q "Application focus changed: False" "$log" || fail "the focus loss is not in the log"
     [ ! -e "$work/data/kivologs/kivo_logs_prev.gz" ] || fail "first run made an archive"
+    calls="$work/data/vendors/analytics.jsonl"
+    [ -f "$calls" ] || fail "the analytics vendor recorded nothing"
+    loads=$(grep -c '"call":"event","name":"load_time"' "$calls" || true)
+    [ "$loads" -eq 1 ] || fail "$loads load_time events, expected one: $(cat "$calls")"
+    [ ! -e "$work/data/vendors/debug-console.jsonl" ] || fail "a release run started the debug console"
+    ;;
+  development_run_starts_the_debug_console)
+    printf 'at 0 vendor analytics unavailable\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --development --seconds 1 --script "$work/run.script" \
+      > "$work/out.txt" 2> "$work/err.txt"
+    grep -q '"call":"start"' "$work/data/vendors/debug-console.jsonl" || fail "no debug console start"
+    grep -q "OSTREL/PRV: Loading process started" "$work/err.txt" || fail "a development run logs the SDK at Info"
+    grep -q "Could not resolve all Firebase dependencies" "$work/err.txt" || fail "the vendor line did not apply"
+    [ ! -e "$work/data/vendors/analytics.jsonl" ] || fail "an unavailable analytics vendor recorded calls"
     ;;
   second_run_archives_the_first_log)
     "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1

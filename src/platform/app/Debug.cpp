@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "platform/app/Application.h"
+#include "platform/app/Engine.h"
 
 namespace Platform {
 
@@ -35,6 +36,11 @@ const char* LogTypeName(LogType type) {
 }
 
 void Debug::SetEcho(bool echo) { echoEnabled.store(echo); }
+
+bool Debug::IsDebugBuild() {
+    Engine* engine = Engine::TryInstance();
+    return engine && engine->Options().developmentBuild;
+}
 
 void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     if (echoEnabled.load(std::memory_order_relaxed)) {

@@ -24,6 +24,10 @@ public:
 
     // Whether console lines are echoed to standard error (on by default).
     static void SetEcho(bool echo);
+
+    // Whether the running engine is a development build (EngineOptions::developmentBuild); false
+    // when no engine runs.
+    static bool IsDebugBuild();
 };
 
 // "<type name>: <message>" for any escaped exception.

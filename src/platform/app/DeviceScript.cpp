@@ -8,6 +8,8 @@
 #include "platform/app/Engine.h"
 #include "platform/input/InputInjection.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/vendors/VendorRole.h"
+#include "platform/vendors/VendorSettings.h"
 
 namespace Platform {
 
@@ -96,6 +98,17 @@ void ParseScreenshot(const std::string& rest, DeviceScript::Entry& entry, const 
         if (part == "..") Fail(source, line, "the screenshot file \"" + entry.file + "\" may not contain \"..\"");
 }
 
+void ParseVendor(std::istringstream& words, DeviceScript::Entry& entry, const std::string& source, int line) {
+    entry.action = DeviceScript::Action::Vendor;
+    std::string extra;
+    if (!(words >> entry.vendorRole >> entry.vendorOutcome) || (words >> extra))
+        Fail(source, line, "expected \"vendor ROLE OUTCOME\"");
+    const Vendors::VendorRole* role = Vendors::VendorRole::Find(entry.vendorRole);
+    if (!role) Fail(source, line, "there is no simulated vendor \"" + entry.vendorRole + "\"");
+    if (!role->HasOutcome(entry.vendorOutcome))
+        Fail(source, line, "\"" + entry.vendorOutcome + "\" is not an outcome of the " + entry.vendorRole + " vendor");
+}
+
 }  // namespace
 
 DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::string& source, int lineNumber) {
@@ -127,6 +140,10 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
     }
     if (command == "screenshot") {
         ParseScreenshot(rest, entry, source, lineNumber);
+        return entry;
+    }
+    if (command == "vendor") {
+        ParseVendor(words, entry, source, lineNumber);
         return entry;
     }
     Fail(source, lineNumber, "unknown event \"" + event + "\"");
@@ -190,6 +207,7 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) {
             InputInjection::SchedulePinch(point(0), static_cast<float>(n[2]), static_cast<float>(n[3]), n[4]);
             break;
         case Action::Screenshot: ScreenCapture::CaptureScreenshot(entry.file); break;
+        case Action::Vendor: Vendors::VendorSettings::ChooseOutcome(entry.vendorRole, entry.vendorOutcome); break;
     }
 }
 

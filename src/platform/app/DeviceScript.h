@@ -10,6 +10,8 @@
 //   pinch X Y FROM TO SECONDS      two fingers about (x, y) going from FROM to TO pixels apart
 //   screenshot FILE                a PNG of the screen (ScreenCapture); a relative FILE is in the
 //                                  data folder, and a FILE that climbs out with ".." is refused
+//   vendor ROLE OUTCOME            the simulated vendor of that role plays that outcome from now on
+//                                  (vendors/VendorRole.h lists the roles and their outcomes)
 //
 // Gestures are the scheduled ones of InputInjection. Coordinates are pixels, y up from the
 // screen's lower left; numbers must be finite, durations and distances 0 or more.
@@ -33,7 +35,20 @@ public:
 
 class DeviceScript {
 public:
-    enum class Action { FocusOff, FocusOn, PauseOn, PauseOff, NetworkOff, NetworkOn, Quit, Tap, Drag, Pinch, Screenshot };
+    enum class Action {
+        FocusOff,
+        FocusOn,
+        PauseOn,
+        PauseOff,
+        NetworkOff,
+        NetworkOn,
+        Quit,
+        Tap,
+        Drag,
+        Pinch,
+        Screenshot,
+        Vendor
+    };
     struct Entry {
         double at = 0;
         Action action = Action::Quit;
@@ -42,6 +57,9 @@ public:
         std::array<double, 5> numbers{};
         // A screenshot's file as written.
         std::string file;
+        // A vendor line's role and outcome.
+        std::string vendorRole;
+        std::string vendorOutcome;
     };
 
     static DeviceScript Parse(std::istream& input, const std::string& sourceName);

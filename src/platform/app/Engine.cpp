@@ -12,6 +12,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/vendors/SimulatedVendor.h"
 
 namespace Platform {
 
@@ -36,9 +37,11 @@ void RunInput() { Detail::InputDevice::Current().BeginFrame(Engine::Instance().T
 void RunAudio() { AudioDevice::Current().Advance(Engine::Instance().TimeData().unscaledDeltaTime); }
 void RunRender() { SceneRenderer::Current().RenderFrame(); }
 
-// The device's pointers and sounds belong to one engine's run: a new engine starts them afresh.
+// The device's pointers, sounds and vendors belong to one engine's run: a new engine starts them
+// afresh.
 void ResetDevices() {
     Detail::InputDevice::Current().Reset();
+    Vendors::SimulatedVendor::ResetAll();
     AudioDevice::Current().Reset();
     AudioTimeline::Clear();
     SceneRenderer::Current().Reset();

@@ -38,6 +38,8 @@ struct EngineOptions {
     ScreenSettings screen;
     // What the simulated device reports about itself.
     DeviceProfile device;
+    // A development build (Debug::IsDebugBuild); the program makes a release build unless asked.
+    bool developmentBuild = false;
 };
 
 class Engine {

@@ -31,6 +31,14 @@ const char* DeviceOrientationName(DeviceOrientation orientation) {
     return "Unknown";
 }
 
+const char* KeyCodeName(KeyCode key) {
+    switch (key) {
+        case KeyCode::None: return "None";
+        case KeyCode::Escape: return "Escape";
+    }
+    return "Unknown";
+}
+
 DeviceOrientation Input::GetDeviceOrientation() { return deviceOrientation.load(std::memory_order_relaxed); }
 
 void Input::SetDeviceOrientation(DeviceOrientation orientation) {
@@ -52,5 +60,7 @@ Vector2 Input::MouseScrollDelta() { return Frame().ScrollDelta(); }
 bool Input::GetMouseButton(int button) { return Frame().ButtonHeld(CheckedButton(button)); }
 bool Input::GetMouseButtonDown(int button) { return Frame().ButtonDown(CheckedButton(button)); }
 bool Input::GetMouseButtonUp(int button) { return Frame().ButtonUp(CheckedButton(button)); }
+bool Input::GetKey(KeyCode key) { return Frame().KeyHeld(Detail::InputFrame::KeyIndex(key)); }
+bool Input::GetKeyDown(KeyCode key) { return Frame().KeyDown(Detail::InputFrame::KeyIndex(key)); }
 
 }  // namespace Platform

@@ -5,11 +5,12 @@
 // Touches and the mouse are per frame: the engine's input step (Initialization, UpdateInput, the
 // first step of the frame after time is taken; see LoopPhases.h) publishes them, and every read in that
 // frame sees the same values. "Down" and "up" are true only in the frame that published the change;
-// the scroll delta is the scroll of that frame only. Before the first frame nothing is touched.
-// A touch screen also drives mouse button 0 (held while a finger is down) and the mouse position
-// (touch 0's). Main thread only.
+// the scroll delta is the scroll of that frame only; keys go the same way. Before the first frame
+// nothing is touched. A touch screen also drives mouse button 0 (held while a finger is down) and
+// the mouse position (touch 0's). Main thread only.
 
 #include "platform/input/DeviceOrientation.h"
+#include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 #include "platform/math/Vector2.h"
 
@@ -33,6 +34,11 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+
+    // A key held this frame / pressed in this frame (the Android back key is Escape). A key the
+    // device does not track (KeyCode.h) throws ArgumentException.
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
 };
 
 }  // namespace Platform

@@ -34,6 +34,7 @@ void InputDevice::Reset() {
     _queue.Clear();
     _fingers.clear();
     _buttonsDown = {};
+    _keysDown = {};
     _gestures.clear();
 }
 
@@ -108,6 +109,21 @@ void InputDevice::ReleaseMouseButton(int button) {
     if (!_buttonsDown[button]) throw InvalidOperationException(fmt::format("Mouse button {0} is not pressed.", button));
     _buttonsDown[button] = false;
     _queue.Push(InputEvent{InputEvent::Kind::MouseUp, button, {}});
+}
+
+void InputDevice::PressKey(KeyCode key) {
+    const int index = InputFrame::KeyIndex(key);
+    if (_keysDown[index])
+        throw InvalidOperationException(fmt::format("The key {0} is already down.", KeyCodeName(key)));
+    _keysDown[index] = true;
+    _queue.Push(InputEvent{InputEvent::Kind::KeyDown, index, {}});
+}
+
+void InputDevice::ReleaseKey(KeyCode key) {
+    const int index = InputFrame::KeyIndex(key);
+    if (!_keysDown[index]) throw InvalidOperationException(fmt::format("The key {0} is not down.", KeyCodeName(key)));
+    _keysDown[index] = false;
+    _queue.Push(InputEvent{InputEvent::Kind::KeyUp, index, {}});
 }
 
 void InputDevice::Scroll(Vector2 delta) { _queue.Push(InputEvent{InputEvent::Kind::Scroll, 0, delta}); }

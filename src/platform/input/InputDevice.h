@@ -32,6 +32,8 @@ public:
     void PressMouseButton(int button);
     void ReleaseMouseButton(int button);
     void Scroll(Vector2 delta);
+    void PressKey(KeyCode key);
+    void ReleaseKey(KeyCode key);
 
     int ScheduleTap(Vector2 position);
     int ScheduleDrag(Vector2 from, Vector2 to, double seconds);
@@ -55,6 +57,7 @@ private:
     InputEventQueue _queue;
     std::vector<FingerUse> _fingers;  // down as injected, or held by a gesture
     std::array<bool, InputFrame::MouseButtonCount> _buttonsDown{};
+    std::array<bool, InputFrame::KeyCount> _keysDown{};
     std::vector<ScheduledGesture> _gestures;
 };
 

@@ -6,10 +6,22 @@
 namespace Platform::Detail {
 
 struct InputEvent {
-    enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseDown, MouseUp, Scroll };
+    enum class Kind {
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        FingerCancel,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Scroll,
+        KeyDown,
+        KeyUp
+    };
 
     Kind kind = Kind::MouseMove;
-    // The finger id of a finger event, the button of a mouse button event; unused otherwise.
+    // The finger id of a finger event, the button of a mouse button event, the place of the key in
+    // TrackedKeys of a key event; unused otherwise.
     int id = 0;
     // A position in screen pixels, or a scroll amount.
     Vector2 value;

@@ -20,6 +20,12 @@ bool ChangedPhase(TouchPhase phase) { return phase == TouchPhase::Began || IsLif
 
 InputFrame::InputFrame() { _touches.reserve(TypicalFingers); }
 
+int InputFrame::KeyIndex(KeyCode key) {
+    for (int i = 0; i < KeyCount; ++i)
+        if (TrackedKeys[i] == key) return i;
+    throw ArgumentException(fmt::format("The key {0} is not one the device tracks.", static_cast<int>(key)));
+}
+
 int InputFrame::CheckedButton(int button) {
     if (button < 0 || button >= MouseButtonCount)
         throw ArgumentException(fmt::format("Invalid mouse button index {0}: buttons are 0, 1 and 2.", button));
@@ -33,7 +39,8 @@ void InputFrame::BeginPublish() {
         touch.deltaPosition = {};
     }
     _scrollDelta = {};
-    for (MouseButton& button : _mouse) button.changed = false;
+    for (Pressable& button : _mouse) button.changed = false;
+    for (Pressable& key : _keyPresses) key.changed = false;
 }
 
 Touch* InputFrame::Find(int fingerId) {
@@ -48,8 +55,10 @@ bool InputFrame::Apply(const InputEvent& event) {
     switch (event.kind) {
         case Kind::MouseMove: _mousePosition = event.value; return true;
         case Kind::Scroll: _scrollDelta = _scrollDelta + event.value; return true;
-        case Kind::MouseDown: return ApplyMouseButton(event.id, true);
-        case Kind::MouseUp: return ApplyMouseButton(event.id, false);
+        case Kind::MouseDown: return ApplyPress(_mouse[event.id], true);
+        case Kind::MouseUp: return ApplyPress(_mouse[event.id], false);
+        case Kind::KeyDown: return ApplyPress(_keyPresses[event.id], true);
+        case Kind::KeyUp: return ApplyPress(_keyPresses[event.id], false);
         default: return true;
     }
 }
@@ -75,8 +84,7 @@ bool InputFrame::ApplyFinger(const InputEvent& event) {
     return true;
 }
 
-bool InputFrame::ApplyMouseButton(int button, bool press) {
-    MouseButton& state = _mouse[button];
+bool InputFrame::ApplyPress(Pressable& state, bool press) {
     if (state.changed) return false;
     state.changed = state.held != press;
     state.held = press;
@@ -90,12 +98,14 @@ bool InputFrame::AnyFingerDown() const {
 void InputFrame::EndPublish() {
     if (!_touches.empty()) _mousePosition = _touches.front().position;
     const bool fingerDown = AnyFingerDown();
-    for (int i = 0; i < MouseButtonCount; ++i) {
-        const bool held = _mouse[i].held || (i == 0 && fingerDown);
-        _buttons[i].down = held && !_buttons[i].held;
-        _buttons[i].up = !held && _buttons[i].held;
-        _buttons[i].held = held;
-    }
+    for (int i = 0; i < MouseButtonCount; ++i) SetEdges(_buttons[i], _mouse[i].held || (i == 0 && fingerDown));
+    for (int i = 0; i < KeyCount; ++i) SetEdges(_keys[i], _keyPresses[i].held);
+}
+
+void InputFrame::SetEdges(Button& edges, bool held) {
+    edges.down = held && !edges.held;
+    edges.up = !held && edges.held;
+    edges.held = held;
 }
 
 }  // namespace Platform::Detail

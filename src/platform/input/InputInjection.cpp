@@ -23,6 +23,8 @@ void InputInjection::MoveMouse(Vector2 position) { Device().MoveMouse(position);
 void InputInjection::PressMouseButton(int button) { Device().PressMouseButton(button); }
 void InputInjection::ReleaseMouseButton(int button) { Device().ReleaseMouseButton(button); }
 void InputInjection::ScrollMouse(Vector2 delta) { Device().Scroll(delta); }
+void InputInjection::PressKey(KeyCode key) { Device().PressKey(key); }
+void InputInjection::ReleaseKey(KeyCode key) { Device().ReleaseKey(key); }
 
 int InputInjection::ScheduleTap(Vector2 position) { return Device().ScheduleTap(position); }
 int InputInjection::ScheduleDrag(Vector2 from, Vector2 to, double seconds) {

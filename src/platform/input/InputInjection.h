@@ -5,7 +5,7 @@
 // once per frame, so a press and a release between two frames show as a frame with Began (down)
 // and then a frame with Ended (up); moves of one finger within a frame add up into one Moved.
 //
-// Misuse throws: pressing a finger or button that is down, moving or lifting one that is not, a
+// Misuse throws: pressing a finger, button or key that is down, moving or lifting one that is not, a
 // negative finger id or a button other than 0-2 (ArgumentException / InvalidOperationException),
 // and calling from another thread than the engine's main thread (InvalidOperationException).
 //
@@ -15,6 +15,7 @@
 
 #include <array>
 
+#include "platform/input/KeyCode.h"
 #include "platform/math/Vector2.h"
 
 namespace Platform {
@@ -33,6 +34,11 @@ public:
     static void ReleaseMouseButton(int button);
     // Adds to the next frame's scroll delta.
     static void ScrollMouse(Vector2 delta);
+
+    // A key of the device goes down / comes up; pressing a key that is down, or releasing one that
+    // is not, throws InvalidOperationException, a key the device does not track ArgumentException.
+    static void PressKey(KeyCode key);
+    static void ReleaseKey(KeyCode key);
 
     // Down in one frame, up in the next; returns the finger id.
     static int ScheduleTap(Vector2 position);

@@ -60,6 +60,18 @@ public:
     using InvalidOperationException::InvalidOperationException;
 };
 
+// A map was asked for a key it does not hold.
+class KeyNotFoundException : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
+// A value was used as a type it does not have.
+class InvalidCastException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A file or folder operation failed.
 class IOException : public std::runtime_error {
 public:

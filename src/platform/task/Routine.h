@@ -25,8 +25,14 @@
 //   co_yield Routine                      the nested routine runs at once, up to its first yield,
 //                                         and then on its own waits; when it ends the yielding
 //                                         routine goes on at once, in the same step
+//   co_yield RoutineHandle                the named started routine (on any host) ends: when it
+//                                         finishes or fails, the waiting routine goes on at once,
+//                                         in that routine's last step; when it is stopped from
+//                                         outside, after Update of the next frame; an ended routine
+//                                         or an empty handle: after Update of frame N+1
 //
-// NaN seconds throw ArgumentException at the yield, inside the routine.
+// NaN seconds throw ArgumentException at the yield, inside the routine. A routine that waits for
+// its own handle (it would never go on) ends there, with an ArgumentException logged.
 //
 // A routine stops (its frame and every nested frame are destroyed, running no more of its body)
 // when StopRoutine or StopAllRoutines names it, when its host component is destroyed, or when the
@@ -42,6 +48,7 @@
 #include <cstddef>
 #include <exception>
 
+#include "platform/task/RoutineHandle.h"
 #include "platform/task/RoutineWaits.h"
 
 namespace Platform {
@@ -51,7 +58,7 @@ class RoutineRun;
 
 // What a routine asked to wait for when it yielded.
 struct RoutineWait {
-    enum class Kind { NextFrame, Seconds, SecondsRealtime, EndOfFrame, Nested };
+    enum class Kind { NextFrame, Seconds, SecondsRealtime, EndOfFrame, Nested, Started };
     Kind kind = Kind::NextFrame;
     double seconds = 0;
 };
@@ -76,6 +83,10 @@ public:
         }
         // An empty routine (moved from) throws ArgumentException.
         std::suspend_always yield_value(Routine nested);
+        std::suspend_always yield_value(RoutineHandle started) noexcept {
+            _awaited = std::move(started);
+            return Wait({Detail::RoutineWait::Kind::Started, 0});
+        }
 
         promise_type() = default;
         promise_type(const promise_type&) = delete;
@@ -91,6 +102,7 @@ public:
 
         Detail::RoutineWait _wait;
         std::coroutine_handle<promise_type> _nested;  // owned until the run takes it
+        RoutineHandle _awaited;                       // until the run takes it
         std::exception_ptr _error;
     };
     using Handle = std::coroutine_handle<promise_type>;

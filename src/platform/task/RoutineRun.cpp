@@ -39,7 +39,9 @@ void RoutineRun::Start() { Step(); }
 void RoutineRun::Stop() noexcept {
     _host = nullptr;
     _stopped = true;
-    if (!_running) DestroyFrames();
+    if (_running) return;  // its step ends it
+    DestroyFrames();
+    WakeWaiters(false);
 }
 
 void RoutineRun::Step() noexcept {
@@ -58,6 +60,7 @@ void RoutineRun::Step() noexcept {
     if (result == StepResult::Waiting && !_stopped) return;
     DestroyFrames();
     Ended();
+    WakeWaiters(true);
 }
 
 RoutineRun::StepResult RoutineRun::AfterResume(Routine::Handle frame) {
@@ -75,6 +78,7 @@ RoutineRun::StepResult RoutineRun::AfterResume(Routine::Handle frame) {
         _frames.push_back(std::exchange(promise._nested, {}));
         return StepResult::Continue;
     }
+    if (promise._wait.kind == RoutineWait::Kind::Started) return WaitFor(std::exchange(promise._awaited, {}));
     try {
         Queue(promise._wait);
     } catch (...) {
@@ -82,6 +86,43 @@ RoutineRun::StepResult RoutineRun::AfterResume(Routine::Handle frame) {
         return StepResult::Over;
     }
     return StepResult::Waiting;
+}
+
+RoutineRun::StepResult RoutineRun::WaitFor(const RoutineHandle& started) {
+    std::shared_ptr<RoutineRun> awaited = started._run.lock();
+    if (awaited.get() == this) {
+        LogEscaped(std::make_exception_ptr(ArgumentException("A routine cannot wait for itself to end.")));
+        return StepResult::Over;
+    }
+    if (awaited && !awaited->IsOver()) {
+        awaited->_waiters.push_back(weak_from_this());  // it steps this run when it ends
+        return StepResult::Waiting;
+    }
+    try {
+        Queue(RoutineWait{RoutineWait::Kind::NextFrame, 0});
+    } catch (...) {
+        LogEscaped(std::current_exception());
+        return StepResult::Over;
+    }
+    return StepResult::Waiting;
+}
+
+void RoutineRun::WakeWaiters(bool now) noexcept {
+    std::vector<std::weak_ptr<RoutineRun>> waiters = std::move(_waiters);
+    _waiters.clear();
+    for (const std::weak_ptr<RoutineRun>& weak : waiters) {
+        std::shared_ptr<RoutineRun> waiter = weak.lock();
+        if (!waiter || waiter->_stopped) continue;
+        if (now) {
+            waiter->Step();
+            continue;
+        }
+        try {
+            waiter->Queue(RoutineWait{RoutineWait::Kind::NextFrame, 0});
+        } catch (...) {
+            LogEscaped(std::current_exception());
+        }
+    }
 }
 
 void RoutineRun::Queue(const RoutineWait& wait) {
@@ -93,6 +134,7 @@ void RoutineRun::Queue(const RoutineWait& wait) {
         case RoutineWait::Kind::EndOfFrame: queue.Schedule(Loop::Phase::EndOfFrame, *this, 0); return;
         case RoutineWait::Kind::Seconds: _waitStart = Time::CurrentTime(); break;
         case RoutineWait::Kind::SecondsRealtime: _waitStart = Time::RealtimeSinceStartup(); break;
+        case RoutineWait::Kind::Started:
         case RoutineWait::Kind::NextFrame:
         case RoutineWait::Kind::Nested: break;
     }
@@ -106,7 +148,8 @@ bool RoutineRun::WaitIsOver() const {
             return HasElapsed(_waitStart, Time::RealtimeSinceStartup(), _wait.seconds);
         case RoutineWait::Kind::NextFrame:
         case RoutineWait::Kind::EndOfFrame:
-        case RoutineWait::Kind::Nested: return true;
+        case RoutineWait::Kind::Nested:
+        case RoutineWait::Kind::Started: return true;
     }
     return true;
 }
@@ -121,6 +164,7 @@ bool RoutineRun::Poll() {
 void RoutineRun::Abandon() noexcept {
     std::shared_ptr<RoutineRun> keep = std::move(_queuedSelf);
     _stopped = true;
+    _waiters.clear();  // the engine is going: they go with it
     DestroyFrames();
     Ended();
 }
@@ -138,3 +182,12 @@ void RoutineRun::Ended() noexcept {
 }
 
 }  // namespace Platform::Detail
+
+namespace Platform {
+
+bool RoutineHandle::IsRunning() const {
+    std::shared_ptr<Detail::RoutineRun> run = _run.lock();
+    return run && !run->IsOver();
+}
+
+}  // namespace Platform

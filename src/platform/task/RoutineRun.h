@@ -9,6 +9,7 @@
 
 #include "platform/loop/PhaseQueue.h"
 #include "platform/task/Routine.h"
+#include "platform/task/RoutineHandle.h"
 
 namespace Platform {
 
@@ -29,6 +30,8 @@ public:
     void Stop() noexcept;
     // The component that runs it; none once it has ended or been stopped.
     Component* Host() const { return _host; }
+    // Ended by itself or stopped.
+    bool IsOver() const { return _stopped || _frames.empty(); }
 
     bool Poll() override;
     void Abandon() noexcept override;
@@ -40,6 +43,10 @@ private:
     // After the innermost frame suspended or ended: resume the next frame, wait, or end.
     StepResult AfterResume(Routine::Handle frame);
     void Queue(const RoutineWait& wait);
+    // A wait for another started routine: registers with it, or waits a frame when it is over.
+    StepResult WaitFor(const RoutineHandle& started);
+    // At its end: each waiter goes on at once (now) or after Update of the next frame.
+    void WakeWaiters(bool now) noexcept;
     bool WaitIsOver() const;
     void DestroyFrames() noexcept;
     // Ended by itself (finished or failed): the host forgets it.
@@ -49,6 +56,8 @@ private:
     std::vector<Routine::Handle> _frames;  // outermost first
     RoutineWait _wait;
     double _waitStart = 0;
+    // Routines waiting for this one to end (co_yield of its handle).
+    std::vector<std::weak_ptr<RoutineRun>> _waiters;
     std::shared_ptr<RoutineRun> _queuedSelf;
     bool _running = false;
     bool _stopped = false;

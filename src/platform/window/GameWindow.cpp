@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "platform/app/Debug.h"
+#include "platform/input/InputInjection.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
@@ -140,6 +141,14 @@ bool GameWindow::PumpEvents() {
                 case SDL_MOUSEMOTION:
                     _sdl->pointer = _sdl->ToScreen(event.motion.x, event.motion.y);
                     _mouse.Move(_sdl->pointer);
+                    break;
+                // The back key of the device.
+                case SDL_KEYDOWN:
+                    if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+                        InputInjection::PressKey(KeyCode::Escape);
+                    break;
+                case SDL_KEYUP:
+                    if (event.key.keysym.sym == SDLK_ESCAPE) InputInjection::ReleaseKey(KeyCode::Escape);
                     break;
                 case SDL_MOUSEWHEEL: {
                     const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;

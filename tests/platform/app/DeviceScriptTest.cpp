@@ -16,6 +16,7 @@
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/CanvasTestSupport.h"
+#include "platform/vendors/VendorSettings.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -169,6 +170,38 @@ TEST_F(DeviceScriptTest, AScreenshotLandsInTheDataFolder) {
     RunFrames(1);
     WaitForThreadPool();
     EXPECT_TRUE(std::filesystem::exists(DataDir() / "end.png"));
+}
+
+TEST_F(DeviceScriptTest, VendorLinesChooseTheOutcomeWhenDue) {
+    DeviceScript script = DeviceScript::Parse("at 1 vendor analytics unavailable\n", "s");
+    ASSERT_EQ(script.Entries().size(), 1u);
+    EXPECT_EQ(script.Entries()[0].action, DeviceScript::Action::Vendor);
+    script.ApplyDue(Engine(), 0.5);
+    EXPECT_EQ(Platform::Vendors::VendorSettings::Outcome("analytics"), "available");
+    script.ApplyDue(Engine(), 1.0);
+    EXPECT_EQ(Platform::Vendors::VendorSettings::Outcome("analytics"), "unavailable");
+}
+
+TEST_F(DeviceScriptTest, BadVendorLinesNameTheFileAndTheLine) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"at 1 vendor\n", "s:1: expected \"vendor ROLE OUTCOME\""},
+        {"at 1 vendor analytics\n", "s:1: expected \"vendor ROLE OUTCOME\""},
+        {"at 1 vendor analytics unavailable now\n", "s:1: expected \"vendor ROLE OUTCOME\""},
+        {"at 1 vendor weather sunny\n", "s:1: there is no simulated vendor \"weather\""},
+        {"at 1 vendor analytics broken\n", "s:1: \"broken\" is not an outcome of the analytics vendor"},
+    };
+    for (const Case& c : cases) {
+        try {
+            DeviceScript::Parse(c.text, "s");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const DeviceScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.expected);
+        }
+    }
 }
 
 }  // namespace

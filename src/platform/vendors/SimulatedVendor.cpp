@@ -1,0 +1,78 @@
+#include "platform/vendors/SimulatedVendor.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "platform/app/Debug.h"
+#include "platform/app/Engine.h"
+#include "platform/loop/Time.h"
+#include "platform/object/Exceptions.h"
+#include "platform/vendors/VendorRole.h"
+#include "platform/vendors/VendorSettings.h"
+
+namespace Platform::Vendors {
+
+namespace {
+std::mutex& VendorsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::vector<SimulatedVendor*>& Vendors() {
+    static std::vector<SimulatedVendor*> vendors;
+    return vendors;
+}
+}  // namespace
+
+SimulatedVendor::SimulatedVendor(std::string role) : _role(std::move(role)) {
+    if (!VendorRole::Find(_role)) throw ArgumentException(fmt::format("There is no simulated vendor \"{0}\".", _role));
+    std::lock_guard lock(VendorsMutex());
+    Vendors().push_back(this);
+}
+
+std::string SimulatedVendor::Outcome() const { return VendorSettings::Outcome(_role); }
+
+void SimulatedVendor::ResetAll() {
+    VendorSettings::Reset();
+    std::lock_guard lock(VendorsMutex());
+    for (SimulatedVendor* vendor : Vendors()) {
+        std::lock_guard vendorLock(vendor->_mutex);
+        vendor->_writeFailureReported = false;
+        vendor->OnReset();
+    }
+}
+
+void SimulatedVendor::Record(std::string_view call) { Record(call, nlohmann::ordered_json::object()); }
+
+void SimulatedVendor::Record(std::string_view call, const nlohmann::ordered_json& fields) {
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    line["call"] = call;
+    for (const auto& [name, value] : fields.items()) line[name] = value;
+    WriteLine(line.dump());
+}
+
+void SimulatedVendor::WriteLine(const std::string& line) {
+    const std::filesystem::path path = VendorSettings::CallLogPath(_role);
+    if (path.empty()) return;  // no engine, no data folder
+    std::lock_guard lock(_mutex);
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out << line << '\n';
+    out.flush();
+    if (out || _writeFailureReported) return;
+    _writeFailureReported = true;
+    Debug::LogError(fmt::format("The {0} vendor cannot write its call log {1}.", _role, path.string()));
+}
+
+void SimulatedVendor::Answer(std::function<void()> answer) {
+    Engine* engine = Engine::TryInstance();
+    if (!engine) throw InvalidOperationException("A vendor answers on the main thread of a running engine.");
+    // Off the main thread the frame count is not ours to read: the next run of Update serves.
+    const int earliestFrame = engine->IsMainThread() ? Time::FrameCount() + 1 : 0;
+    engine->Continuations().Schedule(Loop::Phase::Update, std::move(answer), earliestFrame);
+}
+
+}  // namespace Platform::Vendors

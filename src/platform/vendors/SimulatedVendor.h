@@ -1,0 +1,56 @@
+#pragma once
+// The common part of every simulated vendor SDK: it writes each call it receives as one JSON line
+// to "DATA/vendors/<role>.jsonl" ({"call": "event", ...the call's fields}), plays the outcome
+// VendorSettings gives for its role, and delivers its answers on the main thread, as the vendors'
+// SDKs hand their callbacks back, after Update of the next frame.
+//
+// A vendor is one object per process (each kind's Instance()); the state of a run (started or not)
+// goes when a new engine is made (ResetAll). A call log that cannot be written is reported on the
+// console once per engine and the call goes on. Thread-safe.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace Platform::Vendors {
+
+class SimulatedVendor {
+public:
+    SimulatedVendor(const SimulatedVendor&) = delete;
+    SimulatedVendor& operator=(const SimulatedVendor&) = delete;
+
+    const std::string& Role() const { return _role; }
+    // The outcome it plays now (VendorSettings::Outcome).
+    std::string Outcome() const;
+
+    // A new engine: every vendor forgets its run and the chosen outcomes are dropped.
+    static void ResetAll();
+
+protected:
+    // The role must be in the table of roles (VendorRole.h).
+    explicit SimulatedVendor(std::string role);
+    ~SimulatedVendor() = default;
+
+    // Appends {"call": call} followed by the members of fields (a JSON object, in its order).
+    void Record(std::string_view call, const nlohmann::ordered_json& fields);
+    void Record(std::string_view call);
+    // Runs the answer on the main thread after Update of the next frame. Throws
+    // InvalidOperationException when no engine runs.
+    static void Answer(std::function<void()> answer);
+
+    // Forgets the run; called by ResetAll under the vendor's lock.
+    virtual void OnReset() {}
+
+    mutable std::mutex _mutex;
+
+private:
+    void WriteLine(const std::string& line);
+
+    std::string _role;
+    bool _writeFailureReported = false;
+};
+
+}  // namespace Platform::Vendors

@@ -1,0 +1,84 @@
+#include "platform/vendors/VendorSettings.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/app/Application.h"
+#include "platform/app/Debug.h"
+#include "platform/io/File.h"
+#include "platform/object/Exceptions.h"
+#include "platform/vendors/VendorRole.h"
+
+namespace Platform::Vendors {
+
+namespace {
+std::mutex& ChoicesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::map<std::string, std::string, std::less<>>& Choices() {
+    static std::map<std::string, std::string, std::less<>> choices;
+    return choices;
+}
+
+const VendorRole& CheckedRole(std::string_view name) {
+    const VendorRole* role = VendorRole::Find(name);
+    if (!role) throw ArgumentException(fmt::format("There is no simulated vendor \"{0}\".", name));
+    return *role;
+}
+
+std::filesystem::path VendorFile(std::string_view role, std::string_view extension) {
+    const std::string data = Application::PersistentDataPath();
+    if (data.empty()) return {};
+    return std::filesystem::path(data) / "vendors" / (std::string(role) + std::string(extension));
+}
+
+// The outcome the settings file names, when it names one the role has.
+std::optional<std::string> OutcomeFromFile(const VendorRole& role) {
+    const std::filesystem::path path = VendorFile(role.name, ".json");
+    if (path.empty() || !IO::File::Exists(path)) return std::nullopt;
+    try {
+        nlohmann::json settings = nlohmann::json::parse(IO::File::ReadAllText(path));
+        std::string outcome = settings.at("outcome").get<std::string>();
+        if (role.HasOutcome(outcome)) return outcome;
+        Debug::LogError(fmt::format("{0}: \"{1}\" is not an outcome of the {2} vendor; it plays \"{3}\".",
+                                    path.string(), outcome, role.name, role.DefaultOutcome()));
+    } catch (const std::exception& e) {
+        Debug::LogError(fmt::format("{0}: cannot read the vendor's settings ({1}); it plays \"{2}\".", path.string(),
+                                    e.what(), role.DefaultOutcome()));
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+void VendorSettings::ChooseOutcome(std::string_view roleName, std::string_view outcome) {
+    const VendorRole& role = CheckedRole(roleName);
+    if (!role.HasOutcome(outcome))
+        throw ArgumentException(fmt::format("\"{0}\" is not an outcome of the {1} vendor.", outcome, roleName));
+    std::lock_guard lock(ChoicesMutex());
+    Choices().insert_or_assign(std::string(roleName), std::string(outcome));
+}
+
+std::string VendorSettings::Outcome(std::string_view roleName) {
+    const VendorRole& role = CheckedRole(roleName);
+    {
+        std::lock_guard lock(ChoicesMutex());
+        auto chosen = Choices().find(roleName);
+        if (chosen != Choices().end()) return chosen->second;
+    }
+    return OutcomeFromFile(role).value_or(std::string(role.DefaultOutcome()));
+}
+
+void VendorSettings::Reset() {
+    std::lock_guard lock(ChoicesMutex());
+    Choices().clear();
+}
+
+std::filesystem::path VendorSettings::SettingsPath(std::string_view role) { return VendorFile(role, ".json"); }
+std::filesystem::path VendorSettings::CallLogPath(std::string_view role) { return VendorFile(role, ".jsonl"); }
+
+}  // namespace Platform::Vendors

@@ -1,0 +1,29 @@
+#pragma once
+// Which outcome each simulated vendor plays. In order: the one chosen from C++ or by the device
+// script ("vendor <role> <outcome>") during this engine's run, else the one in the role's settings
+// file "DATA/vendors/<role>.json" ({"outcome": "unavailable"}), else the role's happy path. A
+// settings file that cannot be read or names no outcome of the role is reported on the console and
+// the happy path plays. Choices belong to one engine: a new engine starts without them. Callable
+// from any thread.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Platform::Vendors {
+
+class VendorSettings {
+public:
+    // Throws ArgumentException for a role or outcome the table of roles (VendorRole.h) lacks.
+    static void ChooseOutcome(std::string_view role, std::string_view outcome);
+    // The outcome the role plays now; throws ArgumentException for an unknown role.
+    static std::string Outcome(std::string_view role);
+    // Forgets the outcomes chosen so far.
+    static void Reset();
+
+    // "DATA/vendors/<role>.json" and "DATA/vendors/<role>.jsonl"; empty when no engine runs.
+    static std::filesystem::path SettingsPath(std::string_view role);
+    static std::filesystem::path CallLogPath(std::string_view role);
+};
+
+}  // namespace Platform::Vendors

@@ -1,0 +1,55 @@
+#pragma once
+// The simulated analytics and crash-reporting SDK (role "analytics"). Its readiness check answers
+// on the main thread: with the outcome "available" (the default) the vendor starts, records
+// "init" and takes calls from then on; with "unavailable" the check fails and the vendor records
+// nothing for the rest of the run. Calls before a successful check are not recorded either.
+//
+// Records: {"call":"init"}, {"call":"event","name":...,"parameters":{...in order}},
+// {"call":"user_property","name":...,"value":text or null}, {"call":"custom_key","key":...,"value":...},
+// {"call":"log","message":...}, {"call":"exception","type":...,"message":...}.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/vendors/SimulatedVendor.h"
+
+namespace Platform::Vendors {
+
+class AnalyticsVendor : public SimulatedVendor {
+public:
+    enum class DependencyStatus { Available, UnavailableOther };
+
+    // One event parameter as the vendor takes it: a text, a 64-bit integer or a double.
+    struct Parameter {
+        std::string name;
+        std::variant<std::string, std::int64_t, double> value;
+    };
+
+    static AnalyticsVendor& Instance();
+    static const char* DependencyStatusName(DependencyStatus status);
+
+    // The readiness check; the answer comes on the main thread (SimulatedVendor::Answer).
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> answer);
+    bool IsStarted() const;
+
+    void LogEvent(std::string_view name, std::span<const Parameter> parameters = {});
+    // An absent value clears the property.
+    void SetUserProperty(std::string_view name, const std::optional<std::string>& value);
+    void SetCustomKey(std::string_view key, std::string_view value);
+    void Log(std::string_view message);
+    void RecordException(std::string_view type, std::string_view message);
+
+private:
+    AnalyticsVendor();
+    void OnReset() override { _started = false; }
+    bool Started() const;
+
+    bool _started = false;
+};
+
+}  // namespace Platform::Vendors

@@ -1,0 +1,18 @@
+#pragma once
+// The store a build is made for.
+
+namespace Velmo::Ostrel::Core {
+
+enum class Store {
+    Unknown = -9999,
+    Arcade = -2,
+    AppStore = -1,
+    PlayStore = 0,
+    Amazon = 1,
+    Huawei = 2,
+    Samsung = 3,
+    Xiaomi = 4,
+    Oppo = 5,
+};
+
+}  // namespace Velmo::Ostrel::Core

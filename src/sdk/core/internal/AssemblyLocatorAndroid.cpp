@@ -1,0 +1,80 @@
+#include "sdk/core/internal/AssemblyLocatorAndroid.h"
+
+#include "sdk/core/internal/TypeRegistry.h"
+
+namespace Velmo::Ostrel::Core::Internal {
+
+namespace {
+// The Android class once it is in the build, else the placeholder.
+std::string_view IfBuilt(std::string_view android, std::string_view placeholder) {
+    return TypeRegistry::Find(android) ? android : placeholder;
+}
+}  // namespace
+
+std::string_view AssemblyLocatorAndroid::NativeConsent() const {
+    return IfBuilt("Velmo.Ostrel.Privacy.NativeConsentAndroid", BaseAssemblyLocator::NativeConsent());
+}
+std::string_view AssemblyLocatorAndroid::AutoRotationDetector() const {
+    return IfBuilt("Velmo.Ostrel.Tools.AutoRotationDetectorAndroid", BaseAssemblyLocator::AutoRotationDetector());
+}
+std::string_view AssemblyLocatorAndroid::InAppRating() const {
+    return IfBuilt("Velmo.Ostrel.Tools.InAppRatingAndroid", BaseAssemblyLocator::InAppRating());
+}
+std::string_view AssemblyLocatorAndroid::MailSender() const {
+    return IfBuilt("Velmo.Ostrel.Tools.Internal.MailSenderAndroid", BaseAssemblyLocator::MailSender());
+}
+std::string_view AssemblyLocatorAndroid::NativeData() const {
+    return IfBuilt("Velmo.Ostrel.Core.Internal.NativeDataAndroid", BaseAssemblyLocator::NativeData());
+}
+std::string_view AssemblyLocatorAndroid::NativeConsentBeggar() const {
+    return IfBuilt("Velmo.Ostrel.Tools.NativeConsentBeggarAndroid", BaseAssemblyLocator::NativeConsentBeggar());
+}
+std::string_view AssemblyLocatorAndroid::NativePopup() const {
+    return IfBuilt("Velmo.Ostrel.Tools.NativePopupAndroid", BaseAssemblyLocator::NativePopup());
+}
+std::string_view AssemblyLocatorAndroid::DeviceClassifier() const {
+    return IfBuilt("Velmo.Ostrel.Tools.DeviceClassifierAndroid", BaseAssemblyLocator::DeviceClassifier());
+}
+std::string_view AssemblyLocatorAndroid::NotificationManager() const {
+    return IfBuilt("Velmo.Ostrel.Tools.NotificationManagerAndroid", BaseAssemblyLocator::NotificationManager());
+}
+std::string_view AssemblyLocatorAndroid::GdprManager() const {
+    return IfBuilt("Velmo.Ostrel.Privacy.GdprManagerAndroid", BaseAssemblyLocator::GdprManager());
+}
+std::string_view AssemblyLocatorAndroid::BottomAreaBlocker() const {
+    return IfBuilt("Velmo.Ostrel.Tools.BottomAreaBlockerAndroid", BaseAssemblyLocator::BottomAreaBlocker());
+}
+std::string_view AssemblyLocatorAndroid::BaseUserIdentification() const {
+    return IfBuilt("Velmo.Ostrel.UserIdentificationAndroid", BaseAssemblyLocator::BaseUserIdentification());
+}
+std::string_view AssemblyLocatorAndroid::BaseUserDataSynchronizer() const {
+    return IfBuilt("Velmo.Ostrel.Tools.Cloud.UserDataSynchronizerAndroid",
+                   BaseAssemblyLocator::BaseUserDataSynchronizer());
+}
+std::string_view AssemblyLocatorAndroid::NativeGallery() const {
+    return IfBuilt("Velmo.Ostrel.Tools.NativeGalleryAndroid", BaseAssemblyLocator::NativeGallery());
+}
+std::string_view AssemblyLocatorAndroid::PreciseLocale() const {
+    return IfBuilt("Velmo.Ostrel.Tools.PreciseLocaleAndroid", BaseAssemblyLocator::PreciseLocale());
+}
+std::string_view AssemblyLocatorAndroid::SocialMediaManager() const {
+    return IfBuilt("Velmo.Ostrel.SocialMediaManagerAndroid", BaseAssemblyLocator::SocialMediaManager());
+}
+std::string_view AssemblyLocatorAndroid::CrossPromotionManager() const {
+    return IfBuilt("Velmo.Ostrel.Tools.CrossPromotionManagerAndroid", BaseAssemblyLocator::CrossPromotionManager());
+}
+std::string_view AssemblyLocatorAndroid::GameCenterManager() const {
+    return IfBuilt("Velmo.Ostrel.Tools.GameCenterManagerAndroid", BaseAssemblyLocator::GameCenterManager());
+}
+std::string_view AssemblyLocatorAndroid::QuickActionManager() const {
+    return IfBuilt("Velmo.Ostrel.Tools.QuickActionManagerAndroid", BaseAssemblyLocator::QuickActionManager());
+}
+std::string_view AssemblyLocatorAndroid::BatteryTelemetryProvider() const {
+    return IfBuilt("Velmo.Ostrel.Admin.BatteryTelemetryProviderAndroid",
+                   BaseAssemblyLocator::BatteryTelemetryProvider());
+}
+std::string_view AssemblyLocatorAndroid::CpuUtilizationProvider() const {
+    return IfBuilt("Velmo.Ostrel.Admin.CpuUtilizationProviderAndroid", BaseAssemblyLocator::CpuUtilizationProvider());
+}
+
+}  // namespace Velmo::Ostrel::Core::Internal

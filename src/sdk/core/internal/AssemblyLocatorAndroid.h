@@ -1,0 +1,37 @@
+#pragma once
+// The locator of the Android module ("Ostrel.Android"): every slot but CountryTierTracker, Log and
+// HostManager answers its Android class. An Android class that is not in the build yet
+// (TypeRegistry) leaves its slot on the placeholder, so each lands by registering itself.
+
+#include "sdk/core/internal/BaseAssemblyLocator.h"
+
+namespace Velmo::Ostrel::Core::Internal {
+
+class AssemblyLocatorAndroid : public BaseAssemblyLocator {
+public:
+    static constexpr std::string_view Module = "Ostrel.Android";
+
+    std::string_view NativeConsent() const override;
+    std::string_view AutoRotationDetector() const override;
+    std::string_view InAppRating() const override;
+    std::string_view MailSender() const override;
+    std::string_view NativeData() const override;
+    std::string_view NativeConsentBeggar() const override;
+    std::string_view NativePopup() const override;
+    std::string_view DeviceClassifier() const override;
+    std::string_view NotificationManager() const override;
+    std::string_view GdprManager() const override;
+    std::string_view BottomAreaBlocker() const override;
+    std::string_view BaseUserIdentification() const override;
+    std::string_view BaseUserDataSynchronizer() const override;
+    std::string_view NativeGallery() const override;
+    std::string_view PreciseLocale() const override;
+    std::string_view SocialMediaManager() const override;
+    std::string_view CrossPromotionManager() const override;
+    std::string_view GameCenterManager() const override;
+    std::string_view QuickActionManager() const override;
+    std::string_view BatteryTelemetryProvider() const override;
+    std::string_view CpuUtilizationProvider() const override;
+};
+
+}  // namespace Velmo::Ostrel::Core::Internal

@@ -1,0 +1,28 @@
+// The classes of this build that the SDK finds by name (TypeRegistry). A platform implementation,
+// vendor adapter or vendor SDK that lands registers here, one line each: Android classes and
+// classes of the core module by their full names, vendor adapters and vendor SDK types with their
+// modules.
+
+#include "sdk/core/HostManagerPlaceholder.h"
+#include "sdk/core/internal/AssemblyLocatorAndroid.h"
+#include "sdk/core/internal/AssemblyLocatorPlaceholder.h"
+#include "sdk/core/internal/LogPlaceholder.h"
+#include "sdk/core/internal/TypeRegistry.h"
+#include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
+
+namespace Velmo::Ostrel::Core::Internal {
+
+void RegisterBuiltInTypes() {
+    // Service locators.
+    TypeRegistry::Register<AssemblyLocatorPlaceholder>();
+    TypeRegistry::Register<AssemblyLocatorAndroid>(AssemblyLocatorAndroid::Module);
+    // Platform services.
+    TypeRegistry::Register<LogPlaceholder>();
+    TypeRegistry::Register<HostManagerPlaceholder>();
+    // Vendor SDKs (the platform's simulated vendors) and their adapters.
+    TypeRegistry::RegisterName(Data::FirebaseAnalyticsManager::VendorTypeName,
+                               Data::FirebaseAnalyticsManager::VendorModule);
+    TypeRegistry::Register<Data::FirebaseAnalyticsManager>(Data::FirebaseAnalyticsManager::Module);
+}
+
+}  // namespace Velmo::Ostrel::Core::Internal

@@ -1,0 +1,233 @@
+#include "sdk/core/internal/Initializer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "platform/app/Application.h"
+#include "platform/app/Debug.h"
+#include "platform/loop/Time.h"
+#include "platform/object/TypeName.h"
+#include "platform/vendors/debugconsole/DebugConsoleVendor.h"
+#include "sdk/admin/SuperUser.h"
+#include "sdk/cloud/UserDataSynchronizer.h"
+#include "sdk/core/AppPauseTracker.h"
+#include "sdk/core/ConnectionListener.h"
+#include "sdk/core/Log.h"
+#include "sdk/core/RoutineManager.h"
+#include "sdk/core/UserIdentification.h"
+#include "sdk/core/internal/Tag.h"
+#include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/core/tools/misc/MainThreadDispatcher.h"
+#include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/privacy/PrivacyManager.h"
+
+namespace Velmo::Ostrel::Core::Internal {
+
+namespace {
+using Platform::FullTypeName;
+
+constexpr float MinimumInitialWaitTime = 5.0f;
+constexpr float OfflineWaitTime = 1.0f;
+
+template <typename T>
+StartupStep Step(std::string_view method, void (*function)() = nullptr) {
+    return {FullTypeName<T>(), method, function};
+}
+
+// A step of a service that is not built yet.
+StartupStep Pending(std::string_view declaringType, std::string_view method) { return {declaringType, method}; }
+
+void StartDebugConsole() { Platform::Vendors::DebugConsoleVendor::Instance().Start(); }
+
+bool IsMobilePlatform() {
+    const Platform::RuntimePlatform platform = Platform::Application::Platform();
+    return platform == Platform::RuntimePlatform::Android || platform == Platform::RuntimePlatform::IPhonePlayer;
+}
+
+// The guard's own report must not leave it either.
+void Report(const StartupStep& step, std::exception_ptr error) noexcept {
+    try {
+        Log::Error(Tag::DATA, fmt::format("{0}.{1} method is broken:\n{2}", step.declaringType, step.method,
+                                          Platform::DescribeException(error)));
+        GameData::Analytics::LogException(error);
+    } catch (...) {
+        Platform::Debug::LogException(error);
+    }
+}
+
+// Whether the hold's completion listeners are being called.
+bool completing = false;
+}  // namespace
+
+std::span<const StartupStep> Initializer::SplashSteps() {
+    static const std::array<StartupStep, 1> steps{Step<GameData::RemoteConfigManager>("EarlyInit")};
+    return steps;
+}
+
+std::span<const StartupStep> Initializer::EarlySteps() {
+    static const std::array<StartupStep, 22> steps{
+        Step<Tools::Misc::MainThreadDispatcher>("Init", &Tools::Misc::MainThreadDispatcher::Init),
+        Step<ConnectionListener>("Init"),
+        Pending("Velmo.Ostrel.Core.ConnectionTracker", "Init"),
+        Step<Admin::SuperUser>("Init"),
+        Step<AppPauseTracker>("Init"),
+        Pending("Velmo.Ostrel.Core.PersistentData", "Init"),
+        Pending("Velmo.Ostrel.Core.SessionTracker", "Init"),
+        Pending("Velmo.Ostrel.Core.UserData", "Init"),
+        Pending("Velmo.Ostrel.GameData.DateTimeAPI", "Init"),
+        Step<GameData::Analytics>("Init", &GameData::Analytics::Init),
+        Pending("Velmo.Ostrel.GameData.Internal.EventRate", "Init"),
+        Pending("Velmo.Ostrel.GameData.Internal.CountryTierTracker", "Init"),
+        Step<UserIdentification>("Init"),
+        Step<Tools::Cloud::UserDataSynchronizer>("Init"),
+        Step<Privacy::PrivacyManager>("Init", &Privacy::PrivacyManager::Init),
+        Pending("Velmo.Ostrel.Tools.OrientationManager", "Init"),
+        Pending("Velmo.Ostrel.Monetization.Ads", "EarlyInit"),
+        Pending("Velmo.Ostrel.Tools.Updater", "Init"),
+        Pending("Velmo.Ostrel.GameData.RevenueTracker", "Init"),
+        Pending("Velmo.Ostrel.GameData.FPSTracker", "Init"),
+        Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
+        Pending("Velmo.Ostrel.Tools.QuickActionManager", "Init"),
+    };
+    return steps;
+}
+
+const StartupStep& Initializer::DebugConsoleStep() {
+    static const StartupStep step = Step<Initializer>("StartDebugConsole", &StartDebugConsole);
+    return step;
+}
+
+std::span<const StartupStep> Initializer::LateSteps() {
+    static const std::array<StartupStep, 12> steps{
+        Pending("Velmo.Ostrel.Tools.ArcadePromotionManager", "Init"),
+        Pending("Velmo.Ostrel.Tools.NativeData", "InitMuteCheck"),
+        Pending("Velmo.Ostrel.GameData.AppsFlyer", "EarlyInit"),
+        Pending("Velmo.Ostrel.Tools.NotificationManager", "Init"),
+        Pending("Velmo.Ostrel.Monetization.PenaltyManager", "Init"),
+        Pending("Velmo.Ostrel.GameData.Internal.FastConversionTracker", "Init"),
+        Pending("Velmo.Ostrel.Tools.DeeplinkManager", "Init"),
+        Pending("Velmo.Ostrel.GameData.Internal.SessionSummarizer", "Init"),
+        Pending("Velmo.Ostrel.GameData.UserClassification", "Init"),
+        Pending("Velmo.Ostrel.GameData.Internal.NativeDataManager", "Init"),
+        Pending("Velmo.Ostrel.Tools.Support.HelpCenter", "Init"),
+        Pending("Velmo.Ostrel.GameData.Internal.ProgressiveReportLogger", "Init"),
+    };
+    return steps;
+}
+
+std::span<const StartupStep> Initializer::PostPrivacySteps() {
+    static const std::array<StartupStep, 4> steps{
+        Pending("Velmo.Ostrel.GameData.AppsFlyer", "Init"),
+        Pending("Velmo.Ostrel.GameData.FacebookSDK", "Init"),
+        Pending("Velmo.Ostrel.Monetization.Ads", "Init"),
+        Pending("Velmo.Ostrel.Tools.NativeConsentBeggar", "Init"),
+    };
+    return steps;
+}
+
+void Initializer::Try(const StartupStep& step) {
+    if (!step.function) return;
+    try {
+        step.function();
+    } catch (...) {
+        Report(step, std::current_exception());
+    }
+}
+
+void Initializer::SplashInitializeSystems() {
+    _IsDebug.store(Platform::Debug::IsDebugBuild(), std::memory_order_release);
+    for (const StartupStep& step : SplashSteps()) Try(step);
+}
+
+void Initializer::EarlyInitializeSystems() {
+    for (const StartupStep& step : EarlySteps()) Try(step);
+}
+
+void Initializer::LateInitializeSystems() {
+    if (Admin::SuperUser::IsActive()) Try(DebugConsoleStep());
+    for (const StartupStep& step : LateSteps()) Try(step);
+    if (!IsMobilePlatform()) PostPrivacyInitializeSystems();
+    // The privacy part starts the hold; when it never did (its start-up failed), the hold would
+    // keep the game on its loading screen for good.
+    if (!_LoadingProcessRoutine.IsSet()) {
+        Log::Warning(Tag::PRIVACY, "Loading process was not started by the privacy part; starting it now");
+        StartLoadingProcess();
+    }
+}
+
+void Initializer::PostPrivacyInitializeSystems() {
+    if (_PostPrivacySystemsInitialized) return;
+    _PostPrivacySystemsInitialized = true;
+    for (const StartupStep& step : PostPrivacySteps()) Try(step);
+}
+
+void Initializer::SetMaxInitialWaitTime(float seconds) {
+    _MaxInitialWaitTime = std::max(seconds, MinimumInitialWaitTime);
+}
+
+void Initializer::StartLoadingProcess() {
+    if (_LoadingProcessRoutine.IsSet()) return;
+    _LoadingProcessRoutine = RoutineManager::Invoke(LoadingProcess());
+}
+
+Platform::Routine Initializer::LoadingProcess() {
+    Log::Info(Tag::PRIVACY, "Loading process started");
+    _LoadingTime = 0;
+    double previousTime = Platform::Time::RealtimeSinceStartup();
+    co_yield nullptr;
+    while (true) {
+        const double now = Platform::Time::RealtimeSinceStartup();
+        if (AppPauseTracker::IsPaused()) {
+            previousTime = now;
+            co_yield nullptr;
+            continue;
+        }
+        _LoadingTime += static_cast<float>(now - previousTime);
+        previousTime = now;
+        const bool privacyHoldRequired = Privacy::PrivacyManager::LoaderHoldRequired();
+        // The time the first consent request takes is counted at the next unpaused frame.
+        if (!privacyHoldRequired && Privacy::PrivacyManager::IsFirstRequest())
+            co_yield Privacy::PrivacyManager::AskConsentAsync();
+        if (LoaderHoldEnds(privacyHoldRequired)) break;
+        co_yield nullptr;
+    }
+    CompleteLoaderHold();
+}
+
+bool Initializer::LoaderHoldEnds(bool privacyHoldRequired) {
+    if (_LoadingTime > _MaxInitialWaitTime) return true;
+    if (!ConnectionListener::Reachable() && _LoadingTime > OfflineWaitTime) return true;
+    return !privacyHoldRequired && GameData::RemoteConfigManager::FetchStatus().has_value() &&
+           !UserIdentification::IsRequesting() && !Tools::Cloud::UserDataSynchronizer::IsRequesting();
+}
+
+void Initializer::CompleteLoaderHold() {
+    // The hold ends also when a listener's failure is rethrown (development builds): without
+    // this, the game would never leave its loading screen.
+    struct EndHold {
+        EndHold() { completing = true; }
+        ~EndHold() {
+            completing = false;
+            _LoaderHoldRequired = false;
+        }
+    } endHold;
+    Tools::Internal::ListenerControlExtensions::SafeInvoke(_OnLoaderHoldCompleted);
+}
+
+void Initializer::AddLoaderHoldCompletedListener(const Tools::Internal::Action& listener) {
+    // A listener added by another one while they are called would otherwise be missed.
+    if (_LoaderHoldRequired && !completing)
+        _OnLoaderHoldCompleted.Add(listener);
+    else
+        Tools::Internal::ListenerControlExtensions::SafeInvoke(listener);
+}
+
+void Initializer::RemoveLoaderHoldCompletedListener(const Tools::Internal::Action& listener) {
+    _OnLoaderHoldCompleted.Remove(listener);
+}
+
+}  // namespace Velmo::Ostrel::Core::Internal

@@ -1,0 +1,20 @@
+#pragma once
+// The SDK's only logger, on every platform. Its level at construction (the first use of Core::Log):
+// Info in a development build (Initializer::IsDebug) or in admin mode (Admin::SuperUser::IsActive),
+// Verbose there when the admin's verbose flag is set; Suppress otherwise. A line's second line is
+// the local time of day, "HH:mm:ss.fff".
+
+#include "sdk/core/internal/BaseLog.h"
+
+namespace Velmo::Ostrel::Core::Internal {
+
+class LogPlaceholder : public BaseLog {
+public:
+    LogPlaceholder();
+
+    std::string MessageWithTime(std::string text) const override;
+
+    static LogLevel StartLevel();
+};
+
+}  // namespace Velmo::Ostrel::Core::Internal

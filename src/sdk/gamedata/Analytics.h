@@ -1,0 +1,42 @@
+#pragma once
+// The SDK's analytics entry point: every call goes to one analytics service, made on first use and
+// kept for the process: the vendor adapter (Data::FirebaseAnalyticsManager over the analytics
+// vendor's SDK) when both are in the build, else AnalyticsManagerPlaceholder. Before the vendor is
+// ready the service queues the calls and replays them once it is.
+//
+// Built so far: the calls the SDK's core makes (start-up, events, exceptions, user properties,
+// crash-reporter keys and log lines); user-property settings, sampling and the event vocabulary
+// come with the analytics service. Main thread (a failure reported from a worker is queued safely).
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "sdk/gamedata/EventParam.h"
+#include "sdk/gamedata/internal/BaseAnalyticsManager.h"
+
+namespace Velmo::Ostrel::GameData {
+
+class Analytics {
+public:
+    Analytics() = delete;
+
+    // Throws NullReferenceException when what the build gives is no analytics service.
+    static Internal::BaseAnalyticsManager& Instance();
+
+    // The early start-up step.
+    static void Init();
+    static void LogEvent(const std::string& eventName);
+    static void LogEvent(const std::string& eventName, const std::vector<EventParam>& parameters);
+    // Reports a caught exception as a non-fatal error.
+    static void LogException(std::exception_ptr exception);
+    static void SetUserProperty(const std::string& name, const std::string& value);
+    static void SetUserProperty(const std::string& name, std::int64_t value);
+    static void SetCustomKey(const std::string& key, const std::string& value);
+    static void CrashlyticsLog(const std::string& message);
+    // Replays what was queued before the vendor was ready (its start-up calls it).
+    static void SubmitQueuedObjects();
+};
+
+}  // namespace Velmo::Ostrel::GameData

@@ -1,0 +1,29 @@
+#pragma once
+// Starts the analytics vendor's SDK: its readiness check answers on the main thread; on success the
+// vendor is ready and the analytics service replays what it queued; on failure nothing reaches the
+// vendor for the rest of the run.
+//
+// Built so far: the check and the replay; the hashed device id, the remote-configuration start, the
+// installation id and push messaging come with the analytics and remote-configuration services.
+
+#include <atomic>
+#include <optional>
+
+namespace Velmo::Ostrel::Data {
+
+class FirebaseSDK {
+public:
+    FirebaseSDK() = delete;
+
+    static void Init();
+    // None until the check has answered; then whether the vendor is ready. Any thread.
+    static std::optional<bool> InitializationStatus();
+
+private:
+    static void OnDependencyCheck(bool available, const char* statusName);
+
+    // -1 none, 0 failed, 1 ready.
+    static inline std::atomic<int> _status{-1};
+};
+
+}  // namespace Velmo::Ostrel::Data

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/app/Debug.h"
+#include "platform/loop/Time.h"
+#include "platform/object/Exceptions.h"
+#include "platform/vendors/VendorRole.h"
+#include "platform/vendors/VendorSettings.h"
+#include "platform/vendors/analytics/AnalyticsVendor.h"
+#include "platform/vendors/debugconsole/DebugConsoleVendor.h"
+#include "support/PlatformTest.h"
+
+namespace {
+
+using nlohmann::json;
+using Platform::Vendors::AnalyticsVendor;
+using Platform::Vendors::DebugConsoleVendor;
+using Platform::Vendors::VendorSettings;
+
+class SimulatedVendorTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        _token = Platform::Application::LogMessageReceivedThreaded.Add(
+            [this](std::string_view text, std::string_view, Platform::LogType type) {
+                if (type == Platform::LogType::Error) errors.emplace_back(text);
+            });
+    }
+    void TearDown() override {
+        Platform::Application::LogMessageReceivedThreaded.Remove(_token);
+        PlatformTest::TearDown();
+    }
+
+    void WriteSettings(std::string_view role, const std::string& text) {
+        std::filesystem::create_directories(DataDir() / "vendors");
+        std::ofstream(DataDir() / "vendors" / (std::string(role) + ".json")) << text;
+    }
+    std::vector<json> Calls(std::string_view role) const {
+        std::vector<json> calls;
+        std::ifstream in(VendorSettings::CallLogPath(role));
+        for (std::string line; std::getline(in, line);) calls.push_back(json::parse(line));
+        return calls;
+    }
+    // Starts the analytics vendor and returns the status its check answered with.
+    std::optional<AnalyticsVendor::DependencyStatus> Check() {
+        std::optional<AnalyticsVendor::DependencyStatus> answer;
+        AnalyticsVendor::Instance().CheckAndFixDependencies([&](auto status) { answer = status; });
+        RunFrames(1);
+        return answer;
+    }
+
+    std::vector<std::string> errors;
+
+private:
+    Platform::SubscriptionToken _token;
+};
+
+TEST_F(SimulatedVendorTest, TheOutcomeIsTheChosenOneElseTheSettingsFileElseTheHappyPath) {
+    EXPECT_EQ(VendorSettings::Outcome("analytics"), "available");
+    WriteSettings("analytics", R"({"outcome": "unavailable"})");
+    EXPECT_EQ(VendorSettings::Outcome("analytics"), "unavailable");
+    VendorSettings::ChooseOutcome("analytics", "available");
+    EXPECT_EQ(VendorSettings::Outcome("analytics"), "available");
+    RestartEngine();
+    EXPECT_EQ(VendorSettings::Outcome("analytics"), "unavailable") << "a new engine forgets the choice";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SimulatedVendorTest, ASettingsFileItCannotUseIsReportedAndTheHappyPathPlays) {
+    const std::string files[] = {"not json", R"({"outcome": "sunny"})", R"({"mood": "unavailable"})",
+                                 R"({"outcome": 3})"};
+    for (const std::string& text : files) {
+        errors.clear();
+        WriteSettings("analytics", text);
+        EXPECT_EQ(VendorSettings::Outcome("analytics"), "available") << text;
+        EXPECT_EQ(errors.size(), 1u) << text;
+    }
+}
+
+TEST_F(SimulatedVendorTest, UnknownRolesAndOutcomesAreRefused) {
+    EXPECT_THROW(VendorSettings::ChooseOutcome("weather", "sunny"), Platform::ArgumentException);
+    EXPECT_THROW(VendorSettings::ChooseOutcome("analytics", "sunny"), Platform::ArgumentException);
+    EXPECT_THROW(VendorSettings::Outcome("weather"), Platform::ArgumentException);
+    EXPECT_EQ(Platform::Vendors::VendorRole::Find("debug-console")->DefaultOutcome(), "available");
+}
+
+TEST_F(SimulatedVendorTest, TheReadinessCheckAnswersOnTheMainThreadInTheNextFrame) {
+    RunFrames(2);
+    int answeredIn = 0;
+    AnalyticsVendor::Instance().CheckAndFixDependencies([&](auto) { answeredIn = Platform::Time::FrameCount(); });
+    EXPECT_EQ(answeredIn, 0);
+    RunFrames(2);
+    EXPECT_EQ(answeredIn, 3);
+
+    // Asked from a worker, it still answers on the main thread.
+    bool onMain = false;
+    std::thread([&] {
+        AnalyticsVendor::Instance().CheckAndFixDependencies([&](auto) { onMain = Engine().IsMainThread(); });
+    }).join();
+    RunFrames(1);
+    EXPECT_TRUE(onMain);
+}
+
+TEST_F(SimulatedVendorTest, AnAvailableVendorRecordsEachCallAsOneLine) {
+    AnalyticsVendor& vendor = AnalyticsVendor::Instance();
+    vendor.LogEvent("too_early");
+    ASSERT_EQ(Check(), AnalyticsVendor::DependencyStatus::Available);
+    const AnalyticsVendor::Parameter parameters[] = {
+        {"zeta", std::int64_t{1}}, {"alpha", 0.25}, {"mid", std::string("x")}};
+    vendor.LogEvent("level_start", parameters);
+    vendor.SetUserProperty("group", std::string("7"));
+    vendor.SetUserProperty("group", std::nullopt);
+    vendor.SetCustomKey("step", "ads");
+    vendor.Log("a line");
+    vendor.RecordException("std.runtime_error", "broke");
+    const std::vector<json> expected = {
+        json::parse(R"({"call":"init"})"),
+        json::parse(R"({"call":"event","name":"level_start","parameters":{"zeta":1,"alpha":0.25,"mid":"x"}})"),
+        json::parse(R"({"call":"user_property","name":"group","value":"7"})"),
+        json::parse(R"({"call":"user_property","name":"group","value":null})"),
+        json::parse(R"({"call":"custom_key","key":"step","value":"ads"})"),
+        json::parse(R"({"call":"log","message":"a line"})"),
+        json::parse(R"({"call":"exception","type":"std.runtime_error","message":"broke"})"),
+    };
+    const std::vector<json> calls = Calls("analytics");
+    EXPECT_EQ(calls, expected);
+    std::ifstream in(VendorSettings::CallLogPath("analytics"));
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, R"({"call":"init"})");
+    std::string second;
+    std::getline(in, second);
+    EXPECT_EQ(second.find(R"("parameters":{"zeta":1,"alpha":0.25,"mid":"x"})"), second.find("\"parameters\""))
+        << "parameters in the order given: " << second;
+}
+
+TEST_F(SimulatedVendorTest, AnUnavailableVendorFailsItsCheckAndRecordsNothing) {
+    VendorSettings::ChooseOutcome("analytics", "unavailable");
+    EXPECT_EQ(Check(), AnalyticsVendor::DependencyStatus::UnavailableOther);
+    AnalyticsVendor::Instance().LogEvent("lost");
+    EXPECT_TRUE(Calls("analytics").empty());
+    EXPECT_FALSE(AnalyticsVendor::Instance().IsStarted());
+}
+
+TEST_F(SimulatedVendorTest, ANewEngineStartsTheVendorAfresh) {
+    ASSERT_EQ(Check(), AnalyticsVendor::DependencyStatus::Available);
+    RestartEngine();
+    EXPECT_FALSE(AnalyticsVendor::Instance().IsStarted());
+}
+
+TEST_F(SimulatedVendorTest, ACallLogThatCannotBeWrittenIsReportedOnceAndCallsGoOn) {
+    std::filesystem::create_directories(DataDir());
+    std::ofstream(DataDir() / "vendors") << "a file where the folder should be";
+    DebugConsoleVendor::Instance().Start();
+    DebugConsoleVendor::Instance().Start();
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(SimulatedVendorTest, TheDebugConsoleRecordsItsStart) {
+    DebugConsoleVendor::Instance().Start();
+    EXPECT_EQ(Calls("debug-console"), (std::vector<json>{json::parse(R"({"call":"start"})")}));
+}
+
+}  // namespace

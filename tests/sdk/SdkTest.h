@@ -1,0 +1,68 @@
+#pragma once
+// What the SDK's tests share: an engine on the simulated Android device (a release build unless a
+// test asks for a development one), the SDK's start-up as the engine runs it, the console lines
+// written meanwhile and the calls each simulated vendor recorded.
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/LogType.h"
+#include "platform/object/Event.h"
+#include "support/PlatformTest.h"
+
+namespace SdkTests {
+
+// Console lines logged while it lives, from any thread.
+class ConsoleCapture {
+public:
+    struct Line {
+        std::string text;
+        Platform::LogType type;
+    };
+
+    ConsoleCapture();
+    ~ConsoleCapture();
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+    std::vector<Line> Lines() const;
+    // The texts of the lines whose first line (an SDK line's, before its time) is exactly text.
+    std::vector<Line> WithFirstLine(std::string_view text) const;
+    // The lines whose text contains part.
+    std::vector<Line> Containing(std::string_view part) const;
+    void Clear();
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<Line> _lines;
+    Platform::SubscriptionToken _token;
+};
+
+// The first line of an SDK line ("OSTREL/TAG: text"), without the time line after it.
+std::string FirstLine(const std::string& text);
+
+class SdkTest : public Testing::PlatformTest {
+protected:
+    Platform::EngineOptions MakeOptions() override;
+
+    // The SDK's load-time entry points, run as the engine runs them at start-up.
+    void StartEngine();
+    // The calls the vendor of that role recorded, one JSON object each.
+    std::vector<nlohmann::json> VendorCalls(std::string_view role) const;
+
+    ConsoleCapture console;
+    bool developmentBuild = false;
+    Platform::RuntimePlatform platform = Platform::RuntimePlatform::Android;
+};
+
+// The same in a development build.
+class DevelopmentSdkTest : public SdkTest {
+protected:
+    DevelopmentSdkTest() { developmentBuild = true; }
+};
+
+}  // namespace SdkTests

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sdk/SdkTest.h"
+#include "platform/object/Exceptions.h"
+#include "sdk/core/internal/AssemblyLocatorAndroid.h"
+#include "sdk/core/internal/AssemblyLocatorPlaceholder.h"
+#include "sdk/core/internal/BaseLog.h"
+#include "sdk/core/internal/LogPlaceholder.h"
+#include "sdk/core/internal/ReflectionHelper.h"
+#include "sdk/gamedata/AnalyticsManagerPlaceholder.h"
+#include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
+
+namespace SdkTests {
+namespace {
+
+using namespace Velmo::Ostrel::Core::Internal;
+using Velmo::Ostrel::Data::FirebaseAnalyticsManager;
+using Velmo::Ostrel::GameData::AnalyticsManagerPlaceholder;
+using Velmo::Ostrel::GameData::Internal::BaseAnalyticsManager;
+
+class ReflectionHelperTest : public SdkTest {};
+
+TEST_F(ReflectionHelperTest, OnAndroidTheAndroidLocatorAnswersPlaceholdersUntilTheAndroidClassesAreBuilt) {
+    // A build that holds one Android class, registered before the locator is made.
+    TypeRegistry::RegisterName("Velmo.Ostrel.Privacy.NativeConsentAndroid");
+    EXPECT_EQ(ReflectionHelper::PlatformName(), "Android");
+    const BaseAssemblyLocator& locator = ReflectionHelper::AssemblyLocator();
+    EXPECT_NE(dynamic_cast<const AssemblyLocatorAndroid*>(&locator), nullptr);
+    EXPECT_EQ(locator.GetServiceType("BaseNativeConsent"), "Velmo.Ostrel.Privacy.NativeConsentAndroid");
+    EXPECT_EQ(locator.GetServiceType("BaseNativeData"), "Velmo.Ostrel.Core.Internal.NativeDataPlaceholder");
+    EXPECT_EQ(locator.GetServiceType("BaseLog"), "Velmo.Ostrel.Core.Internal.LogPlaceholder");
+    EXPECT_EQ(locator.GetServiceType("BaseHostManager"), "Velmo.Ostrel.Core.HostManagerPlaceholder");
+    EXPECT_EQ(locator.GetServiceType("BaseCountryTierTracker"),
+              "Velmo.Ostrel.GameData.Internal.CountryTierTrackerPlaceholder");
+}
+
+TEST_F(ReflectionHelperTest, EverySlotHasItsEntry) {
+    const BaseAssemblyLocator& locator = ReflectionHelper::AssemblyLocator();
+    ASSERT_EQ(BaseAssemblyLocator::Slots().size(), 24u);
+    for (const BaseAssemblyLocator::Slot& slot : BaseAssemblyLocator::Slots())
+        EXPECT_EQ(locator.GetServiceType(slot.baseType), (locator.*slot.type)()) << slot.getter;
+    EXPECT_THROW(locator.GetServiceType("BaseWeather"), Platform::KeyNotFoundException);
+}
+
+TEST_F(ReflectionHelperTest, EachInstanceIsNewAndItsCreationIsWrittenWhateverTheLevel) {
+    auto first = ReflectionHelper::GetServiceInstance<BaseLog>();
+    auto second = ReflectionHelper::GetServiceInstance<BaseLog>();
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_NE(dynamic_cast<LogPlaceholder*>(first.get()), nullptr);
+    EXPECT_EQ(console.WithFirstLine("Instance created: LogPlaceholder").size(), 2u);
+    EXPECT_EQ(console.WithFirstLine("Instance created: LogPlaceholder")[0].type, Platform::LogType::Log);
+}
+
+TEST_F(ReflectionHelperTest, ASlotWhoseClassIsNotBuiltIsAClearError) {
+    EXPECT_THROW(ReflectionHelper::GetServiceType("BaseNativePopup"), Platform::InvalidOperationException);
+    EXPECT_THROW(ReflectionHelper::GetServiceType("BaseWeather"), Platform::KeyNotFoundException);
+}
+
+// Stands in for a class of the build that is not what the facade expects.
+class NotAService : public ReflectedObject {};
+
+TEST_F(ReflectionHelperTest, AVendorAdapterNeedsTheVendorAndTheAdapterAndTheBase) {
+    auto make = [] {
+        return ReflectionHelper::CreateVendorAdapter<BaseAnalyticsManager, AnalyticsManagerPlaceholder>(
+            FirebaseAnalyticsManager::VendorType(), FirebaseAnalyticsManager::AdapterType());
+    };
+    EXPECT_NE(dynamic_cast<FirebaseAnalyticsManager*>(make().get()), nullptr);
+
+    TypeRegistry::Unregister(FirebaseAnalyticsManager::VendorType());
+    EXPECT_NE(dynamic_cast<AnalyticsManagerPlaceholder*>(make().get()), nullptr) << "no vendor SDK";
+    TypeRegistry::RegisterName(FirebaseAnalyticsManager::VendorTypeName, FirebaseAnalyticsManager::VendorModule);
+
+    TypeRegistry::Unregister(FirebaseAnalyticsManager::AdapterType());
+    EXPECT_NE(dynamic_cast<AnalyticsManagerPlaceholder*>(make().get()), nullptr) << "no adapter";
+
+    TypeRegistry::Register<NotAService>(FirebaseAnalyticsManager::Module);
+    auto notOne = ReflectionHelper::CreateVendorAdapter<BaseAnalyticsManager, AnalyticsManagerPlaceholder>(
+        FirebaseAnalyticsManager::VendorType(),
+        TypeRegistry::QualifiedName(Platform::FullTypeName<NotAService>(), FirebaseAnalyticsManager::Module));
+    EXPECT_EQ(notOne, nullptr) << "kept only when it derives from the base";
+}
+
+class DesktopReflectionHelperTest : public SdkTest {
+protected:
+    DesktopReflectionHelperTest() { platform = Platform::RuntimePlatform::LinuxPlayer; }
+};
+
+TEST_F(DesktopReflectionHelperTest, ElsewhereEverySlotIsItsPlaceholder) {
+    TypeRegistry::RegisterName("Velmo.Ostrel.Privacy.NativeConsentAndroid");
+    EXPECT_EQ(ReflectionHelper::PlatformName(), "Placeholder");
+    const BaseAssemblyLocator& locator = ReflectionHelper::AssemblyLocator();
+    EXPECT_NE(dynamic_cast<const AssemblyLocatorPlaceholder*>(&locator), nullptr);
+    EXPECT_EQ(locator.GetServiceType("BaseNativeConsent"), "Velmo.Ostrel.Privacy.NativeConsentPlaceholder");
+}
+
+class IPhoneReflectionHelperTest : public SdkTest {
+protected:
+    IPhoneReflectionHelperTest() { platform = Platform::RuntimePlatform::IPhonePlayer; }
+};
+
+TEST_F(IPhoneReflectionHelperTest, AnIPhoneWithoutItsLocatorTakesThePlaceholderOne) {
+    EXPECT_EQ(ReflectionHelper::PlatformName(), "IOS");
+    EXPECT_NE(dynamic_cast<const AssemblyLocatorPlaceholder*>(&ReflectionHelper::AssemblyLocator()), nullptr);
+}
+
+}  // namespace
+}  // namespace SdkTests
