@@ -12,38 +12,13 @@
 
 #include "platform/app/LogType.h"
 #include "platform/object/Event.h"
+#include "support/ConsoleCapture.h"
 #include "support/PlatformTest.h"
 
 namespace SdkTests {
 
-// Console lines logged while it lives, from any thread.
-class ConsoleCapture {
-public:
-    struct Line {
-        std::string text;
-        Platform::LogType type;
-    };
-
-    ConsoleCapture();
-    ~ConsoleCapture();
-    ConsoleCapture(const ConsoleCapture&) = delete;
-    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-
-    std::vector<Line> Lines() const;
-    // The texts of the lines whose first line (an SDK line's, before its time) is exactly text.
-    std::vector<Line> WithFirstLine(std::string_view text) const;
-    // The lines whose text contains part.
-    std::vector<Line> Containing(std::string_view part) const;
-    void Clear();
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<Line> _lines;
-    Platform::SubscriptionToken _token;
-};
-
-// The first line of an SDK line ("OSTREL/TAG: text"), without the time line after it.
-std::string FirstLine(const std::string& text);
+using Testing::ConsoleCapture;
+using Testing::FirstLine;
 
 class SdkTest : public Testing::PlatformTest {
 protected:

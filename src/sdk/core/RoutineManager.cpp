@@ -1,9 +1,11 @@
 #include "sdk/core/RoutineManager.h"
 
+#include "platform/net/WebRequest.h"
 #include "platform/object/TypeName.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "sdk/core/ConnectionListener.h"
+#include "sdk/core/tools/internal/ListenerControlExtensions.h"
 
 namespace Velmo::Ostrel::Core {
 
@@ -23,6 +25,16 @@ Platform::Routine AfterConnection(std::function<void()> action) {
         co_yield nullptr;
     } while (!ConnectionListener::Reachable());
     if (action) action();
+}
+Platform::Routine GetText(std::string url, Tools::Internal::Listener<std::string> callback, int timeout) {
+    Platform::WebRequest request = Platform::WebRequest::Get(std::move(url));
+    request.SetTimeout(timeout);
+    Platform::WebRequestAsyncOperation operation = request.SendWebRequest();
+    do {
+        co_yield nullptr;
+    } while (!operation.IsDone());
+    const std::string body = request.Result() == Platform::WebRequestResult::Success ? request.Text() : std::string();
+    Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, body);
 }
 }  // namespace
 
@@ -59,6 +71,11 @@ Platform::RoutineHandle RoutineManager::InvokeAfterSecondsRealtime(std::function
 
 Platform::RoutineHandle RoutineManager::InvokeAfterConnection(std::function<void()> action) {
     return Invoke(AfterConnection(std::move(action)));
+}
+
+Platform::RoutineHandle RoutineManager::SendWebRequest(std::string url, Tools::Internal::Listener<std::string> callback,
+                                                      int timeout) {
+    return Invoke(GetText(std::move(url), std::move(callback), timeout));
 }
 
 }  // namespace Velmo::Ostrel::Core

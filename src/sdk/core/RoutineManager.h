@@ -13,17 +13,21 @@
 // The delayed actions are called directly: one that throws ends its routine, the engine writes the
 // exception to its console and other routines go on. An empty action is skipped. Every start
 // returns the routine's handle, which Stop accepts. Main thread only.
-//
-// SendWebRequest (a GET with a time-out whose body, or "" on any failure, goes to a callback) is
-// declared later, with the platform's web requests.
+//   SendWebRequest(url, callback, timeout) a GET with a time-out of whole seconds (0: none); once
+//                                          it ends, the body on success, else "" (a connection
+//                                          error, an error status, a time-out), goes to the
+//                                          callback through SafeInvoke, in the Update of the frame
+//                                          that finds the request done (never inside the call)
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/object/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/task/Routine.h"
 #include "platform/task/RoutineHandle.h"
+#include "sdk/core/tools/internal/Listener.h"
 
 namespace Velmo::Ostrel::Core {
 
@@ -45,6 +49,8 @@ public:
             seconds);
     }
     static Platform::RoutineHandle InvokeAfterConnection(std::function<void()> action);
+    static Platform::RoutineHandle SendWebRequest(std::string url, Tools::Internal::Listener<std::string> callback,
+                                                  int timeout);
 
 private:
     static Platform::Ref<RoutineManager> _Instance;

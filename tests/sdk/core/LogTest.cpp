@@ -48,7 +48,7 @@ TEST_F(LogTest, EachOperationWritesFromItsLevelOn) {
             console.Clear();
             operation.call();
             const bool expected = operation.from == LogLevel::Suppress || level >= operation.from;
-            EXPECT_EQ(!console.Lines().empty(), expected) << operation.name << " at level " << static_cast<int>(level);
+            EXPECT_EQ(!console.Messages().empty(), expected) << operation.name << " at level " << static_cast<int>(level);
             EXPECT_EQ(Log::CompareLevel(operation.from), level >= operation.from);
         }
     }
@@ -64,7 +64,7 @@ TEST_F(LogTest, ALineIsTheTagAndTheTextThenTheLocalTime) {
     Log::Verbose(Tag::DATA, 1.5f);
     const std::string time = Platform::DateTime::Now().ToString("HH:mm:ss.fff");
     ASSERT_TRUE(std::regex_match(time, std::regex(R"(\d\d:\d\d:\d\d\.\d\d\d)")));
-    const auto lines = console.Lines();
+    const auto lines = console.Messages();
     ASSERT_EQ(lines.size(), 5u);
     const std::pair<std::string, LogType> expected[] = {
         {"OSTREL/ADS: ", LogType::Log},          {"OSTREL/PRV: careful", LogType::Warning},
@@ -81,7 +81,7 @@ TEST_F(LogTest, AnExceptionIsItsLineThenTheEnginesEntry) {
     Log::SetLogRate(LogLevel::Error);
     console.Clear();
     Log::Exception(Tag::EXECUTION, std::make_exception_ptr(std::invalid_argument("bad value")));
-    const auto lines = console.Lines();
+    const auto lines = console.Messages();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(FirstLine(lines[0].text), "OSTREL/EXEC: Exception occurred:");
     EXPECT_EQ(lines[0].type, LogType::Error);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -9,7 +12,10 @@
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "sdk/core/Log.h"
+#include "sdk/core/LogLevel.h"
 #include "sdk/core/RoutineManager.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace SdkTests {
 namespace {
@@ -77,7 +83,7 @@ TEST_F(RoutineManagerTest, AStoppedDelayNeverRunsAndAFailingOneEndsOnlyItself) {
     RoutineManager::Stop(stopped);
     RunFrames(4);
     EXPECT_EQ(frames, (std::vector<int>{3}));
-    EXPECT_EQ(console.Containing("delayed").size(), 1u) << "the engine writes it";
+    EXPECT_EQ(console.Matching("delayed").size(), 1u) << "the engine writes it";
 }
 
 Platform::Routine Counting(int* count) {
@@ -100,6 +106,88 @@ TEST_F(RoutineManagerTest, RoutinesStopWhenItsObjectIsDestroyedAndANewOneIsMade)
     RoutineManager::InvokeAfterFrames(NoteFrame(), 1);
     RunFrames(1);
     EXPECT_EQ(frames.size(), 1u);
+}
+
+
+// Web requests of the routine manager, answered by a server on loopback.
+class RoutineManagerWebRequestTest : public RoutineManagerTest {
+protected:
+    using Callback = Velmo::Ostrel::Tools::Internal::Listener<std::string>;
+
+    Callback Record() {
+        return Callback("RoutineManagerWebRequestTest.Record", [this](std::string body) { answer = std::move(body); });
+    }
+    // Runs frames, a short wall pause before each, until the callback was called; false after ten seconds.
+    bool RunUntilAnswered() {
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10); !answer;) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RunFrames(1);
+        }
+        return true;
+    }
+
+    Testing::LoopbackHttpServer server;
+    std::optional<std::string> answer;
+};
+
+TEST_F(RoutineManagerWebRequestTest, TheCallbackGetsTheBodyOnSuccessAndTheEmptyTextOnAnyFailure) {
+    server.Serve("/ok", Testing::LoopbackHttpServer::Response::Ok("hello"));
+    server.Fail("/missing", 404, "not here");
+    server.Fail("/broken", 500, "oops");
+    server.Truncate("/ok-cut");
+    server.Serve("/ok-cut", Testing::LoopbackHttpServer::Response::Ok("a body cut short"));
+    struct Case {
+        std::string path;
+        std::string expected;
+    };
+    for (const Case& c : {Case{"/ok", "hello"}, Case{"/missing", ""}, Case{"/broken", ""}, Case{"/ok-cut", ""}}) {
+        answer.reset();
+        RoutineManager::SendWebRequest(server.Url(c.path), Record(), 10);
+        EXPECT_FALSE(answer) << c.path << ": never inside the call";
+        ASSERT_TRUE(RunUntilAnswered()) << c.path;
+        EXPECT_EQ(*answer, c.expected) << c.path;
+    }
+    const auto requests = server.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front().method, "GET");
+    EXPECT_TRUE(requests.front().body.empty());
+}
+
+TEST_F(RoutineManagerWebRequestTest, ATimedOutRequestAnswersTheEmptyTextOnTheEnginesClock) {
+    server.Stall("/slow");
+    RoutineManager::SendWebRequest(server.Url("/slow"), Record(), 2);
+    ASSERT_TRUE(server.WaitForRequests("/slow", 1));
+    RunFrames(60);
+    EXPECT_FALSE(answer) << "one second of the two";
+    RunFrames(70);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, "");
+}
+
+TEST_F(RoutineManagerWebRequestTest, AnUnreachableNetworkAnswersTheEmptyText) {
+    Engine().SetReachable(false);
+    server.Serve("/ok", Testing::LoopbackHttpServer::Response::Ok("hello"));
+    RoutineManager::SendWebRequest(server.Url("/ok"), Record(), 10);
+    ASSERT_TRUE(RunUntilAnswered());
+    EXPECT_EQ(*answer, "");
+    EXPECT_EQ(server.RequestCount("/ok"), 0u);
+}
+
+TEST_F(RoutineManagerWebRequestTest, AThrowingCallbackIsIsolatedAndAnEmptyOneSkipped) {
+    Velmo::Ostrel::Core::Log::SetLogRate(Velmo::Ostrel::Core::LogLevel::Error);
+    server.Serve("/ok", Testing::LoopbackHttpServer::Response::Ok("hello"));
+    RoutineManager::SendWebRequest(server.Url("/ok"), Callback(), 10);
+    RoutineManager::SendWebRequest(
+        server.Url("/ok"), Callback("Listener.Broken", [](std::string) { throw std::runtime_error("bad answer"); }), 10);
+    RoutineManager::SendWebRequest(server.Url("/ok"), Record(), 10);
+    ASSERT_TRUE(RunUntilAnswered());
+    for (int i = 0; i < 20 && console.Matching("Listener.Broken method is broken.").empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        RunFrames(1);
+    }
+    EXPECT_EQ(console.Matching("Listener.Broken method is broken.").size(), 1u);
+    EXPECT_EQ(*answer, "hello");
 }
 
 }  // namespace

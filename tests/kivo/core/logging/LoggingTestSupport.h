@@ -13,37 +13,10 @@
 #include "platform/app/LogType.h"
 #include "platform/object/Event.h"
 #include "platform/task/Task.h"
+#include "support/ConsoleCapture.h"
 #include "support/PlatformTest.h"
 
 namespace Testing {
-
-// Records every console message from the moment it is made.
-class ConsoleCapture {
-public:
-    struct Message {
-        std::string text;
-        std::string stackTrace;
-        Platform::LogType type;
-        bool operator==(const Message&) const = default;
-    };
-
-    ConsoleCapture();
-    ~ConsoleCapture();
-    ConsoleCapture(const ConsoleCapture&) = delete;
-    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-
-    std::vector<Message> Messages() const;
-    std::size_t Count() const;
-    // The messages whose text contains part.
-    std::vector<Message> Matching(std::string_view part) const;
-    // The texts of the error lines, in order.
-    std::vector<std::string> ErrorTexts() const;
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<Message> _messages;
-    Platform::SubscriptionToken _token;
-};
 
 // One line of the log file: time stamp, category name and message (lines of a multi-line
 // message joined with "\n").
@@ -55,7 +28,6 @@ struct LogEntry {
 };
 
 void PrintTo(const LogEntry& entry, std::ostream* out);
-void PrintTo(const ConsoleCapture::Message& message, std::ostream* out);
 
 struct SavedLog {
     std::string header;

@@ -61,7 +61,7 @@ TEST_F(InitializerTest, ABrokenStepIsLoggedAndReportedAndTheNextOneRuns) {
     Initializer::Try(broken);
     Initializer::Try(counting);
     EXPECT_EQ(stepsRun, 1);
-    auto errors = console.Containing("method is broken:");
+    auto errors = console.Matching("method is broken:");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].type, Platform::LogType::Error);
     EXPECT_EQ(
@@ -79,7 +79,7 @@ TEST_F(InitializerTest, ABrokenStepIsLoggedAndReportedAndTheNextOneRuns) {
 
 TEST_F(InitializerTest, AStepWithoutAFunctionDoesNothing) {
     Initializer::Try(StartupStep{"Velmo.Ostrel.Core.SessionTracker", "Init"});
-    EXPECT_TRUE(console.Containing("broken").empty());
+    EXPECT_TRUE(console.Matching("broken").empty());
 }
 
 TEST_F(InitializerTest, TheEarlyPhaseHooksTheMainThreadQueueAndStartsTheHold) {
@@ -90,7 +90,7 @@ TEST_F(InitializerTest, TheEarlyPhaseHooksTheMainThreadQueueAndStartsTheHold) {
     RunFrames(1);
     EXPECT_TRUE(ran);
     EXPECT_TRUE(Initializer::LoaderHoldRequired());
-    EXPECT_EQ(console.Containing("Loading process started").size(), 0u) << "not at release level";
+    EXPECT_EQ(console.Matching("Loading process started").size(), 0u) << "not at release level";
 }
 
 TEST_F(InitializerTest, PostPrivacyRunsOnce) {
@@ -130,7 +130,7 @@ TEST_F(DevelopmentInitializerTest, TheSplashPhaseCopiesTheFlagAndAdminModeStarts
     auto calls = VendorCalls("debug-console");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0]["call"], "start");
-    EXPECT_EQ(console.Containing("OSTREL/PRV: Loading process started").size(), 1u);
+    EXPECT_EQ(console.Matching("OSTREL/PRV: Loading process started").size(), 1u);
 }
 
 class DesktopInitializerTest : public SdkTest {

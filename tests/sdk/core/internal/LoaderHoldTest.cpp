@@ -163,7 +163,7 @@ TEST_F(DevelopmentLoaderHoldTest, AThrowingListenerStillEndsTheHoldAndReachesThe
     RunFrames(2, Frame);
     EXPECT_FALSE(Initializer::LoaderHoldRequired());
     EXPECT_EQ(console.WithFirstLine("OSTREL/EXEC: Broken method is broken.").size(), 1u);
-    auto reported = console.Containing("in development");
+    auto reported = console.Matching("in development");
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].type, Platform::LogType::Exception);
 }

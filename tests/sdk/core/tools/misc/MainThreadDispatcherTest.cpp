@@ -100,7 +100,7 @@ TEST_F(MainThreadDispatcherTest, EnqueueAsyncOfAnActionCompletesOrFaultsWithIt) 
     ASSERT_TRUE(failed.IsFaulted());
     EXPECT_THROW(failed.GetResult(), std::logic_error);
     EXPECT_EQ(calls, (std::vector<std::string>{"ok", "next"}));
-    EXPECT_TRUE(console.Containing("method is broken").empty()) << "the drain never sees the failure";
+    EXPECT_TRUE(console.Matching("method is broken").empty()) << "the drain never sees the failure";
 }
 
 TEST_F(MainThreadDispatcherTest, EnqueueAsyncOfATaskCompletesAfterIt) {
@@ -144,7 +144,7 @@ TEST_F(DevelopmentMainThreadDispatcherTest, AFailingActionLeavesTheDrainAndTheRe
     MainThreadDispatcher::Enqueue(Action("Later", [&] { calls.push_back("later"); }));
     RunFrames(1);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(console.Containing("in development").size(), 1u) << "the engine reports it";
+    EXPECT_EQ(console.Matching("in development").size(), 1u) << "the engine reports it";
     RunFrames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"later"}));
 }
