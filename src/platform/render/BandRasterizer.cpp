@@ -1,0 +1,175 @@
+#include "platform/render/BandRasterizer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/render/RenderTarget.h"
+
+namespace Platform {
+
+namespace {
+
+using PixelBlend::Pack;
+using PixelBlend::Unpack;
+
+// The pixels [x0, x1) of row y narrowed to those whose texels (x + offsetX, y + offsetY) lie in
+// [0, width) × [0, height) of a source; false when none do.
+bool ShiftedSpan(int y, int& x0, int& x1, int offsetX, int offsetY, int width, int height) {
+    if (y + offsetY < 0 || y + offsetY >= height) return false;
+    x0 = std::max(x0, -offsetX);
+    x1 = std::min(x1, width - offsetX);
+    return x0 < x1;
+}
+
+// The bilinear sample of the texture at a fixed-point coordinate, clamped to its source.
+std::uint32_t SampleAt(const TexturePaint& paint, std::int64_t u, std::int64_t v) {
+    const TexelPair tx = TexelPair::At(u, FixedCoordinate::Texel(paint.left), FixedCoordinate::Texel(paint.right));
+    const TexelPair ty = TexelPair::At(v, FixedCoordinate::Texel(paint.bottom), FixedCoordinate::Texel(paint.top));
+    const Color32* lower = paint.texels + static_cast<std::ptrdiff_t>(ty.first) * paint.stride;
+    const Color32* upper = paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride;
+    return PixelBlend::Bilinear(Pack(lower[tx.first]), Pack(lower[tx.second]), Pack(upper[tx.first]),
+                                Pack(upper[tx.second]), tx.weight, ty.weight);
+}
+
+// The mask's colour at a coverage.
+std::uint32_t Covered(const MaskPaint& paint, std::uint32_t a) {
+    if (a == 255) return paint.color;
+    return PixelBlend::ScaleEven(paint.color & PixelBlend::EvenBytes, a) |
+           PixelBlend::ScaleEven((paint.color >> 8) & PixelBlend::EvenBytes, a) << 8;
+}
+
+// The mask's coverage at a fixed-point coordinate, filtered along x and then y.
+std::uint32_t CoverageAt(const MaskPaint& paint, std::int64_t u, std::int64_t v) {
+    const TexelPair tx = TexelPair::At(u, 0, FixedCoordinate::Texel(paint.right));
+    const TexelPair ty = TexelPair::At(v, 0, FixedCoordinate::Texel(paint.top));
+    const std::uint8_t* lower = paint.coverage + static_cast<std::ptrdiff_t>(ty.first) * paint.stride;
+    const std::uint8_t* upper = paint.coverage + static_cast<std::ptrdiff_t>(ty.second) * paint.stride;
+    const std::uint32_t bottomMix = lower[tx.first] * (256 - tx.weight) + lower[tx.second] * tx.weight;
+    const std::uint32_t topMix = upper[tx.first] * (256 - tx.weight) + upper[tx.second] * tx.weight;
+    return (bottomMix * (256 - ty.weight) + topMix * ty.weight + 32768) >> 16;
+}
+
+// Puts count sources on the row: tinted first when the paint tints, copied when they are known
+// to be opaque, blended otherwise. samples may be the sources.
+void Put(const TexturePaint& paint, Color32* row, const Color32* sources, Color32* samples, int count) {
+    if (paint.tinted) {
+        PixelSpans::Tint(sources, samples, count, paint.tint);
+        sources = samples;
+    }
+    if (paint.opaque)
+        std::memcpy(row, sources, static_cast<std::size_t>(count) * sizeof(Color32));
+    else
+        PixelSpans::Blend(row, sources, count);
+}
+
+}  // namespace
+
+void BandRasterizer::Reserve(int width) {
+    const std::size_t size = static_cast<std::size_t>(std::max(width, 0));
+    if (_samples.size() < size) _samples.resize(size);
+    if (_columns.size() < size) _columns.resize(size);
+}
+
+void BandRasterizer::Draw(const DrawCommand& command, RenderTarget& target, int rowStart, int rowEnd) {
+    if (command.endRow <= rowStart || command.firstRow >= rowEnd) return;
+    RectInt clip = command.clip;
+    const int top = std::min(clip.YMax(), rowEnd);
+    clip.y = std::max(clip.y, rowStart);
+    clip.height = top - clip.y;
+    if (clip.IsEmpty()) return;
+    Reserve(target.Width());
+    std::visit([&](const auto& paint) { Paint(paint, clip, target); }, command.paint);
+}
+
+void BandRasterizer::Paint(const ClearPaint& paint, const RectInt& clip, RenderTarget& target) {
+    for (int y = clip.y; y < clip.YMax(); ++y) std::fill_n(target.Row(y) + clip.x, clip.width, paint.color);
+}
+
+void BandRasterizer::Paint(const FillPaint& paint, const RectInt& clip, RenderTarget& target) {
+    const bool opaque = PixelBlend::Alpha(paint.source) == 255;
+    const Color32 color = Unpack(paint.source);
+    paint.scan.Each(clip, [&](int y, int x0, int x1) {
+        if (opaque)
+            std::fill(target.Row(y) + x0, target.Row(y) + x1, color);
+        else
+            PixelSpans::BlendSolid(target.Row(y) + x0, paint.source, x1 - x0);
+    });
+}
+
+void BandRasterizer::Paint(const TexturePaint& paint, const RectInt& clip, RenderTarget& target) {
+    Color32* samples = _samples.data();
+    switch (paint.path) {
+        case TexturePaint::Path::Shifted:
+            paint.scan.Each(clip, [&](int y, int x0, int x1) {
+                // Texel indices relative to the source rectangle's corner, so it bounds them.
+                if (!ShiftedSpan(y, x0, x1, paint.offsetX - paint.left, paint.offsetY - paint.bottom,
+                                 paint.right - paint.left + 1, paint.top - paint.bottom + 1))
+                    return;
+                const Color32* texels =
+                    paint.texels + static_cast<std::ptrdiff_t>(y + paint.offsetY) * paint.stride + paint.offsetX + x0;
+                Put(paint, target.Row(y) + x0, texels, samples, x1 - x0);
+            });
+            return;
+        case TexturePaint::Path::Upright:
+            _columnsValid = false;
+            paint.scan.Each(clip, [&](int y, int x0, int x1) {
+                const TexelPair ty =
+                    TexelPair::At(FixedCoordinate::ToFixed(paint.mapping.V(x0, y)),
+                                  FixedCoordinate::Texel(paint.bottom), FixedCoordinate::Texel(paint.top));
+                const PixelSpans::Column* columns = ColumnsFor(paint, y, x0, x1);
+                PixelSpans::SampleColumns(paint.texels + static_cast<std::ptrdiff_t>(ty.first) * paint.stride,
+                                          paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride,
+                                          ty.weight, columns, samples, x1 - x0);
+                Put(paint, target.Row(y) + x0, samples, samples, x1 - x0);
+            });
+            return;
+        case TexturePaint::Path::Affine:
+            paint.scan.Each(clip, [&](int y, int x0, int x1) {
+                FixedCoordinate u = FixedCoordinate::Of(paint.mapping.U(x0, y), paint.mapping.UStep());
+                FixedCoordinate v = FixedCoordinate::Of(paint.mapping.V(x0, y), paint.mapping.VStep());
+                for (int x = x0; x < x1; ++x, u.value += u.step, v.value += v.step)
+                    samples[x - x0] = Unpack(SampleAt(paint, u.value, v.value));
+                Put(paint, target.Row(y) + x0, samples, samples, x1 - x0);
+            });
+            return;
+    }
+}
+
+const PixelSpans::Column* BandRasterizer::ColumnsFor(const TexturePaint& paint, int y, int x0, int x1) {
+    if (!_columnsValid || x0 != _columnsX0) {
+        // Every row of an upright draw maps x0 alike; a row that starts elsewhere starts anew.
+        _columnsValid = true;
+        _columnsX0 = _columnsEnd = x0;
+        _columnsStart = FixedCoordinate::ToFixed(paint.mapping.U(x0, y));
+        _columnsStep = FixedCoordinate::ToFixed(paint.mapping.UStep());
+    }
+    const std::int64_t left = FixedCoordinate::Texel(paint.left), right = FixedCoordinate::Texel(paint.right);
+    for (int x = _columnsEnd; x < x1; ++x) {
+        const TexelPair pair = TexelPair::At(_columnsStart + (x - _columnsX0) * _columnsStep, left, right);
+        // A pair clamped to one texel mixes it with itself: the same as not mixing at all.
+        const std::uint32_t weight = pair.second == pair.first ? 0 : pair.weight;
+        _columns[static_cast<std::size_t>(x - _columnsX0)] = {pair.first, weight | weight << 16};
+    }
+    _columnsEnd = std::max(_columnsEnd, x1);
+    return _columns.data();
+}
+
+void BandRasterizer::Paint(const MaskPaint& paint, const RectInt& clip, RenderTarget& target) {
+    Color32* samples = _samples.data();
+    paint.scan.Each(clip, [&](int y, int x0, int x1) {
+        if (paint.shifted) {
+            if (!ShiftedSpan(y, x0, x1, paint.offsetX, paint.offsetY, paint.stride, paint.top + 1)) return;
+            const std::uint8_t* coverage =
+                paint.coverage + static_cast<std::ptrdiff_t>(y + paint.offsetY) * paint.stride + paint.offsetX;
+            for (int x = x0; x < x1; ++x) samples[x - x0] = Unpack(Covered(paint, coverage[x]));
+        } else {
+            FixedCoordinate u = FixedCoordinate::Of(paint.mapping.U(x0, y), paint.mapping.UStep());
+            FixedCoordinate v = FixedCoordinate::Of(paint.mapping.V(x0, y), paint.mapping.VStep());
+            for (int x = x0; x < x1; ++x, u.value += u.step, v.value += v.step)
+                samples[x - x0] = Unpack(Covered(paint, CoverageAt(paint, u.value, v.value)));
+        }
+        PixelSpans::Blend(target.Row(y) + x0, samples, x1 - x0);
+    });
+}
+
+}  // namespace Platform

@@ -1,0 +1,202 @@
+#include "platform/render/PixelSpans.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Platform::PixelSpans {
+
+namespace Portable {
+
+void Blend(Color32* row, const Color32* sources, int count) {
+    for (int i = 0; i < count; ++i) PixelBlend::Over(row[i], PixelBlend::Pack(sources[i]));
+}
+
+void BlendSolid(Color32* row, std::uint32_t source, int count) {
+    for (int i = 0; i < count; ++i) PixelBlend::Over(row[i], source);
+}
+
+void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint) {
+    for (int i = 0; i < count; ++i) out[i] = PixelBlend::Unpack(tint.Apply(PixelBlend::Pack(sources[i])));
+}
+
+void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t weight, const Column* columns,
+                   Color32* out, int count) {
+    using PixelBlend::Pack;
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t first = columns[i].first;
+        out[i] = PixelBlend::Unpack(PixelBlend::Bilinear(Pack(lower[first]), Pack(lower[first + 1]),
+                                                         Pack(upper[first]), Pack(upper[first + 1]),
+                                                         columns[i].weight & 0xFFFF, weight));
+    }
+}
+
+}  // namespace Portable
+
+#if defined(__SSE2__)
+
+namespace {
+
+const __m128i Zero = _mm_setzero_si128();
+
+// Whether source-over of the sources onto the pixels is the opaque-pixel arithmetic for each of
+// the four: the pixel is opaque, or the source is transparent or opaque.
+bool OpaqueArithmeticHolds(__m128i pixels, __m128i sourceAlpha) {
+    const __m128i full = _mm_set1_epi32(255);
+    const __m128i pixelAlpha = _mm_srli_epi32(pixels, 24);
+    const __m128i holds = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(pixelAlpha, full), _mm_cmpeq_epi32(sourceAlpha, full)),
+                                       _mm_cmpeq_epi32(sourceAlpha, Zero));
+    return _mm_movemask_epi8(holds) == 0xFFFF;
+}
+
+// Each 16-bit channel times its factor (0..255) over 255, rounded, as PixelBlend::ScaleEven.
+__m128i Scale(__m128i channels, __m128i factors) {
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// What shows of each of four opaque pixels under its source: 255 less the source's alpha, as
+// 16-bit factors for the low two pixels and the high two.
+void KeepFactors(__m128i sourceAlpha, __m128i& low, __m128i& high) {
+    __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), sourceAlpha);
+    keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+    low = _mm_unpacklo_epi32(keep, keep);
+    high = _mm_unpackhi_epi32(keep, keep);
+}
+
+// Source-over of four sources onto four pixels where OpaqueArithmeticHolds.
+__m128i OverOpaque(__m128i pixels, __m128i sources, __m128i keepLow, __m128i keepHigh) {
+    const __m128i low = Scale(_mm_unpacklo_epi8(pixels, Zero), keepLow);
+    const __m128i high = Scale(_mm_unpackhi_epi8(pixels, Zero), keepHigh);
+    return _mm_add_epi8(sources, _mm_packus_epi16(low, high));
+}
+
+}  // namespace
+
+void Blend(Color32* row, const Color32* sources, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sources + i));
+        const __m128i sourceAlpha = _mm_srli_epi32(s, 24);
+        const int transparent = _mm_movemask_epi8(_mm_cmpeq_epi32(sourceAlpha, Zero));
+        if (transparent == 0xFFFF) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(row + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sourceAlpha, _mm_set1_epi32(255))) == 0xFFFF) {
+            _mm_storeu_si128(at, s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(at);
+        if (!OpaqueArithmeticHolds(d, sourceAlpha)) {
+            Portable::Blend(row + i, sources + i, 4);
+            continue;
+        }
+        __m128i keepLow, keepHigh;
+        KeepFactors(sourceAlpha, keepLow, keepHigh);
+        _mm_storeu_si128(at, OverOpaque(d, s, keepLow, keepHigh));
+    }
+    Portable::Blend(row + i, sources + i, count - i);
+}
+
+void BlendSolid(Color32* row, std::uint32_t source, int count) {
+    const __m128i s = _mm_set1_epi32(static_cast<int>(source));
+    const __m128i sourceAlpha = _mm_srli_epi32(s, 24);
+    __m128i keepLow, keepHigh;
+    KeepFactors(sourceAlpha, keepLow, keepHigh);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128i* at = reinterpret_cast<__m128i*>(row + i);
+        const __m128i d = _mm_loadu_si128(at);
+        if (!OpaqueArithmeticHolds(d, sourceAlpha)) {
+            Portable::BlendSolid(row + i, source, 4);
+            continue;
+        }
+        _mm_storeu_si128(at, OverOpaque(d, s, keepLow, keepHigh));
+    }
+    Portable::BlendSolid(row + i, source, count - i);
+}
+
+void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint) {
+    const __m128i factors = _mm_set_epi16(
+        static_cast<short>(tint.a), static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r),
+        static_cast<short>(tint.a), static_cast<short>(tint.b), static_cast<short>(tint.g), static_cast<short>(tint.r));
+    const __m128i half = _mm_set1_epi16(128);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sources + i));
+        // (c × t + 128) >> 8 stays within 16 bits: c is at most 255 and t at most 256.
+        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, Zero), factors), half), 8);
+        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, Zero), factors), half), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+    Portable::Tint(sources + i, out + i, count - i, tint);
+}
+
+namespace {
+
+// Four texels at the given indices and the four after them, as two vectors.
+void LoadPairs(const Color32* texels, const Column* columns, __m128i& first, __m128i& second) {
+    auto pair = [&](int i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + columns[i].first)); };
+    const __m128 low = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(0), pair(1)));
+    const __m128 high = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(2), pair(3)));
+    first = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
+    second = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
+}  // namespace
+
+void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t weight, const Column* columns,
+                   Color32* out, int count) {
+    const __m128i evenMask = _mm_set1_epi32(static_cast<int>(PixelBlend::EvenBytes));
+    const __m128i oddMask = _mm_set1_epi32(static_cast<int>(PixelBlend::OddBytes));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i wy = _mm_set1_epi16(static_cast<short>(weight));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        // The x weights, each in both 16-bit halves of its pixel's lane, and the four products of
+        // the weights as PixelBlend::Bilinear makes them.
+        const __m128 c01 = _mm_loadu_ps(reinterpret_cast<const float*>(columns + i));
+        const __m128 c23 = _mm_loadu_ps(reinterpret_cast<const float*>(columns + i + 2));
+        const __m128i wx = _mm_castps_si128(_mm_shuffle_ps(c01, c23, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m128i both = _mm_srli_epi16(_mm_mullo_epi16(wx, wy), 8);
+        const __m128i w11 = both;
+        const __m128i w10 = _mm_sub_epi16(wx, both);
+        const __m128i w01 = _mm_sub_epi16(wy, both);
+        const __m128i w00 = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), wx), w01);
+        __m128i ll, lr, ul, ur;
+        LoadPairs(lower, columns + i, ll, lr);
+        LoadPairs(upper, columns + i, ul, ur);
+        auto mix = [&](__m128i a, __m128i b, __m128i c, __m128i d) {
+            // Per 16-bit lane at most 255 × 256 + 128: no carry between lanes.
+            __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, w00), _mm_mullo_epi16(b, w10));
+            sum = _mm_add_epi16(sum, _mm_mullo_epi16(c, w01));
+            sum = _mm_add_epi16(sum, _mm_mullo_epi16(d, w11));
+            return _mm_add_epi16(sum, half);
+        };
+        auto even = [&](__m128i v) { return _mm_and_si128(v, evenMask); };
+        auto odd = [&](__m128i v) { return _mm_srli_epi16(v, 8); };
+        const __m128i e = mix(even(ll), even(lr), even(ul), even(ur));
+        const __m128i o = mix(odd(ll), odd(lr), odd(ul), odd(ur));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm_srli_epi16(e, 8), _mm_and_si128(o, oddMask)));
+    }
+    Portable::SampleColumns(lower, upper, weight, columns + i, out + i, count - i);
+}
+
+#else
+
+void Blend(Color32* row, const Color32* sources, int count) { Portable::Blend(row, sources, count); }
+void BlendSolid(Color32* row, std::uint32_t source, int count) { Portable::BlendSolid(row, source, count); }
+void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint) {
+    Portable::Tint(sources, out, count, tint);
+}
+void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t weight, const Column* columns,
+                   Color32* out, int count) {
+    Portable::SampleColumns(lower, upper, weight, columns, out, count);
+}
+
+#endif
+
+}  // namespace Platform::PixelSpans
