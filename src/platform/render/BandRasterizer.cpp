@@ -9,7 +9,6 @@ namespace Platform {
 
 namespace {
 
-using PixelBlend::Pack;
 using PixelBlend::Unpack;
 
 // The pixels [x0, x1) of row y narrowed to those whose texels (x + offsetX, y + offsetY) lie in
@@ -19,16 +18,6 @@ bool ShiftedSpan(int y, int& x0, int& x1, int offsetX, int offsetY, int width, i
     x0 = std::max(x0, -offsetX);
     x1 = std::min(x1, width - offsetX);
     return x0 < x1;
-}
-
-// The bilinear sample of the texture at a fixed-point coordinate, clamped to its source.
-std::uint32_t SampleAt(const TexturePaint& paint, std::int64_t u, std::int64_t v) {
-    const TexelPair tx = TexelPair::At(u, FixedCoordinate::Texel(paint.left), FixedCoordinate::Texel(paint.right));
-    const TexelPair ty = TexelPair::At(v, FixedCoordinate::Texel(paint.bottom), FixedCoordinate::Texel(paint.top));
-    const Color32* lower = paint.texels + static_cast<std::ptrdiff_t>(ty.first) * paint.stride;
-    const Color32* upper = paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride;
-    return PixelBlend::Bilinear(Pack(lower[tx.first]), Pack(lower[tx.second]), Pack(upper[tx.first]),
-                                Pack(upper[tx.second]), tx.weight, ty.weight);
 }
 
 // The mask's colour at a coverage.
@@ -49,9 +38,42 @@ std::uint32_t CoverageAt(const MaskPaint& paint, std::int64_t u, std::int64_t v)
     return (bottomMix * (256 - ty.weight) + topMix * ty.weight + 32768) >> 16;
 }
 
+// A texel pair's weight in both halves of a word. A pair clamped to one texel has a weight of 0.
+std::uint32_t Doubled(std::uint32_t weight) { return weight | weight << 16; }
+
+// a / b rounded up, for b > 0.
+std::int64_t CeilingOf(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
+
+// The samples of count pixels of an unscaled row from the texel rows lower and upper, the first
+// pixel at the fixed-point coordinate start: a texel apart with the same weight, but for the pixels
+// outside the source's first and last texel centres, which clamp to them.
+void SampleUnscaled(const TexturePaint& paint, const Color32* lower, const Color32* upper, std::uint32_t up,
+                    std::int64_t start, Color32* out, int count) {
+    constexpr std::int64_t One = std::int64_t{1} << 16;
+    const std::int64_t left = FixedCoordinate::Texel(paint.left), right = FixedCoordinate::Texel(paint.right);
+    auto clamped = [&](std::int64_t pixels, std::int64_t low) {
+        return static_cast<int>(std::clamp<std::int64_t>(pixels, low, count));
+    };
+    const int first = clamped(CeilingOf(left - start, One), 0);
+    const int end = clamped(CeilingOf(right - start, One), first);
+    auto edge = [&](int i) {
+        const TexelPair tx = TexelPair::At(start + i * One, left, right);
+        out[i] = Unpack(PixelBlend::Bilinear(PixelBlend::Pack(lower[tx.first]), PixelBlend::Pack(lower[tx.second]),
+                                             PixelBlend::Pack(upper[tx.first]), PixelBlend::Pack(upper[tx.second]),
+                                             tx.weight, up));
+    };
+    for (int i = 0; i < first; ++i) edge(i);
+    const std::ptrdiff_t texel = static_cast<std::ptrdiff_t>(start >> 16) + first;
+    PixelSpans::SampleRun(lower + texel, upper + texel, static_cast<std::uint32_t>((start >> 8) & 255), up,
+                          out + first, end - first);
+    for (int i = end; i < count; ++i) edge(i);
+}
+
 // Puts count sources on the row: tinted first when the paint tints, copied when they are known
-// to be opaque, blended otherwise. samples may be the sources.
+// to be opaque, blended otherwise. samples may be the sources; the row too, when the paint
+// neither tints nor blends.
 void Put(const TexturePaint& paint, Color32* row, const Color32* sources, Color32* samples, int count) {
+    if (sources == row) return;
     if (paint.tinted) {
         PixelSpans::Tint(sources, samples, count, paint.tint);
         sources = samples;
@@ -66,8 +88,13 @@ void Put(const TexturePaint& paint, Color32* row, const Color32* sources, Color3
 
 void BandRasterizer::Reserve(int width) {
     const std::size_t size = static_cast<std::size_t>(std::max(width, 0));
-    if (_samples.size() < size) _samples.resize(size);
-    if (_columns.size() < size) _columns.resize(size);
+    if (_samples.size() >= size) return;
+    _samples.resize(size);
+    _columns.resize(size);
+    _lower.resize(size);
+    _upper.resize(size);
+    _right.resize(size);
+    _up.resize(size);
 }
 
 void BandRasterizer::Draw(const DrawCommand& command, RenderTarget& target, int rowStart, int rowEnd) {
@@ -82,7 +109,7 @@ void BandRasterizer::Draw(const DrawCommand& command, RenderTarget& target, int 
 }
 
 void BandRasterizer::Paint(const ClearPaint& paint, const RectInt& clip, RenderTarget& target) {
-    for (int y = clip.y; y < clip.YMax(); ++y) std::fill_n(target.Row(y) + clip.x, clip.width, paint.color);
+    for (int y = clip.y; y < clip.YMax(); ++y) PixelSpans::Fill(target.Row(y) + clip.x, paint.color, clip.width);
 }
 
 void BandRasterizer::Paint(const FillPaint& paint, const RectInt& clip, RenderTarget& target) {
@@ -90,7 +117,7 @@ void BandRasterizer::Paint(const FillPaint& paint, const RectInt& clip, RenderTa
     const Color32 color = Unpack(paint.source);
     paint.scan.Each(clip, [&](int y, int x0, int x1) {
         if (opaque)
-            std::fill(target.Row(y) + x0, target.Row(y) + x1, color);
+            PixelSpans::Fill(target.Row(y) + x0, color, x1 - x0);
         else
             PixelSpans::BlendSolid(target.Row(y) + x0, paint.source, x1 - x0);
     });
@@ -117,21 +144,59 @@ void BandRasterizer::Paint(const TexturePaint& paint, const RectInt& clip, Rende
                     TexelPair::At(FixedCoordinate::ToFixed(paint.mapping.V(x0, y)),
                                   FixedCoordinate::Texel(paint.bottom), FixedCoordinate::Texel(paint.top));
                 const PixelSpans::Column* columns = ColumnsFor(paint, y, x0, x1);
+                Color32* row = target.Row(y) + x0;
+                // Opaque samples that need no tint go straight onto the row.
+                Color32* out = paint.opaque && !paint.tinted ? row : samples;
                 PixelSpans::SampleColumns(paint.texels + static_cast<std::ptrdiff_t>(ty.first) * paint.stride,
                                           paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride,
-                                          ty.weight, columns, samples, x1 - x0);
-                Put(paint, target.Row(y) + x0, samples, samples, x1 - x0);
+                                          ty.weight, columns, out, x1 - x0);
+                Put(paint, row, out, samples, x1 - x0);
+            });
+            return;
+        case TexturePaint::Path::Unscaled:
+            paint.scan.Each(clip, [&](int y, int x0, int x1) {
+                const TexelPair ty =
+                    TexelPair::At(FixedCoordinate::ToFixed(paint.mapping.V(x0, y)),
+                                  FixedCoordinate::Texel(paint.bottom), FixedCoordinate::Texel(paint.top));
+                Color32* row = target.Row(y) + x0;
+                Color32* out = paint.opaque && !paint.tinted ? row : samples;
+                SampleUnscaled(paint, paint.texels + static_cast<std::ptrdiff_t>(ty.first) * paint.stride,
+                               paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride, ty.weight,
+                               FixedCoordinate::ToFixed(paint.mapping.U(x0, y)), out, x1 - x0);
+                Put(paint, row, out, samples, x1 - x0);
             });
             return;
         case TexturePaint::Path::Affine:
             paint.scan.Each(clip, [&](int y, int x0, int x1) {
-                FixedCoordinate u = FixedCoordinate::Of(paint.mapping.U(x0, y), paint.mapping.UStep());
-                FixedCoordinate v = FixedCoordinate::Of(paint.mapping.V(x0, y), paint.mapping.VStep());
-                for (int x = x0; x < x1; ++x, u.value += u.step, v.value += v.step)
-                    samples[x - x0] = Unpack(SampleAt(paint, u.value, v.value));
+                Scatter(paint, y, x0, x1);
+                PixelSpans::SampleScattered(paint.texels, {_lower.data(), _upper.data(), _right.data(), _up.data()},
+                                            samples, x1 - x0);
                 Put(paint, target.Row(y) + x0, samples, samples, x1 - x0);
             });
             return;
+    }
+}
+
+void BandRasterizer::Scatter(const TexturePaint& paint, int y, int x0, int x1) {
+    FixedCoordinate u = FixedCoordinate::Of(paint.mapping.U(x0, y), paint.mapping.UStep());
+    FixedCoordinate v = FixedCoordinate::Of(paint.mapping.V(x0, y), paint.mapping.VStep());
+    const std::int64_t left = FixedCoordinate::Texel(paint.left), right = FixedCoordinate::Texel(paint.right);
+    const std::int64_t bottom = FixedCoordinate::Texel(paint.bottom), top = FixedCoordinate::Texel(paint.top);
+    // Locals, so that the stores below cannot be taken to change them.
+    const std::int32_t stride = paint.stride;
+    std::int32_t* lower = _lower.data();
+    std::int32_t* upper = _upper.data();
+    std::uint32_t* across = _right.data();
+    std::uint32_t* up = _up.data();
+    const int count = x1 - x0;
+    for (int i = 0; i < count; ++i, u.value += u.step, v.value += v.step) {
+        const TexelPair tx = TexelPair::At(u.value, left, right);
+        const TexelPair ty = TexelPair::At(v.value, bottom, top);
+        lower[i] = ty.first * stride + tx.first;
+        upper[i] = ty.second * stride + tx.first;
+        // A pair is clamped to one texel only where the coordinate is on it: its weight is 0.
+        across[i] = Doubled(tx.weight);
+        up[i] = Doubled(ty.weight);
     }
 }
 
@@ -146,9 +211,7 @@ const PixelSpans::Column* BandRasterizer::ColumnsFor(const TexturePaint& paint, 
     const std::int64_t left = FixedCoordinate::Texel(paint.left), right = FixedCoordinate::Texel(paint.right);
     for (int x = _columnsEnd; x < x1; ++x) {
         const TexelPair pair = TexelPair::At(_columnsStart + (x - _columnsX0) * _columnsStep, left, right);
-        // A pair clamped to one texel mixes it with itself: the same as not mixing at all.
-        const std::uint32_t weight = pair.second == pair.first ? 0 : pair.weight;
-        _columns[static_cast<std::size_t>(x - _columnsX0)] = {pair.first, weight | weight << 16};
+        _columns[static_cast<std::size_t>(x - _columnsX0)] = {pair.first, Doubled(pair.weight)};
     }
     _columnsEnd = std::max(_columnsEnd, x1);
     return _columns.data();

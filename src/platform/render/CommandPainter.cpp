@@ -47,6 +47,8 @@ void CommandPainter::Texture(const Quad& quad, const RectInt& clip, const Textur
     paint.opaque = paint.tint.a == 256 && texture.IsOpaque();
     if (paint.mapping.IsWholeTexelShift(paint.offsetX, paint.offsetY))
         paint.path = TexturePaint::Path::Shifted;
+    else if (paint.mapping.IsUnscaled())
+        paint.path = TexturePaint::Path::Unscaled;
     else if (paint.mapping.IsUpright())
         paint.path = TexturePaint::Path::Upright;
     else

@@ -41,6 +41,9 @@ struct TexturePaint {
         Affine,
         // Axis-aligned: texel columns worked out once per column, one texel row per row.
         Upright,
+        // Axis-aligned at the source's size, off whole pixels: a texel per pixel along a row, all
+        // with the same weights.
+        Unscaled,
         // On whole pixels at the source's size: pixel (x, y) shows texel (x + offsetX, y + offsetY).
         Shifted,
     };

@@ -11,6 +11,8 @@ namespace Platform::PixelSpans {
 
 namespace Portable {
 
+void Fill(Color32* row, Color32 color, int count) { std::fill_n(row, count, color); }
+
 void Blend(Color32* row, const Color32* sources, int count) {
     for (int i = 0; i < count; ++i) PixelBlend::Over(row[i], PixelBlend::Pack(sources[i]));
 }
@@ -32,6 +34,24 @@ void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t wei
                                                          Pack(upper[first]), Pack(upper[first + 1]),
                                                          columns[i].weight & 0xFFFF, weight));
     }
+}
+
+void SampleScattered(const Color32* texels, const ScatteredTexels& at, Color32* out, int count) {
+    using PixelBlend::Pack;
+    for (int i = 0; i < count; ++i) {
+        const Color32* lower = texels + at.lower[i];
+        const Color32* upper = texels + at.upper[i];
+        out[i] = PixelBlend::Unpack(PixelBlend::Bilinear(Pack(lower[0]), Pack(lower[1]), Pack(upper[0]),
+                                                         Pack(upper[1]), at.right[i] & 0xFFFF, at.up[i] & 0xFFFF));
+    }
+}
+
+void SampleRun(const Color32* lower, const Color32* upper, std::uint32_t right, std::uint32_t up, Color32* out,
+               int count) {
+    using PixelBlend::Pack;
+    for (int i = 0; i < count; ++i)
+        out[i] = PixelBlend::Unpack(
+            PixelBlend::Bilinear(Pack(lower[i]), Pack(lower[i + 1]), Pack(upper[i]), Pack(upper[i + 1]), right, up));
 }
 
 }  // namespace Portable
@@ -136,57 +156,97 @@ void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tin
 
 namespace {
 
-// Four texels at the given indices and the four after them, as two vectors.
-void LoadPairs(const Color32* texels, const Column* columns, __m128i& first, __m128i& second) {
-    auto pair = [&](int i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + columns[i].first)); };
-    const __m128 low = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(0), pair(1)));
-    const __m128 high = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(2), pair(3)));
+// Four pairs of neighbouring texels as two vectors: the four first texels and the four after them.
+[[gnu::always_inline]] inline void LoadPairs(const Color32* pair0, const Color32* pair1, const Color32* pair2, const Color32* pair3,
+               __m128i& first, __m128i& second) {
+    auto pair = [](const Color32* texel) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texel)); };
+    const __m128 low = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(pair0), pair(pair1)));
+    const __m128 high = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(pair2), pair(pair3)));
     first = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
     second = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
-}  // namespace
-
-void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t weight, const Column* columns,
-                   Color32* out, int count) {
+// PixelBlend::Bilinear of four pixels: their four texels, and the weights of the right column
+// and the upper row, each in both 16-bit halves of its pixel's lane.
+[[gnu::always_inline]] inline __m128i Bilinear(__m128i lowerLeft, __m128i lowerRight, __m128i upperLeft, __m128i upperRight, __m128i wx,
+                 __m128i wy) {
     const __m128i evenMask = _mm_set1_epi32(static_cast<int>(PixelBlend::EvenBytes));
     const __m128i oddMask = _mm_set1_epi32(static_cast<int>(PixelBlend::OddBytes));
     const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i w11 = _mm_srli_epi16(_mm_mullo_epi16(wx, wy), 8);
+    const __m128i w10 = _mm_sub_epi16(wx, w11);
+    const __m128i w01 = _mm_sub_epi16(wy, w11);
+    const __m128i w00 = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), wx), w01);
+    auto mix = [&](__m128i a, __m128i b, __m128i c, __m128i d) {
+        // Per 16-bit lane at most 255 × 256 + 128: no carry between lanes.
+        __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, w00), _mm_mullo_epi16(b, w10));
+        sum = _mm_add_epi16(sum, _mm_mullo_epi16(c, w01));
+        sum = _mm_add_epi16(sum, _mm_mullo_epi16(d, w11));
+        return _mm_add_epi16(sum, half);
+    };
+    auto even = [&](__m128i v) { return _mm_and_si128(v, evenMask); };
+    auto odd = [](__m128i v) { return _mm_srli_epi16(v, 8); };
+    const __m128i e = mix(even(lowerLeft), even(lowerRight), even(upperLeft), even(upperRight));
+    const __m128i o = mix(odd(lowerLeft), odd(lowerRight), odd(upperLeft), odd(upperRight));
+    return _mm_or_si128(_mm_srli_epi16(e, 8), _mm_and_si128(o, oddMask));
+}
+
+}  // namespace
+
+void Fill(Color32* row, Color32 color, int count) {
+    const __m128i value = _mm_set1_epi32(static_cast<int>(PixelBlend::Pack(color)));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), value);
+    Portable::Fill(row + i, color, count - i);
+}
+
+void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t weight, const Column* columns,
+                   Color32* out, int count) {
     const __m128i wy = _mm_set1_epi16(static_cast<short>(weight));
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-        // The x weights, each in both 16-bit halves of its pixel's lane, and the four products of
-        // the weights as PixelBlend::Bilinear makes them.
-        const __m128 c01 = _mm_loadu_ps(reinterpret_cast<const float*>(columns + i));
-        const __m128 c23 = _mm_loadu_ps(reinterpret_cast<const float*>(columns + i + 2));
+        const Column* c = columns + i;
+        const __m128 c01 = _mm_loadu_ps(reinterpret_cast<const float*>(c));
+        const __m128 c23 = _mm_loadu_ps(reinterpret_cast<const float*>(c + 2));
         const __m128i wx = _mm_castps_si128(_mm_shuffle_ps(c01, c23, _MM_SHUFFLE(3, 1, 3, 1)));
-        const __m128i both = _mm_srli_epi16(_mm_mullo_epi16(wx, wy), 8);
-        const __m128i w11 = both;
-        const __m128i w10 = _mm_sub_epi16(wx, both);
-        const __m128i w01 = _mm_sub_epi16(wy, both);
-        const __m128i w00 = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), wx), w01);
         __m128i ll, lr, ul, ur;
-        LoadPairs(lower, columns + i, ll, lr);
-        LoadPairs(upper, columns + i, ul, ur);
-        auto mix = [&](__m128i a, __m128i b, __m128i c, __m128i d) {
-            // Per 16-bit lane at most 255 × 256 + 128: no carry between lanes.
-            __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, w00), _mm_mullo_epi16(b, w10));
-            sum = _mm_add_epi16(sum, _mm_mullo_epi16(c, w01));
-            sum = _mm_add_epi16(sum, _mm_mullo_epi16(d, w11));
-            return _mm_add_epi16(sum, half);
-        };
-        auto even = [&](__m128i v) { return _mm_and_si128(v, evenMask); };
-        auto odd = [&](__m128i v) { return _mm_srli_epi16(v, 8); };
-        const __m128i e = mix(even(ll), even(lr), even(ul), even(ur));
-        const __m128i o = mix(odd(ll), odd(lr), odd(ul), odd(ur));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                         _mm_or_si128(_mm_srli_epi16(e, 8), _mm_and_si128(o, oddMask)));
+        LoadPairs(lower + c[0].first, lower + c[1].first, lower + c[2].first, lower + c[3].first, ll, lr);
+        LoadPairs(upper + c[0].first, upper + c[1].first, upper + c[2].first, upper + c[3].first, ul, ur);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Bilinear(ll, lr, ul, ur, wx, wy));
     }
     Portable::SampleColumns(lower, upper, weight, columns + i, out + i, count - i);
 }
 
+void SampleScattered(const Color32* texels, const ScatteredTexels& at, Color32* out, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const std::int32_t* lower = at.lower + i;
+        const std::int32_t* upper = at.upper + i;
+        __m128i ll, lr, ul, ur;
+        LoadPairs(texels + lower[0], texels + lower[1], texels + lower[2], texels + lower[3], ll, lr);
+        LoadPairs(texels + upper[0], texels + upper[1], texels + upper[2], texels + upper[3], ul, ur);
+        const __m128i wx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at.right + i));
+        const __m128i wy = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at.up + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Bilinear(ll, lr, ul, ur, wx, wy));
+    }
+    Portable::SampleScattered(texels, {at.lower + i, at.upper + i, at.right + i, at.up + i}, out + i, count - i);
+}
+
+void SampleRun(const Color32* lower, const Color32* upper, std::uint32_t right, std::uint32_t up, Color32* out,
+               int count) {
+    const __m128i wx = _mm_set1_epi16(static_cast<short>(right));
+    const __m128i wy = _mm_set1_epi16(static_cast<short>(up));
+    auto load = [](const Color32* texels) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels)); };
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         Bilinear(load(lower + i), load(lower + i + 1), load(upper + i), load(upper + i + 1), wx, wy));
+    Portable::SampleRun(lower + i, upper + i, right, up, out + i, count - i);
+}
+
 #else
 
+void Fill(Color32* row, Color32 color, int count) { Portable::Fill(row, color, count); }
 void Blend(Color32* row, const Color32* sources, int count) { Portable::Blend(row, sources, count); }
 void BlendSolid(Color32* row, std::uint32_t source, int count) { Portable::BlendSolid(row, source, count); }
 void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint) {
@@ -195,6 +255,13 @@ void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tin
 void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t weight, const Column* columns,
                    Color32* out, int count) {
     Portable::SampleColumns(lower, upper, weight, columns, out, count);
+}
+void SampleScattered(const Color32* texels, const ScatteredTexels& at, Color32* out, int count) {
+    Portable::SampleScattered(texels, at, out, count);
+}
+void SampleRun(const Color32* lower, const Color32* upper, std::uint32_t right, std::uint32_t up, Color32* out,
+               int count) {
+    Portable::SampleRun(lower, upper, right, up, out, count);
 }
 
 #endif

@@ -23,6 +23,19 @@ struct Column {
     std::uint32_t weight;
 };
 
+// Texels for pixels anywhere in a source: for each pixel the index of its lower-left texel and of
+// the one above it, and the weights (0..255 of 256, each in both halves of its word) of the right
+// column and the upper row. The right texels follow their left ones, read with a weight of 0
+// where the pair is clamped to one texel.
+struct ScatteredTexels {
+    const std::int32_t* lower;
+    const std::int32_t* upper;
+    const std::uint32_t* right;
+    const std::uint32_t* up;
+};
+
+// count pixels of one colour, replacing what is there.
+void Fill(Color32* row, Color32 color, int count);
 // Source-over of count premultiplied sources onto the row.
 void Blend(Color32* row, const Color32* sources, int count);
 // Source-over of one translucent premultiplied colour onto count pixels.
@@ -33,13 +46,24 @@ void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tin
 // weight of upper.
 void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t weight, const Column* columns,
                    Color32* out, int count);
+// The bilinear samples of count pixels at scattered texels of the source.
+void SampleScattered(const Color32* texels, const ScatteredTexels& at, Color32* out, int count);
+// The bilinear samples of count pixels a texel apart, as an unscaled draw at a sub-pixel place
+// has them: pixel i mixes texels i and i + 1 of the rows lower and upper, with the same weights
+// (0..255 of 256) for every pixel.
+void SampleRun(const Color32* lower, const Color32* upper, std::uint32_t right, std::uint32_t up, Color32* out,
+               int count);
 
 namespace Portable {
+void Fill(Color32* row, Color32 color, int count);
 void Blend(Color32* row, const Color32* sources, int count);
 void BlendSolid(Color32* row, std::uint32_t source, int count);
 void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint);
 void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t weight, const Column* columns,
                    Color32* out, int count);
+void SampleScattered(const Color32* texels, const ScatteredTexels& at, Color32* out, int count);
+void SampleRun(const Color32* lower, const Color32* upper, std::uint32_t right, std::uint32_t up, Color32* out,
+               int count);
 }  // namespace Portable
 
 }  // namespace Platform::PixelSpans

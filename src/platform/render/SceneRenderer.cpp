@@ -20,10 +20,10 @@ namespace Platform {
 namespace {
 
 constexpr Color Black{0, 0, 0, 1};
-// Bands are at least this many rows high, and each thread gets about this many of them to even
-// out the work where parts of the frame cost more than others.
-constexpr int MinBandRows = 16;
-constexpr int BandsPerThread = 4;
+// Rows of a band: few enough that a band of a phone-sized frame stays in a core's cache while
+// the whole list draws over it, and bands many enough for the threads to even out the work
+// where parts of the frame cost more than others.
+constexpr int BandRows = 32;
 
 // The whole pixels whose centres the camera's rect holds, within the bounds.
 RectInt PixelsOf(const Camera& camera, const RectInt& bounds) {
@@ -150,8 +150,7 @@ void SceneRenderer::Rasterize(RenderTarget& target) {
     ForkJoin& forkJoin = ForkJoin::Shared();
     const int threads = _threadLimit > 0 ? _threadLimit : static_cast<int>(forkJoin.HelperCount()) + 1;
     const int height = target.Height();
-    const int bands =
-        threads == 1 ? 1 : std::clamp(std::min((height + MinBandRows - 1) / MinBandRows, threads * BandsPerThread), 1, height);
+    const int bands = (height + BandRows - 1) / BandRows;
     const int rows = (height + bands - 1) / bands;
     if (_bands.size() < static_cast<std::size_t>(bands)) _bands.resize(static_cast<std::size_t>(bands));
     forkJoin.Run(

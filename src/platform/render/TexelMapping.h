@@ -47,6 +47,8 @@ public:
     // Whether the source's x follows the pixel's x alone and its y the pixel's y alone: then a
     // column's texels are the same in every row and a row's texel row the same along it.
     bool IsUpright() const { return _uPerY == 0 && _vPerX == 0; }
+    // Upright at the source's own size: neighbouring pixels a texel apart.
+    bool IsUnscaled() const { return IsUpright() && _uPerX == 1 && _vPerY == 1; }
 
     double U(int x, int y) const { return _u0 + _uPerX * x + _uPerY * y; }
     double V(int x, int y) const { return _v0 + _vPerX * x + _vPerY * y; }

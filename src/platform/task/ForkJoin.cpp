@@ -33,7 +33,6 @@ void ForkJoin::Execute(Job& job, std::size_t threads) {
         if (!_job) {
             job.seats = std::min(helpers, job.count - 1);
             _job = &job;
-            ++_generation;
             shared = true;
         }
     }
@@ -62,11 +61,11 @@ void ForkJoin::RunPieces(Job& job) {
 
 void ForkJoin::HelperLoop() {
     std::unique_lock lock(_mutex);
-    std::size_t seen = _generation;
     while (true) {
-        _wake.wait(lock, [&] { return _stopping || (_generation != seen && _job && _job->seats > 0); });
+        // A helper that comes late, or back from its pieces while the job has seats left, joins
+        // it: at worst it finds no piece left.
+        _wake.wait(lock, [&] { return _stopping || (_job && _job->seats > 0); });
         if (_stopping) return;
-        seen = _generation;
         Job& job = *_job;
         --job.seats;
         ++_inside;

@@ -69,7 +69,6 @@ private:
     std::condition_variable _wake;
     std::condition_variable _finished;
     Job* _job = nullptr;
-    std::size_t _generation = 0;
     // Helpers inside the current job.
     std::size_t _inside = 0;
     bool _stopping = false;

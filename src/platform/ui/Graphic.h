@@ -19,6 +19,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
 #include "platform/render/Color.h"
+#include "platform/render/RenderChanges.h"
 #include "platform/scene/Component.h"
 #include "platform/task/RoutineHandle.h"
 
@@ -36,7 +37,7 @@ public:
     static constexpr Color White{1, 1, 1, 1};
 
     const Color& GetColor() const { return _color; }
-    void SetColor(const Color& color) { _color = color; }
+    void SetColor(const Color& color) { RenderChanges::Set(_color, color); }
 
     const Color& TintColor() const { return _tint; }
     // The opacity it is shown with: its colour's alpha times its tint's, times what the canvas

@@ -297,6 +297,8 @@ TEST(FastPathTest, SpanArithmeticIsThePortableArithmetic) {
             columns.push_back({generate.Int(0, std::max(0, count - 1)), weight | weight << 16});
         }
         const std::uint32_t rowWeight = static_cast<std::uint32_t>(generate.Int(0, 255));
+        same("a run", [&](Color32* row) { Spans::SampleRun(lower.data(), upper.data(), rowWeight, 255 - rowWeight, row, count - 1); },
+             [&](Color32* row) { Spans::Portable::SampleRun(lower.data(), upper.data(), rowWeight, 255 - rowWeight, row, count - 1); });
         if (count > 0)
             same("columns",
                  [&](Color32* row) { Spans::SampleColumns(lower.data(), upper.data(), rowWeight, columns.data(), row, count); },
