@@ -38,7 +38,7 @@ std::uint32_t CoverageAt(const MaskPaint& paint, std::int64_t u, std::int64_t v)
     return (bottomMix * (256 - ty.weight) + topMix * ty.weight + 32768) >> 16;
 }
 
-// A texel pair's weight in both halves of a word. A pair clamped to one texel has a weight of 0.
+// A texel pair's weight in both halves of a word.
 std::uint32_t Doubled(std::uint32_t weight) { return weight | weight << 16; }
 
 // a / b rounded up, for b > 0.
@@ -67,6 +67,21 @@ void SampleUnscaled(const TexturePaint& paint, const Color32* lower, const Color
     PixelSpans::SampleRun(lower + texel, upper + texel, static_cast<std::uint32_t>((start >> 8) & 255), up,
                           out + first, end - first);
     for (int i = end; i < count; ++i) edge(i);
+}
+
+// Narrows the pixels [begin, end) of an upright row between the texel rows of ty to those whose
+// texels may show: the others mix transparent texels only, so their samples draw nothing. False
+// when none may.
+bool Inked(const TexturePaint& paint, const TexelPair& ty, const PixelSpans::Column* columns, int& begin, int& end) {
+    const RowInk& lower = paint.ink[ty.first];
+    const RowInk& upper = paint.ink[ty.second];
+    const std::int32_t first = std::min(lower.first, upper.first), last = std::max(lower.last, upper.last);
+    auto blank = [&](const PixelSpans::Column& column) {
+        return column.first + (column.weight != 0 ? 1 : 0) < first || column.first > last;
+    };
+    while (begin < end && blank(columns[begin])) ++begin;
+    while (end > begin && blank(columns[end - 1])) --end;
+    return begin < end;
 }
 
 // Puts count sources on the row: tinted first when the paint tints, copied when they are known
@@ -144,13 +159,15 @@ void BandRasterizer::Paint(const TexturePaint& paint, const RectInt& clip, Rende
                     TexelPair::At(FixedCoordinate::ToFixed(paint.mapping.V(x0, y)),
                                   FixedCoordinate::Texel(paint.bottom), FixedCoordinate::Texel(paint.top));
                 const PixelSpans::Column* columns = ColumnsFor(paint, y, x0, x1);
-                Color32* row = target.Row(y) + x0;
+                int begin = 0, end = x1 - x0;
+                if (paint.ink && !Inked(paint, ty, columns, begin, end)) return;
+                Color32* row = target.Row(y) + x0 + begin;
                 // Opaque samples that need no tint go straight onto the row.
                 Color32* out = paint.opaque && !paint.tinted ? row : samples;
                 PixelSpans::SampleColumns(paint.texels + static_cast<std::ptrdiff_t>(ty.first) * paint.stride,
                                           paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride,
-                                          ty.weight, columns, out, x1 - x0);
-                Put(paint, row, out, samples, x1 - x0);
+                                          ty.weight, columns + begin, out, end - begin);
+                Put(paint, row, out, samples, end - begin);
             });
             return;
         case TexturePaint::Path::Unscaled:
@@ -168,35 +185,16 @@ void BandRasterizer::Paint(const TexturePaint& paint, const RectInt& clip, Rende
             return;
         case TexturePaint::Path::Affine:
             paint.scan.Each(clip, [&](int y, int x0, int x1) {
-                Scatter(paint, y, x0, x1);
-                PixelSpans::SampleScattered(paint.texels, {_lower.data(), _upper.data(), _right.data(), _up.data()},
-                                            samples, x1 - x0);
+                const PixelSpans::TexelWalk walk{
+                    FixedCoordinate::ToFixed(paint.mapping.U(x0, y)), FixedCoordinate::ToFixed(paint.mapping.UStep()),
+                    FixedCoordinate::ToFixed(paint.mapping.V(x0, y)), FixedCoordinate::ToFixed(paint.mapping.VStep()),
+                    paint.left, paint.right, paint.bottom, paint.top, paint.stride};
+                const PixelSpans::ScatteredTexels texels{_lower.data(), _upper.data(), _right.data(), _up.data()};
+                PixelSpans::Scatter(walk, texels, x1 - x0);
+                PixelSpans::SampleScattered(paint.texels, texels, samples, x1 - x0);
                 Put(paint, target.Row(y) + x0, samples, samples, x1 - x0);
             });
             return;
-    }
-}
-
-void BandRasterizer::Scatter(const TexturePaint& paint, int y, int x0, int x1) {
-    FixedCoordinate u = FixedCoordinate::Of(paint.mapping.U(x0, y), paint.mapping.UStep());
-    FixedCoordinate v = FixedCoordinate::Of(paint.mapping.V(x0, y), paint.mapping.VStep());
-    const std::int64_t left = FixedCoordinate::Texel(paint.left), right = FixedCoordinate::Texel(paint.right);
-    const std::int64_t bottom = FixedCoordinate::Texel(paint.bottom), top = FixedCoordinate::Texel(paint.top);
-    // Locals, so that the stores below cannot be taken to change them.
-    const std::int32_t stride = paint.stride;
-    std::int32_t* lower = _lower.data();
-    std::int32_t* upper = _upper.data();
-    std::uint32_t* across = _right.data();
-    std::uint32_t* up = _up.data();
-    const int count = x1 - x0;
-    for (int i = 0; i < count; ++i, u.value += u.step, v.value += v.step) {
-        const TexelPair tx = TexelPair::At(u.value, left, right);
-        const TexelPair ty = TexelPair::At(v.value, bottom, top);
-        lower[i] = ty.first * stride + tx.first;
-        upper[i] = ty.second * stride + tx.first;
-        // A pair is clamped to one texel only where the coordinate is on it: its weight is 0.
-        across[i] = Doubled(tx.weight);
-        up[i] = Doubled(ty.weight);
     }
 }
 

@@ -36,9 +36,6 @@ private:
     // starts at x0; returns those from x0 on.
     const PixelSpans::Column* ColumnsFor(const TexturePaint& paint, int y, int x0, int x1);
 
-    // Where the samples of an affine row are taken.
-    void Scatter(const TexturePaint& paint, int y, int x0, int x1);
-
     std::vector<Color32> _samples;
     std::vector<std::int32_t> _lower;
     std::vector<std::int32_t> _upper;

@@ -45,6 +45,7 @@ void CommandPainter::Texture(const Quad& quad, const RectInt& clip, const Textur
     paint.top = source.YMax() - 1;
     paint.tinted = !paint.tint.IsIdentity();
     paint.opaque = paint.tint.a == 256 && texture.IsOpaque();
+    paint.ink = texture.IsOpaque() ? nullptr : texture.InkedRows();
     if (paint.mapping.IsWholeTexelShift(paint.offsetX, paint.offsetY))
         paint.path = TexturePaint::Path::Shifted;
     else if (paint.mapping.IsUnscaled())

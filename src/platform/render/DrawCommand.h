@@ -20,6 +20,7 @@
 #include "platform/render/QuadScan.h"
 #include "platform/render/RectInt.h"
 #include "platform/render/TexelMapping.h"
+#include "platform/render/Texture2D.h"
 
 namespace Platform {
 
@@ -51,6 +52,7 @@ struct TexturePaint {
     QuadScan scan;
     TexelMapping mapping;
     const Color32* texels;  // Texture2D::PremultipliedTexels
+    const RowInk* ink;      // Texture2D::InkedRows, or none where every texel is opaque
     int stride;
     int left, bottom, right, top;  // the source's first and last texel on each axis
     PixelBlend::Tint tint;

@@ -1,7 +1,10 @@
 #include "platform/render/PixelSpans.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+
+#include "platform/render/TexelMapping.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -33,6 +36,21 @@ void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t wei
         out[i] = PixelBlend::Unpack(PixelBlend::Bilinear(Pack(lower[first]), Pack(lower[first + 1]),
                                                          Pack(upper[first]), Pack(upper[first + 1]),
                                                          columns[i].weight & 0xFFFF, weight));
+    }
+}
+
+void Scatter(const TexelWalk& walk, const ScatteredTexels& out, int count) {
+    const std::int64_t left = FixedCoordinate::Texel(walk.left), right = FixedCoordinate::Texel(walk.right);
+    const std::int64_t bottom = FixedCoordinate::Texel(walk.bottom), top = FixedCoordinate::Texel(walk.top);
+    std::int64_t u = walk.u, v = walk.v;
+    for (int i = 0; i < count; ++i, u += walk.du, v += walk.dv) {
+        const TexelPair tx = TexelPair::At(u, left, right);
+        const TexelPair ty = TexelPair::At(v, bottom, top);
+        out.lower[i] = ty.first * walk.stride + tx.first;
+        out.upper[i] = ty.second * walk.stride + tx.first;
+        // A pair is clamped to one texel only where the coordinate is on it, with a weight of 0.
+        out.right[i] = tx.weight | tx.weight << 16;
+        out.up[i] = ty.weight | ty.weight << 16;
     }
 }
 
@@ -72,10 +90,17 @@ bool OpaqueArithmeticHolds(__m128i pixels, __m128i sourceAlpha) {
     return _mm_movemask_epi8(holds) == 0xFFFF;
 }
 
-// Each 16-bit channel times its factor (0..255) over 255, rounded, as PixelBlend::ScaleEven.
+// Each 16-bit channel times its factor (0..255) over 255, rounded, as PixelBlend::ScaleEven does
+// it: with x = c × f + 128, (x + (x >> 8)) >> 8 is (x × 257) >> 16 for every x below 65536.
 __m128i Scale(__m128i channels, __m128i factors) {
-    __m128i x = _mm_add_epi16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(0x80));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(0x80));
+    return _mm_mulhi_epu16(x, _mm_set1_epi16(257));
+}
+
+// Whether all four pixels are opaque.
+bool AllOpaque(__m128i pixels) {
+    const __m128i ones = _mm_set1_epi32(-1);
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(pixels, _mm_set1_epi32(0x00FFFFFF)), ones)) == 0xFFFF;
 }
 
 // What shows of each of four opaque pixels under its source: 255 less the source's alpha, as
@@ -109,7 +134,7 @@ void Blend(Color32* row, const Color32* sources, int count) {
             continue;
         }
         const __m128i d = _mm_loadu_si128(at);
-        if (!OpaqueArithmeticHolds(d, sourceAlpha)) {
+        if (!AllOpaque(d) && !OpaqueArithmeticHolds(d, sourceAlpha)) {
             Portable::Blend(row + i, sources + i, 4);
             continue;
         }
@@ -129,7 +154,7 @@ void BlendSolid(Color32* row, std::uint32_t source, int count) {
     for (; i + 4 <= count; i += 4) {
         __m128i* at = reinterpret_cast<__m128i*>(row + i);
         const __m128i d = _mm_loadu_si128(at);
-        if (!OpaqueArithmeticHolds(d, sourceAlpha)) {
+        if (!AllOpaque(d) && !OpaqueArithmeticHolds(d, sourceAlpha)) {
             Portable::BlendSolid(row + i, source, 4);
             continue;
         }
@@ -217,6 +242,67 @@ void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t wei
     Portable::SampleColumns(lower, upper, weight, columns + i, out + i, count - i);
 }
 
+namespace {
+
+// Whether every coordinate of the walk, and four steps of it, fit in 32 bits with room to spare.
+bool FitsIn32Bits(std::int64_t start, std::int64_t step, int count) {
+    constexpr std::int64_t Limit = std::int64_t{1} << 29;
+    const std::int64_t end = start + step * std::max(count - 1, 0);
+    return std::abs(start) < Limit && std::abs(end) < Limit && std::abs(step) < Limit / 4;
+}
+
+// The larger of each pair of 32-bit lanes, and the smaller (SSE2 has no such instruction).
+__m128i Max32(__m128i a, __m128i b) {
+    const __m128i greater = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(greater, a), _mm_andnot_si128(greater, b));
+}
+__m128i Min32(__m128i a, __m128i b) {
+    const __m128i greater = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(greater, b), _mm_andnot_si128(greater, a));
+}
+
+// A texel coordinate's weight (0..255 of 256) in both halves of its lane.
+__m128i Weights(__m128i coordinate) {
+    const __m128i weight = _mm_and_si128(_mm_srli_epi32(coordinate, 8), _mm_set1_epi32(255));
+    return _mm_or_si128(weight, _mm_slli_epi32(weight, 16));
+}
+
+}  // namespace
+
+void Scatter(const TexelWalk& walk, const ScatteredTexels& out, int count) {
+    if (!FitsIn32Bits(walk.u, walk.du, count) || !FitsIn32Bits(walk.v, walk.dv, count)) {
+        Portable::Scatter(walk, out, count);
+        return;
+    }
+    auto lanes = [](std::int64_t start, std::int64_t step) {
+        return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step),
+                              static_cast<int>(start + 2 * step), static_cast<int>(start + 3 * step));
+    };
+    __m128i u = lanes(walk.u, walk.du), v = lanes(walk.v, walk.dv);
+    const __m128i du = _mm_set1_epi32(static_cast<int>(4 * walk.du)), dv = _mm_set1_epi32(static_cast<int>(4 * walk.dv));
+    const __m128i left = _mm_set1_epi32(walk.left << 16), right = _mm_set1_epi32(walk.right << 16);
+    const __m128i bottom = _mm_set1_epi32(walk.bottom << 16), top = _mm_set1_epi32(walk.top << 16);
+    const __m128i topRow = _mm_set1_epi32(walk.top);
+    // Row indices and the stride are below 2^15, so one 16-bit multiply-add forms each product.
+    const __m128i stride = _mm_set1_epi32(walk.stride);
+    int i = 0;
+    for (; i + 4 <= count; i += 4, u = _mm_add_epi32(u, du), v = _mm_add_epi32(v, dv)) {
+        const __m128i cu = Min32(Max32(u, left), right);
+        const __m128i cv = Min32(Max32(v, bottom), top);
+        const __m128i column = _mm_srai_epi32(cu, 16);
+        const __m128i row = _mm_srai_epi32(cv, 16);
+        const __m128i above = Min32(_mm_add_epi32(row, _mm_set1_epi32(1)), topRow);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.lower + i), _mm_add_epi32(_mm_madd_epi16(row, stride), column));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.upper + i), _mm_add_epi32(_mm_madd_epi16(above, stride), column));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.right + i), Weights(cu));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.up + i), Weights(cv));
+    }
+    TexelWalk rest = walk;
+    rest.u += i * walk.du;
+    rest.v += i * walk.dv;
+    Portable::Scatter(rest, {out.lower + i, out.upper + i, out.right + i, out.up + i}, count - i);
+}
+
 void SampleScattered(const Color32* texels, const ScatteredTexels& at, Color32* out, int count) {
     int i = 0;
     for (; i + 4 <= count; i += 4) {
@@ -247,6 +333,7 @@ void SampleRun(const Color32* lower, const Color32* upper, std::uint32_t right, 
 #else
 
 void Fill(Color32* row, Color32 color, int count) { Portable::Fill(row, color, count); }
+void Scatter(const TexelWalk& walk, const ScatteredTexels& out, int count) { Portable::Scatter(walk, out, count); }
 void Blend(Color32* row, const Color32* sources, int count) { Portable::Blend(row, sources, count); }
 void BlendSolid(Color32* row, std::uint32_t source, int count) { Portable::BlendSolid(row, source, count); }
 void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint) {

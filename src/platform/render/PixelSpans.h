@@ -28,10 +28,19 @@ struct Column {
 // column and the upper row. The right texels follow their left ones, read with a weight of 0
 // where the pair is clamped to one texel.
 struct ScatteredTexels {
-    const std::int32_t* lower;
-    const std::int32_t* upper;
-    const std::uint32_t* right;
-    const std::uint32_t* up;
+    std::int32_t* lower;
+    std::int32_t* upper;
+    std::uint32_t* right;
+    std::uint32_t* up;
+};
+
+// A span's walk through a source: the fixed-point texel coordinates (TexelMapping.h) of its first
+// pixel and their steps from one pixel to the next, the source's first and last texel on each
+// axis, and the texels' row stride.
+struct TexelWalk {
+    std::int64_t u, du, v, dv;
+    std::int32_t left, right, bottom, top;
+    std::int32_t stride;
 };
 
 // count pixels of one colour, replacing what is there.
@@ -46,6 +55,8 @@ void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tin
 // weight of upper.
 void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t weight, const Column* columns,
                    Color32* out, int count);
+// The texels of count pixels along the walk, clamped to the source as TexelPair::At clamps them.
+void Scatter(const TexelWalk& walk, const ScatteredTexels& out, int count);
 // The bilinear samples of count pixels at scattered texels of the source.
 void SampleScattered(const Color32* texels, const ScatteredTexels& at, Color32* out, int count);
 // The bilinear samples of count pixels a texel apart, as an unscaled draw at a sub-pixel place
@@ -56,6 +67,7 @@ void SampleRun(const Color32* lower, const Color32* upper, std::uint32_t right, 
 
 namespace Portable {
 void Fill(Color32* row, Color32 color, int count);
+void Scatter(const TexelWalk& walk, const ScatteredTexels& out, int count);
 void Blend(Color32* row, const Color32* sources, int count);
 void BlendSolid(Color32* row, std::uint32_t source, int count);
 void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint);

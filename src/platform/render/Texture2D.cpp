@@ -47,7 +47,12 @@ void Texture2D::SetPixel32(int x, int y, Color32 color) {
     if (pixel.a != 255) --_translucent;
     if (color.a != 255) ++_translucent;
     pixel = color;
-    if (!_stale) _premultiplied[index] = PixelBlend::Unpack(PixelBlend::Premultiply(PixelBlend::Pack(color)));
+    if (!_stale) {
+        _premultiplied[index] = PixelBlend::Unpack(PixelBlend::Premultiply(PixelBlend::Pack(color)));
+        // Ink only grows here: a row that lost some keeps a wider span, which still holds it all.
+        RowInk& ink = _ink[static_cast<std::size_t>(y)];
+        if (color.a != 0) ink = {std::min(ink.first, x), std::max(ink.last, x)};
+    }
     RenderChanges::Note();
 }
 
@@ -72,6 +77,11 @@ bool Texture2D::IsOpaque() const {
     return _translucent == 0;
 }
 
+const RowInk* Texture2D::InkedRows() const {
+    RefreshIfStale();
+    return _ink.data();
+}
+
 void Texture2D::PixelsReplaced() const {
     _premultiplied.resize(_pixels.size() + 1);
     _translucent = 0;
@@ -80,6 +90,14 @@ void Texture2D::PixelsReplaced() const {
         _translucent += _pixels[i].a != 255;
     }
     _premultiplied.back() = Color32{};
+    _ink.resize(static_cast<std::size_t>(_height));
+    for (int y = 0; y < _height; ++y) {
+        const Color32* row = _pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
+        RowInk ink{_width, -1};
+        for (int x = 0; x < _width; ++x)
+            if (row[x].a != 0) ink = {std::min(ink.first, x), x};
+        _ink[static_cast<std::size_t>(y)] = ink;
+    }
     _stale = false;
     RenderChanges::Note();
 }

@@ -5,6 +5,7 @@
 // ArgumentException outside the picture.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@
 #include "platform/render/Color32.h"
 
 namespace Platform {
+
+// The texels of a texture row that are not wholly transparent lie within [first, last]; none do
+// when first > last.
+struct RowInk {
+    std::int32_t first;
+    std::int32_t last;
+};
 
 class Texture2D : public Object {
 public:
@@ -54,6 +62,9 @@ public:
     const Color32* PremultipliedTexels() const;
     // Whether every pixel is opaque (alpha 255).
     bool IsOpaque() const;
+    // Where each row's ink lies, bottom row first: at least every texel with some alpha, so the
+    // renderer can pass over the rest of a row, which would draw nothing.
+    const RowInk* InkedRows() const;
 
     // Makes writes through the writable view show: the software renderer has nothing to upload.
     void Apply();
@@ -76,6 +87,7 @@ private:
     int _height = 0;
     std::vector<Color32> _pixels;
     mutable std::vector<Color32> _premultiplied;
+    mutable std::vector<RowInk> _ink;
     // Pixels that are not opaque.
     mutable std::size_t _translucent = 0;
     mutable bool _stale = false;

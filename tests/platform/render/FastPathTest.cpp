@@ -299,6 +299,18 @@ TEST(FastPathTest, SpanArithmeticIsThePortableArithmetic) {
         const std::uint32_t rowWeight = static_cast<std::uint32_t>(generate.Int(0, 255));
         same("a run", [&](Color32* row) { Spans::SampleRun(lower.data(), upper.data(), rowWeight, 255 - rowWeight, row, count - 1); },
              [&](Color32* row) { Spans::Portable::SampleRun(lower.data(), upper.data(), rowWeight, 255 - rowWeight, row, count - 1); });
+        // Walks across, beyond and far outside a source, forwards and backwards.
+        const std::int64_t scales[] = {1, 3000, 65536, 100000, std::int64_t{1} << 40};
+        const Spans::TexelWalk walk{generate.Int(-300000, 900000) * generate.Pick(scales) / 1000,
+                                    generate.Int(-90000, 90000) * generate.Pick(scales) / 1000,
+                                    generate.Int(-300000, 900000) * generate.Pick(scales) / 1000,
+                                    generate.Int(-90000, 90000) * generate.Pick(scales) / 1000,
+                                    2, 2 + generate.Int(0, 5), 1, 1 + generate.Int(0, 6), generate.Int(8, 40)};
+        std::vector<std::int32_t> lowerA(24), upperA(24), lowerB(24), upperB(24);
+        std::vector<std::uint32_t> rightA(24), upA(24), rightB(24), upB(24);
+        Spans::Scatter(walk, {lowerA.data(), upperA.data(), rightA.data(), upA.data()}, count);
+        Spans::Portable::Scatter(walk, {lowerB.data(), upperB.data(), rightB.data(), upB.data()}, count);
+        EXPECT_TRUE(lowerA == lowerB && upperA == upperB && rightA == rightB && upA == upB) << "scatter, round " << round;
         if (count > 0)
             same("columns",
                  [&](Color32* row) { Spans::SampleColumns(lower.data(), upper.data(), rowWeight, columns.data(), row, count); },
