@@ -26,6 +26,8 @@
 // replaying the whole list over its rows, so each pixel gets the same draws in the same order
 // whatever the bands. A draw that throws while recording ends the recording: what was recorded
 // before it is still drawn, then the failure goes on to the caller (RenderFrame logs it once).
+// What draws (sprite lists, canvas drawers, a new drawn component) draws through the Painter it is
+// given; a new kind of draw is added as DrawCommand.h says.
 //
 // Rendering allocates nothing once its lists have grown to the scene and the fonts have seen
 // the texts' glyphs. Main thread only.
