@@ -71,11 +71,12 @@ inline std::shared_ptr<Texture2D> MakeItem(int kind) {
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
-            const float shape = kind % 2 ? std::max(std::abs(dx), std::abs(dy)) : std::hypot(dx, dy * (1 + kind * 0.05f));
+            const float shape =
+                kind % 2 ? std::max(std::abs(dx), std::abs(dy)) : std::hypot(dx, dy * (1 + kind * 0.05f));
             const float alpha = std::clamp((0.9f - shape) * 12, 0.0f, 1.0f);
             pixels[static_cast<std::size_t>(y) * side + x] = {
-                static_cast<std::uint8_t>(40 + kind * 25), static_cast<std::uint8_t>(200 - x), static_cast<std::uint8_t>(80 + y),
-                static_cast<std::uint8_t>(alpha * 255)};
+                static_cast<std::uint8_t>(40 + kind * 25), static_cast<std::uint8_t>(200 - x),
+                static_cast<std::uint8_t>(80 + y), static_cast<std::uint8_t>(alpha * 255)};
         }
     texture->SetPixels32(pixels);
     return texture;
@@ -168,8 +169,8 @@ private:
         return image;
     }
 
-    UI::Text* Label(GameObject* parent, float x, float y, float width, float height, const std::string& text,
-                    int size, TextAnchor anchor = TextAnchor::MiddleCenter) {
+    UI::Text* Label(GameObject* parent, float x, float y, float width, float height, const std::string& text, int size,
+                    TextAnchor anchor = TextAnchor::MiddleCenter) {
         auto* label = UiBench::Box(parent, x, y, width, height)->AddComponent<UI::Text>();
         label->SetFont(&Font::Default());
         label->SetFontSize(size);

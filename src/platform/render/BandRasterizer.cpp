@@ -64,8 +64,8 @@ void SampleUnscaled(const TexturePaint& paint, const Color32* lower, const Color
     };
     for (int i = 0; i < first; ++i) edge(i);
     const std::ptrdiff_t texel = static_cast<std::ptrdiff_t>(start >> 16) + first;
-    PixelSpans::SampleRun(lower + texel, upper + texel, static_cast<std::uint32_t>((start >> 8) & 255), up,
-                          out + first, end - first);
+    PixelSpans::SampleRun(lower + texel, upper + texel, static_cast<std::uint32_t>((start >> 8) & 255), up, out + first,
+                          end - first);
     for (int i = end; i < count; ++i) edge(i);
 }
 
@@ -82,6 +82,22 @@ bool Inked(const TexturePaint& paint, const TexelPair& ty, const PixelSpans::Col
     while (begin < end && blank(columns[begin])) ++begin;
     while (end > begin && blank(columns[end - 1])) --end;
     return begin < end;
+}
+
+// The paint's walk through its source along row y from pixel x0, stepped exactly as
+// FixedCoordinate steps it.
+PixelSpans::TexelWalk WalkFrom(const TexturePaint& paint, int x0, int y) {
+    PixelSpans::TexelWalk walk{};
+    walk.u = FixedCoordinate::ToFixed(paint.mapping.U(x0, y));
+    walk.du = FixedCoordinate::ToFixed(paint.mapping.UStep());
+    walk.v = FixedCoordinate::ToFixed(paint.mapping.V(x0, y));
+    walk.dv = FixedCoordinate::ToFixed(paint.mapping.VStep());
+    walk.left = paint.left;
+    walk.right = paint.right;
+    walk.bottom = paint.bottom;
+    walk.top = paint.top;
+    walk.stride = paint.stride;
+    return walk;
 }
 
 // Puts count sources on the row: tinted first when the paint tints, copied when they are known
@@ -185,12 +201,8 @@ void BandRasterizer::Paint(const TexturePaint& paint, const RectInt& clip, Rende
             return;
         case TexturePaint::Path::Affine:
             paint.scan.Each(clip, [&](int y, int x0, int x1) {
-                const PixelSpans::TexelWalk walk{
-                    FixedCoordinate::ToFixed(paint.mapping.U(x0, y)), FixedCoordinate::ToFixed(paint.mapping.UStep()),
-                    FixedCoordinate::ToFixed(paint.mapping.V(x0, y)), FixedCoordinate::ToFixed(paint.mapping.VStep()),
-                    paint.left, paint.right, paint.bottom, paint.top, paint.stride};
                 const PixelSpans::ScatteredTexels texels{_lower.data(), _upper.data(), _right.data(), _up.data()};
-                PixelSpans::Scatter(walk, texels, x1 - x0);
+                PixelSpans::Scatter(WalkFrom(paint, x0, y), texels, x1 - x0);
                 PixelSpans::SampleScattered(paint.texels, texels, samples, x1 - x0);
                 Put(paint, target.Row(y) + x0, samples, samples, x1 - x0);
             });

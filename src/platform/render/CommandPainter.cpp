@@ -34,8 +34,7 @@ void CommandPainter::Texture(const Quad& quad, const RectInt& clip, const Textur
     TexturePaint paint{};
     paint.tint = Tint::Of(tint);
     if (paint.tint.a == 0) return;
-    if (!paint.mapping.Setup(quad, float(source.x), float(source.y), float(source.width), float(source.height)))
-        return;
+    if (!paint.mapping.Setup(quad, float(source.x), float(source.y), float(source.width), float(source.height))) return;
     if (!paint.scan.Setup(quad)) return;
     paint.texels = texture.PremultipliedTexels();
     paint.stride = texture.Width();

@@ -33,9 +33,8 @@ void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t wei
     using PixelBlend::Pack;
     for (int i = 0; i < count; ++i) {
         const std::int32_t first = columns[i].first;
-        out[i] = PixelBlend::Unpack(PixelBlend::Bilinear(Pack(lower[first]), Pack(lower[first + 1]),
-                                                         Pack(upper[first]), Pack(upper[first + 1]),
-                                                         columns[i].weight & 0xFFFF, weight));
+        out[i] = PixelBlend::Unpack(PixelBlend::Bilinear(Pack(lower[first]), Pack(lower[first + 1]), Pack(upper[first]),
+                                                         Pack(upper[first + 1]), columns[i].weight & 0xFFFF, weight));
     }
 }
 
@@ -59,8 +58,8 @@ void SampleScattered(const Color32* texels, const ScatteredTexels& at, Color32* 
     for (int i = 0; i < count; ++i) {
         const Color32* lower = texels + at.lower[i];
         const Color32* upper = texels + at.upper[i];
-        out[i] = PixelBlend::Unpack(PixelBlend::Bilinear(Pack(lower[0]), Pack(lower[1]), Pack(upper[0]),
-                                                         Pack(upper[1]), at.right[i] & 0xFFFF, at.up[i] & 0xFFFF));
+        out[i] = PixelBlend::Unpack(PixelBlend::Bilinear(Pack(lower[0]), Pack(lower[1]), Pack(upper[0]), Pack(upper[1]),
+                                                         at.right[i] & 0xFFFF, at.up[i] & 0xFFFF));
     }
 }
 
@@ -85,8 +84,9 @@ const __m128i Zero = _mm_setzero_si128();
 bool OpaqueArithmeticHolds(__m128i pixels, __m128i sourceAlpha) {
     const __m128i full = _mm_set1_epi32(255);
     const __m128i pixelAlpha = _mm_srli_epi32(pixels, 24);
-    const __m128i holds = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(pixelAlpha, full), _mm_cmpeq_epi32(sourceAlpha, full)),
-                                       _mm_cmpeq_epi32(sourceAlpha, Zero));
+    const __m128i holds =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(pixelAlpha, full), _mm_cmpeq_epi32(sourceAlpha, full)),
+                     _mm_cmpeq_epi32(sourceAlpha, Zero));
     return _mm_movemask_epi8(holds) == 0xFFFF;
 }
 
@@ -172,8 +172,10 @@ void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tin
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sources + i));
         // (c × t + 128) >> 8 stays within 16 bits: c is at most 255 and t at most 256.
-        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, Zero), factors), half), 8);
-        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, Zero), factors), half), 8);
+        const __m128i low =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, Zero), factors), half), 8);
+        const __m128i high =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, Zero), factors), half), 8);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
     }
     Portable::Tint(sources + i, out + i, count - i, tint);
@@ -182,8 +184,8 @@ void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tin
 namespace {
 
 // Four pairs of neighbouring texels as two vectors: the four first texels and the four after them.
-[[gnu::always_inline]] inline void LoadPairs(const Color32* pair0, const Color32* pair1, const Color32* pair2, const Color32* pair3,
-               __m128i& first, __m128i& second) {
+[[gnu::always_inline]] inline void LoadPairs(const Color32* pair0, const Color32* pair1, const Color32* pair2,
+                                             const Color32* pair3, __m128i& first, __m128i& second) {
     auto pair = [](const Color32* texel) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texel)); };
     const __m128 low = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(pair0), pair(pair1)));
     const __m128 high = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(pair2), pair(pair3)));
@@ -193,8 +195,8 @@ namespace {
 
 // PixelBlend::Bilinear of four pixels: their four texels, and the weights of the right column
 // and the upper row, each in both 16-bit halves of its pixel's lane.
-[[gnu::always_inline]] inline __m128i Bilinear(__m128i lowerLeft, __m128i lowerRight, __m128i upperLeft, __m128i upperRight, __m128i wx,
-                 __m128i wy) {
+[[gnu::always_inline]] inline __m128i Bilinear(__m128i lowerLeft, __m128i lowerRight, __m128i upperLeft,
+                                               __m128i upperRight, __m128i wx, __m128i wy) {
     const __m128i evenMask = _mm_set1_epi32(static_cast<int>(PixelBlend::EvenBytes));
     const __m128i oddMask = _mm_set1_epi32(static_cast<int>(PixelBlend::OddBytes));
     const __m128i half = _mm_set1_epi16(0x80);
@@ -279,7 +281,8 @@ void Scatter(const TexelWalk& walk, const ScatteredTexels& out, int count) {
                               static_cast<int>(start + 2 * step), static_cast<int>(start + 3 * step));
     };
     __m128i u = lanes(walk.u, walk.du), v = lanes(walk.v, walk.dv);
-    const __m128i du = _mm_set1_epi32(static_cast<int>(4 * walk.du)), dv = _mm_set1_epi32(static_cast<int>(4 * walk.dv));
+    const __m128i du = _mm_set1_epi32(static_cast<int>(4 * walk.du)),
+                  dv = _mm_set1_epi32(static_cast<int>(4 * walk.dv));
     const __m128i left = _mm_set1_epi32(walk.left << 16), right = _mm_set1_epi32(walk.right << 16);
     const __m128i bottom = _mm_set1_epi32(walk.bottom << 16), top = _mm_set1_epi32(walk.top << 16);
     const __m128i topRow = _mm_set1_epi32(walk.top);
@@ -293,7 +296,8 @@ void Scatter(const TexelWalk& walk, const ScatteredTexels& out, int count) {
         const __m128i row = _mm_srai_epi32(cv, 16);
         const __m128i above = Min32(_mm_add_epi32(row, _mm_set1_epi32(1)), topRow);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out.lower + i), _mm_add_epi32(_mm_madd_epi16(row, stride), column));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.upper + i), _mm_add_epi32(_mm_madd_epi16(above, stride), column));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.upper + i),
+                         _mm_add_epi32(_mm_madd_epi16(above, stride), column));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out.right + i), Weights(cu));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out.up + i), Weights(cv));
     }

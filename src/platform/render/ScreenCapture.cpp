@@ -85,7 +85,8 @@ void ScreenCapture::ServeRequests(const RenderTarget& frame) {
     // draws over the target.
     Picture copy{{}, frame.Width(), frame.Height()};
     copy.pixels.reserve(frame.Pixels().size());
-    for (int y = 0; y < frame.Height(); ++y) copy.pixels.insert(copy.pixels.end(), frame.Row(y), frame.Row(y) + frame.Width());
+    for (int y = 0; y < frame.Height(); ++y)
+        copy.pixels.insert(copy.pixels.end(), frame.Row(y), frame.Row(y) + frame.Width());
     auto picture = std::make_shared<const Picture>(std::move(copy));
     for (std::filesystem::path& path : pending)
         ThreadPool::Shared().Post([path = std::move(path), picture] { Write(path, *picture); });

@@ -67,9 +67,10 @@ struct GameWindow::Sdl {
     // A mouse position in the window (y down, whole coordinates) as a screen point (y up, the
     // centre of the screen pixel under it).
     Vector2 ToScreen(int x, int y) const {
-        const float across = (float(x) * pixelsPerCoordinateX - float(viewport.x)) * float(Screen::Width()) / float(viewport.w);
-        const float down = (float(y) * pixelsPerCoordinateY - float(viewport.y)) * float(Screen::Height()) / float(viewport.h);
-        return {std::floor(across) + 0.5f, float(Screen::Height()) - (std::floor(down) + 0.5f)};
+        const float width = float(Screen::Width()), height = float(Screen::Height());
+        const float across = (float(x) * pixelsPerCoordinateX - float(viewport.x)) * width / float(viewport.w);
+        const float down = (float(y) * pixelsPerCoordinateY - float(viewport.y)) * height / float(viewport.h);
+        return {std::floor(across) + 0.5f, height - (std::floor(down) + 0.5f)};
     }
 
     // The largest rectangle of the screen's shape in the middle of the window, and the picture
@@ -145,7 +146,9 @@ int GameWindow::Height() const {
     return height;
 }
 
-void GameWindow::Resize(int width, int height) { SDL_SetWindowSize(_sdl->window, std::max(1, width), std::max(1, height)); }
+void GameWindow::Resize(int width, int height) {
+    SDL_SetWindowSize(_sdl->window, std::max(1, width), std::max(1, height));
+}
 
 std::vector<Color32> GameWindow::ReadPixels() const {
     int width = 0, height = 0;

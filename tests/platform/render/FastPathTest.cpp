@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -82,9 +83,9 @@ public:
         const float sy = Chance(70) ? sx : (Chance(50) ? Pick(scales) : Real(0.2f, 4));
         Vector2 right{width * sx, 0}, up{0, height * sy};
         switch (Int(0, 9)) {
-            case 0: right = {0, width * sx}, up = {-height * sy, 0}; break;  // a quarter turn
+            case 0: right = {0, width * sx}, up = {-height * sy, 0}; break;   // a quarter turn
             case 1: right = {-width * sx, 0}, up = {0, -height * sy}; break;  // a half turn
-            case 2: right = {0, -width * sx}, up = {height * sy, 0}; break;  // three quarters
+            case 2: right = {0, -width * sx}, up = {height * sy, 0}; break;   // three quarters
             case 3: {
                 const float angle = Real(0, 6.2832f);
                 const float c = std::cos(angle), s = std::sin(angle);
@@ -130,7 +131,8 @@ struct Sources {
         }
         const int maskWidth = generate.Int(1, 8), maskHeight = generate.Int(1, 8);
         for (int i = 0; i < maskWidth * maskHeight; ++i)
-            coverage.push_back(static_cast<std::uint8_t>(generate.Chance(30) ? 255 * generate.Int(0, 1) : generate.Int(0, 255)));
+            coverage.push_back(
+                static_cast<std::uint8_t>(generate.Chance(30) ? 255 * generate.Int(0, 1) : generate.Int(0, 255)));
         mask = {coverage.data(), maskWidth, maskHeight};
     }
 };
@@ -153,14 +155,17 @@ void PaintCase(Painter& painter, std::uint32_t seed, const Sources& sources) {
             source.height = generate.Int(1, texture.Height() - source.y);
         }
         switch (generate.Int(0, 9)) {
-            case 0: painter.FillQuad(generate.Placement(generate.Real(1, 30), generate.Real(1, 30)), generate.AColor()); break;
+            case 0:
+                painter.FillQuad(generate.Placement(generate.Real(1, 30), generate.Real(1, 30)), generate.AColor());
+                break;
             case 1: painter.FillRect(generate.Rect(0), generate.AColor()); break;
             case 2: painter.ClearRect(generate.Rect(0), generate.AColor()); break;
             case 3: {
-                const Platform::SliceBorder border{generate.Int(0, source.width / 2), generate.Int(0, source.height / 2),
-                                                   generate.Int(0, source.width / 2), generate.Int(0, source.height / 2)};
-                painter.DrawSliced(generate.Placement(generate.Real(2, 30), generate.Real(2, 30)), texture, source, border,
-                                   generate.AColor(), generate.Pick({1.0f, 1.0f, 2.0f, 0.5f, 1.3f}));
+                const Platform::SliceBorder border{
+                    generate.Int(0, source.width / 2), generate.Int(0, source.height / 2),
+                    generate.Int(0, source.width / 2), generate.Int(0, source.height / 2)};
+                painter.DrawSliced(generate.Placement(generate.Real(2, 30), generate.Real(2, 30)), texture, source,
+                                   border, generate.AColor(), generate.Pick({1.0f, 1.0f, 2.0f, 0.5f, 1.3f}));
                 break;
             }
             case 4:
@@ -259,64 +264,96 @@ TEST(FastPathTest, EveryPathDrawsWhatTheReferenceDraws) {
 
 TEST(FastPathTest, SpanArithmeticIsThePortableArithmetic) {
     namespace Spans = Platform::PixelSpans;
+    using Platform::PixelBlend::Pack;
     Generator generate(5);
     for (int round = 0; round < 300; ++round) {
-        const int count = generate.Int(0, 23);
+        const int count = generate.Int(1, 23);
         const int opaquePercent = generate.Pick({100, 90, 50, 0});
         std::vector<Color32> pixels, sources;
         for (int i = 0; i < count; ++i) {
             pixels.push_back(generate.Pixel(opaquePercent));
             // Premultiplied, as every source is.
-            sources.push_back(Platform::PixelBlend::Unpack(
-                Platform::PixelBlend::Premultiply(Platform::PixelBlend::Pack(generate.Pixel(generate.Pick({100, 50, 0}))))));
+            const Color32 straight = generate.Pixel(generate.Pick({100, 50, 0}));
+            sources.push_back(Platform::PixelBlend::Unpack(Platform::PixelBlend::Premultiply(Pack(straight))));
         }
         const Platform::PixelBlend::Tint tint = Platform::PixelBlend::Tint::Of(generate.AColor());
         const std::uint32_t solid = tint.Apply(0xFFFFFFFFu);
-
-        auto same = [&](const char* what, auto fast, auto portable) {
-            std::vector<Color32> a = pixels, b = pixels;
-            fast(a.data());
-            portable(b.data());
-            EXPECT_EQ(a, b) << what << ", round " << round;
-        };
-        same("blend", [&](Color32* row) { Spans::Blend(row, sources.data(), count); },
-             [&](Color32* row) { Spans::Portable::Blend(row, sources.data(), count); });
-        same("solid blend", [&](Color32* row) { Spans::BlendSolid(row, solid, count); },
-             [&](Color32* row) { Spans::Portable::BlendSolid(row, solid, count); });
-        same("tint", [&](Color32* row) { Spans::Tint(sources.data(), row, count, tint); },
-             [&](Color32* row) { Spans::Portable::Tint(sources.data(), row, count, tint); });
-
-        // Two texel rows with a spare texel past the last, and columns anywhere along them.
+        // Two texel rows with a spare texel past the last, and texels anywhere along them.
         std::vector<Color32> lower(sources), upper(sources);
         std::reverse(upper.begin(), upper.end());
         lower.push_back({});
         upper.push_back({});
+        const std::uint32_t across = static_cast<std::uint32_t>(generate.Int(0, 255));
+        const std::uint32_t up = static_cast<std::uint32_t>(generate.Int(0, 255));
         std::vector<Spans::Column> columns;
+        std::vector<std::int32_t> lowerAt, upperAt;
+        std::vector<std::uint32_t> rightWeights, upWeights;
         for (int i = 0; i < count; ++i) {
             const std::uint32_t weight = static_cast<std::uint32_t>(generate.Int(0, 255));
-            columns.push_back({generate.Int(0, std::max(0, count - 1)), weight | weight << 16});
+            columns.push_back({generate.Int(0, count - 1), weight | weight << 16});
+            lowerAt.push_back(generate.Int(0, count - 1));
+            upperAt.push_back(generate.Int(0, count - 1));
+            rightWeights.push_back(weight | weight << 16);
+            upWeights.push_back(up | up << 16);
         }
-        const std::uint32_t rowWeight = static_cast<std::uint32_t>(generate.Int(0, 255));
-        same("a run", [&](Color32* row) { Spans::SampleRun(lower.data(), upper.data(), rowWeight, 255 - rowWeight, row, count - 1); },
-             [&](Color32* row) { Spans::Portable::SampleRun(lower.data(), upper.data(), rowWeight, 255 - rowWeight, row, count - 1); });
+        const Spans::ScatteredTexels scattered{lowerAt.data(), upperAt.data(), rightWeights.data(), upWeights.data()};
+
+        struct Kernel {
+            const char* name;
+            std::function<void(Color32* row, bool portable)> run;
+        };
+        const Kernel kernels[] = {
+            {"blend", [&](Color32* row, bool portable) {
+                 (portable ? Spans::Portable::Blend : Spans::Blend)(row, sources.data(), count);
+             }},
+            {"solid blend", [&](Color32* row, bool portable) {
+                 (portable ? Spans::Portable::BlendSolid : Spans::BlendSolid)(row, solid, count);
+             }},
+            {"tint", [&](Color32* row, bool portable) {
+                 (portable ? Spans::Portable::Tint : Spans::Tint)(sources.data(), row, count, tint);
+             }},
+            {"fill", [&](Color32* row, bool portable) {
+                 (portable ? Spans::Portable::Fill : Spans::Fill)(row, sources[0], count);
+             }},
+            {"columns", [&](Color32* row, bool portable) {
+                 (portable ? Spans::Portable::SampleColumns : Spans::SampleColumns)(lower.data(), upper.data(), up,
+                                                                                    columns.data(), row, count);
+             }},
+            {"a run", [&](Color32* row, bool portable) {
+                 (portable ? Spans::Portable::SampleRun : Spans::SampleRun)(lower.data(), upper.data(), across, up, row,
+                                                                            count);
+             }},
+            {"scattered texels", [&](Color32* row, bool portable) {
+                 (portable ? Spans::Portable::SampleScattered : Spans::SampleScattered)(lower.data(), scattered, row,
+                                                                                        count);
+             }},
+        };
+        for (const Kernel& kernel : kernels) {
+            std::vector<Color32> fast = pixels, portable = pixels;
+            kernel.run(fast.data(), false);
+            kernel.run(portable.data(), true);
+            EXPECT_EQ(fast, portable) << kernel.name << ", round " << round;
+        }
+
         // Walks across, beyond and far outside a source, forwards and backwards.
         const std::int64_t scales[] = {1, 3000, 65536, 100000, std::int64_t{1} << 40};
-        const Spans::TexelWalk walk{generate.Int(-300000, 900000) * generate.Pick(scales) / 1000,
-                                    generate.Int(-90000, 90000) * generate.Pick(scales) / 1000,
-                                    generate.Int(-300000, 900000) * generate.Pick(scales) / 1000,
-                                    generate.Int(-90000, 90000) * generate.Pick(scales) / 1000,
-                                    2, 2 + generate.Int(0, 5), 1, 1 + generate.Int(0, 6), generate.Int(8, 40)};
+        auto coordinate = [&](int low, int high) { return generate.Int(low, high) * generate.Pick(scales) / 1000; };
+        Spans::TexelWalk walk{};
+        walk.u = coordinate(-300000, 900000);
+        walk.du = coordinate(-90000, 90000);
+        walk.v = coordinate(-300000, 900000);
+        walk.dv = coordinate(-90000, 90000);
+        walk.left = 2;
+        walk.right = 2 + generate.Int(0, 5);
+        walk.bottom = 1;
+        walk.top = 1 + generate.Int(0, 6);
+        walk.stride = generate.Int(8, 40);
         std::vector<std::int32_t> lowerA(24), upperA(24), lowerB(24), upperB(24);
         std::vector<std::uint32_t> rightA(24), upA(24), rightB(24), upB(24);
         Spans::Scatter(walk, {lowerA.data(), upperA.data(), rightA.data(), upA.data()}, count);
         Spans::Portable::Scatter(walk, {lowerB.data(), upperB.data(), rightB.data(), upB.data()}, count);
-        EXPECT_TRUE(lowerA == lowerB && upperA == upperB && rightA == rightB && upA == upB) << "scatter, round " << round;
-        if (count > 0)
-            same("columns",
-                 [&](Color32* row) { Spans::SampleColumns(lower.data(), upper.data(), rowWeight, columns.data(), row, count); },
-                 [&](Color32* row) {
-                     Spans::Portable::SampleColumns(lower.data(), upper.data(), rowWeight, columns.data(), row, count);
-                 });
+        EXPECT_TRUE(lowerA == lowerB && upperA == upperB && rightA == rightB && upA == upB)
+            << "scatter, round " << round;
     }
 }
 

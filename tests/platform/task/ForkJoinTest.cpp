@@ -24,7 +24,8 @@ TEST(ForkJoinTest, EveryPieceRunsOnceOnTheHelpersAndTheCaller) {
     for (std::size_t count : {0u, 1u, 2u, 7u, 200u}) {
         std::vector<std::atomic<int>> runs(count);
         forkJoin.Run(count, [&](std::size_t piece) { runs[piece].fetch_add(1); });
-        for (std::size_t piece = 0; piece < count; ++piece) EXPECT_EQ(runs[piece].load(), 1) << piece << " of " << count;
+        for (std::size_t piece = 0; piece < count; ++piece)
+            EXPECT_EQ(runs[piece].load(), 1) << piece << " of " << count;
     }
 }
 
@@ -32,7 +33,8 @@ TEST(ForkJoinTest, AThreadLimitOfOneRunsEveryPieceOnTheCaller) {
     ForkJoin forkJoin(3);
     const std::thread::id caller = std::this_thread::get_id();
     std::atomic<int> elsewhere{0};
-    forkJoin.Run(50, [&](std::size_t) { elsewhere += std::this_thread::get_id() != caller; }, 1);
+    forkJoin.Run(
+        50, [&](std::size_t) { elsewhere += std::this_thread::get_id() != caller; }, 1);
     EXPECT_EQ(elsewhere.load(), 0);
 }
 
