@@ -20,13 +20,6 @@ bool ShiftedSpan(int y, int& x0, int& x1, int offsetX, int offsetY, int width, i
     return x0 < x1;
 }
 
-// The mask's colour at a coverage.
-std::uint32_t Covered(const MaskPaint& paint, std::uint32_t a) {
-    if (a == 255) return paint.color;
-    return PixelBlend::ScaleEven(paint.color & PixelBlend::EvenBytes, a) |
-           PixelBlend::ScaleEven((paint.color >> 8) & PixelBlend::EvenBytes, a) << 8;
-}
-
 // The mask's coverage at a fixed-point coordinate, filtered along x and then y.
 std::uint32_t CoverageAt(const MaskPaint& paint, std::int64_t u, std::int64_t v) {
     const TexelPair tx = TexelPair::At(u, 0, FixedCoordinate::Texel(paint.right));
@@ -121,6 +114,7 @@ void BandRasterizer::Reserve(int width) {
     const std::size_t size = static_cast<std::size_t>(std::max(width, 0));
     if (_samples.size() >= size) return;
     _samples.resize(size);
+    _coverage.resize(size);
     _columns.resize(size);
     _lower.resize(size);
     _upper.resize(size);
@@ -230,17 +224,19 @@ const PixelSpans::Column* BandRasterizer::ColumnsFor(const TexturePaint& paint, 
 void BandRasterizer::Paint(const MaskPaint& paint, const RectInt& clip, RenderTarget& target) {
     Color32* samples = _samples.data();
     paint.scan.Each(clip, [&](int y, int x0, int x1) {
+        const std::uint8_t* coverage = _coverage.data();
         if (paint.shifted) {
             if (!ShiftedSpan(y, x0, x1, paint.offsetX, paint.offsetY, paint.stride, paint.top + 1)) return;
-            const std::uint8_t* coverage =
-                paint.coverage + static_cast<std::ptrdiff_t>(y + paint.offsetY) * paint.stride + paint.offsetX;
-            for (int x = x0; x < x1; ++x) samples[x - x0] = Unpack(Covered(paint, coverage[x]));
+            coverage =
+                paint.coverage + static_cast<std::ptrdiff_t>(y + paint.offsetY) * paint.stride + paint.offsetX + x0;
         } else {
             FixedCoordinate u = FixedCoordinate::Of(paint.mapping.U(x0, y), paint.mapping.UStep());
             FixedCoordinate v = FixedCoordinate::Of(paint.mapping.V(x0, y), paint.mapping.VStep());
             for (int x = x0; x < x1; ++x, u.value += u.step, v.value += v.step)
-                samples[x - x0] = Unpack(Covered(paint, CoverageAt(paint, u.value, v.value)));
+                _coverage[static_cast<std::size_t>(x - x0)] =
+                    static_cast<std::uint8_t>(CoverageAt(paint, u.value, v.value));
         }
+        PixelSpans::Cover(coverage, paint.color, samples, x1 - x0);
         PixelSpans::Blend(target.Row(y) + x0, samples, x1 - x0);
     });
 }

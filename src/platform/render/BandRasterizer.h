@@ -37,6 +37,7 @@ private:
     const PixelSpans::Column* ColumnsFor(const TexturePaint& paint, int y, int x0, int x1);
 
     std::vector<Color32> _samples;
+    std::vector<std::uint8_t> _coverage;
     std::vector<std::int32_t> _lower;
     std::vector<std::int32_t> _upper;
     std::vector<std::uint32_t> _right;

@@ -24,6 +24,14 @@ void BlendSolid(Color32* row, std::uint32_t source, int count) {
     for (int i = 0; i < count; ++i) PixelBlend::Over(row[i], source);
 }
 
+void Cover(const std::uint8_t* coverage, std::uint32_t color, Color32* out, int count) {
+    using PixelBlend::EvenBytes;
+    using PixelBlend::ScaleEven;
+    for (int i = 0; i < count; ++i)
+        out[i] = PixelBlend::Unpack(ScaleEven(color & EvenBytes, coverage[i]) |
+                                    ScaleEven((color >> 8) & EvenBytes, coverage[i]) << 8);
+}
+
 void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint) {
     for (int i = 0; i < count; ++i) out[i] = PixelBlend::Unpack(tint.Apply(PixelBlend::Pack(sources[i])));
 }
@@ -161,6 +169,26 @@ void BlendSolid(Color32* row, std::uint32_t source, int count) {
         _mm_storeu_si128(at, OverOpaque(d, s, keepLow, keepHigh));
     }
     Portable::BlendSolid(row + i, source, count - i);
+}
+
+void Cover(const std::uint8_t* coverage, std::uint32_t color, Color32* out, int count) {
+    const __m128i channels = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), Zero);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        std::int32_t four;
+        std::memcpy(&four, coverage + i, sizeof four);
+        if (four == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Zero);
+            continue;
+        }
+        // Each pixel's coverage in the four 16-bit lanes of its channels.
+        const __m128i each = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), Zero);
+        const __m128i spread = _mm_unpacklo_epi16(each, each);
+        const __m128i low = Scale(channels, _mm_unpacklo_epi32(spread, spread));
+        const __m128i high = Scale(channels, _mm_unpackhi_epi32(spread, spread));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+    Portable::Cover(coverage + i, color, out + i, count - i);
 }
 
 void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint) {
@@ -340,6 +368,9 @@ void Fill(Color32* row, Color32 color, int count) { Portable::Fill(row, color, c
 void Scatter(const TexelWalk& walk, const ScatteredTexels& out, int count) { Portable::Scatter(walk, out, count); }
 void Blend(Color32* row, const Color32* sources, int count) { Portable::Blend(row, sources, count); }
 void BlendSolid(Color32* row, std::uint32_t source, int count) { Portable::BlendSolid(row, source, count); }
+void Cover(const std::uint8_t* coverage, std::uint32_t color, Color32* out, int count) {
+    Portable::Cover(coverage, color, out, count);
+}
 void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint) {
     Portable::Tint(sources, out, count, tint);
 }

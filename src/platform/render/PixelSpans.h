@@ -49,6 +49,8 @@ void Fill(Color32* row, Color32 color, int count);
 void Blend(Color32* row, const Color32* sources, int count);
 // Source-over of one translucent premultiplied colour onto count pixels.
 void BlendSolid(Color32* row, std::uint32_t source, int count);
+// A premultiplied colour at each of count coverages (0..255), as the ink of a mask draws it.
+void Cover(const std::uint8_t* coverage, std::uint32_t color, Color32* out, int count);
 // Each source times the tint, into out (which may be the sources).
 void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint);
 // The bilinear samples of count upright pixels between the texel rows lower and upper, with the
@@ -70,6 +72,7 @@ void Fill(Color32* row, Color32 color, int count);
 void Scatter(const TexelWalk& walk, const ScatteredTexels& out, int count);
 void Blend(Color32* row, const Color32* sources, int count);
 void BlendSolid(Color32* row, std::uint32_t source, int count);
+void Cover(const std::uint8_t* coverage, std::uint32_t color, Color32* out, int count);
 void Tint(const Color32* sources, Color32* out, int count, const PixelBlend::Tint& tint);
 void SampleColumns(const Color32* lower, const Color32* upper, std::uint32_t weight, const Column* columns,
                    Color32* out, int count);

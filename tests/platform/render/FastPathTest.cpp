@@ -270,8 +270,10 @@ TEST(FastPathTest, SpanArithmeticIsThePortableArithmetic) {
         const int count = generate.Int(1, 23);
         const int opaquePercent = generate.Pick({100, 90, 50, 0});
         std::vector<Color32> pixels, sources;
+        std::vector<std::uint8_t> coverage;
         for (int i = 0; i < count; ++i) {
             pixels.push_back(generate.Pixel(opaquePercent));
+            coverage.push_back(generate.Alpha(20));
             // Premultiplied, as every source is.
             const Color32 straight = generate.Pixel(generate.Pick({100, 50, 0}));
             sources.push_back(Platform::PixelBlend::Unpack(Platform::PixelBlend::Premultiply(Pack(straight))));
@@ -311,6 +313,9 @@ TEST(FastPathTest, SpanArithmeticIsThePortableArithmetic) {
              }},
             {"tint", [&](Color32* row, bool portable) {
                  (portable ? Spans::Portable::Tint : Spans::Tint)(sources.data(), row, count, tint);
+             }},
+            {"cover", [&](Color32* row, bool portable) {
+                 (portable ? Spans::Portable::Cover : Spans::Cover)(coverage.data(), solid, row, count);
              }},
             {"fill", [&](Color32* row, bool portable) {
                  (portable ? Spans::Portable::Fill : Spans::Fill)(row, sources[0], count);
