@@ -1,7 +1,9 @@
 // The spyglade program: builds the engine, hands it the load-time entry points of every layer,
 // starts it and runs frames. Frames advance the manual clock by 1/fps: headless they run as fast as
-// the machine allows, in the window (--window) at fps frames a second of wall time, each shown.
+// the machine allows, in the window (--window) at fps frames a second of wall time, each shown;
+// the closing line then gives the window frames' mean and slowest times.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -16,7 +18,6 @@
 #include "platform/app/DeviceScript.h"
 #include "platform/app/Engine.h"
 #include "platform/loop/Time.h"
-#include "platform/render/SceneRenderer.h"
 #include "platform/task/ThreadPool.h"
 #include "platform/window/GameWindow.h"
 #include "sdk/OstrelEntryPoints.h"
@@ -39,11 +40,33 @@ std::unique_ptr<Platform::GameWindow> OpenWindow(const Spyglade::CommandLine& op
     }
 }
 
-// Shows the frame and waits for the next frame's wall time; a run that fell behind does not rush
-// to catch up.
-void ShowFrame(Platform::GameWindow& window, std::chrono::steady_clock::time_point& next, double delta) {
-    const Platform::SceneRenderer& renderer = Platform::SceneRenderer::Current();
-    if (renderer.HasFrame()) window.Present(renderer.Frame());
+// The time the window's frames take, from handling its events to showing the picture, without
+// the wait for the next frame.
+class FrameTimes {
+public:
+    void Add(std::chrono::steady_clock::duration time) {
+        const double milliseconds = std::chrono::duration<double, std::milli>(time).count();
+        _total += milliseconds;
+        _slowest = std::max(_slowest, milliseconds);
+        ++_count;
+    }
+
+    // "; window frames: mean M ms, slowest S ms", or nothing without frames.
+    std::string Summary() const {
+        if (_count == 0) return {};
+        char text[96];
+        std::snprintf(text, sizeof text, "; window frames: mean %.2f ms, slowest %.2f ms", _total / _count, _slowest);
+        return text;
+    }
+
+private:
+    double _total = 0;
+    double _slowest = 0;
+    int _count = 0;
+};
+
+// Waits for the next frame's wall time; a run that fell behind does not rush to catch up.
+void WaitForNextFrame(std::chrono::steady_clock::time_point& next, double delta) {
     next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delta));
     const auto now = std::chrono::steady_clock::now();
     if (next > now)
@@ -72,20 +95,25 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     int framesRun = 0;
     bool running = true;
     auto nextFrame = std::chrono::steady_clock::now();
+    FrameTimes windowFrames;
     while (framesRun < frameCount && running) {
+        const auto frameStart = std::chrono::steady_clock::now();
         if (window && !window->PumpEvents()) break;
         running = script.ApplyDue(engine, engine.Clock().Now());
         if (!running) break;
         engine.RunFrame(delta);
         ++framesRun;
-        if (window) ShowFrame(*window, nextFrame, delta);
+        if (!window) continue;
+        window->Present();
+        windowFrames.Add(std::chrono::steady_clock::now() - frameStart);
+        WaitForNextFrame(nextFrame, delta);
     }
     window.reset();
     // Background work (a log save at the last focus loss, say) finishes before the process ends.
     Platform::ThreadPool::Shared().WaitIdle(30.0);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("spyglade: %d frames, %.2f game seconds, %.3f s wall time, data folder %s\n", framesRun,
-                Platform::Time::CurrentTime(), wall, options.dataDir.string().c_str());
+    std::printf("spyglade: %d frames, %.2f game seconds, %.3f s wall time, data folder %s%s\n", framesRun,
+                Platform::Time::CurrentTime(), wall, options.dataDir.string().c_str(), windowFrames.Summary().c_str());
     return 0;
 }
 

@@ -1,13 +1,21 @@
-// One frame of the scene renderer at 1080 x 1920 on one core: 200 sprites (128 x 128 soft discs,
-// some turned, some tinted translucent, on two sorting layers) seen through one camera, under a
-// full-screen overlay canvas of 100 graphics (simple, sliced and filled images, plain rectangles,
-// some under a translucent canvas group) and 20 rich texts of about 40 characters. Beside it the
-// floor of any frame: clearing the target and copying the same number of pixels with memcpy.
-// Both report allocs_per_iter from a counting global operator new; the table at the end gives the
-// frame's time as a ratio of the floor's.
+// Frames of the scene renderer at 1080 x 1920, beside the floor of any frame: clearing the target
+// and copying the same number of pixels with memcpy.
+//
+// The level frame (LevelFrame.h) as the game draws it: at full size with all cores, the same on
+// one core, and scaled onto half the size (540 x 960, a window's picture) with all cores.
+//
+// A mixed frame on all cores: 200 sprites (128 x 128 soft discs, some turned, some tinted
+// translucent, on two sorting layers) seen through one camera, under a full-screen overlay canvas
+// of 100 graphics (simple, sliced and filled images, plain rectangles, some under a translucent
+// canvas group) and 20 rich texts of about 40 characters.
+//
+// Each reports allocs_per_iter from a counting global operator new; the table at the end gives
+// each frame's time as a ratio of the floor's.
 
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+#include "LevelFrame.h"
 #include "RatioReporter.h"
 #include "UiBenchSupport.h"
 
@@ -70,16 +78,11 @@ std::shared_ptr<Texture2D> MakePanel() {
     return texture;
 }
 
-struct BenchScene {
-    std::unique_ptr<Engine> engine;
+struct MixedScene {
     std::shared_ptr<Sprite> disc = std::make_shared<Sprite>();
     std::shared_ptr<Sprite> panel = std::make_shared<Sprite>();
-    RenderTarget target{Width, Height};
 
-    explicit BenchScene(const std::filesystem::path& dataFolder) {
-        EngineOptions options;
-        options.persistentDataPath = dataFolder;
-        engine = std::make_unique<Engine>(options);
+    MixedScene() {
         SortingLayer::SetLayers({{"Background", 1}, {"Default", 0}});
         disc->texture = MakeDisc();
         disc->rect = {0, 0, Side, Side};
@@ -91,7 +94,7 @@ struct BenchScene {
         AddCanvas();
     }
 
-    ~BenchScene() { SortingLayer::SetLayers({{"Default", 0}}); }
+    ~MixedScene() { SortingLayer::SetLayers({{"Default", 0}}); }
 
     // 100 pixels per unit over the screen's 1920 rows.
     void AddCamera() {
@@ -155,28 +158,79 @@ struct BenchScene {
     }
 };
 
-std::unique_ptr<BenchScene> scene;
+// One scene at a time, each in an engine of its own.
+std::unique_ptr<MixedScene> mixed;
+std::unique_ptr<LevelFrame::Scene> level;
+std::unique_ptr<BenchEngine> engine;
+
+void DropScenes() {
+    mixed.reset();
+    level.reset();
+    engine.reset();
+}
+
+template <typename Scene>
+void Use(std::unique_ptr<Scene>& scene) {
+    if (scene) return;
+    DropScenes();
+    engine = std::make_unique<BenchEngine>("renderer-bench");
+    scene = std::make_unique<Scene>();
+}
+
+RenderTarget& FullFrame() {
+    static RenderTarget target(Width, Height);
+    return target;
+}
 
 void Report(benchmark::State& state, long allocations) {
     state.counters["allocs_per_iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+// Renders the frame into the target once to let the fonts see the glyphs and the lists grow,
+// then in the timed loop, on the given number of threads (0: all cores).
+void MeasureFrames(benchmark::State& state, RenderTarget& target, int threads, bool scaled) {
     SceneRenderer& renderer = SceneRenderer::Current();
-    renderer.Render(scene->target);  // fonts see the glyphs, lists grow
+    renderer.SetThreadLimit(threads);
+    auto render = [&] { scaled ? renderer.RenderScaled(target) : renderer.Render(target); };
+    render();
     long before = CountingNew::Count();
     for (auto _ : state) {
-        renderer.Render(scene->target);
-        benchmark::DoNotOptimize(scene->target.Pixels().data());
+        render();
+        benchmark::DoNotOptimize(target.Pixels().data());
     }
     Report(state, CountingNew::Count() - before);
+    renderer.SetThreadLimit(0);
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+    Use(level);
+    MeasureFrames(state, FullFrame(), 0, false);
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LevelFrameOneCore(benchmark::State& state) {
+    Use(level);
+    MeasureFrames(state, FullFrame(), 1, false);
+}
+BENCHMARK(BM_LevelFrameOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LevelFrameHalfSize(benchmark::State& state) {
+    Use(level);
+    RenderTarget half(Width / 2, Height / 2, RowOrder::TopDown);
+    MeasureFrames(state, half, 0, true);
+}
+BENCHMARK(BM_LevelFrameHalfSize)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderFrame(benchmark::State& state) {
+    Use(mixed);
+    MeasureFrames(state, FullFrame(), 0, false);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ClearAndCopy(benchmark::State& state) {
     std::vector<Color32> source(static_cast<std::size_t>(Width) * Height, Color32{10, 20, 30, 255});
-    RenderTarget& target = scene->target;
+    RenderTarget& target = FullFrame();
     long before = CountingNew::Count();
     for (auto _ : state) {
         target.Clear({0, 0, 0, 1});
@@ -191,13 +245,11 @@ BENCHMARK(BM_ClearAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "renderer-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return 1;
-    const std::filesystem::path folder = pattern;
-    scene = std::make_unique<BenchScene>(folder / "data");
-    int status = RatioReporter::Main(argc, argv, {{"BM_RenderFrame", "BM_ClearAndCopy"}});
-    scene.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    int status = RatioReporter::Main(argc, argv,
+                                     {{"BM_LevelFrame", "BM_ClearAndCopy"},
+                                      {"BM_LevelFrameOneCore", "BM_ClearAndCopy"},
+                                      {"BM_LevelFrameHalfSize", "BM_ClearAndCopy"},
+                                      {"BM_RenderFrame", "BM_ClearAndCopy"}});
+    DropScenes();
     return status;
 }

@@ -97,7 +97,8 @@ SCRIPT
     printf 'at 0.05 tap 540 960\nat 0.05 screenshot shots.png\n' > "$work/run.script"
     SDL_VIDEODRIVER=dummy "$game" --data-dir "$work/data" --window --frames 6 --script "$work/run.script" \
       > "$work/out.txt" 2> "$work/err.txt"
-    grep -q "^spyglade: 6 frames" "$work/out.txt" || fail "unexpected summary: $(cat "$work/out.txt")"
+    grep -q "^spyglade: 6 frames, .*; window frames: mean [0-9.]* ms, slowest [0-9.]* ms\$" "$work/out.txt" \
+      || fail "unexpected summary: $(cat "$work/out.txt")"
     ! grep -q "running headless" "$work/err.txt" || fail "the window did not open: $(cat "$work/err.txt")"
     [ -s "$work/data/shots.png" ] || fail "no screenshot in the data folder"
     ;;

@@ -52,7 +52,7 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 void Camera::SetOrthographicSize(float size) {
     if (!std::isfinite(size) || size <= 0)
         throw ArgumentException(fmt::format("An orthographic size of {0} is not possible.", size));
-    _orthographicSize = size;
+    RenderChanges::Set(_orthographicSize, size);
 }
 
 float Camera::Aspect() const {
@@ -71,7 +71,7 @@ Rect Camera::PixelRect() const {
 void Camera::SetPixelRect(const Rect& pixels) {
     auto width = static_cast<float>(Screen::Width());
     auto height = static_cast<float>(Screen::Height());
-    _rect = {pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
+    SetRect({pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height});
 }
 
 int Camera::PixelWidth() const { return static_cast<int>(std::lround(PixelRect().width)); }

@@ -20,6 +20,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Color.h"
+#include "platform/render/RenderChanges.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -46,17 +47,17 @@ public:
     float Aspect() const;
 
     const Color& BackgroundColor() const { return _backgroundColor; }
-    void SetBackgroundColor(const Color& color) { _backgroundColor = color; }
+    void SetBackgroundColor(const Color& color) { RenderChanges::Set(_backgroundColor, color); }
     // Cameras draw in increasing depth; a deeper one draws over a shallower one.
     float Depth() const { return _depth; }
-    void SetDepth(float depth) { _depth = depth; }
+    void SetDepth(float depth) { RenderChanges::Set(_depth, depth); }
     // The object layers it draws, one bit each.
     int CullingMask() const { return _cullingMask; }
-    void SetCullingMask(int mask) { _cullingMask = mask; }
+    void SetCullingMask(int mask) { RenderChanges::Set(_cullingMask, mask); }
 
     // Fractions of the screen; (0, 0, 1, 1), the whole screen, at first.
     Rect GetRect() const { return _rect; }
-    void SetRect(const Rect& rect) { _rect = rect; }
+    void SetRect(const Rect& rect) { RenderChanges::Set(_rect, rect); }
     Rect PixelRect() const;
     void SetPixelRect(const Rect& pixels);
     int PixelWidth() const;

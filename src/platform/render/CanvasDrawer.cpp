@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Rasterizer.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TexelRect.h"
 #include "platform/scene/RectTransform.h"
@@ -64,12 +64,12 @@ bool FilledPart(const Image& image, bool& vertical, float& from, float& to) {
 }
 
 // The picture over the whole quad, or the quad in the colour without one.
-void DrawWhole(Rasterizer& rasterizer, const Texture2D* texture, const RectInt& source, const Quad& quad,
+void DrawWhole(Painter& painter, const Texture2D* texture, const RectInt& source, const Quad& quad,
                const Color& color) {
     if (texture)
-        rasterizer.DrawTexture(quad, *texture, source, color);
+        painter.DrawTexture(quad, *texture, source, color);
     else
-        rasterizer.FillQuad(quad, color);
+        painter.FillQuad(quad, color);
 }
 
 }  // namespace
@@ -85,15 +85,15 @@ bool CanvasDrawer::Placement::Upright() const {
     return std::abs(right.y) <= scale * 1e-6f && std::abs(up.x) <= scale * 1e-6f;
 }
 
-void CanvasDrawer::Draw(Rasterizer& rasterizer, UI::Canvas& sortingCanvas) {
+void CanvasDrawer::Draw(Painter& painter, UI::Canvas& sortingCanvas) {
     const Camera* camera = sortingCanvas.EventCamera();
     UI::Detail::ForEachDrawnGraphic(sortingCanvas, [&](const UI::Graphic& graphic, int, const UI::Canvas& canvas) {
-        DrawGraphic(rasterizer, graphic, canvas, camera);
+        DrawGraphic(painter, graphic, canvas, camera);
         return false;
     });
 }
 
-void CanvasDrawer::DrawGraphic(Rasterizer& rasterizer, const UI::Graphic& graphic, const UI::Canvas& canvas,
+void CanvasDrawer::DrawGraphic(Painter& painter, const UI::Graphic& graphic, const UI::Canvas& canvas,
                                const Camera* camera) {
     const float alpha = graphic.EffectiveAlpha();
     const RectTransform* rect = graphic.GetRectTransform();
@@ -113,17 +113,17 @@ void CanvasDrawer::DrawGraphic(Rasterizer& rasterizer, const UI::Graphic& graphi
     placement.size = area.Size();
 
     if (const auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
-        DrawImage(rasterizer, *image, canvas, placement, color);
+        DrawImage(painter, *image, canvas, placement, color);
     } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(&graphic)) {
-        DrawRawImage(rasterizer, *raw, placement, color);
+        DrawRawImage(painter, *raw, placement, color);
     } else if (const auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
-        DrawText(rasterizer, *text, placement);
+        DrawText(painter, *text, placement);
     } else {
-        graphic.DrawSelf(rasterizer, camera, color);
+        graphic.DrawSelf(painter, camera, color);
     }
 }
 
-void CanvasDrawer::DrawImage(Rasterizer& rasterizer, const UI::Image& image, const UI::Canvas& canvas,
+void CanvasDrawer::DrawImage(Painter& painter, const UI::Image& image, const UI::Canvas& canvas,
                              const Placement& placement, const Color& color) {
     const Sprite* sprite = image.GetSprite();
     const Texture2D* texture = sprite ? sprite->texture.get() : nullptr;
@@ -131,7 +131,7 @@ void CanvasDrawer::DrawImage(Rasterizer& rasterizer, const UI::Image& image, con
     if (texture && !ToTexelRect(sprite->rect, *texture, source)) return;
     switch (image.GetType()) {
         case Image::Type::Filled:
-            DrawFilled(rasterizer, image, texture, source, placement, color);
+            DrawFilled(painter, image, texture, source, placement, color);
             return;
         case Image::Type::Sliced: {
             SliceBorder border;
@@ -139,29 +139,29 @@ void CanvasDrawer::DrawImage(Rasterizer& rasterizer, const UI::Image& image, con
             const float pixelsPerUnit = std::hypot(placement.right.x, placement.right.y);
             const float borderScale = canvas.ReferencePixelsPerUnit() / sprite->pixelsPerUnit * pixelsPerUnit;
             if (!std::isfinite(borderScale)) return;
-            rasterizer.DrawSliced(placement.Whole(), *texture, source, border, color, borderScale);
+            painter.DrawSliced(placement.Whole(), *texture, source, border, color, borderScale);
             return;
         }
         case Image::Type::Simple:
         case Image::Type::Tiled:
             break;
     }
-    DrawWhole(rasterizer, texture, source, placement.Whole(), color);
+    DrawWhole(painter, texture, source, placement.Whole(), color);
 }
 
-void CanvasDrawer::DrawFilled(Rasterizer& rasterizer, const UI::Image& image, const Texture2D* texture,
+void CanvasDrawer::DrawFilled(Painter& painter, const UI::Image& image, const Texture2D* texture,
                               const RectInt& source, const Placement& placement, const Color& color) {
     if (image.FillAmount() <= 0) return;
     bool vertical = false;
     float from = 0, to = 1;
     if (!FilledPart(image, vertical, from, to)) {
-        DrawWhole(rasterizer, texture, source, placement.Whole(), color);
+        DrawWhole(painter, texture, source, placement.Whole(), color);
         return;
     }
     auto part = [&](float a, float b) { return vertical ? placement.Part(0, a, 1, b) : placement.Part(a, 0, b, 1); };
     const Quad exact = part(from, to);
     if (!texture) {
-        rasterizer.FillQuad(exact, color);
+        painter.FillQuad(exact, color);
         return;
     }
     // The texture is drawn at whole texels covering the part; on an upright rectangle a clip then
@@ -173,34 +173,34 @@ void CanvasDrawer::DrawFilled(Rasterizer& rasterizer, const UI::Image& image, co
     RectInt texels = source;
     (vertical ? texels.y : texels.x) += first;
     (vertical ? texels.height : texels.width) = last - first;
-    const RectInt saved = rasterizer.ClipRect();
-    if (placement.Upright()) rasterizer.SetClipRect(RectInt::Intersect(saved, PixelBox(exact)));
-    rasterizer.DrawTexture(part(float(first) / length, float(last) / length), *texture, texels, color);
-    rasterizer.SetClipRect(saved);
+    const RectInt saved = painter.ClipRect();
+    if (placement.Upright()) painter.SetClipRect(RectInt::Intersect(saved, PixelBox(exact)));
+    painter.DrawTexture(part(float(first) / length, float(last) / length), *texture, texels, color);
+    painter.SetClipRect(saved);
 }
 
-void CanvasDrawer::DrawRawImage(Rasterizer& rasterizer, const UI::RawImage& image, const Placement& placement,
+void CanvasDrawer::DrawRawImage(Painter& painter, const UI::RawImage& image, const Placement& placement,
                                 const Color& color) {
     const Texture2D* texture = image.GetTexture();
     if (!texture) {
-        rasterizer.FillQuad(placement.Whole(), color);
+        painter.FillQuad(placement.Whole(), color);
         return;
     }
     const Rect& uv = image.UvRect();
     const float width = float(texture->Width()), height = float(texture->Height());
     RectInt source;
     if (!ToTexelRect({uv.x * width, uv.y * height, uv.width * width, uv.height * height}, *texture, source)) return;
-    rasterizer.DrawTexture(placement.Whole(), *texture, source, color);
+    painter.DrawTexture(placement.Whole(), *texture, source, color);
 }
 
-void CanvasDrawer::DrawText(Rasterizer& rasterizer, const UI::Text& text, const Placement& placement) {
+void CanvasDrawer::DrawText(Painter& painter, const UI::Text& text, const Placement& placement) {
     if (!text.GetFont() || text.GetText().empty()) return;
     _text.Populate(text.GetText(), text.GetGenerationSettings(placement.size));
     // The characters carry their own colours (markup may change them); the tint and the groups
     // apply over them.
     Color tint = text.TintColor();
     tint.a *= UI::CanvasGroup::InheritedAlpha(*text.GetGameObject());
-    _text.Draw(rasterizer, placement.origin, placement.right, placement.up, tint);
+    _text.Draw(painter, placement.origin, placement.right, placement.up, tint);
 }
 
 }  // namespace Platform

@@ -28,7 +28,7 @@
 namespace Platform {
 
 class Camera;
-class Rasterizer;
+class Painter;
 class Texture2D;
 
 namespace UI {
@@ -41,7 +41,7 @@ class Text;
 
 class CanvasDrawer {
 public:
-    void Draw(Rasterizer& rasterizer, UI::Canvas& sortingCanvas);
+    void Draw(Painter& painter, UI::Canvas& sortingCanvas);
 
 private:
     // Where a graphic's rectangle lands on the screen: its lower-left corner, where one canvas
@@ -58,15 +58,15 @@ private:
         bool Upright() const;
     };
 
-    void DrawGraphic(Rasterizer& rasterizer, const UI::Graphic& graphic, const UI::Canvas& canvas,
+    void DrawGraphic(Painter& painter, const UI::Graphic& graphic, const UI::Canvas& canvas,
                      const Camera* camera);
-    void DrawImage(Rasterizer& rasterizer, const UI::Image& image, const UI::Canvas& canvas,
+    void DrawImage(Painter& painter, const UI::Image& image, const UI::Canvas& canvas,
                    const Placement& placement, const Color& color);
-    void DrawFilled(Rasterizer& rasterizer, const UI::Image& image, const Texture2D* texture, const RectInt& source,
+    void DrawFilled(Painter& painter, const UI::Image& image, const Texture2D* texture, const RectInt& source,
                     const Placement& placement, const Color& color);
-    void DrawRawImage(Rasterizer& rasterizer, const UI::RawImage& image, const Placement& placement,
+    void DrawRawImage(Painter& painter, const UI::RawImage& image, const Placement& placement,
                       const Color& color);
-    void DrawText(Rasterizer& rasterizer, const UI::Text& text, const Placement& placement);
+    void DrawText(Painter& painter, const UI::Text& text, const Placement& placement);
 
     TextGenerator _text;
 };

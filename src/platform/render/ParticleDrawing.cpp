@@ -3,7 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Quad.h"
-#include "platform/render/Rasterizer.h"
+#include "platform/render/Painter.h"
 #include "platform/render/TexelRect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -29,7 +29,7 @@ Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b 
 
 }  // namespace
 
-void ParticleDrawing::Draw(Rasterizer& rasterizer, const ParticleSystem& system, const Camera* camera,
+void ParticleDrawing::Draw(Painter& painter, const ParticleSystem& system, const Camera* camera,
                            const Color& tint) {
     const Sprite* sprite = system.GetSprite().get();
     const Texture2D* texture = sprite ? sprite->texture.get() : nullptr;
@@ -45,15 +45,15 @@ void ParticleDrawing::Draw(Rasterizer& rasterizer, const ParticleSystem& system,
         const Vector2 across = OnScreen(camera, transform, {p.x + half, p.y - half, p.z});
         const Vector2 up = OnScreen(camera, transform, {p.x - half, p.y + half, p.z});
         const Quad quad{{origin, across, across + up - origin, up}};
-        if (texture) rasterizer.DrawTexture(quad, *texture, source, color);
-        else rasterizer.FillQuad(quad, color);
+        if (texture) painter.DrawTexture(quad, *texture, source, color);
+        else painter.FillQuad(quad, color);
     }
 }
 
-void ParticleDrawing::DrawSeenBy(Rasterizer& rasterizer, const Camera& camera) {
+void ParticleDrawing::DrawSeenBy(Painter& painter, const Camera& camera) {
     for (const ParticleSystem* system : ParticleSystem::EnabledSystems())
         if (system->RendererEnabled() && SeesLayer(camera, system->GetGameObject()->Layer()))
-            Draw(rasterizer, *system, &camera, White);
+            Draw(painter, *system, &camera, White);
 }
 
 }  // namespace Platform

@@ -9,16 +9,16 @@ namespace Platform {
 
 class Camera;
 class ParticleSystem;
-class Rasterizer;
+class Painter;
 struct Color;
 
 class ParticleDrawing {
 public:
     // The live particles of one system.
-    static void Draw(Rasterizer& rasterizer, const ParticleSystem& system, const Camera* camera, const Color& tint);
+    static void Draw(Painter& painter, const ParticleSystem& system, const Camera* camera, const Color& tint);
     // What the camera's pass draws after its sprites: every enabled system whose renderer is on
     // and whose object's layer the camera sees, in the order they were enabled.
-    static void DrawSeenBy(Rasterizer& rasterizer, const Camera& camera);
+    static void DrawSeenBy(Painter& painter, const Camera& camera);
 };
 
 }  // namespace Platform

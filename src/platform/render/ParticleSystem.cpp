@@ -9,6 +9,7 @@
 #include "platform/loop/Time.h"
 #include "platform/math/Random.h"
 #include "platform/object/Exceptions.h"
+#include "platform/render/RenderChanges.h"
 
 namespace Platform {
 
@@ -84,6 +85,7 @@ void ParticleSystem::Update() { Simulate(static_cast<float>(Time::DeltaTime()));
 
 void ParticleSystem::Simulate(float deltaTime) {
     if (!(deltaTime > 0)) return;
+    const bool drewParticles = !_particles.empty();
     Age(deltaTime);
     float remaining = deltaTime;
     for (int cycles = 0; _emitting && remaining > 0 && cycles < MaxCyclesPerFrame; ++cycles) {
@@ -104,6 +106,8 @@ void ParticleSystem::Simulate(float deltaTime) {
         }
     }
     if (!_emitting && _particles.empty()) _playing = false;
+    // Moving, new or vanished particles change the picture.
+    if (drewParticles || !_particles.empty()) RenderChanges::Note();
 }
 
 void ParticleSystem::Age(float deltaTime) {

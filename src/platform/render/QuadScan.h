@@ -38,12 +38,18 @@ public:
         return true;
     }
 
+    // The rows [first, end) of the clip that the quad's bounding box covers.
+    void Rows(const RectInt& clip, int& first, int& end) const {
+        first = PixelBound(_minY, clip.y, clip.YMax());
+        end = PixelBound(_maxY, clip.y, clip.YMax());
+    }
+
     // Calls span(y, x0, x1) for each row y of the clip with pixels [x0, x1) inside the quad.
     template <typename Span>
     void Each(const RectInt& clip, Span&& span) const {
         if (clip.IsEmpty()) return;
-        int rowStart = PixelBound(_minY, clip.y, clip.YMax());
-        int rowEnd = PixelBound(_maxY, clip.y, clip.YMax());
+        int rowStart = 0, rowEnd = 0;
+        Rows(clip, rowStart, rowEnd);
         for (int y = rowStart; y < rowEnd; ++y) {
             double lo = clip.x;
             double hi = clip.XMax();

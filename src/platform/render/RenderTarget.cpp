@@ -9,7 +9,7 @@
 
 namespace Platform {
 
-RenderTarget::RenderTarget(int width, int height) : _width(width), _height(height) {
+RenderTarget::RenderTarget(int width, int height, RowOrder order) : _width(width), _height(height), _order(order) {
     if (!Texture2D::IsValidSize(width, height))
         throw ArgumentException(fmt::format("A render target is 1 to {0} pixels on each side, not {1} x {2}.",
                                             Texture2D::MaxSize, width, height));
@@ -22,7 +22,7 @@ Color32 RenderTarget::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         throw ArgumentException(
             fmt::format("Pixel ({0}, {1}) is outside the {2} x {3} render target.", x, y, _width, _height));
-    return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+    return Row(y)[x];
 }
 
 }  // namespace Platform

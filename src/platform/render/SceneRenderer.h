@@ -1,15 +1,18 @@
 #pragma once
-// Draws the frame: the sprite scene through each camera and the UI canvases over it, into the
-// frame target, which has the screen's size.
+// Draws the frame: the sprite scene through each camera and the UI canvases over it.
 //
 // Once a frame, in the engine's RenderFrame step (PostLateUpdate, after its continuations and
 // before EndOfFrame, so code resuming at the end of the frame finds the frame drawn), it renders
-// when something needs the frame: a screen capture is waiting (ScreenCapture.h) or a viewer keeps
-// it drawn every frame (the window). Otherwise it draws nothing, so headless runs and tests pay
-// nothing for it. After rendering it hands the frame to the waiting captures.
+// what is needed, then hands the frame to the waiting captures:
+//   the frame, at the screen's size, while a screen capture waits (ScreenCapture.h) or a test
+//   keeps it drawn every frame (SetContinuous);
+//   the view, the picture a window shows at its own size (SetView): the whole screen scaled onto
+//   it, rows top first; redrawn only when something drawn has changed since it was last drawn
+//   (RenderChanges.h), its size has, or its last drawing failed.
+// Otherwise it draws nothing, so headless runs and tests pay nothing for it.
 //
 // What a render draws, back to front:
-//   the frame cleared to opaque black;
+//   the target cleared to opaque black;
 //   for each enabled camera by depth (ties in the order they were enabled): its pixel rect
 //   cleared to its background colour, then the sprite renderers it sees (SpriteDrawList.h), then
 //   the particle systems it sees (ParticleDrawing.h), then the canvases seen through it;
@@ -17,20 +20,32 @@
 // Canvases go in the order Canvas::GetCanvasesInDrawOrder gives, each graphic in its depth order
 // (CanvasDrawer.h).
 //
+// How: the draws are recorded on the main thread into a display list (DisplayList.h), glyphs
+// rasterised and textures' premultiplied texels made as they are recorded; then the target's rows
+// are cut into bands that the fork-join's helpers and the main thread rasterise at once, each
+// replaying the whole list over its rows, so each pixel gets the same draws in the same order
+// whatever the bands. A draw that throws while recording ends the recording: what was recorded
+// before it is still drawn, then the failure goes on to the caller (RenderFrame logs it once).
+// What draws (sprite lists, canvas drawers, a new drawn component) draws through the Painter it is
+// given; a new kind of draw is added as DrawCommand.h says.
+//
 // Rendering allocates nothing once its lists have grown to the scene and the fonts have seen
 // the texts' glyphs. Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/render/BandRasterizer.h"
 #include "platform/render/CanvasDrawer.h"
+#include "platform/render/DisplayList.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SpriteDrawList.h"
 
 namespace Platform {
 
 class Camera;
-class Rasterizer;
+class Painter;
 
 namespace UI {
 class Canvas;
@@ -41,13 +56,21 @@ public:
     // The process's renderer; the engine resets it when a new engine starts.
     static SceneRenderer& Current();
 
-    // Keeps the frame drawn every frame while on (a window showing it).
+    // Keeps the frame drawn every frame while on.
     void SetContinuous(bool continuous) { _continuous = continuous; }
     bool Continuous() const { return _continuous; }
-    // Whether the coming RenderFrame step draws.
+    // Whether the coming RenderFrame step draws the frame.
     bool NeedsFrame() const;
 
-    // The engine step: renders into the frame when needed, then serves the captures.
+    // The view drawn every frame at width × height (a window's pixels); 0 × 0 stops it.
+    void SetView(int width, int height);
+    bool HasView() const { return _view != nullptr; }
+    // The last view drawn; throws InvalidOperationException before the first.
+    const RenderTarget& View() const;
+    // How many times the view has been drawn: a viewer shows it anew when this moves.
+    std::uint64_t ViewDraws() const { return _viewDraws; }
+
+    // The engine step: renders the frame and the view when needed, then serves the captures.
     void RenderFrame();
 
     // The last rendered frame; throws InvalidOperationException before the first render.
@@ -57,20 +80,45 @@ public:
     // Renders the scene as the screen now stands into a target of the screen's size (a smaller
     // one shows its lower-left part).
     void Render(RenderTarget& target);
+    // Renders the whole screen scaled onto the target.
+    void RenderScaled(RenderTarget& target);
+    // Draws the scene as the screen now stands through the painter, whose bounds are the screen
+    // pixels it shows.
+    void Draw(Painter& painter);
 
-    // A new engine's start: the frame and waiting captures of the last run are dropped.
+    // How many threads rasterise the bands, the main thread counted: 0 (the default) for one per
+    // core.
+    void SetThreadLimit(int threads) { _threadLimit = threads < 0 ? 0 : threads; }
+
+    // A new engine's start: the frame, the view and the waiting captures of the last run are
+    // dropped.
     void Reset();
 
 private:
+    void RenderInto(RenderTarget& target, int boundsWidth, int boundsHeight);
+    void Rasterize(RenderTarget& target);
+    void RenderView();
     void SortCameras();
-    void DrawCanvases(Rasterizer& rasterizer, const Camera* camera);
+    void DrawCanvases(Painter& painter, const Camera* camera);
 
     bool _continuous = false;
     std::unique_ptr<RenderTarget> _frame;
+
+    int _viewWidth = 0;
+    int _viewHeight = 0;
+    std::unique_ptr<RenderTarget> _view;
+    bool _viewCurrent = false;
+    std::uint64_t _viewChanges = 0;
+    std::uint64_t _viewDraws = 0;
+
+    int _threadLimit = 0;
     std::vector<Camera*> _cameras;
     std::vector<UI::Canvas*> _canvases;
     SpriteDrawList _sprites;
     CanvasDrawer _canvasDrawer;
+    DisplayList _list;
+    // One per band, so bands drawn at once never share work buffers.
+    std::vector<BandRasterizer> _bands;
 };
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 #include "platform/app/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/object/Exceptions.h"
+#include "platform/render/RenderChanges.h"
 
 namespace Platform {
 
@@ -66,6 +67,7 @@ ScreenOrientation Screen::Orientation() {
 void Screen::SetResolution(int width, int height) {
     if (!ValidSize(width, height))
         throw ArgumentException(fmt::format("A screen of {0} x {1} pixels is not possible.", width, height));
+    if (width == state.width && height == state.height) return;
     float kx = static_cast<float>(width) / static_cast<float>(state.width);
     float ky = static_cast<float>(height) / static_cast<float>(state.height);
     const Rect& old = state.safeArea;
@@ -73,18 +75,19 @@ void Screen::SetResolution(int width, int height) {
     state.width = width;
     state.height = height;
     state.safeArea = ClampedToScreen(scaled, width, height);
+    RenderChanges::Note();
 }
 
 void Screen::SetDpi(float dpi) {
     if (!ValidDpi(dpi)) throw ArgumentException(fmt::format("{0} dots per inch is not possible.", dpi));
-    state.dpi = dpi;
+    RenderChanges::Set(state.dpi, dpi);
 }
 
 void Screen::SetSafeArea(const Rect& area) {
     if (!WithinScreen(area, state.width, state.height))
         throw ArgumentException(fmt::format("The safe area ({0}, {1}, {2}, {3}) is not within the {4} x {5} screen.",
                                             area.x, area.y, area.width, area.height, state.width, state.height));
-    state.safeArea = area;
+    RenderChanges::Set(state.safeArea, area);
 }
 
 void Screen::Reset(const ScreenSettings& settings) {
@@ -110,6 +113,7 @@ void Screen::Reset(const ScreenSettings& settings) {
     state.height = taken.height;
     state.dpi = taken.dpi;
     state.safeArea = wholeScreen ? FullScreen(taken.width, taken.height) : taken.safeArea;
+    RenderChanges::Note();
 }
 
 }  // namespace Platform

@@ -81,9 +81,13 @@ bool ScreenCapture::HasPendingRequests() { return !Pending().empty(); }
 void ScreenCapture::ServeRequests(const RenderTarget& frame) {
     auto& pending = Pending();
     if (pending.empty()) return;
-    // One copy of the frame for all of this frame's captures; the next frame draws over the target.
-    auto picture = std::make_shared<const Picture>(
-        Picture{std::vector<Color32>(frame.Pixels().begin(), frame.Pixels().end()), frame.Width(), frame.Height()});
+    // One copy of the frame for all of this frame's captures, bottom row first; the next frame
+    // draws over the target.
+    Picture copy{{}, frame.Width(), frame.Height()};
+    copy.pixels.reserve(frame.Pixels().size());
+    for (int y = 0; y < frame.Height(); ++y)
+        copy.pixels.insert(copy.pixels.end(), frame.Row(y), frame.Row(y) + frame.Width());
+    auto picture = std::make_shared<const Picture>(std::move(copy));
     for (std::filesystem::path& path : pending)
         ThreadPool::Shared().Post([path = std::move(path), picture] { Write(path, *picture); });
     pending.clear();
@@ -99,10 +103,9 @@ void ScreenCapture::ReadPixels(const RenderTarget& source, const RectInt& rect, 
             "Cannot read ({0}, {1}, {2} x {3}) of a {4} x {5} target into ({6}, {7}) of a {8} x {9} texture.", rect.x,
             rect.y, rect.width, rect.height, source.Width(), source.Height(), destX, destY, destination.Width(),
             destination.Height()));
-    std::span<const Color32> from = source.Pixels();
     std::span<Color32> to = destination.PixelData();
     for (int row = 0; row < rect.height; ++row) {
-        auto begin = from.begin() + static_cast<std::ptrdiff_t>(rect.y + row) * source.Width() + rect.x;
+        const Color32* begin = source.Row(rect.y + row) + rect.x;
         std::copy(begin, begin + rect.width,
                   to.begin() + static_cast<std::ptrdiff_t>(destY + row) * destination.Width() + destX);
     }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/object/Exceptions.h"
+#include "platform/render/RenderChanges.h"
 
 namespace Platform {
 
@@ -61,6 +62,7 @@ void SortingLayer::SetLayers(std::vector<SortingLayer> layers) {
     Validate(layers);
     List() = std::move(layers);
     DefaultIndex() = static_cast<int>(FindById(DefaultId) - List().data());
+    RenderChanges::Note();
 }
 
 int SortingLayer::NameToID(std::string_view name) {

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "platform/render/Camera.h"
-#include "platform/render/Rasterizer.h"
+#include "platform/render/Painter.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TexelRect.h"
@@ -83,9 +83,9 @@ bool SpriteDrawList::DrawsBefore(const Item& a, const Item& b) {
            std::tuple(b.layerValue, b.order, -b.distance, b.enableIndex);
 }
 
-void SpriteDrawList::Draw(Rasterizer& rasterizer) const {
+void SpriteDrawList::Draw(Painter& painter) const {
     for (const Item& item : _items)
-        rasterizer.DrawTexture(item.quad, *item.renderer->GetSprite()->texture, item.source, item.renderer->GetColor());
+        painter.DrawTexture(item.quad, *item.renderer->GetSprite()->texture, item.source, item.renderer->GetColor());
 }
 
 }  // namespace Platform

@@ -19,14 +19,14 @@
 namespace Platform {
 
 class Camera;
-class Rasterizer;
+class Painter;
 class SpriteRenderer;
 
 class SpriteDrawList {
 public:
     // Replaces the list with what the camera sees; pixels is the part of the target it draws.
     void Collect(const Camera& camera, const RectInt& pixels);
-    void Draw(Rasterizer& rasterizer) const;
+    void Draw(Painter& painter) const;
 
     // The renderers of the last Collect, back to front.
     std::size_t Count() const { return _items.size(); }

@@ -27,9 +27,11 @@ void SpriteRenderer::OnDisable() { std::erase(EnabledList(), this); }
 
 std::string SpriteRenderer::SortingLayerName() const { return SortingLayer::IDToName(_sortingLayerId); }
 
-void SpriteRenderer::SetSortingLayerName(std::string_view name) { _sortingLayerId = SortingLayer::NameToID(name); }
+void SpriteRenderer::SetSortingLayerName(std::string_view name) { SetSortingLayerID(SortingLayer::NameToID(name)); }
 
-void SpriteRenderer::SetSortingOrder(int order) { _sortingOrder = std::clamp(order, MinSortingOrder, MaxSortingOrder); }
+void SpriteRenderer::SetSortingOrder(int order) {
+    RenderChanges::Set(_sortingOrder, std::clamp(order, MinSortingOrder, MaxSortingOrder));
+}
 
 Bounds SpriteRenderer::GetBounds() const {
     const Transform* transform = GetTransform();

@@ -12,6 +12,7 @@
 
 #include "platform/math/Bounds.h"
 #include "platform/render/Color.h"
+#include "platform/render/RenderChanges.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
@@ -24,18 +25,22 @@ public:
     static constexpr int MaxSortingOrder = 32767;
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    // Notes a change even for the same sprite, which may have been changed in place.
+    void SetSprite(std::shared_ptr<const Sprite> sprite) {
+        _sprite = std::move(sprite);
+        RenderChanges::Note();
+    }
 
     const Color& GetColor() const { return _color; }
-    void SetColor(const Color& color) { _color = color; }
+    void SetColor(const Color& color) { RenderChanges::Set(_color, color); }
 
     bool FlipX() const { return _flipX; }
-    void SetFlipX(bool flip) { _flipX = flip; }
+    void SetFlipX(bool flip) { RenderChanges::Set(_flipX, flip); }
     bool FlipY() const { return _flipY; }
-    void SetFlipY(bool flip) { _flipY = flip; }
+    void SetFlipY(bool flip) { RenderChanges::Set(_flipY, flip); }
 
     int SortingLayerID() const { return _sortingLayerId; }
-    void SetSortingLayerID(int id) { _sortingLayerId = id; }
+    void SetSortingLayerID(int id) { RenderChanges::Set(_sortingLayerId, id); }
     // Empty while the id names no layer of the list.
     std::string SortingLayerName() const;
     // A name not in the list puts the renderer on the default layer.

@@ -5,7 +5,7 @@
 
 #include "platform/lang/Utf16.h"
 #include "platform/object/Exceptions.h"
-#include "platform/render/Rasterizer.h"
+#include "platform/render/Painter.h"
 #include "platform/render/RichTextTag.h"
 
 namespace Platform {
@@ -230,7 +230,7 @@ void TextGenerator::Emit(const TextGenerationSettings& settings) {
     }
 }
 
-void TextGenerator::Draw(Rasterizer& rasterizer, Vector2 origin, Vector2 right, Vector2 up, const Color& tint) const {
+void TextGenerator::Draw(Painter& painter, Vector2 origin, Vector2 right, Vector2 up, const Color& tint) const {
     if (_glyphs.empty()) return;
     const Font& font = *_font;
     for (const GlyphQuad& quad : _glyphs) {
@@ -239,7 +239,7 @@ void TextGenerator::Draw(Rasterizer& rasterizer, Vector2 origin, Vector2 right, 
         Vector2 across = Scaled(right, quad.size.x);
         Vector2 along = Scaled(up, quad.size.y);
         Quad target{{corner, corner + across, corner + across + along, corner + along}};
-        rasterizer.DrawMask(target, glyph.Mask(), Multiply(quad.color, tint));
+        painter.DrawMask(target, glyph.Mask(), Multiply(quad.color, tint));
     }
 }
 

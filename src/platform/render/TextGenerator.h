@@ -32,7 +32,7 @@
 
 namespace Platform {
 
-class Rasterizer;
+class Painter;
 
 class TextGenerator {
 public:
@@ -55,7 +55,7 @@ public:
     // origin is where the rectangle's lower-left corner lands in the target; right and up are
     // where one unit along its x and y axes go (a transform's scale and rotation). Throws
     // MissingReferenceException when the font has been destroyed since.
-    void Draw(Rasterizer& rasterizer, Vector2 origin, Vector2 right = {1, 0}, Vector2 up = {0, 1},
+    void Draw(Painter& painter, Vector2 origin, Vector2 right = {1, 0}, Vector2 up = {0, 1},
               const Color& tint = {1, 1, 1, 1}) const;
 
 private:

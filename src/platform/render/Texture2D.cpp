@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "platform/object/Exceptions.h"
+#include "platform/render/PixelBlend.h"
+#include "platform/render/RenderChanges.h"
 
 namespace Platform {
 
@@ -17,6 +19,7 @@ void Texture2D::Reinitialize(int width, int height) {
     _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32{});
     _width = width;
     _height = height;
+    PixelsReplaced();
 }
 
 void Texture2D::Adopt(int width, int height, std::vector<Color32>&& pixels) {
@@ -26,6 +29,7 @@ void Texture2D::Adopt(int width, int height, std::vector<Color32>&& pixels) {
     _pixels = std::move(pixels);
     _width = width;
     _height = height;
+    PixelsReplaced();
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> pixels) {
@@ -33,6 +37,69 @@ void Texture2D::SetPixels32(std::span<const Color32> pixels) {
         throw ArgumentException(
             fmt::format("The texture has {0} pixels, {1} were given.", _pixels.size(), pixels.size()));
     std::copy(pixels.begin(), pixels.end(), _pixels.begin());
+    PixelsReplaced();
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 color) {
+    const std::size_t index = IndexOf(x, y);
+    Color32& pixel = _pixels[index];
+    if (pixel == color) return;
+    if (pixel.a != 255) --_translucent;
+    if (color.a != 255) ++_translucent;
+    pixel = color;
+    if (!_stale) {
+        _premultiplied[index] = PixelBlend::Unpack(PixelBlend::Premultiply(PixelBlend::Pack(color)));
+        // Ink only grows here: a row that lost some keeps a wider span, which still holds it all.
+        RowInk& ink = _ink[static_cast<std::size_t>(y)];
+        if (color.a != 0) ink = {std::min(ink.first, x), std::max(ink.last, x)};
+    }
+    RenderChanges::Note();
+}
+
+std::span<Color32> Texture2D::PixelData() {
+    _stale = true;
+    RenderChanges::Note();
+    return _pixels;
+}
+
+void Texture2D::Apply() {
+    _stale = true;
+    RenderChanges::Note();
+}
+
+const Color32* Texture2D::PremultipliedTexels() const {
+    RefreshIfStale();
+    return _premultiplied.data();
+}
+
+bool Texture2D::IsOpaque() const {
+    RefreshIfStale();
+    return _translucent == 0;
+}
+
+const RowInk* Texture2D::InkedRows() const {
+    RefreshIfStale();
+    return _ink.data();
+}
+
+void Texture2D::PixelsReplaced() const {
+    _premultiplied.resize(_pixels.size() + 1);
+    _translucent = 0;
+    for (std::size_t i = 0; i < _pixels.size(); ++i) {
+        _premultiplied[i] = PixelBlend::Unpack(PixelBlend::Premultiply(PixelBlend::Pack(_pixels[i])));
+        _translucent += _pixels[i].a != 255;
+    }
+    _premultiplied.back() = Color32{};
+    _ink.resize(static_cast<std::size_t>(_height));
+    for (int y = 0; y < _height; ++y) {
+        const Color32* row = _pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
+        RowInk ink{_width, -1};
+        for (int x = 0; x < _width; ++x)
+            if (row[x].a != 0) ink = {std::min(ink.first, x), x};
+        _ink[static_cast<std::size_t>(y)] = ink;
+    }
+    _stale = false;
+    RenderChanges::Note();
 }
 
 std::size_t Texture2D::IndexOf(int x, int y) const {

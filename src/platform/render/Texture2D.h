@@ -5,6 +5,7 @@
 // ArgumentException outside the picture.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@
 #include "platform/render/Color32.h"
 
 namespace Platform {
+
+// The texels of a texture row that are not wholly transparent lie within [first, last]; none do
+// when first > last.
+struct RowInk {
+    std::int32_t first;
+    std::int32_t last;
+};
 
 class Texture2D : public Object {
 public:
@@ -28,9 +36,9 @@ public:
     int Height() const { return _height; }
 
     Color GetPixel(int x, int y) const { return _pixels[IndexOf(x, y)].ToColor(); }
-    void SetPixel(int x, int y, const Color& color) { _pixels[IndexOf(x, y)] = Color32::FromColor(color); }
+    void SetPixel(int x, int y, const Color& color) { SetPixel32(x, y, Color32::FromColor(color)); }
     Color32 GetPixel32(int x, int y) const { return _pixels[IndexOf(x, y)]; }
-    void SetPixel32(int x, int y, Color32 color) { _pixels[IndexOf(x, y)] = color; }
+    void SetPixel32(int x, int y, Color32 color);
 
     // A copy of every pixel, bottom row first.
     std::vector<Color32> GetPixels32() const { return _pixels; }
@@ -38,15 +46,28 @@ public:
     void SetPixels32(std::span<const Color32> pixels);
 
     // The pixels in place, bottom row first, for the renderer and the codecs. The view is valid
-    // until the texture is resized.
+    // until the texture is resized. Taking the writable view counts as changing the pixels;
+    // writes through it after a frame has drawn the texture show once the view is taken again
+    // or Apply is called.
     std::span<const Color32> PixelData() const { return _pixels; }
-    std::span<Color32> PixelData() { return _pixels; }
+    std::span<Color32> PixelData();
 
     // New size; every pixel transparent black. Same limits as the constructor.
     void Reinitialize(int width, int height);
 
-    // Nothing to upload: the software renderer reads the pixels where they are.
-    void Apply() {}
+    // What the renderer samples: the pixels premultiplied by their alpha, bottom row first, with
+    // one spare transparent texel past the last, so a pair of texels can be read from any of them.
+    // Kept current by every setter and by decoding; made anew here after writes through the
+    // writable view. Main thread, before the renderer's bands read it.
+    const Color32* PremultipliedTexels() const;
+    // Whether every pixel is opaque (alpha 255).
+    bool IsOpaque() const;
+    // Where each row's ink lies, bottom row first: at least every texel with some alpha, so the
+    // renderer can pass over the rest of a row, which would draw nothing.
+    const RowInk* InkedRows() const;
+
+    // Makes writes through the writable view show: the software renderer has nothing to upload.
+    void Apply();
 
     static bool IsValidSize(int width, int height) {
         return width >= 1 && height >= 1 && width <= MaxSize && height <= MaxSize;
@@ -58,10 +79,18 @@ private:
     void Adopt(int width, int height, std::vector<Color32>&& pixels);
 
     std::size_t IndexOf(int x, int y) const;
+    // The premultiplied copy made anew from the pixels, and the drawing's change count bumped.
+    void PixelsReplaced() const;
+    void RefreshIfStale() const { if (_stale) PixelsReplaced(); }
 
     int _width = 0;
     int _height = 0;
     std::vector<Color32> _pixels;
+    mutable std::vector<Color32> _premultiplied;
+    mutable std::vector<RowInk> _ink;
+    // Pixels that are not opaque.
+    mutable std::size_t _translucent = 0;
+    mutable bool _stale = false;
 };
 
 }  // namespace Platform

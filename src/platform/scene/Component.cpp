@@ -7,6 +7,7 @@
 #include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
 #include "platform/object/Exceptions.h"
+#include "platform/render/RenderChanges.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/task/CancellationTokenSource.h"
@@ -26,6 +27,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    RenderChanges::Note();
     if (!_gameObject || !_gameObject->ActiveInHierarchy() || _destroying) return;
     if (enabled && !_enabledCalled) {
         _enabledCalled = true;
@@ -58,6 +60,7 @@ void Component::EngineDeactivate() {
 
 void Component::EngineDestroy() {
     if (_destroying) return;
+    RenderChanges::Note();
     _destroying = true;
     EngineDeactivate();
     if (_destroyCancellation) _destroyCancellation->Cancel();

@@ -59,6 +59,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->_gameObject = this;
     if (raw->Name().empty()) raw->SetName(Name());
     _components.push_back(std::move(component));
+    RenderChanges::Note();
     if (!dynamic_cast<Transform*>(raw)) SceneManager::Current().RegisterBehaviour(raw);
     if (ActiveInHierarchy()) raw->EngineActivate();
 }
@@ -66,6 +67,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::ActivationChanged(bool wasActive) {
     bool now = ActiveInHierarchy();
     if (now == wasActive) return;
+    RenderChanges::Note();
     // Index loops: a callback may add components or children.
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i].get();
@@ -82,6 +84,7 @@ void GameObject::ActivationChanged(bool wasActive) {
 
 void GameObject::DestroyNow() {
     if (_destroying) return;
+    RenderChanges::Note();
     bool wasActive = ActiveInHierarchy();
     _destroying = true;
     std::vector<Transform*> children = _transform->Children();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/RenderChanges.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
@@ -33,7 +34,7 @@ public:
     void SetActive(bool active);
 
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) { RenderChanges::Set(_layer, layer); }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
 

@@ -7,15 +7,14 @@ Vector2 Lerp(Vector2 from, Vector2 to, Vector2 t) { return from + Vector2::Scale
 }  // namespace
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
-    _anchoredPosition.x = position.x;
-    _anchoredPosition.y = position.y;
+    RenderChanges::Set(_anchoredPosition, Vector3{position.x, position.y, _anchoredPosition.z});
 }
 
 Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(_sizeDelta, _pivot); }
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
     Vector2 move = offset - OffsetMin();
-    _sizeDelta = _sizeDelta - move;
+    SetSizeDelta(_sizeDelta - move);
     SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(move, Vector2{1, 1} - _pivot));
 }
 
@@ -25,7 +24,7 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
     Vector2 move = offset - OffsetMax();
-    _sizeDelta = _sizeDelta + move;
+    SetSizeDelta(_sizeDelta + move);
     SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(move, _pivot));
 }
 
@@ -50,7 +49,7 @@ Vector3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(const Vector3& position) {
     Vector2 anchored = Vector2{position.x, position.y} - AnchorReference();
-    _anchoredPosition = {anchored.x, anchored.y, position.z};
+    RenderChanges::Set(_anchoredPosition, Vector3{anchored.x, anchored.y, position.z});
 }
 
 Rect RectTransform::ParentRect() const {

@@ -28,15 +28,15 @@ namespace Platform {
 class RectTransform : public Transform {
 public:
     Vector2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vector2 anchor) { _anchorMin = anchor; }
+    void SetAnchorMin(Vector2 anchor) { RenderChanges::Set(_anchorMin, anchor); }
     Vector2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMax(Vector2 anchor) { _anchorMax = anchor; }
+    void SetAnchorMax(Vector2 anchor) { RenderChanges::Set(_anchorMax, anchor); }
     Vector2 Pivot() const { return _pivot; }
-    void SetPivot(Vector2 pivot) { _pivot = pivot; }
+    void SetPivot(Vector2 pivot) { RenderChanges::Set(_pivot, pivot); }
     Vector2 AnchoredPosition() const { return {_anchoredPosition.x, _anchoredPosition.y}; }
     void SetAnchoredPosition(Vector2 position);
     Vector2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vector2 size) { _sizeDelta = size; }
+    void SetSizeDelta(Vector2 size) { RenderChanges::Set(_sizeDelta, size); }
 
     // Setting one corner's offset moves only that corner.
     Vector2 OffsetMin() const;
@@ -51,7 +51,7 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
 
     Vector2 RootRectSize() const { return _rootRectSize; }
-    void SetRootRectSize(Vector2 size) { _rootRectSize = size; }
+    void SetRootRectSize(Vector2 size) { RenderChanges::Set(_rootRectSize, size); }
 
     Vector3 LocalPosition() const override;
     void SetLocalPosition(const Vector3& position) override;

@@ -46,14 +46,15 @@ void Transform::RelinkKeepingWorldPlacement(Transform* parent) {
     SetRotation(rotation);
     // Each new scale is the length of the old world axis, seen from the new parent, along the
     // same axis of the new local rotation.
-    _localScale = PerAxis([&](std::size_t i) {
+    SetLocalScale(PerAxis([&](std::size_t i) {
         Vector3 seen = parent ? parent->InverseTransformVector(worldAxes[i]) : worldAxes[i];
         return Vector3::Dot(_localRotation * Axes[i], seen);
-    });
+    }));
     SetPosition(position);
 }
 
 void Transform::Relink(Transform* parent) {
+    RenderChanges::Note();
     Detach();
     _parent = parent;
     if (parent) parent->_children.push_back(this);
@@ -124,6 +125,7 @@ Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
 
 void Transform::Detach() {
     if (!_parent) return;
+    RenderChanges::Note();
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;

@@ -12,6 +12,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/RenderChanges.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -33,11 +34,11 @@ public:
 
     // Relative to the parent (to the world at the root).
     virtual Vector3 LocalPosition() const { return _localPosition; }
-    virtual void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    virtual void SetLocalPosition(const Vector3& position) { RenderChanges::Set(_localPosition, position); }
     const Quaternion& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation.Normalized(); }
+    void SetLocalRotation(const Quaternion& rotation) { RenderChanges::Set(_localRotation, rotation.Normalized()); }
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) { RenderChanges::Set(_localScale, scale); }
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 

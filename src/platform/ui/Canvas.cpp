@@ -91,7 +91,7 @@ int CompareDraw(const Canvas& a, const Canvas& b) {
 RenderMode Canvas::GetRenderMode() const { return RootCanvas()->_renderMode; }
 
 void Canvas::SetRenderMode(RenderMode mode) {
-    _renderMode = mode;
+    RenderChanges::Set(_renderMode, mode);
     LayoutIfRoot();
 }
 
@@ -99,6 +99,7 @@ Camera* Canvas::WorldCamera() const { return RootCanvas()->_worldCamera.GetOrNul
 
 void Canvas::SetWorldCamera(Camera* camera) {
     _worldCamera = camera;
+    RenderChanges::Note();
     LayoutIfRoot();
 }
 
@@ -107,19 +108,19 @@ float Canvas::PlaneDistance() const { return RootCanvas()->_planeDistance; }
 void Canvas::SetPlaneDistance(float distance) {
     if (!std::isfinite(distance))
         throw ArgumentException(fmt::format("A canvas plane distance of {0} is not possible.", distance));
-    _planeDistance = distance;
+    RenderChanges::Set(_planeDistance, distance);
     LayoutIfRoot();
 }
 
 std::string Canvas::SortingLayerName() const { return SortingLayer::IDToName(_sortingLayerId); }
 
-void Canvas::SetSortingLayerName(std::string_view name) { _sortingLayerId = SortingLayer::NameToID(name); }
+void Canvas::SetSortingLayerName(std::string_view name) { SetSortingLayerID(SortingLayer::NameToID(name)); }
 
 float Canvas::ScaleFactor() const { return RootCanvas()->_scaleFactor; }
 
 void Canvas::SetScaleFactor(float factor) {
     RequirePositive(factor, "scale factor");
-    _scaleFactor = factor;
+    RenderChanges::Set(_scaleFactor, factor);
     LayoutIfRoot();
 }
 
@@ -127,7 +128,7 @@ float Canvas::ReferencePixelsPerUnit() const { return RootCanvas()->_referencePi
 
 void Canvas::SetReferencePixelsPerUnit(float pixels) {
     RequirePositive(pixels, "reference pixels per unit");
-    _referencePixelsPerUnit = pixels;
+    RenderChanges::Set(_referencePixelsPerUnit, pixels);
 }
 
 Canvas* Canvas::ParentCanvas() const {

@@ -54,14 +54,14 @@ public:
     void SetPlaneDistance(float distance);
 
     int SortingLayerID() const { return _sortingLayerId; }
-    void SetSortingLayerID(int id) { _sortingLayerId = id; }
+    void SetSortingLayerID(int id) { RenderChanges::Set(_sortingLayerId, id); }
     // Through the project's sorting layers: an unknown name is the default layer.
     std::string SortingLayerName() const;
     void SetSortingLayerName(std::string_view name);
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) { RenderChanges::Set(_sortingOrder, order); }
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool overrideSorting) { _overrideSorting = overrideSorting; }
+    void SetOverrideSorting(bool overrideSorting) { RenderChanges::Set(_overrideSorting, overrideSorting); }
 
     // Canvas units per screen pixel the other way round: a screen length divided by it is a
     // length in canvas units. Throws ArgumentException unless finite and above 0.

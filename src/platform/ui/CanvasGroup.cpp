@@ -6,7 +6,7 @@
 
 namespace Platform::UI {
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) { RenderChanges::Set(_alpha, std::clamp(alpha, 0.0f, 1.0f)); }
 
 float CanvasGroup::InheritedAlpha(const GameObject& object) {
     float alpha = 1;

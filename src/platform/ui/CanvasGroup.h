@@ -3,6 +3,7 @@
 // raycasts. Groups nest: a graphic shows the product of the alphas of the enabled groups on its
 // object and its ancestors, up to and including the first group that ignores parent groups.
 
+#include "platform/render/RenderChanges.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -21,7 +22,7 @@ public:
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore) { RenderChanges::Set(_ignoreParentGroups, ignore); }
 
     // The alpha the groups on the object and above it give it: 1 under no group.
     static float InheritedAlpha(const GameObject& object);

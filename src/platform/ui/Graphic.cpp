@@ -33,7 +33,7 @@ void Graphic::CrossFadeColor(const Color& targetColor, float duration, bool igno
     if (_tint == target) return;
     GameObject* object = GetGameObject();
     if (duration <= 0 || !object || !object->ActiveInHierarchy()) {
-        _tint = target;
+        RenderChanges::Set(_tint, target);
         return;
     }
     _fade = StartRoutine(Fade(_tint, target, duration, ignoreTimeScale));
@@ -45,9 +45,9 @@ Routine Graphic::Fade(Color from, Color to, float duration, bool ignoreTimeScale
     while (static_cast<float>(elapsed) < duration) {
         co_yield nullptr;
         elapsed += ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-        _tint = Lerp(from, to, static_cast<float>(std::min(elapsed / duration, 1.0)));
+        RenderChanges::Set(_tint, Lerp(from, to, static_cast<float>(std::min(elapsed / duration, 1.0))));
     }
-    _tint = to;
+    RenderChanges::Set(_tint, to);
 }
 
 RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }

@@ -19,12 +19,13 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
 #include "platform/render/Color.h"
+#include "platform/render/RenderChanges.h"
 #include "platform/scene/Component.h"
 #include "platform/task/RoutineHandle.h"
 
 namespace Platform {
 class Camera;
-class Rasterizer;
+class Painter;
 class RectTransform;
 }  // namespace Platform
 
@@ -37,7 +38,7 @@ public:
     static constexpr Color White{1, 1, 1, 1};
 
     const Color& GetColor() const { return _color; }
-    void SetColor(const Color& color) { _color = color; }
+    void SetColor(const Color& color) { RenderChanges::Set(_color, color); }
 
     const Color& TintColor() const { return _tint; }
     // The opacity it is shown with: its colour's alpha times its tint's, times what the canvas
@@ -71,7 +72,7 @@ public:
     // order: the canvas drawer calls it with the graphic's colour times its tint, alpha included,
     // and the camera the canvas is seen through (none for an overlay). The built-in graphics are
     // drawn by the canvas drawer itself and draw nothing here.
-    virtual void DrawSelf(Rasterizer& /*rasterizer*/, const Camera* /*camera*/, const Color& /*color*/) const {}
+    virtual void DrawSelf(Painter& /*painter*/, const Camera* /*camera*/, const Color& /*color*/) const {}
 
 private:
     Routine Fade(Color from, Color to, float duration, bool ignoreTimeScale);

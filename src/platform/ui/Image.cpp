@@ -12,7 +12,9 @@ namespace {
 constexpr float DefaultReferencePixelsPerUnit = 100;
 }  // namespace
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    RenderChanges::Set(_fillAmount, std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f));
+}
 
 Vector2 Image::PreferredSize() const {
     if (!_sprite || _sprite->pixelsPerUnit <= 0) return {};

@@ -23,21 +23,25 @@ public:
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
     const Sprite* GetSprite() const { return _sprite; }
-    void SetSprite(const Sprite* sprite) { _sprite = sprite; }
+    // Notes a change even for the same sprite, which may have been changed in place.
+    void SetSprite(const Sprite* sprite) {
+        _sprite = sprite;
+        RenderChanges::Note();
+    }
 
     Type GetType() const { return _type; }
-    void SetType(Type type) { _type = type; }
+    void SetType(Type type) { RenderChanges::Set(_type, type); }
 
     FillMethod GetFillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    void SetFillMethod(FillMethod method) { RenderChanges::Set(_fillMethod, method); }
     // The filled part, 0..1 (clamped; NaN reads as 0).
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
     bool FillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
+    void SetFillClockwise(bool clockwise) { RenderChanges::Set(_fillClockwise, clockwise); }
     // The edge or corner the fill starts from, as the fill method numbers them.
     int FillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(int origin) { _fillOrigin = origin; }
+    void SetFillOrigin(int origin) { RenderChanges::Set(_fillOrigin, origin); }
 
     float PreferredWidth() const { return PreferredSize().x; }
     float PreferredHeight() const { return PreferredSize().y; }

@@ -13,10 +13,13 @@ namespace Platform::UI {
 class RawImage : public Graphic {
 public:
     Texture2D* GetTexture() const { return _texture.GetOrNull(); }
-    void SetTexture(Texture2D* texture) { _texture = texture; }
+    void SetTexture(Texture2D* texture) {
+        _texture = texture;
+        RenderChanges::Note();
+    }
 
     const Rect& UvRect() const { return _uvRect; }
-    void SetUvRect(const Rect& uvRect) { _uvRect = uvRect; }
+    void SetUvRect(const Rect& uvRect) { RenderChanges::Set(_uvRect, uvRect); }
 
 private:
     Ref<Texture2D> _texture;

@@ -28,26 +28,33 @@ namespace Platform::UI {
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) {
+        if (text == _text) return;
+        _text = std::move(text);
+        RenderChanges::Note();
+    }
 
     const Font* GetFont() const { return _font; }
-    void SetFont(const Font* font) { _font = font; }
+    void SetFont(const Font* font) {
+        _font = font;
+        RenderChanges::Note();
+    }
 
     // Pixels at a canvas scale of 1; clamped to the font's sizes when laid out.
     int FontSize() const { return _fontSize; }
-    void SetFontSize(int size) { _fontSize = size; }
+    void SetFontSize(int size) { RenderChanges::Set(_fontSize, size); }
     FontStyle GetFontStyle() const { return _fontStyle; }
-    void SetFontStyle(FontStyle style) { _fontStyle = style; }
+    void SetFontStyle(FontStyle style) { RenderChanges::Set(_fontStyle, style); }
     float LineSpacing() const { return _lineSpacing; }
-    void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+    void SetLineSpacing(float spacing) { RenderChanges::Set(_lineSpacing, spacing); }
     bool SupportRichText() const { return _supportRichText; }
-    void SetSupportRichText(bool richText) { _supportRichText = richText; }
+    void SetSupportRichText(bool richText) { RenderChanges::Set(_supportRichText, richText); }
     TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    void SetAlignment(TextAnchor alignment) { RenderChanges::Set(_alignment, alignment); }
     HorizontalWrapMode HorizontalOverflow() const { return _horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { _horizontalOverflow = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { RenderChanges::Set(_horizontalOverflow, mode); }
     VerticalWrapMode VerticalOverflow() const { return _verticalOverflow; }
-    void SetVerticalOverflow(VerticalWrapMode mode) { _verticalOverflow = mode; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { RenderChanges::Set(_verticalOverflow, mode); }
 
     // The text's settings for a rectangle of that size.
     TextGenerationSettings GetGenerationSettings(Vector2 extents) const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 
 #include "platform/app/Debug.h"
@@ -45,10 +46,16 @@ struct GameWindow::Sdl {
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    // The picture as SDL holds it, and which of the renderer's drawings it holds.
     SDL_Texture* texture = nullptr;
-    // The picture's size: the renderer's logical size, in which SDL reports the mouse.
-    int width = 0;
-    int height = 0;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    std::uint64_t shownDraws = 0;
+    // Where the screen lies in the window, in the window's own pixels, and how many of those
+    // pixels one of its coordinates is (more than 1 on a high-density display).
+    SDL_Rect viewport{0, 0, 1, 1};
+    float pixelsPerCoordinateX = 1;
+    float pixelsPerCoordinateY = 1;
     Vector2 pointer;
 
     ~Sdl() {
@@ -58,20 +65,44 @@ struct GameWindow::Sdl {
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    // A mouse position in the picture's pixels (y down, whole) as a screen point (y up, the
-    // pixel's centre).
-    Vector2 ToScreen(int x, int y) const { return {float(x) + 0.5f, float(height) - (float(y) + 0.5f)}; }
+    // A mouse position in the window (y down, whole coordinates) as a screen point (y up, the
+    // centre of the screen pixel under it).
+    Vector2 ToScreen(int x, int y) const {
+        const float width = float(Screen::Width()), height = float(Screen::Height());
+        const float across = (float(x) * pixelsPerCoordinateX - float(viewport.x)) * width / float(viewport.w);
+        const float down = (float(y) * pixelsPerCoordinateY - float(viewport.y)) * height / float(viewport.h);
+        return {std::floor(across) + 0.5f, height - (std::floor(down) + 0.5f)};
+    }
 
-    void Resize(int frameWidth, int frameHeight) {
+    // The largest rectangle of the screen's shape in the middle of the window, and the picture
+    // the renderer draws for it.
+    void UpdateView() {
+        int width = 0, height = 0, across = 0, down = 0;
+        if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) return;
+        SDL_GetWindowSize(window, &across, &down);
+        pixelsPerCoordinateX = across > 0 ? float(width) / float(across) : 1.0f;
+        pixelsPerCoordinateY = down > 0 ? float(height) / float(down) : 1.0f;
+        const float screenWidth = float(Screen::Width()), screenHeight = float(Screen::Height());
+        const float scale = std::min(float(width) / screenWidth, float(height) / screenHeight);
+        viewport.w = std::clamp(static_cast<int>(std::lround(screenWidth * scale)), 1, width);
+        viewport.h = std::clamp(static_cast<int>(std::lround(screenHeight * scale)), 1, height);
+        viewport.x = (width - viewport.w) / 2;
+        viewport.y = (height - viewport.h) / 2;
+        SceneRenderer::Current().SetView(viewport.w, viewport.h);
+    }
+
+    // The picture's texture at the view's size; a new one holds no drawing yet.
+    void FitTexture(const RenderTarget& view) {
+        if (texture && textureWidth == view.Width() && textureHeight == view.Height()) return;
         if (texture) SDL_DestroyTexture(texture);
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frameWidth,
-                                    frameHeight);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, view.Width(),
+                                    view.Height());
         if (!texture) Fail("Cannot make the window's picture");
-        // The frame is opaque; its alpha is not a blend.
+        // The picture is opaque; its alpha is not a blend.
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_RenderSetLogicalSize(renderer, frameWidth, frameHeight);
-        width = frameWidth;
-        height = frameHeight;
+        textureWidth = view.Width();
+        textureHeight = view.Height();
+        shownDraws = 0;
     }
 };
 
@@ -90,13 +121,12 @@ GameWindow::GameWindow(const std::string& title) : _sdl(std::make_unique<Sdl>())
     _sdl->renderer = SDL_CreateRenderer(_sdl->window, -1, 0);
     if (!_sdl->renderer) _sdl->renderer = SDL_CreateRenderer(_sdl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!_sdl->renderer) Fail("Cannot draw in the window");
-    _sdl->Resize(width, height);
+    _sdl->UpdateView();
     windowOpen = true;
-    SceneRenderer::Current().SetContinuous(true);
 }
 
 GameWindow::~GameWindow() {
-    SceneRenderer::Current().SetContinuous(false);
+    SceneRenderer::Current().SetView(0, 0);
     try {
         _mouse.Release();
     } catch (...) {
@@ -115,6 +145,19 @@ int GameWindow::Height() const {
     int height = 0;
     SDL_GetWindowSize(_sdl->window, nullptr, &height);
     return height;
+}
+
+void GameWindow::Resize(int width, int height) {
+    SDL_SetWindowSize(_sdl->window, std::max(1, width), std::max(1, height));
+}
+
+std::vector<Color32> GameWindow::ReadPixels() const {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(_sdl->renderer, &width, &height) != 0) Fail("Cannot measure the window");
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (SDL_RenderReadPixels(_sdl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0)
+        Fail("Cannot read the window");
+    return pixels;
 }
 
 bool GameWindow::PumpEvents() {
@@ -164,15 +207,27 @@ bool GameWindow::PumpEvents() {
         }
     }
     _mouse.Step();
+    // After the events: a resize among them has changed the window's size.
+    _sdl->UpdateView();
     return open;
 }
 
-void GameWindow::Present(const RenderTarget& frame) {
-    if (frame.Width() != _sdl->width || frame.Height() != _sdl->height) _sdl->Resize(frame.Width(), frame.Height());
-    SDL_UpdateTexture(_sdl->texture, nullptr, frame.Pixels().data(), frame.Width() * 4);
+void GameWindow::Present() {
+    const SceneRenderer& renderer = SceneRenderer::Current();
+    if (!renderer.HasView()) return;
+    const RenderTarget& view = renderer.View();
+    _sdl->FitTexture(view);
+    if (_sdl->shownDraws != renderer.ViewDraws()) {
+        // Rows top first at the texture's size: SDL takes it as it is.
+        SDL_UpdateTexture(_sdl->texture, nullptr, view.Pixels().data(), view.Width() * 4);
+        _sdl->shownDraws = renderer.ViewDraws();
+    }
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_sdl->renderer, &width, &height);
+    const SDL_Rect place{(width - view.Width()) / 2, (height - view.Height()) / 2, view.Width(), view.Height()};
+    SDL_SetRenderDrawColor(_sdl->renderer, 0, 0, 0, 255);
     SDL_RenderClear(_sdl->renderer);
-    // The frame's rows run upwards; the window's run down.
-    SDL_RenderCopyEx(_sdl->renderer, _sdl->texture, nullptr, nullptr, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    SDL_RenderCopy(_sdl->renderer, _sdl->texture, nullptr, &place);
     SDL_RenderPresent(_sdl->renderer);
 }
 

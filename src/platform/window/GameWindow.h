@@ -1,22 +1,27 @@
 #pragma once
-// The program's window (SDL2): shows the rendered frame and turns the mouse into touches
-// (MouseGestures.h). While it is open the renderer draws every frame (SceneRenderer::SetContinuous).
-// It is sized to the screen, scaled down to fit the display, and keeps the screen's shape when
-// resized. Sound is not played: the engine's audio stays headless.
+// The program's window (SDL2): shows the screen and turns the mouse into touches
+// (MouseGestures.h). It is sized to the screen, scaled down to fit the display, and keeps the
+// screen's shape when resized: the screen fills the largest rectangle of its shape in the middle
+// of the window, black bars beside it. Sound is not played: the engine's audio stays headless.
 //
-// Opening it needs a display, or a video driver named in SDL_VIDEODRIVER (dummy works without a
-// display); where there is neither it throws WindowError, and the program runs headless instead.
-// One window at a time; main thread.
+// While it is open the renderer draws its picture at the size that rectangle has in the window's
+// own pixels (SceneRenderer::SetView): the screen scaled onto it, rows top first as SDL takes
+// them, so showing it is a plain upload, and no upload at all when the picture was not drawn
+// anew since the last one shown.
+//
+// Opening it needs a display, or a video driver named in SDL_VIDEODRIVER (dummy and offscreen
+// work without a display); where there is neither it throws WindowError, and the program runs
+// headless instead. One window at a time; main thread.
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "platform/render/Color32.h"
 #include "platform/window/MouseGestures.h"
 
 namespace Platform {
-
-class RenderTarget;
 
 class WindowError : public std::runtime_error {
 public:
@@ -30,14 +35,21 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Handles what the window received since the last call; false once it was asked to close.
+    // Handles what the window received since the last call and tells the renderer the size of
+    // the picture to draw; false once it was asked to close.
     bool PumpEvents();
-    // Shows the frame; a frame of another size than the last one resizes the picture.
-    void Present(const RenderTarget& frame);
+    // Shows the renderer's picture (nothing before the first one is drawn).
+    void Present();
 
     // The window's size in its own pixels.
     int Width() const;
     int Height() const;
+    // Gives the window a new size, as dragging its frame does; the picture follows at the next
+    // PumpEvents.
+    void Resize(int width, int height);
+
+    // What the window shows now, top row first, Width() × Height() pixels: for tests.
+    std::vector<Color32> ReadPixels() const;
 
 private:
     struct Sdl;

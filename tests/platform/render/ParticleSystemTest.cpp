@@ -1,4 +1,5 @@
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderChanges.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,20 @@ TEST_F(ParticleSystemTest, ASystemThatDoesNotLoopEmitsForOneCycleAndStopsWhenIts
     EXPECT_EQ(system->ParticleCount(), 0);
     EXPECT_TRUE(system->IsStopped());
     EXPECT_FALSE(system->IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, LiveParticlesChangeThePictureEveryFrameAndAStoppedSystemDoesNot) {
+    ParticleSystem* system = MakeSystem();
+    system->SetStartSpeed(1);
+    system->Play();
+    const std::uint64_t playing = Platform::RenderChanges::Count();
+    Seconds(0.1);
+    EXPECT_GT(Platform::RenderChanges::Count(), playing) << "a particle moved";
+    Seconds(1.0);
+    ASSERT_EQ(system->ParticleCount(), 0);
+    const std::uint64_t empty = Platform::RenderChanges::Count();
+    Seconds(0.5);
+    EXPECT_EQ(Platform::RenderChanges::Count(), empty) << "nothing left to draw";
 }
 
 TEST_F(ParticleSystemTest, ALoopingSystemStartsEachCycleWithItsBurstUntilStopped) {

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "ReferenceRasterizer.h"
 #include "SceneTestSupport.h"
+#include "platform/app/Application.h"
+#include "platform/math/Quaternion.h"
 #include "platform/render/Font.h"
+#include "platform/render/RenderChanges.h"
+#include "platform/render/Screen.h"
+#include <fmt/format.h>
 #include "platform/render/ScreenCapture.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -280,6 +289,188 @@ TEST_F(SceneRendererTest, HeadlessFramesRenderOnlyWhenSomethingNeedsThem) {
     EXPECT_THROW(renderer.Frame(), Platform::InvalidOperationException);
     MakeCamera("New camera", Black);
     EXPECT_EQ(Render().GetPixel(100, 50), Byte(Black)) << "the last run's sprites are gone with it";
+}
+
+// Each pixel of the two frames the same.
+void ExpectSameFrame(const Platform::RenderTarget& expected, const Platform::RenderTarget& actual, const char* how) {
+    ASSERT_EQ(expected.Width(), actual.Width());
+    ASSERT_EQ(expected.Height(), actual.Height());
+    int differing = 0;
+    RenderTests::ForEachPixel(expected, [&](int x, int y, Color32 pixel) {
+        if (pixel == actual.GetPixel(x, y)) return;
+        if (differing++ == 0)
+            ADD_FAILURE() << how << ": (" << x << ", " << y << ") is " << actual.GetPixel(x, y) << ", not " << pixel;
+    });
+    EXPECT_EQ(differing, 0) << how;
+}
+
+TEST_F(SceneRendererTest, TheFrameDrawnInBandsIsThePictureOfTheReferenceShaders) {
+    GameObject* canvas = BuildFixture();
+    // Pictures of many texels, turned, flipped, scaled and tinted, through a second camera too.
+    auto texture = std::shared_ptr<Platform::Texture2D>(RenderTests::MakeTexture(7, 5, [](int x, int y) {
+        return Color32{static_cast<std::uint8_t>(30 * x), static_cast<std::uint8_t>(50 * y), 140,
+                       static_cast<std::uint8_t>(x == 0 ? 0 : 60 + 30 * y)};
+    }));
+    auto sprite = std::make_shared<Platform::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, 7, 5};
+    sprite->pixelsPerUnit = 1.3f;
+    sprite->border = {2, 1, 2, 1};
+    SpriteRenderer* turned = MakeSprite("Turned", White, {-4.3f, 1.1f, 0}, 5);
+    turned->SetSprite(sprite);
+    turned->GetTransform()->SetRotation(Platform::Quaternion::Euler({0, 0, 33}));
+    turned->SetFlipX(true);
+    turned->SetColor({0.9f, 0.6f, 1, 0.8f});
+    SpriteRenderer* shifted = MakeSprite("Shifted", White, {3.03f, -1.27f, 0}, 6);
+    shifted->SetSprite(sprite);
+    shifted->SetFlipY(true);
+    Platform::Camera* corner = MakeCamera("Corner", {0, 0, 0.3f, 1});
+    corner->SetDepth(1);
+    corner->SetRect({0.6f, 0.55f, 0.4f, 0.45f});
+    corner->SetOrthographicSize(2.7f);
+    Image* sliced = MakeImage("Sliced", canvas, {12.5f, 55.25f, 61, 37}, {1, 1, 1, 0.9f});
+    sliced->SetSprite(sprite.get());
+    sliced->SetType(Image::Type::Sliced);
+    Image* filled = MakeImage("Filled", canvas, {120, 40.5f, 33, 21}, {1, 0.5f, 0.5f, 1});
+    filled->SetSprite(sprite.get());
+    filled->SetType(Image::Type::Filled);
+    filled->SetFillMethod(Image::FillMethod::Horizontal);
+    filled->SetFillAmount(0.7f);
+    filled->GetTransform()->SetLocalRotation(Platform::Quaternion::Euler({0, 0, 10}));
+    auto* label = MakeBox("Label", canvas, {30, 8, 140, 30})->AddComponent<Platform::UI::Text>();
+    label->SetFont(&Platform::Font::Default());
+    label->SetFontSize(17);
+    label->SetText("Found <b>7</b> of <color=#ffcc00>12</color>");
+    label->GetTransform()->SetLocalScale({1.25f, 0.9f, 1});
+
+    Platform::RenderTarget expected(Width, Height);
+    RenderTests::ReferenceRasterizer reference(expected);
+    SceneRenderer& renderer = SceneRenderer::Current();
+    renderer.Draw(reference);
+    for (int threads : {1, 2, 5, 0}) {
+        renderer.SetThreadLimit(threads);
+        ExpectSameFrame(expected, Render(), fmt::format("on {0} threads", threads).c_str());
+    }
+    renderer.SetThreadLimit(0);
+    Platform::RenderTarget scaled(Width, Height, Platform::RowOrder::TopDown);
+    renderer.RenderScaled(scaled);
+    ExpectSameFrame(expected, scaled, "scaled by 1 onto a top-down target");
+}
+
+TEST_F(SceneRendererTest, TheViewIsTheScreenScaledOntoItAndRedrawnOnlyAfterAChange) {
+    MakeImage("Left half", MakeOverlayCanvas()->GetGameObject(), {0, 0, 100, 100}, Red);
+    SceneRenderer& renderer = SceneRenderer::Current();
+    renderer.SetView(50, 25);
+    RunFrames(1);
+    ASSERT_TRUE(renderer.HasView());
+    const Platform::RenderTarget& view = renderer.View();
+    EXPECT_EQ(view.Width(), 50);
+    EXPECT_EQ(view.Height(), 25);
+    EXPECT_EQ(view.Order(), Platform::RowOrder::TopDown);
+    EXPECT_EQ(view.GetPixel(10, 20), Byte(Red)) << "the left half, scaled";
+    EXPECT_EQ(view.GetPixel(40, 5), Byte(Backdrop));
+    EXPECT_EQ(view.Pixels()[0], Byte(Red)) << "the top row comes first";
+    EXPECT_FALSE(renderer.HasFrame()) << "no full-size frame for the view alone";
+
+    const std::uint64_t drawn = renderer.ViewDraws();
+    RunFrames(3);
+    EXPECT_EQ(renderer.ViewDraws(), drawn) << "nothing changed: nothing drawn";
+    camera->SetBackgroundColor(Blue);
+    RunFrames(1);
+    EXPECT_EQ(renderer.ViewDraws(), drawn + 1);
+    EXPECT_EQ(renderer.View().GetPixel(40, 5), Byte(Blue));
+    renderer.SetView(60, 30);
+    RunFrames(1);
+    EXPECT_EQ(renderer.ViewDraws(), drawn + 2) << "a new size is drawn at once";
+
+    Platform::ScreenCapture::CaptureScreenshot("shot.png");
+    RunFrames(1);
+    ASSERT_TRUE(renderer.HasFrame()) << "a screenshot gets a full-size frame in its frame";
+    EXPECT_EQ(renderer.Frame().Width(), Width);
+    EXPECT_EQ(renderer.Frame().GetPixel(150, 50), Byte(Blue));
+    EXPECT_EQ(renderer.ViewDraws(), drawn + 2) << "while the unchanged view is not drawn again";
+    WaitForThreadPool();
+    renderer.SetView(0, 0);
+    EXPECT_FALSE(renderer.HasView());
+}
+
+TEST_F(SceneRendererTest, DrawingSettersNoteAChangeOnlyWhenTheValueChanges) {
+    GameObject* canvas = BuildFixture();
+    Image* image = MakeImage("Image", canvas, {1, 2, 3, 4}, White);
+    auto* group = image->GetGameObject()->AddComponent<CanvasGroup>();
+    auto* text = MakeBox("Text", canvas, {0, 0, 50, 20})->AddComponent<Platform::UI::Text>();
+    SpriteRenderer* sprite = MakeSprite("Sprite", Red, {0, 0, 0});
+    auto texture = RenderTests::MakeTexture(2, 2, [](int, int) { return Color32{1, 2, 3, 255}; });
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"a position", [&] { sprite->GetTransform()->SetPosition({1, 2, 3}); }},
+        {"a rotation", [&] { sprite->GetTransform()->SetRotation(Platform::Quaternion::Euler({0, 0, 20})); }},
+        {"a scale", [&] { sprite->GetTransform()->SetLocalScale({2, 2, 1}); }},
+        {"a size", [&] { static_cast<Platform::RectTransform*>(image->GetTransform())->SetSizeDelta({9, 9}); }},
+        {"an anchored position",
+         [&] { static_cast<Platform::RectTransform*>(image->GetTransform())->SetAnchoredPosition({7, 7}); }},
+        {"a sprite colour", [&] { sprite->SetColor(Green); }},
+        {"a flip", [&] { sprite->SetFlipX(true); }},
+        {"a sorting order", [&] { sprite->SetSortingOrder(9); }},
+        {"an image colour", [&] { image->SetColor(Blue); }},
+        {"a fill", [&] { image->SetFillAmount(0.5f); }},
+        {"a group's alpha", [&] { group->SetAlpha(0.5f); }},
+        {"a text", [&] { text->SetText("Score 10"); }},
+        {"a font size", [&] { text->SetFontSize(33); }},
+        {"a camera background", [&] { camera->SetBackgroundColor(Red); }},
+        {"a camera size", [&] { camera->SetOrthographicSize(7); }},
+        {"a texel", [&] { texture->SetPixel32(1, 1, {9, 9, 9, 9}); }},
+        {"a deactivation", [&] { image->GetGameObject()->SetActive(false); }},
+        {"an activation", [&] { image->GetGameObject()->SetActive(true); }},
+        {"a disabled component", [&] { sprite->SetEnabled(false); }},
+        {"a new parent", [&] { sprite->GetTransform()->SetParent(canvas->GetTransform()); }},
+        {"a resolution", [&] { Platform::Screen::SetResolution(300, 150); }},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = Platform::RenderChanges::Count();
+        c.change();
+        EXPECT_NE(Platform::RenderChanges::Count(), before) << c.name << " is noted";
+        const std::uint64_t after = Platform::RenderChanges::Count();
+        c.change();
+        EXPECT_EQ(Platform::RenderChanges::Count(), after) << c.name << " set again to the same is no change";
+    }
+    const std::uint64_t before = Platform::RenderChanges::Count();
+    Platform::DestroyImmediate(image->GetGameObject());
+    EXPECT_NE(Platform::RenderChanges::Count(), before) << "a destruction is noted";
+}
+
+TEST_F(SceneRendererTest, ADrawThatFailsIsLoggedOnceAndWhatCameBeforeItIsDrawn) {
+    std::mutex mutex;
+    std::vector<std::string> errors;
+    Platform::SubscriptionToken token = Platform::Application::LogMessageReceivedThreaded.Add(
+        [&](std::string_view text, std::string_view, Platform::LogType type) {
+            std::lock_guard lock(mutex);
+            if (type == Platform::LogType::Exception || type == Platform::LogType::Error) errors.emplace_back(text);
+        });
+    MakeSprite("Red", Red, {0, 0, 0});
+    GameObject* canvas = MakeOverlayCanvas()->GetGameObject();
+    MakeImage("Under", canvas, {0, 0, 40, 40}, Green);
+    Platform::Font font(Platform::Font::DefaultFiles());
+    auto* text = MakeBox("Text", canvas, {0, 0, 100, 50})->AddComponent<Platform::UI::Text>();
+    text->SetFont(&font);
+    text->SetText("gone");
+    MakeImage("Over", canvas, {150, 0, 40, 40}, Blue);
+    font.MarkDestroyed();
+
+    SceneRenderer& renderer = SceneRenderer::Current();
+    renderer.SetContinuous(true);
+    RunFrames(1);
+    renderer.SetContinuous(false);
+    Platform::Application::LogMessageReceivedThreaded.Remove(token);
+    ASSERT_EQ(errors.size(), 1u) << "logged once, whatever the bands";
+    ExpectPixels(renderer.Frame(), {
+                                       {"the sprite before the failure", 100, 50, Byte(Red)},
+                                       {"the image before it", 20, 20, Byte(Green)},
+                                       {"not the image after it", 170, 20, Byte(Backdrop)},
+                                   });
 }
 
 TEST_F(SceneRendererTest, SteadyStateRenderingAllocatesNothing) {

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/input/InputInjection.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -42,7 +45,7 @@ protected:
     bool Frame(GameWindow& window) {
         bool open = window.PumpEvents();
         RunFrames(1);
-        window.Present(SceneRenderer::Current().Frame());
+        window.Present();
         return open;
     }
 
@@ -62,15 +65,17 @@ TEST_F(GameWindowTest, OpensOnTheDummyDriverAndShowsEveryFrame) {
         GameWindow window("test");
         EXPECT_EQ(window.Width(), 200);
         EXPECT_EQ(window.Height(), 100);
-        EXPECT_TRUE(SceneRenderer::Current().Continuous()) << "the open window needs every frame";
         EXPECT_THROW(GameWindow("second"), Platform::WindowError);
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(Frame(window));
+        ASSERT_TRUE(SceneRenderer::Current().HasView()) << "the open window has its picture drawn";
+        EXPECT_EQ(SceneRenderer::Current().View().Width(), 200);
+        EXPECT_FALSE(SceneRenderer::Current().HasFrame()) << "at its own size, not the screen's";
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
         EXPECT_FALSE(Frame(window)) << "closing the window ends the run";
     }
-    EXPECT_FALSE(SceneRenderer::Current().Continuous());
+    EXPECT_FALSE(SceneRenderer::Current().HasView());
     GameWindow again("reopened");
     EXPECT_TRUE(again.PumpEvents());
 }
@@ -94,6 +99,75 @@ TEST_F(GameWindowTest, TheLeftButtonIsAFingerThatClicksAButton) {
     Frame(window);
     Frame(window);
     EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST_F(GameWindowTest, TheWindowShowsTheScreenTheRightWayUpAtItsOwnSizeAndShape) {
+    // Red over the screen's upper-left quarter, on the camera's black.
+    Platform::GameObject* canvas = UiTests::ObjectOf(UiTests::MakeCanvas("Canvas"));
+    UiTests::MakeImage("Corner", canvas, {0, 50, 100, 50})->SetColor({1, 0, 0, 1});
+    Platform::GameObject::Create("Camera")->AddComponent<Platform::Camera>()->SetBackgroundColor({0, 0, 0, 1});
+    const Platform::Color32 red{255, 0, 0, 255}, black{0, 0, 0, 255};
+    struct Case {
+        const char* name;
+        int width, height;
+        // Where the screen shows, in the window's pixels.
+        int left, top, across, down;
+    };
+    const Case cases[] = {
+        {"at the screen's size", 200, 100, 0, 0, 200, 100},
+        {"at half of it", 100, 50, 0, 0, 100, 50},
+        {"wider than the screen: bars left and right", 300, 100, 50, 0, 200, 100},
+        {"taller than the screen: bars above and below", 100, 100, 0, 25, 100, 50},
+    };
+    GameWindow window("test");
+    for (const Case& c : cases) {
+        window.Resize(c.width, c.height);
+        Frame(window);
+        ASSERT_EQ(window.Width(), c.width) << c.name;
+        const std::vector<Platform::Color32> shown = window.ReadPixels();
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.width * c.height)) << c.name;
+        auto at = [&](int x, int y) { return shown[static_cast<std::size_t>(y * c.width + x)]; };
+        EXPECT_EQ(at(c.left + 2, c.top + 2), red) << c.name << ": the screen's upper left at the window's";
+        EXPECT_EQ(at(c.left + c.across - 3, c.top + c.down - 3), black) << c.name;
+        EXPECT_EQ(at(c.left + c.across / 2 - 2, c.top + c.down / 2 - 2), red) << c.name;
+        EXPECT_EQ(at(c.left + c.across / 2 + 1, c.top + c.down / 2 + 1), black) << c.name;
+        EXPECT_EQ(SceneRenderer::Current().View().Width(), c.across) << c.name << ": drawn at the window's size";
+    }
+}
+
+TEST_F(GameWindowTest, APressLandsOnTheScreenPixelUnderItAtAnySize) {
+    Platform::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
+    // Screen pixels 20-80 by 10-30.
+    auto* counter = UiTests::MakeCountingButton(UiTests::ObjectOf(UiTests::MakeCanvas("Canvas")), {20, 10, 60, 20});
+    GameWindow window("test");
+    // Twice the screen's width, with bars: the screen is 200 x 100 window pixels from x = 100.
+    window.Resize(400, 100);
+    Frame(window);
+    auto tap = [&](int x, int y) {
+        PushButton(SDL_MOUSEBUTTONDOWN, x, y);
+        Frame(window);
+        PushButton(SDL_MOUSEBUTTONUP, x, y);
+        Frame(window);
+        Frame(window);
+    };
+    tap(140, 80);
+    EXPECT_EQ(counter->clicks, 1) << "over the button, past the bar";
+    tap(40, 80);
+    EXPECT_EQ(counter->clicks, 1) << "on the bar, left of the screen";
+}
+
+TEST_F(GameWindowTest, AnUnchangedPictureIsNotDrawnAgain) {
+    Platform::GameObject* canvas = UiTests::ObjectOf(UiTests::MakeCanvas("Canvas"));
+    Platform::UI::Image* image = UiTests::MakeImage("Box", canvas, {0, 0, 50, 50});
+    GameWindow window("test");
+    Frame(window);
+    const std::uint64_t drawn = SceneRenderer::Current().ViewDraws();
+    for (int i = 0; i < 3; ++i) Frame(window);
+    EXPECT_EQ(SceneRenderer::Current().ViewDraws(), drawn);
+    image->SetColor({0, 1, 0, 1});
+    Frame(window);
+    EXPECT_EQ(SceneRenderer::Current().ViewDraws(), drawn + 1);
+    EXPECT_EQ(window.ReadPixels()[99 * 200 + 10], (Platform::Color32{0, 255, 0, 255}));
 }
 
 TEST_F(GameWindowTest, EachWheelNotchPlaysAShortPinch) {

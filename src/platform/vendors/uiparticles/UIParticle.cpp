@@ -33,10 +33,10 @@ void UIParticle::OnEnable() {
     if (_particles.empty()) RefreshParticles();
 }
 
-void UIParticle::DrawSelf(Rasterizer& rasterizer, const Camera* camera, const Color& color) const {
+void UIParticle::DrawSelf(Painter& painter, const Camera* camera, const Color& color) const {
     for (const Ref<ParticleSystem>& system : _particles)
         if (const ParticleSystem* live = system.GetOrNull(); live && live->IsActiveAndEnabled())
-            ParticleDrawing::Draw(rasterizer, *live, camera, color);
+            ParticleDrawing::Draw(painter, *live, camera, color);
 }
 
 }  // namespace Platform::Vendors::UIParticles

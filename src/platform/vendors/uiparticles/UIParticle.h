@@ -26,7 +26,7 @@ public:
     void Play();
     void Stop();
 
-    void DrawSelf(Rasterizer& rasterizer, const Camera* camera, const Color& color) const override;
+    void DrawSelf(Painter& painter, const Camera* camera, const Color& color) const override;
 
 protected:
     void OnEnable() override;
