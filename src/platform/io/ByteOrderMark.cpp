@@ -15,11 +15,13 @@ struct Mark {
     Encoding encoding;
 };
 
+constexpr std::string_view Utf8Mark("\xEF\xBB\xBF", 3);
+
 // UTF-32 LE before UTF-16 LE: its mark begins with the other's.
 constexpr Mark Marks[] = {
     {std::string_view("\xFF\xFE\x00\x00", 4), Encoding::Utf32Le},
     {std::string_view("\x00\x00\xFE\xFF", 4), Encoding::Utf32Be},
-    {std::string_view("\xEF\xBB\xBF", 3), Encoding::Utf8},
+    {Utf8Mark, Encoding::Utf8},
     {std::string_view("\xFF\xFE", 2), Encoding::Utf16Le},
     {std::string_view("\xFE\xFF", 2), Encoding::Utf16Be},
 };
@@ -88,13 +90,18 @@ std::string DecodeUtf32(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
+const Mark* FindMark(std::string_view bytes) {
+    for (const Mark& mark : Marks)
+        if (bytes.starts_with(mark.bytes)) return &mark;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string DecodeText(std::string_view bytes) {
-    for (const Mark& mark : Marks) {
-        if (!bytes.starts_with(mark.bytes)) continue;
-        std::string_view body = bytes.substr(mark.bytes.size());
-        switch (mark.encoding) {
+    if (const Mark* mark = FindMark(bytes)) {
+        std::string_view body = bytes.substr(mark->bytes.size());
+        switch (mark->encoding) {
             case Encoding::Utf8: return std::string(body);
             case Encoding::Utf16Le: return DecodeUtf16(body, false);
             case Encoding::Utf16Be: return DecodeUtf16(body, true);
@@ -103,6 +110,12 @@ std::string DecodeText(std::string_view bytes) {
         }
     }
     return std::string(bytes);
+}
+
+std::string EncodeText(std::string_view text) {
+    if (!FindMark(text)) return std::string(text);
+    std::string bytes(Utf8Mark);
+    return bytes.append(text);
 }
 
 }  // namespace Platform::IO::ByteOrderMark

@@ -1,8 +1,8 @@
 #pragma once
 // Multicast event. Handlers run in subscription order on a snapshot of the handler list, so a
 // handler may add or remove handlers (itself included) while the event runs; the change applies
-// from the next raise. The list is replaced atomically (copy on write), so Add and Remove are safe
-// from any thread. Raising allocates nothing.
+// from the next raise. The list is replaced whole (copy on write, SharedSnapshot.h), so Add and
+// Remove are safe from any thread. Raising allocates nothing.
 
 #include <algorithm>
 #include <array>
@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/object/SharedSnapshot.h"
 
 namespace Platform {
 
@@ -29,7 +31,7 @@ class Event {
 public:
     using Function = std::function<void(Args...)>;
 
-    Event() : _handlers(std::make_shared<const List>()) {}
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
@@ -66,15 +68,15 @@ public:
         return RemoveFirst([&key](const Handler& h) { return h.identity == key; });
     }
 
-    void Clear() { _handlers.store(std::make_shared<const List>()); }
+    void Clear() { _handlers.Store(std::make_shared<const List>()); }
 
-    bool HasSubscribers() const { return !_handlers.load()->empty(); }
-    std::size_t Count() const { return _handlers.load()->size(); }
+    bool HasSubscribers() const { return !_handlers.Load()->empty(); }
+    std::size_t Count() const { return _handlers.Load()->size(); }
 
     // Calls every handler of the current snapshot in subscription order. An exception from a
     // handler propagates to the caller and the remaining handlers are not called.
     void Invoke(Args... args) const {
-        std::shared_ptr<const List> snapshot = _handlers.load();
+        std::shared_ptr<const List> snapshot = _handlers.Load();
         for (const Handler& h : *snapshot) h.function(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
@@ -108,32 +110,30 @@ private:
 
     SubscriptionToken Insert(Handler handler) {
         SubscriptionToken token{handler.id};
-        std::shared_ptr<const List> current = _handlers.load();
-        std::shared_ptr<const List> next;
-        do {
-            auto copy = std::make_shared<List>(*current);
-            copy->push_back(handler);
-            next = std::move(copy);
-        } while (!_handlers.compare_exchange_weak(current, next));
+        _handlers.Update([&handler](const std::shared_ptr<const List>& current) {
+            auto copy = std::make_shared<List>();
+            copy->reserve(current->size() + 1);
+            copy->insert(copy->end(), current->begin(), current->end());
+            copy->push_back(std::move(handler));
+            return std::shared_ptr<const List>(std::move(copy));
+        });
         return token;
     }
 
     template <typename Predicate>
     bool RemoveFirst(Predicate matches) {
-        std::shared_ptr<const List> current = _handlers.load();
-        while (true) {
+        return _handlers.Update([&matches](const std::shared_ptr<const List>& current) -> std::shared_ptr<const List> {
             auto it = std::find_if(current->begin(), current->end(), matches);
-            if (it == current->end()) return false;
+            if (it == current->end()) return nullptr;
             auto copy = std::make_shared<List>();
             copy->reserve(current->size() - 1);
             copy->insert(copy->end(), current->begin(), it);
             copy->insert(copy->end(), std::next(it), current->end());
-            std::shared_ptr<const List> next = std::move(copy);
-            if (_handlers.compare_exchange_weak(current, next)) return true;
-        }
+            return copy;
+        });
     }
 
-    std::atomic<std::shared_ptr<const List>> _handlers;
+    SharedSnapshot<const List> _handlers{std::make_shared<const List>()};
 };
 
 }  // namespace Platform

@@ -144,6 +144,29 @@ TEST_F(FileSystemTest, ByteOrderMarksSelectTheEncodingAndAreDropped) {
     }
 }
 
+TEST_F(FileSystemTest, ATextThatBeginsLikeAMarkIsWrittenAfterAUtf8MarkAndReadsBackWhole) {
+    const std::string marked = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"plain", "h\xC3\xA9", "h\xC3\xA9"},
+        {"empty", "", ""},
+        {"U+FEFF first", "\xEF\xBB\xBFh", marked + "\xEF\xBB\xBFh"},
+        {"UTF-16 LE mark bytes", "\xFF\xFEhi", marked + "\xFF\xFEhi"},
+        {"UTF-16 BE mark bytes", "\xFE\xFF\x05x", marked + "\xFE\xFF\x05x"},
+        {"UTF-32 BE mark bytes", std::string("\0\0\xFE\xFF", 4), marked + std::string("\0\0\xFE\xFF", 4)},
+        {"U+FEFF later", "h\xEF\xBB\xBF", "h\xEF\xBB\xBF"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Platform::IO::ByteOrderMark::EncodeText(c.text), c.bytes) << c.name;
+        Write(At("text"), Platform::IO::ByteOrderMark::EncodeText(c.text));
+        EXPECT_EQ(File::ReadAllText(At("text")), c.text) << c.name;
+    }
+}
+
 TEST_F(FileSystemTest, AnArmedFaultFailsTheNthMatchingCallOnce) {
     FileSystemFaults::FailNth(FileOperation::Delete, 2, ".bak");
     Write(At("a.bak"), "x");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,6 +98,28 @@ TEST_F(EventTest, AddAndRemoveFromManyThreadsLoseNothing) {
     for (auto& t : threads) t.join();
     counterEvent.Invoke();
     EXPECT_EQ(count.load(), 400);
+}
+
+// Threads raising the event (as the threaded log callback is raised) while another adds and
+// removes handlers: each raise runs whole snapshots, and the handler that stays sees every raise.
+TEST_F(EventTest, RaisesFromManyThreadsWhileHandlersComeAndGo) {
+    Platform::Event<> raised;
+    std::atomic<int> kept{0};
+    raised.Add([&] { kept++; });
+    std::atomic<bool> stop{false};
+    std::thread subscriber([&] {
+        while (!stop.load()) raised.Remove(raised.Add([] {}));
+    });
+    std::vector<std::thread> raisers;
+    for (int t = 0; t < 4; ++t)
+        raisers.emplace_back([&] {
+            for (int i = 0; i < 500; ++i) raised.Invoke();
+        });
+    for (auto& t : raisers) t.join();
+    stop.store(true);
+    subscriber.join();
+    EXPECT_EQ(kept.load(), 2000);
+    EXPECT_EQ(raised.Count(), 1u);
 }
 
 }  // namespace

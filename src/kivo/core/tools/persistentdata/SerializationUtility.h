@@ -2,8 +2,9 @@
 // The text form of a stored value of type T, as preference entries and save files hold it: the
 // caller's own function when one is given, else the built-in pair of T (text as it is, 32- and
 // 64-bit integers in decimal, booleans as "1" and "0"), else indented JSON (two spaces) through
-// the JSON package. Date-times, lists, records and every other type take JSON; records declare
-// their members with KIVO_PERSISTENT_RECORD.
+// the JSON package (StoredJson.h: a number that does not fit its member is refused). Date-times,
+// lists, records and every other type take JSON; records declare their members with
+// KIVO_PERSISTENT_RECORD.
 //
 // Text is std::string, which has no null: a none text is the empty text. A reference-held value
 // (std::shared_ptr<T>) that is none is JSON null and reads back as none.
@@ -22,6 +23,7 @@
 #include <fmt/format.h>
 
 #include "kivo/core/tools/persistentdata/JsonConverters.h"
+#include "kivo/core/tools/persistentdata/StoredJson.h"
 #include "platform/lang/IntegerParse.h"
 
 namespace Kivo::Core::Tools::PersistentData {
@@ -114,12 +116,12 @@ private:
     }
 
     static std::string SerializeJson(const T& value) {
-        nlohmann::ordered_json json = value;
+        StoredJson json = value;
         return json.dump(2);
     }
 
     static T DeserializeJson(const std::string& text) {
-        return nlohmann::ordered_json::parse(text).template get<T>();
+        return StoredJson::parse(text).template get<T>();
     }
 };
 

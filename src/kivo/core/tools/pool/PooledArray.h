@@ -47,9 +47,11 @@ public:
         std::ranges::copy(source, _array.Array().begin());
     }
 
-    // A copy of elements 0 to Count - 1, read one by one through the list's indexer.
-    template <Utilities::TypeUtilities::IndexedList L>
-        requires(!std::convertible_to<const L&, std::span<const T>>)
+    // A copy of elements 0 to Count - 1, read one by one through the list's indexer. The array
+    // itself is ruled out first: checking it as a list would ask for its own copy constructor.
+    template <typename L>
+        requires(!std::same_as<L, PooledArray> && Utilities::TypeUtilities::IndexedList<L> &&
+                 !std::convertible_to<const L&, std::span<const T>>)
     explicit PooledArray(const L& list) : PooledArray(Utilities::TypeUtilities::ListAccess::CountOf(list)) {
         std::span<T> array = _array.Array();
         for (int i = 0; i < _length; ++i) array[static_cast<std::size_t>(i)] = list[i];

@@ -45,9 +45,10 @@ public:
 
     PooledList() = default;
 
-    // Appends every element of the source in order.
-    template <std::ranges::input_range R>
-        requires(!std::same_as<std::remove_cvref_t<R>, PooledList>)
+    // Appends every element of the source in order. The list itself is ruled out before the range
+    // check, which would otherwise ask for the list's own copy constructor while declaring it.
+    template <typename R>
+        requires(!std::same_as<std::remove_cvref_t<R>, PooledList> && std::ranges::input_range<R>)
     explicit PooledList(R&& source) : _lease(Pool::Get()) {
         try {
             AddRange(std::forward<R>(source));

@@ -256,6 +256,28 @@ TEST(SerializationUtilityTest, JsonThatDoesNotFitFailsToDecode) {
         EXPECT_ANY_THROW(Decode<SampleState>(text)) << text;
 }
 
+// A number is read into a member only when it fits there: casting 1e100 to an int would be
+// undefined, and 4294967297 would come back as 1.
+TEST(SerializationUtilityTest, ANumberOutsideItsMembersRangeFailsToDecode) {
+    using Ints = std::vector<int>;
+    for (const char* text : {"[744E83]", "[2147483648]", "[-2147483649]", "[4294967297]", "[2147483648.0]", "[-1e300]"})
+        EXPECT_THROW(Decode<Ints>(text), nlohmann::json::out_of_range) << text;
+    EXPECT_THROW(Decode<SampleState>(R"({"Level": 1e10})"), nlohmann::json::out_of_range);
+    EXPECT_THROW(Decode<std::vector<std::uint8_t>>("[256]"), nlohmann::json::out_of_range);
+    EXPECT_THROW(Decode<std::vector<std::uint8_t>>("[-1]"), nlohmann::json::out_of_range);
+    EXPECT_THROW(Decode<std::vector<float>>("[1e39]"), nlohmann::json::out_of_range);
+    EXPECT_THROW(Decode<std::vector<std::int64_t>>("[9223372036854775808]"), nlohmann::json::out_of_range);
+    EXPECT_THROW(Decode<std::vector<std::int64_t>>("[9.3e18]"), nlohmann::json::out_of_range);
+
+    EXPECT_EQ(Decode<Ints>("[2147483647, -2147483648, -2147483648.0, 2147483647.5, -0.5]"),
+              (Ints{2147483647, -2147483648, -2147483648, 2147483647, 0}));
+    EXPECT_EQ(Decode<std::vector<std::uint8_t>>("[0, 255, -0.5, 255.5]"), (std::vector<std::uint8_t>{0, 255, 0, 255}));
+    EXPECT_EQ(Decode<std::vector<double>>("[1e300, 18446744073709551615]"),
+              (std::vector<double>{1e300, 18446744073709551615.0}));
+    EXPECT_EQ(Decode<std::vector<std::int64_t>>("[-9223372036854775808, -9.2e18]"),
+              (std::vector<std::int64_t>{std::numeric_limits<std::int64_t>::min(), -9200000000000000000LL}));
+}
+
 TEST(SerializationUtilityTest, EachDirectionTakesTheCallersFunctionOnItsOwn) {
     auto encode = SerializationUtility<int>::GetSerializer([](const int& v) { return "#" + std::to_string(v); });
     auto decode = SerializationUtility<int>::GetDeserializer();

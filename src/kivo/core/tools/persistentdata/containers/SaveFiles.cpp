@@ -4,6 +4,7 @@
 
 #include "kivo/core/tools/persistentdata/storage/PersistentStorageConsts.h"
 #include "platform/app/Application.h"
+#include "platform/io/ByteOrderMark.h"
 #include "platform/io/Directory.h"
 #include "platform/io/File.h"
 #include "platform/object/Exceptions.h"
@@ -64,7 +65,7 @@ void SaveFiles::WriteSaveFiles(const std::string& filePath, const std::string& t
     const std::filesystem::path folder = std::filesystem::path(filePath).parent_path();
     if (!Directory::Exists(folder)) Directory::CreateDirectory(folder);
     DeleteStaleTempFile(tempPath);
-    File::WriteAllBytes(tempPath, text);
+    File::WriteAllBytes(tempPath, Platform::IO::ByteOrderMark::EncodeText(text));
     MoveSaveFileToBackup(filePath, backupPath);
     File::Move(tempPath, filePath);
     Directory::Sync(folder);

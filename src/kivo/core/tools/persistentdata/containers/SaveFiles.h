@@ -5,7 +5,8 @@
 // A key K has, in the folder "kivo_save" of the persistent-data folder, the save file "K.sav", its
 // backup "K.sav.bak" (the save file as it stood before the last completed write that found one)
 // and its temporary file "K.sav.tmp" (the new text during a write; never read). Each holds exactly
-// the value's text, UTF-8 without a byte-order mark.
+// the value's text, UTF-8 without a byte-order mark, unless the text itself begins with bytes that
+// would be read as one: then a UTF-8 mark goes first, so that it loads back whole.
 
 #include <exception>
 #include <source_location>
@@ -33,7 +34,7 @@ public:
     // Replaces the save file with text, keeping the previous save file as the backup:
     //   1. creates the save file's folder, with its parents, when it is missing;
     //   2. deletes a temporary file left over (logging "Cleaned up existing temp file: <path>");
-    //   3. writes text to the temporary file and syncs it to the disk;
+    //   3. writes text (ByteOrderMark::EncodeText) to the temporary file and syncs it to the disk;
     //   4. when a save file exists: deletes an old backup, then moves the save file to the backup;
     //   5. moves the temporary file to the save file;
     //   6. syncs the folder, so the moves survive a power loss.

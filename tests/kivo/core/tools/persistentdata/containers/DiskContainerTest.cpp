@@ -127,6 +127,18 @@ TEST_F(DiskContainerTest, AByteOrderMarkIsReadButNeverWritten) {
     EXPECT_EQ(FileText(SavePath("name")), "h\xC3\xA9");
 }
 
+// A text whose first bytes read as a byte-order mark would lose them, or be read as UTF-16.
+TEST_F(DiskContainerTest, ATextThatBeginsLikeAByteOrderMarkLoadsBackWhole) {
+    const Strings texts = {"\xEF\xBB\xBFname", "\xFE\xFF\x05x\xEF\xBB\xBF", std::string("\xFF\xFE\0\0", 4)};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string key = "text" + std::to_string(i);
+        auto saved = Make<std::string>(key, "");
+        saved->SetValue(texts[i]);
+        EXPECT_TRUE(Save(*saved));
+        EXPECT_EQ(Make<std::string>(key, "")->Value(), texts[i]) << key;
+    }
+}
+
 TEST_F(DiskContainerTest, ASetBeforeAnyReadSkipsTheLoadAndTheSaveKeepsTheOldFileAsBackup) {
     PutFile(SavePath("score"), "1");
     auto container = Make<int>("score", 0);
