@@ -4,6 +4,7 @@
 // does not name it.
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,8 +24,12 @@ public:
     // The argument as the member's type; its default when the text did not name the member.
     template <typename T>
     T Get(std::size_t index) const {
-        const T* value = At(index).template TryGet<T>();
-        return value != nullptr ? *value : T{};
+        if constexpr (std::is_same_v<T, AnyValue>) {
+            return At(index);  // an untyped member's value is its own
+        } else {
+            const T* value = At(index).template TryGet<T>();
+            return value != nullptr ? *value : T{};
+        }
     }
 
 private:

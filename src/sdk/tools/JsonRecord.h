@@ -108,8 +108,12 @@ public:
 
     void Assign(void* instance, const AnyValue& value) const override {
         T& slot = Writable(instance);
-        const T* held = value.template TryGet<T>();
-        slot = held != nullptr ? *held : T{};
+        if constexpr (std::is_same_v<T, AnyValue>) {
+            slot = value;  // an untyped member's value is its own
+        } else {
+            const T* held = value.template TryGet<T>();
+            slot = held != nullptr ? *held : T{};
+        }
     }
 
 protected:

@@ -108,18 +108,21 @@ public:
     const std::string& Code() const { return _code; }
     Platform::DateTime Day() const { return _day; }
     int Seats() const { return _seats; }
+    const AnyValue& Extra() const { return _extra; }
     bool MadeByConstructor() const { return _madeByConstructor; }
 
 private:
     std::string _code;
     Platform::DateTime _day;
     int _seats = 0;
+    AnyValue _extra;
     bool _madeByConstructor = false;
 
     OSTREL_JSON_RECORD(Ticket) {
         record.Field("_code", &Ticket::_code, FieldAccess::Private);
         record.Field("_day", &Ticket::_day, FieldAccess::Private, JsonDate("yyyyMMdd"));
         record.Field("_seats", &Ticket::_seats, FieldAccess::Private);
+        record.Field("_extra", &Ticket::_extra, FieldAccess::Private);
         record.CustomConstruction({"_day", "_code"}, [](const JsonConstructorArguments& arguments) {
             return std::make_shared<Ticket>(arguments.Get<std::string>(1), arguments.Get<Platform::DateTime>(0));
         });
@@ -332,12 +335,13 @@ TEST(UnsafeConverterTest, UntypedAndJsonMembers) {
 }
 
 TEST(UnsafeConverterTest, CustomConstructionPassesTheNamedMembers) {
-    const auto ticket = Read<std::shared_ptr<Ticket>>(R"({"_code":"AB","_day":"20240131","_seats":3})");
+    const auto ticket = Read<std::shared_ptr<Ticket>>(R"({"_code":"AB","_day":"20240131","_seats":3,"_extra":[1]})");
     ASSERT_NE(ticket, nullptr);
     EXPECT_TRUE(ticket->MadeByConstructor());
     EXPECT_EQ(ticket->Code(), "AB");
     EXPECT_EQ(ticket->Day().Ticks(), Platform::DateTime(2024, 1, 31).Ticks());
     EXPECT_EQ(ticket->Seats(), 3);  // set after the constructor
+    ASSERT_NE(ticket->Extra().TryGet<Velmo::Ostrel::Tools::JsonArray>(), nullptr);
     const auto partial = Read<std::shared_ptr<Ticket>>(R"({"_seats":1})");
     EXPECT_EQ(partial->Code(), "");  // not in the text: an empty argument
     EXPECT_EQ(partial->Seats(), 1);
