@@ -69,8 +69,10 @@ std::size_t Format(Real value, int precision, char* out) {
     for (; *c != 'e'; ++c)
         if (*c != '.') digits[count++] = *c;
     while (count > 1 && digits[count - 1] == '0') --count;
+    // The exponent: "e", a sign, two or three digits.
     int exponent = 0;
-    std::from_chars(c + (c[1] == '+' ? 2 : 1), result.ptr, exponent);
+    for (const char* digit = c + 2; digit < result.ptr; ++digit) exponent = exponent * 10 + (*digit - '0');
+    if (c[1] == '-') exponent = -exponent;
     const int scale = exponent + 1;  // the decimal point sits after `scale` digits
     const int digitCount = static_cast<int>(count);
 

@@ -1,5 +1,6 @@
 #include "sdk/tools/Serializer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -36,11 +37,22 @@ char ShortEscape(unsigned char c) {
     }
 }
 
-bool IsPlain(unsigned char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
+constexpr std::array<bool, 256> MakePlain() {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c <= 0x7E; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}
+
+// The bytes written as they are: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> Plain = MakePlain();
+
+bool IsPlain(unsigned char c) { return Plain[c]; }
 
 // Whether a written real would read back as an integer.
 bool LooksWhole(std::string_view text) {
-    return text.find_first_of(".E") == std::string_view::npos;
+    for (char c : text)
+        if (c == '.' || c == 'E') return false;
+    return true;
 }
 
 }  // namespace
