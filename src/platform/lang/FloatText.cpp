@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/lang/NumberParse.h"
+
 namespace Platform::FloatText {
 
 namespace {
@@ -130,8 +132,8 @@ std::optional<float> TryParse(std::string_view text) {
         text.remove_prefix(1);
     }
     if (!IsPlainNumber(text)) return std::nullopt;
-    double value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return std::nullopt;
+    // Past the double range the number reader gives an infinity or zero.
+    const double value = NumberParse::TryParseDouble(text, NumberStyles::Float).value_or(0.0);
     const float magnitude = value > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
                                                                       : static_cast<float>(value);
     return negative ? -magnitude : magnitude;

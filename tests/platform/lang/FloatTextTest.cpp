@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -63,5 +64,31 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleCase{std::numeric_limits<double>::infinity(), "Infinity"},
                       DoubleCase{-std::numeric_limits<double>::infinity(), "-Infinity"},
                       DoubleCase{std::numeric_limits<double>::quiet_NaN(), "NaN"}));
+
+}  // namespace
+
+namespace {
+
+TEST(FloatTextTest, ReadsTheInvariantForm) {
+    using Platform::FloatText::TryParse;
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5f},
+        {" -2 ", -2.0f},
+        {".5e1", 5.0f},
+        {"1e39", std::numeric_limits<float>::infinity()},  // past the float range
+        {"-1e400", -std::numeric_limits<float>::infinity()},  // past the double range too
+        {"1e-400", 0.0f},
+        {"1,5", std::nullopt},
+        {"NaN", std::nullopt},
+        {"Infinity", std::nullopt},
+        {"1.5x", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TryParse(c.text), c.value) << c.text;
+}
 
 }  // namespace
