@@ -78,6 +78,18 @@ struct Circle : Shape {
     }
 };
 
+struct Square : Shape {
+    double side = 1;
+
+    OSTREL_JSON_RECORD(Square) {
+        record.Base<Shape>();
+        record.Field("side", &Square::side);
+    }
+};
+
+// A shape the library was never told of.
+struct Undescribed : Shape {};
+
 // Registered, but no shape: a text naming it in a shape's place is not believed.
 struct Stranger {
     virtual ~Stranger() = default;
@@ -301,6 +313,22 @@ TEST(UnsafeConverterTest, TheTypeTagChoosesOnlyARegisteredDerivedRecord) {
     EXPECT_NE(dynamic_cast<Circle*>(holder.shapes[0].get()), nullptr);
     EXPECT_EQ(typeid(*holder.shapes[1]), typeid(Shape));
     EXPECT_EQ(holder.shapes[2], nullptr);
+}
+
+TEST(UnsafeConverterTest, ATypeTagNamingAnotherShapeThanTheOneThereMakesANewOne) {
+    Holder holder;
+    holder.shape = std::make_shared<Circle>();
+    OstrelJson::PartialFill(holder, R"({"shape":{"__type":{"n":"ConverterTestRecords.Square"},"side":3}})");
+    auto* square = dynamic_cast<Square*>(holder.shape.get());
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(square->side, 3);
+}
+
+TEST(UnsafeConverterTest, AnUndescribedDerivedRecordIsAnError) {
+    Holder holder;
+    holder.shape = std::make_shared<Undescribed>();
+    EXPECT_THROW(OstrelJson::Serialize(holder), JsonException);
+    EXPECT_THROW(OstrelJson::PartialFill(holder.shape, "{}"), JsonException);
 }
 
 TEST(UnsafeConverterTest, WrittenRecordsReadBackAsTheirTypes) {
