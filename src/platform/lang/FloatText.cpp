@@ -49,7 +49,7 @@ constexpr int SinglePrecision = 9;
 constexpr int DoublePrecision = 15;
 
 // Longest text: sign, 17 digits, point, "E-308": well under this.
-constexpr std::size_t BufferSize = 40;
+constexpr std::size_t BufferSize = MaxLength;
 
 // Writes the text of value into out (BufferSize bytes); returns its length.
 template <typename Real>
@@ -106,12 +106,6 @@ std::size_t Format(Real value, int precision, char* out) {
 }
 
 template <typename Real>
-void Append(std::string& out, Real value, int precision) {
-    char buffer[BufferSize];
-    out.append(buffer, Format(value, precision, buffer));
-}
-
-template <typename Real>
 std::string Text(Real value, int precision) {
     char buffer[BufferSize];
     return std::string(buffer, Format(value, precision, buffer));
@@ -121,8 +115,8 @@ std::string Text(Real value, int precision) {
 
 std::string ToString(float value) { return Text(value, SinglePrecision); }
 std::string ToString(double value) { return Text(value, DoublePrecision); }
-void AppendTo(std::string& out, float value) { Append(out, value, SinglePrecision); }
-void AppendTo(std::string& out, double value) { Append(out, value, DoublePrecision); }
+std::size_t WriteTo(char* out, float value) { return Format(value, SinglePrecision, out); }
+std::size_t WriteTo(char* out, double value) { return Format(value, DoublePrecision, out); }
 
 std::optional<float> TryParse(std::string_view text) {
     text = Trim(text);

@@ -16,9 +16,11 @@ namespace Platform::FloatText {
 std::string ToString(float value);
 std::string ToString(double value);
 
-// The same text appended to out, for writers that build one text without allocating per number.
-void AppendTo(std::string& out, float value);
-void AppendTo(std::string& out, double value);
+// The same text written to out, which has room for MaxLength characters; its length. For
+// writers that build one text without allocating per number.
+inline constexpr std::size_t MaxLength = 40;
+std::size_t WriteTo(char* out, float value);
+std::size_t WriteTo(char* out, double value);
 
 // Reads a float in the invariant form: blanks around, a sign, digits with an optional decimal
 // point and an optional exponent. A number past the float range reads as an infinity; anything

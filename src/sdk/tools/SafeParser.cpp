@@ -1,6 +1,8 @@
 #include "sdk/tools/SafeParser.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <iterator>
 
 #include "platform/lang/NumberParse.h"
@@ -24,6 +26,17 @@ constexpr std::array<unsigned char, 256> MakeClasses() {
 }
 
 constexpr std::array<unsigned char, 256> Classes = MakeClasses();
+
+// The bytes that end a run of text copied as it is: the quote, the backslash, and every byte
+// beyond ASCII (checked for UTF-8).
+constexpr std::array<bool, 256> MakeRunEnds() {
+    std::array<bool, 256> ends{};
+    ends['"'] = ends['\\'] = true;
+    for (std::size_t c = 0x80; c < 256; ++c) ends[c] = true;
+    return ends;
+}
+
+constexpr std::array<bool, 256> EndsRun = MakeRunEnds();
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 int HexValue(char c) {
@@ -267,9 +280,7 @@ std::string SafeParser::ParseString() {
         }
         if (c < 0x80) {
             const std::size_t start = _pos;
-            while (_pos < _json.size() && static_cast<unsigned char>(_json[_pos]) < 0x80 && _json[_pos] != '"' &&
-                   _json[_pos] != '\\')
-                ++_pos;
+            while (_pos < _json.size() && !EndsRun[static_cast<unsigned char>(_json[_pos])]) ++_pos;
             text.append(_json.data() + start, _pos - start);
             continue;
         }
@@ -285,10 +296,20 @@ std::string SafeParser::ParseString() {
 
 JsonObject SafeParser::ParseNumber() {
     const std::string_view word = NextWord();
-    std::int64_t integer = 0;
-    if (word.find_first_of(".eE") == std::string_view::npos) {
+    const bool real = std::any_of(word.begin(), word.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; });
+    if (!real) {
+        std::int64_t integer = 0;
         if (TryPlainInteger(word, integer)) return JsonObject(integer);
         return JsonObject(Platform::NumberParse::TryParseInt64(word, Platform::NumberStyles::Any).value_or(0));
+    }
+    // The common form reads as the standard reader takes it: after the minus sign a digit or
+    // the point, so that only a decimal number reads whole there (no "nan(...)" or "inf"). The
+    // rest goes to the permissive reader.
+    const std::size_t first = word[0] == '-' ? 1 : 0;
+    if (first < word.size() && ((word[first] >= '0' && word[first] <= '9') || word[first] == '.')) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error == std::errc() && end == word.data() + word.size()) return JsonObject(value);
     }
     return JsonObject(Platform::NumberParse::TryParseDouble(word, Platform::NumberStyles::Any).value_or(0.0));
 }

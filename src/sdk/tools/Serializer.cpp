@@ -1,7 +1,9 @@
 #include "sdk/tools/Serializer.h"
 
 #include <array>
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -17,10 +19,15 @@ namespace {
 constexpr char HexDigits[] = "0123456789abcdef";
 constexpr std::string_view TypeTag = "__type";
 
-void AppendUnit(std::string& out, char32_t unit) {
-    const char escape[6] = {'\\', 'u', HexDigits[(unit >> 12) & 0xF], HexDigits[(unit >> 8) & 0xF],
-                            HexDigits[(unit >> 4) & 0xF], HexDigits[unit & 0xF]};
-    out.append(escape, 6);
+// The escape of a UTF-16 unit, "\u" and four lower-case digits; where it ends.
+char* WriteUnit(char* out, char32_t unit) {
+    out[0] = '\\';
+    out[1] = 'u';
+    out[2] = HexDigits[(unit >> 12) & 0xF];
+    out[3] = HexDigits[(unit >> 8) & 0xF];
+    out[4] = HexDigits[(unit >> 4) & 0xF];
+    out[5] = HexDigits[unit & 0xF];
+    return out + 6;
 }
 
 // The escape of an ASCII character that is not written as it is, or 0.
@@ -48,93 +55,104 @@ constexpr std::array<bool, 256> Plain = MakePlain();
 
 bool IsPlain(unsigned char c) { return Plain[c]; }
 
-// Whether a written real would read back as an integer.
-bool LooksWhole(std::string_view text) {
-    for (char c : text)
-        if (c == '.' || c == 'E') return false;
-    return true;
-}
+// The most one byte of UTF-8 text takes when escaped: a control character's "\u0001".
+constexpr std::size_t MaxEscapedPerByte = 6;
+constexpr std::size_t TextPart = 1024;
 
 }  // namespace
 
+void Serializer::Grow(std::size_t count) {
+    _builder.resize(std::max(_builder.size() * 2, _length + count + 256));
+}
+
+void Serializer::Put(const char* characters, std::size_t count) {
+    std::memcpy(Room(count), characters, count);
+    _length += count;
+}
+
 void Serializer::Open(char bracket) {
     if (++_depth > MaxDepth) throw JsonException("The value nests deeper than 60 levels.");
-    _builder.push_back(bracket);
+    Put(bracket);
 }
 
 void Serializer::Close(char bracket) {
     --_depth;
-    _builder.push_back(bracket);
+    Put(bracket);
 }
 
 void Serializer::OnlyTextKeys() { throw JsonException("Only dictionaries with string keys are supported."); }
 
 void Serializer::WriteInteger(std::int64_t value) {
-    char buffer[24];
-    _builder.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    char* out = Room(24);
+    _length += static_cast<std::size_t>(std::to_chars(out, out + 24, value).ptr - out);
 }
 
 void Serializer::WriteInteger(std::uint64_t value) {
-    char buffer[24];
-    _builder.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    char* out = Room(24);
+    _length += static_cast<std::size_t>(std::to_chars(out, out + 24, value).ptr - out);
 }
 
 template <typename Real>
-static void AppendReal(std::string& out, Real value) {
-    if (std::isnan(value)) {
-        out.append("null");
-        return;
+void Serializer::WriteRealText(Real value) {
+    if (std::isnan(value)) return WriteNull();
+    // Past the double range: reads back as the same infinity.
+    if (std::isinf(value)) return value > 0 ? Put("1E+309", 6) : Put("-1E+309", 7);
+    char* out = Room(Platform::FloatText::MaxLength + 2);
+    std::size_t length = Platform::FloatText::WriteTo(out, value);
+    // A real that would read back as an integer keeps its point.
+    if (std::none_of(out, out + length, [](char c) { return c == '.' || c == 'E'; })) {
+        out[length++] = '.';
+        out[length++] = '0';
     }
-    if (std::isinf(value)) {
-        // Past the double range: reads back as the same infinity.
-        out.append(value > 0 ? "1E+309" : "-1E+309");
-        return;
-    }
-    const std::size_t start = out.size();
-    Platform::FloatText::AppendTo(out, value);
-    if (LooksWhole(std::string_view(out).substr(start))) out.append(".0");
+    _length += length;
 }
 
-void Serializer::WriteReal(double value) { AppendReal(_builder, value); }
-void Serializer::WriteReal(float value) { AppendReal(_builder, value); }
+void Serializer::WriteReal(double value) { WriteRealText(value); }
+void Serializer::WriteReal(float value) { WriteRealText(value); }
 
 void Serializer::WriteText(std::string_view text) {
-    _builder.push_back('"');
+    Put('"');
     for (std::size_t pos = 0; pos < text.size();) {
-        const auto c = static_cast<unsigned char>(text[pos]);
-        if (IsPlain(c)) {
-            const std::size_t start = pos;
-            while (pos < text.size() && IsPlain(static_cast<unsigned char>(text[pos]))) ++pos;
-            _builder.append(text.data() + start, pos - start);
-        } else if (c < 0x80) {
-            const char escape = ShortEscape(c);
-            if (escape != 0) {
-                _builder.push_back('\\');
-                _builder.push_back(escape);
+        // A part at a time, so that a long text never needs room for six times its length.
+        const std::size_t end = std::min(text.size(), pos + TextPart);
+        char* const start = Room(MaxEscapedPerByte * (end - pos) + 2 * MaxEscapedPerByte);
+        char* out = start;
+        while (pos < end) {
+            const auto c = static_cast<unsigned char>(text[pos]);
+            if (IsPlain(c)) {
+                *out++ = static_cast<char>(c);
+                ++pos;
+            } else if (c < 0x80) {
+                const char escape = ShortEscape(c);
+                if (escape != 0) {
+                    *out++ = '\\';
+                    *out++ = escape;
+                } else {
+                    out = WriteUnit(out, c);
+                }
+                ++pos;
             } else {
-                AppendUnit(_builder, c);
-            }
-            ++pos;
-        } else {
-            const Platform::Utf16::Character character = Platform::Utf16::DecodeAt(text, pos);
-            pos += character.bytes;
-            if (character.codePoint < 0x10000) {
-                AppendUnit(_builder, character.codePoint);
-            } else {
-                const char32_t offset = character.codePoint - 0x10000;
-                AppendUnit(_builder, 0xD800 + (offset >> 10));
-                AppendUnit(_builder, 0xDC00 + (offset & 0x3FF));
+                const Platform::Utf16::Character character = Platform::Utf16::DecodeAt(text, pos);
+                pos += character.bytes;
+                if (character.codePoint < 0x10000) {
+                    out = WriteUnit(out, character.codePoint);
+                } else {
+                    const char32_t offset = character.codePoint - 0x10000;
+                    out = WriteUnit(out, 0xD800 + (offset >> 10));
+                    out = WriteUnit(out, 0xDC00 + (offset & 0x3FF));
+                }
             }
         }
+        _length += static_cast<std::size_t>(out - start);
     }
-    _builder.push_back('"');
+    Put('"');
 }
 
 void Serializer::WriteDate(const Platform::DateTime& value, std::string_view format) {
     if (!format.empty()) return WriteText(value.ToString(format));
-    _builder.push_back('"');
+    Put('"');
     WriteInteger(value.ToBinary());
-    _builder.push_back('"');
+    Put('"');
 }
 
 void Serializer::WriteColor(const Platform::Color& color) {
@@ -147,7 +165,7 @@ void Serializer::WriteColor(const Platform::Color& color) {
         text[i++] = Upper[channel & 0xF];
     }
     text[i++] = '"';
-    _builder.append(text, i);
+    Put(text, i);
 }
 
 void Serializer::WriteJson(const JsonObject& value) {

@@ -49,6 +49,7 @@ public:
     template <typename T>
     std::string Execute(const T& value) {
         WriteValue(value, SerializationConfig{});
+        _builder.resize(_length);
         return std::move(_builder);
     }
 
@@ -58,8 +59,8 @@ public:
     int BindingFlags() const { return _bindingFlags; }
 
     // The pieces the typed writing and the registered members share.
-    void WriteNull() { _builder.append("null"); }
-    void WriteBoolean(bool value) { _builder.append(value ? "True" : "False"); }
+    void WriteNull() { Put("null", 4); }
+    void WriteBoolean(bool value) { value ? Put("True", 4) : Put("False", 5); }
     void WriteInteger(std::int64_t value);
     void WriteInteger(std::uint64_t value);
     void WriteReal(double value);
@@ -77,10 +78,10 @@ public:
     void EndArray() { Close(']'); }
     void BeginObject() { Open('{'); }
     void EndObject() { Close('}'); }
-    void Separator() { _builder.push_back(','); }
+    void Separator() { Put(','); }
     void Key(std::string_view key) {
         WriteText(key);
-        _builder.push_back(':');
+        Put(':');
     }
 
     // The record type an object has at run time, and the pointer to it as that type.
@@ -88,8 +89,22 @@ public:
     static std::pair<const RecordType*, const void*> DynamicRecord(const R& object);
 
 private:
+    // Room for count more characters at the end of the text, which grows in large steps; the
+    // text's length is _length, the builder's size only its capacity.
+    char* Room(std::size_t count) {
+        if (_length + count > _builder.size()) Grow(count);
+        return _builder.data() + _length;
+    }
+    void Grow(std::size_t count);
+    void Put(char c) {
+        *Room(1) = c;
+        ++_length;
+    }
+    void Put(const char* characters, std::size_t count);
     void Open(char bracket);
     void Close(char bracket);
+    template <typename Real>
+    void WriteRealText(Real value);
     [[noreturn]] static void OnlyTextKeys();
     template <typename... Real>
     void WriteReals(Real... values);
@@ -103,6 +118,7 @@ private:
     void WriteTuple(const TupleType& tuple);
 
     std::string _builder;
+    std::size_t _length = 0;
     int _bindingFlags;
     int _depth = 0;
 };

@@ -46,9 +46,9 @@ class DoubleTextTest : public ::testing::TestWithParam<DoubleCase> {};
 
 TEST_P(DoubleTextTest, PrintsTheShortestRoundTripForm) {
     EXPECT_EQ(ToString(GetParam().value), GetParam().text);
-    std::string appended = "x";
-    Platform::FloatText::AppendTo(appended, GetParam().value);
-    EXPECT_EQ(appended, std::string("x") + GetParam().text);
+    char buffer[Platform::FloatText::MaxLength];
+    const std::size_t length = Platform::FloatText::WriteTo(buffer, GetParam().value);
+    EXPECT_EQ(std::string(buffer, length), GetParam().text);
 }
 
 // Fixed notation up to 15 integer digits or the digit count, whichever is larger.

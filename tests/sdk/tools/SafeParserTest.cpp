@@ -72,6 +72,12 @@ TEST(SafeParserTest, NumbersReadPermissively) {
         {"9223372036854775808", Int(0)},
         {"123456789012345678901234567890", Int(0)},
         {"1e999", Real(std::numeric_limits<double>::infinity())},
+        {"1e-999", Real(0.0)},
+        {"-.5e1", Real(-5.0)},
+        {"1.5e+", Real(0.0)},
+        {"-nan(1e)", Real(0.0)},  // no word reads as NaN
+        {"-inf.e", Real(0.0)},
+        {"-Infinity", Int(0)},    // no point nor exponent: an integer word
         {"[0.1,-0.5]", Array({Real(0.1), Real(-0.5)})},
     });
 }

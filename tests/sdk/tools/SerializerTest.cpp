@@ -185,6 +185,16 @@ TEST(SerializerTest, TextsEscapeEverythingOutsidePrintableAscii) {
         {"\xFF", R"("\ufffd")"},
     };
     for (const Case& c : cases) EXPECT_EQ(Write(c.text), c.json) << c.json;
+
+    // A long text, its characters across the writer's parts.
+    std::string text;
+    std::string json = "\"";
+    for (int i = 0; i < 700; ++i) {
+        text += "a\xC3\xA9\x01\xF0\x9F\x98\x80";
+        json += "a\\u00e9\\u0001\\ud83d\\ude00";
+    }
+    EXPECT_EQ(Write(text), json + "\"");
+    EXPECT_EQ(OstrelJson::Deserialize(Write(text)), Text(text));
 }
 
 TEST(SerializerTest, NumbersBooleansAndEnumerations) {
