@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
 
+#include "platform/lang/DateTimeRoundTrip.h"
 #include "platform/loop/WallClock.h"
 #include "platform/object/Exceptions.h"
 
@@ -12,6 +15,11 @@ namespace Platform {
 namespace {
 
 constexpr std::int64_t DaysFrom0001To1970 = 719'162;
+constexpr std::uint64_t TicksMask = 0x3FFF'FFFF'FFFF'FFFF;
+constexpr std::uint64_t UtcBit = 0x4000'0000'0000'0000;
+constexpr std::uint64_t LocalBit = 0x8000'0000'0000'0000;
+// Where a local time whose UTC instant falls before year 1 keeps its ticks.
+constexpr std::int64_t TicksCeiling = 0x4000'0000'0000'0000;
 constexpr const char* DayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr const char* MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                       "July",    "August",   "September", "October", "November", "December"};
@@ -85,6 +93,203 @@ std::size_t AppendQuoted(std::string& out, std::string_view format, std::size_t 
     }
     throw ArgumentException(fmt::format("Unterminated quoted text in date-time format \"{}\".", format));
 }
+
+// Reads a text against a custom format, the specifiers of ToString.
+class ExactParser {
+public:
+    ExactParser(std::string_view text, std::string_view format) : _text(text), _format(format) {}
+
+    std::optional<DateTime> Run() {
+        for (std::size_t pos = 0; pos < _format.size();) {
+            const char c = _format[pos];
+            const std::size_t run = RunLength(_format, pos);
+            if (c == '\'' || c == '"') {
+                if (!Quoted(pos)) return std::nullopt;
+                continue;
+            }
+            if (c == '\\') {
+                if (pos + 1 == _format.size() || !Literal(_format[pos + 1])) return std::nullopt;
+                pos += 2;
+                continue;
+            }
+            if (!Specifier(c, run)) return std::nullopt;
+            pos += IsSpecifier(c) ? run : 1;
+        }
+        if (_pos != _text.size()) return std::nullopt;
+        return Make();
+    }
+
+private:
+    static bool IsSpecifier(char c) { return std::string_view("yMdhHmsft").find(c) != std::string_view::npos; }
+
+    bool Specifier(char c, std::size_t run) {
+        switch (c) {
+            case 'y': {
+                int value = 0;
+                if (!Number(run == 1 ? 1 : run, run == 1 ? 2 : run, value)) return false;
+                if (run <= 2) value += value <= 49 ? 2000 : 1900;
+                return Set(_year, value);
+            }
+            case 'M': {
+                int value = 0;
+                if (run >= 3) return Name(MonthNames, 12, run == 3, value) && Set(_month, value + 1);
+                return Digits(run, value) && Set(_month, value);
+            }
+            case 'd': {
+                int value = 0;
+                if (run >= 3) return Name(DayNames, 7, run == 3, value) && Set(_dayOfWeek, value);
+                return Digits(run, value) && Set(_day, value);
+            }
+            case 'h': {
+                int value = 0;
+                return Digits(run, value) && Set(_hour, value);
+            }
+            case 'H': {
+                int value = 0;
+                return Digits(run, value) && Set(_hour, value);
+            }
+            case 'm': {
+                int value = 0;
+                return Digits(run, value) && Set(_minute, value);
+            }
+            case 's': {
+                int value = 0;
+                return Digits(run, value) && Set(_second, value);
+            }
+            case 'f': {
+                if (run > 7) return false;
+                int value = 0;
+                if (!Number(run, run, value)) return false;
+                std::int64_t fraction = value;
+                for (std::size_t i = run; i < 7; ++i) fraction *= 10;
+                return Set(_fraction, fraction);
+            }
+            case 't': return TimeMark(run);
+            case 'F':
+            case 'g':
+            case 'K':
+            case 'z': return false;  // not written by ToString either
+            default: return Literal(c);
+        }
+    }
+
+    // One or two digits for a single letter, exactly two for a doubled one.
+    bool Digits(std::size_t run, int& value) { return run == 1 ? Number(1, 2, value) : Number(2, 2, value); }
+
+    bool Number(std::size_t minDigits, std::size_t maxDigits, int& value) {
+        value = 0;
+        std::size_t count = 0;
+        while (count < maxDigits && _pos < _text.size() && _text[_pos] >= '0' && _text[_pos] <= '9') {
+            if (value > 99'999'999) return false;
+            value = value * 10 + (_text[_pos++] - '0');
+            ++count;
+        }
+        return count >= minDigits;
+    }
+
+    // The longest of the names (or of their first three letters) that the text starts with.
+    bool Name(const char* const* names, int count, bool abbreviated, int& index) {
+        std::size_t best = 0;
+        for (int i = 0; i < count; ++i) {
+            std::string_view name = names[i];
+            if (abbreviated) name = name.substr(0, 3);
+            if (name.size() > best && StartsWithIgnoringCase(name)) {
+                best = name.size();
+                index = i;
+            }
+        }
+        _pos += best;
+        return best > 0;
+    }
+
+    bool TimeMark(std::size_t run) {
+        const std::size_t length = run == 1 ? 1 : 2;
+        for (int mark = 0; mark < 2; ++mark) {
+            std::string_view name = std::string_view(mark == 0 ? "AM" : "PM").substr(0, length);
+            if (StartsWithIgnoringCase(name)) {
+                _pos += length;
+                return Set(_timeMark, mark);
+            }
+        }
+        return false;
+    }
+
+    bool StartsWithIgnoringCase(std::string_view name) const {
+        if (_text.size() - _pos < name.size()) return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(_text[_pos + i])) != std::tolower(static_cast<unsigned char>(name[i])))
+                return false;
+        return true;
+    }
+
+    bool Literal(char c) {
+        if (_pos >= _text.size() || _text[_pos] != c) return false;
+        ++_pos;
+        return true;
+    }
+
+    bool Quoted(std::size_t& pos) {
+        const char quote = _format[pos];
+        for (std::size_t i = pos + 1; i < _format.size(); ++i) {
+            if (_format[i] == quote) {
+                pos = i + 1;
+                return true;
+            }
+            if (_format[i] == '\\' && ++i == _format.size()) return false;
+            if (!Literal(_format[i])) return false;
+        }
+        return false;  // unterminated
+    }
+
+    // A specifier met twice must read the same both times.
+    template <typename T>
+    static bool Set(T& field, T value) {
+        if (field != -1 && field != value) return false;
+        field = value;
+        return true;
+    }
+
+    std::optional<DateTime> Make() {
+        if (_year == -1 || _month == -1 || _day == -1) {
+            const DateTime today = DateTime::Now();
+            if (_month == -1 && _day == -1) {
+                if (_year == -1) {
+                    _year = today.Year();
+                    _month = today.Month();
+                    _day = today.Day();
+                } else {
+                    _month = _day = 1;
+                }
+            } else {
+                if (_year == -1) _year = today.Year();
+                if (_month == -1) _month = 1;
+                if (_day == -1) _day = 1;
+            }
+        }
+        int hour = _hour == -1 ? 0 : _hour;
+        if (_timeMark == 0) {
+            if (hour > 12) return std::nullopt;
+            if (hour == 12) hour = 0;
+        } else if (_timeMark == 1 && hour < 12) {
+            hour += 12;
+        }
+        const int minute = _minute == -1 ? 0 : _minute;
+        const int second = _second == -1 ? 0 : _second;
+        if (_year < 1 || _year > 9999 || _month < 1 || _month > 12 || _day < 1 || _day > DaysInMonth(_year, _month) ||
+            hour > 23 || minute > 59 || second > 59)
+            return std::nullopt;
+        DateTime result(DateTime(_year, _month, _day, hour, minute, second).Ticks() + (_fraction == -1 ? 0 : _fraction));
+        if (_dayOfWeek != -1 && _dayOfWeek != (result.Ticks() / DateTime::TicksPerDay + 1) % 7) return std::nullopt;
+        return result;
+    }
+
+    std::string_view _text;
+    std::string_view _format;
+    std::size_t _pos = 0;
+    int _year = -1, _month = -1, _day = -1, _dayOfWeek = -1, _hour = -1, _minute = -1, _second = -1;
+    int _timeMark = -1;  // 0 AM, 1 PM
+    std::int64_t _fraction = -1;
+};
 
 }  // namespace
 
@@ -184,6 +389,41 @@ std::string DateTime::ToString(std::string_view format) const {
         pos += run;
     }
     return out;
+}
+
+std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format) {
+    if (format.empty()) return std::nullopt;
+    return ExactParser(text, format).Run();
+}
+
+DateTime DateTime::ParseExact(std::string_view text, std::string_view format) {
+    std::optional<DateTime> result = TryParseExact(text, format);
+    if (!result)
+        throw FormatException(fmt::format("String '{}' was not recognized as a valid DateTime in format \"{}\".", text, format));
+    return *result;
+}
+
+std::int64_t DateTime::ToBinary() const {
+    if (_kind == DateTimeKind::Local) {
+        std::int64_t stored = _ticks - DateTimeRoundTrip::LocalOffsetTicks(*this);
+        if (stored < 0) stored += TicksCeiling;
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(stored) | LocalBit);
+    }
+    return _kind == DateTimeKind::Utc ? static_cast<std::int64_t>(static_cast<std::uint64_t>(_ticks) | UtcBit) : _ticks;
+}
+
+DateTime DateTime::FromBinary(std::int64_t data) {
+    const auto bits = static_cast<std::uint64_t>(data);
+    auto ticks = static_cast<std::int64_t>(bits & TicksMask);
+    if ((bits & LocalBit) == 0)
+        return DateTime(ticks, (bits & UtcBit) != 0 ? DateTimeKind::Utc : DateTimeKind::Unspecified);
+    // A local time: its UTC instant, back in the device's clock.
+    if (ticks > TicksCeiling - TicksPerDay) ticks -= TicksCeiling;
+    const std::int64_t offset = DateTimeRoundTrip::UtcOffsetTicks(std::clamp<std::int64_t>(ticks, 0, MaxTicks));
+    ticks += offset;
+    if (ticks < 0) ticks += TicksPerDay;
+    if (ticks < 0 || ticks > MaxTicks) throw ArgumentException(fmt::format("Bad binary date-time data: {}", data));
+    return DateTime(ticks, DateTimeKind::Local);
 }
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 // local time or unspecified. Texts are made with the invariant culture.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,27 @@ public:
     // every other character. The one-letter standard formats are not supported: "d" is the day.
     // Throws ArgumentException for an unsupported specifier (F, g, K, z) or a malformed format.
     std::string ToString(std::string_view format) const;
+
+    // Reads a text written in format exactly, with the specifiers of ToString: "y" and "yy" a
+    // two-digit year (00 to 49 in this century, 50 to 99 in the last; "y" takes one digit too),
+    // three or more "y" exactly that many digits, "M", "d", "h", "H", "m", "s" one or two digits
+    // and doubled exactly two, "MMM"/"MMMM" and "ddd"/"dddd" the names in any case (a day name
+    // must fit the date), "f".."fffffff" exactly that many digits, "t"/"tt" the first letter or
+    // both of "AM"/"PM" in any case; every other character, quoted text and escaped characters
+    // must be there as they stand, and nothing may follow. A date left out is today's (a year
+    // alone gives its first of January); the kind is Unspecified. None for a text that does not
+    // match, a date that does not exist or a malformed format.
+    static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view format);
+    // The same; throws FormatException where TryParseExact gives none.
+    static DateTime ParseExact(std::string_view text, std::string_view format);
+
+    // The 64-bit form: bits 0 to 61 the ticks, bits 62 and 63 the kind (0 unspecified, 1 UTC); a
+    // local time is kept as the ticks of the same instant in UTC with bit 63 set, so the number
+    // is negative.
+    std::int64_t ToBinary() const;
+    // Back from the 64-bit form; a local time comes back in the device's local time. Throws
+    // ArgumentException when the ticks it holds lie outside 0..MaxTicks.
+    static DateTime FromBinary(std::int64_t data);
 
 private:
     struct Parts {

@@ -13,13 +13,6 @@ namespace {
 constexpr std::int64_t TicksPerMinute = 60 * DateTime::TicksPerSecond;
 constexpr std::string_view SecondsFormat = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
 
-std::int64_t OffsetAtUtcTicks(std::int64_t utcTicks) {
-    auto seconds = static_cast<std::time_t>((utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond);
-    std::tm local{};
-    if (!localtime_r(&seconds, &local)) return 0;
-    return static_cast<std::int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond;
-}
-
 void AppendFraction(std::string& out, std::int64_t fraction) {
     if (fraction == 0) return;
     std::string digits = fmt::format("{:07}", fraction);
@@ -112,7 +105,7 @@ DateTime FromOffset(Reader& reader, const DateTime& clock, bool negative) {
     std::int64_t offset = (hours * 60 + minutes) * TicksPerMinute * (negative ? -1 : 1);
     std::int64_t utc = clock.Ticks() - offset;
     try {
-        return DateTime(utc + OffsetAtUtcTicks(utc), DateTimeKind::Local);
+        return DateTime(utc + UtcOffsetTicks(utc), DateTimeKind::Local);
     } catch (const ArgumentException&) {
         reader.Fail();
     }
@@ -120,9 +113,16 @@ DateTime FromOffset(Reader& reader, const DateTime& clock, bool negative) {
 
 }  // namespace
 
+std::int64_t UtcOffsetTicks(std::int64_t utcTicks) {
+    auto seconds = static_cast<std::time_t>((utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return 0;
+    return static_cast<std::int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond;
+}
+
 std::int64_t LocalOffsetTicks(const DateTime& localTime) {
-    std::int64_t guess = localTime.Ticks() - OffsetAtUtcTicks(localTime.Ticks());
-    return OffsetAtUtcTicks(guess);
+    std::int64_t guess = localTime.Ticks() - UtcOffsetTicks(localTime.Ticks());
+    return UtcOffsetTicks(guess);
 }
 
 std::string ToString(const DateTime& value) {

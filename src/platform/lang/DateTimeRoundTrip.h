@@ -25,4 +25,7 @@ DateTime Parse(std::string_view text);
 // The device's offset from UTC, in ticks, for a local clock time.
 std::int64_t LocalOffsetTicks(const DateTime& localTime);
 
+// The device's offset from UTC, in ticks, at an instant given in UTC ticks.
+std::int64_t UtcOffsetTicks(std::int64_t utcTicks);
+
 }  // namespace Platform::DateTimeRoundTrip

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include <fmt/format.h>
+#include "platform/lang/NumberParse.h"
 
 namespace Platform::FloatText {
 
@@ -44,56 +44,79 @@ bool IsPlainNumber(std::string_view text) {
     return pos == text.size();
 }
 
-
-// At most this many significant digits keep the fixed notation for large values.
+// Digits kept in fixed notation for large values: the language's default precision per width.
 constexpr int SinglePrecision = 9;
+constexpr int DoublePrecision = 15;
 
-struct Digits {
-    std::string digits;  // significant digits, no leading or trailing zeros
-    int scale = 0;       // position of the decimal point after the first `scale` digits
-};
+// Longest text: sign, 17 digits, point, "E-308": well under this.
+constexpr std::size_t BufferSize = MaxLength;
 
-// The shortest round-trip digits of a finite, non-zero magnitude.
-Digits ShortestDigits(float magnitude) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    std::size_t e = text.find('e');
-    Digits out;
-    for (char c : text.substr(0, e))
-        if (c != '.') out.digits.push_back(c);
-    while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
-    out.scale = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
-    return out;
+// Writes the text of value into out (BufferSize bytes); returns its length.
+template <typename Real>
+std::size_t Format(Real value, int precision, char* out) {
+    char* p = out;
+    if (std::isnan(value)) return static_cast<std::size_t>(std::copy_n("NaN", 3, p) - out);
+    if (std::signbit(value)) *p++ = '-';
+    if (std::isinf(value)) return static_cast<std::size_t>(std::copy_n("Infinity", 8, p) - out);
+    if (value == 0) {
+        *p++ = '0';
+        return static_cast<std::size_t>(p - out);
+    }
+    // The shortest round-trip digits in scientific form: "d.ddde+XX".
+    char scientific[BufferSize];
+    auto result = std::to_chars(scientific, scientific + BufferSize, std::fabs(value), std::chars_format::scientific);
+    char digits[BufferSize];
+    std::size_t count = 0;
+    const char* c = scientific;
+    for (; *c != 'e'; ++c)
+        if (*c != '.') digits[count++] = *c;
+    while (count > 1 && digits[count - 1] == '0') --count;
+    // The exponent: "e", a sign, two or three digits.
+    int exponent = 0;
+    for (const char* digit = c + 2; digit < result.ptr; ++digit) exponent = exponent * 10 + (*digit - '0');
+    if (c[1] == '-') exponent = -exponent;
+    const int scale = exponent + 1;  // the decimal point sits after `scale` digits
+    const int digitCount = static_cast<int>(count);
+
+    if (scale > std::max(digitCount, precision) || scale < -3) {
+        *p++ = digits[0];
+        if (count > 1) {
+            *p++ = '.';
+            p = std::copy(digits + 1, digits + count, p);
+        }
+        *p++ = 'E';
+        *p++ = exponent < 0 ? '-' : '+';
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) *p++ = '0';
+        p = std::to_chars(p, out + BufferSize, magnitude).ptr;
+    } else if (scale <= 0) {
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -scale, '0');
+        p = std::copy(digits, digits + count, p);
+    } else if (scale >= digitCount) {
+        p = std::copy(digits, digits + count, p);
+        p = std::fill_n(p, scale - digitCount, '0');
+    } else {
+        p = std::copy(digits, digits + scale, p);
+        *p++ = '.';
+        p = std::copy(digits + scale, digits + count, p);
+    }
+    return static_cast<std::size_t>(p - out);
 }
 
-std::string Scientific(const Digits& d) {
-    std::string text(1, d.digits[0]);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
-    int exponent = d.scale - 1;
-    return text + fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
-}
-
-std::string Fixed(const Digits& d) {
-    int count = static_cast<int>(d.digits.size());
-    if (d.scale <= 0) return "0." + std::string(static_cast<std::size_t>(-d.scale), '0') + d.digits;
-    if (d.scale >= count) return d.digits + std::string(static_cast<std::size_t>(d.scale - count), '0');
-    auto point = static_cast<std::size_t>(d.scale);
-    return d.digits.substr(0, point) + "." + d.digits.substr(point);
+template <typename Real>
+std::string Text(Real value, int precision) {
+    char buffer[BufferSize];
+    return std::string(buffer, Format(value, precision, buffer));
 }
 
 }  // namespace
 
-std::string ToString(float value) {
-    if (std::isnan(value)) return "NaN";
-    std::string sign = std::signbit(value) ? "-" : "";
-    if (std::isinf(value)) return sign + "Infinity";
-    if (value == 0.0f) return sign + "0";
-    Digits d = ShortestDigits(std::fabs(value));
-    int maxDigits = std::max(static_cast<int>(d.digits.size()), SinglePrecision);
-    bool scientific = d.scale > maxDigits || d.scale < -3;
-    return sign + (scientific ? Scientific(d) : Fixed(d));
-}
+std::string ToString(float value) { return Text(value, SinglePrecision); }
+std::string ToString(double value) { return Text(value, DoublePrecision); }
+std::size_t WriteTo(char* out, float value) { return Format(value, SinglePrecision, out); }
+std::size_t WriteTo(char* out, double value) { return Format(value, DoublePrecision, out); }
 
 std::optional<float> TryParse(std::string_view text) {
     text = Trim(text);
@@ -103,12 +126,11 @@ std::optional<float> TryParse(std::string_view text) {
         text.remove_prefix(1);
     }
     if (!IsPlainNumber(text)) return std::nullopt;
-    double value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return std::nullopt;
+    // Past the double range the number reader gives an infinity or zero.
+    const double value = NumberParse::TryParseDouble(text, NumberStyles::Float).value_or(0.0);
     const float magnitude = value > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
                                                                       : static_cast<float>(value);
     return negative ? -magnitude : magnitude;
 }
-
 
 }  // namespace Platform::FloatText

@@ -12,10 +12,16 @@ namespace Detail {
 
 std::string FullTypeNameFromSignature(std::string_view signature) {
     // g++: "std::string_view Platform::Detail::RawSignature() [with T = X::Y; std::string_view = ...]"
-    constexpr std::string_view marker = "[with T = ";
-    std::size_t start = signature.find(marker);
+    // clang: "std::string_view Platform::Detail::RawSignature() [T = X::Y]"
+    std::size_t start = std::string_view::npos;
+    for (std::string_view marker : {std::string_view("[with T = "), std::string_view("[T = ")}) {
+        start = signature.find(marker);
+        if (start != std::string_view::npos) {
+            start += marker.size();
+            break;
+        }
+    }
     if (start == std::string_view::npos) return std::string(signature);
-    start += marker.size();
     std::size_t end = start;
     int depth = 0;
     for (; end < signature.size(); ++end) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 
 #include "platform/lang/DateTime.h"
@@ -92,6 +95,105 @@ TEST(DateTimeTest, NowHasItsKind) {
     EXPECT_GE(utc.Ticks(), toTicks(before) - 10);
     EXPECT_LE(utc.Ticks(), toTicks(after) + 10);
     EXPECT_EQ(DateTime::Now().Kind(), DateTimeKind::Local);
+}
+
+// The device's zone for one test: two hours east of UTC, no daylight saving.
+void UseZoneTwoHoursEast() {
+    setenv("TZ", "XYZ-2", 1);
+    tzset();
+}
+
+TEST(DateTimeTest, BinaryFormKeepsTicksAndKind) {
+    const DateTime utc(2024, 1, 31, 12, 0, 0, 0, DateTimeKind::Utc);
+    const DateTime unspecified(2024, 1, 31, 12, 0, 0, 0);
+    EXPECT_EQ(unspecified.ToBinary(), unspecified.Ticks());
+    EXPECT_EQ(utc.ToBinary(), utc.Ticks() | (std::int64_t{1} << 62));
+    for (const DateTime& value : {utc, unspecified, DateTime(0), DateTime(DateTime::MaxTicks, DateTimeKind::Utc)}) {
+        const DateTime back = DateTime::FromBinary(value.ToBinary());
+        EXPECT_EQ(back.Ticks(), value.Ticks());
+        EXPECT_EQ(back.Kind(), value.Kind());
+    }
+    EXPECT_THROW(DateTime::FromBinary(DateTime::MaxTicks + 1), Platform::ArgumentException);
+}
+
+TEST(DateTimeTest, BinaryFormOfALocalTimeIsItsUtcInstant) {
+    UseZoneTwoHoursEast();
+    const DateTime local(2024, 1, 31, 12, 0, 0, 0, DateTimeKind::Local);
+    const std::int64_t binary = local.ToBinary();
+    EXPECT_LT(binary, 0);
+    const std::int64_t utcTicks = DateTime(2024, 1, 31, 10, 0, 0).Ticks();
+    EXPECT_EQ(static_cast<std::uint64_t>(binary), static_cast<std::uint64_t>(utcTicks) | (std::uint64_t{1} << 63));
+    const DateTime back = DateTime::FromBinary(binary);
+    EXPECT_EQ(back.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(back.Ticks(), local.Ticks());
+    // A local time just after year 1 begins has its UTC instant before it: kept below the ceiling.
+    const DateTime early(0, DateTimeKind::Local);
+    EXPECT_EQ(DateTime::FromBinary(early.ToBinary()).Ticks(), 0);
+}
+
+TEST(DateTimeTest, ExactParsingReadsWhatToStringWrites) {
+    const DateTime time = DateTime(DateTime(2024, 5, 1, 9, 4, 6, 7).Ticks() + 1234);
+    for (const char* format : {"yyyyMMdd HHmmss fffffff", "yyyy-MM-dd'T'HH:mm:ss.fffffff", "dddd, d MMMM yyyy h:m:s.fffffff tt",
+                               "ddd dd MMM yyyyy hh mm ss fffffff t", "\"at\" HH\\h mm ss fffffff yyyy MM dd"}) {
+        const std::optional<DateTime> back = DateTime::TryParseExact(time.ToString(format), format);
+        ASSERT_TRUE(back.has_value()) << format << ": " << time.ToString(format);
+        EXPECT_EQ(back->Ticks(), time.Ticks()) << format;
+        EXPECT_EQ(back->Kind(), DateTimeKind::Unspecified);
+    }
+}
+
+TEST(DateTimeTest, ExactParsingRefusesWhatDoesNotMatch) {
+    struct Case {
+        const char* text;
+        const char* format;
+        std::optional<std::int64_t> ticks;
+    };
+    const std::int64_t jan31 = DateTime(2024, 1, 31).Ticks();
+    const Case cases[] = {
+        {"20240131", "yyyyMMdd", jan31},
+        {"2024-01-31", "yyyyMMdd", std::nullopt},
+        {"20240131 ", "yyyyMMdd", std::nullopt},
+        {"2024131", "yyyyMMdd", std::nullopt},
+        {"20240230", "yyyyMMdd", std::nullopt},
+        {"2024 1 31", "yyyy M d", jan31},
+        {"24-1-31", "yy-M-d", jan31},
+        {"50-1-31", "yy-M-d", DateTime(1950, 1, 31).Ticks()},
+        {"4-1-31", "y-M-d", DateTime(2004, 1, 31).Ticks()},
+        {"2024 JAN 31", "yyyy MMM dd", jan31},
+        {"2024 january 31", "yyyy MMMM dd", jan31},
+        {"Wed 2024-01-31", "ddd yyyy-MM-dd", jan31},
+        {"Thu 2024-01-31", "ddd yyyy-MM-dd", std::nullopt},  // the day name must fit the date
+        {"2024-01-31 12 am", "yyyy-MM-dd hh tt", jan31},
+        {"2024-01-31 1 p", "yyyy-MM-dd h t", jan31 + 13 * 3600 * DateTime::TicksPerSecond},
+        {"2024-01-31 13 PM", "yyyy-MM-dd hh tt", jan31 + 13 * 3600 * DateTime::TicksPerSecond},
+        {"2024-01-31 13 AM", "yyyy-MM-dd hh tt", std::nullopt},
+        {"2024-01-31 24", "yyyy-MM-dd HH", std::nullopt},
+        {"2024 2024", "yyyy yyyy", DateTime(2024, 1, 1).Ticks()},
+        {"2024 2025", "yyyy yyyy", std::nullopt},
+        {"2024", "yyyy", DateTime(2024, 1, 1).Ticks()},
+        {"0000", "yyyy", std::nullopt},
+        {"2024", "yyyK", std::nullopt},
+        {"2024", "'open", std::nullopt},
+        {"x", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DateTime> result = DateTime::TryParseExact(c.text, c.format);
+        ASSERT_EQ(result.has_value(), c.ticks.has_value()) << c.text << " / " << c.format;
+        if (result) {
+            EXPECT_EQ(result->Ticks(), *c.ticks) << c.text << " / " << c.format;
+        }
+    }
+    EXPECT_THROW(DateTime::ParseExact("2024-01-31", "yyyyMMdd"), Platform::FormatException);
+}
+
+TEST(DateTimeTest, ExactParsingOfATimeAloneIsToday) {
+    const DateTime today = DateTime::Now();
+    const DateTime parsed = DateTime::ParseExact("10:30", "HH:mm");
+    EXPECT_EQ(parsed.Year(), today.Year());
+    EXPECT_EQ(parsed.Month(), today.Month());
+    EXPECT_EQ(parsed.Day(), today.Day());
+    EXPECT_EQ(parsed.Hour(), 10);
+    EXPECT_EQ(parsed.Minute(), 30);
 }
 
 }  // namespace

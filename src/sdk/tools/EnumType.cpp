@@ -1,0 +1,43 @@
+#include "sdk/tools/EnumType.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/lang/NumberParse.h"
+#include "sdk/tools/WhiteSpace.h"
+
+namespace Velmo::Ostrel::Tools {
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+std::optional<std::int64_t> EnumType::Parse(std::string_view text) const {
+    text = WhiteSpace::Trim(text);
+    if (text.empty()) return std::nullopt;
+    const char first = text.front();
+    if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
+        const auto number = Platform::NumberParse::TryParseInt64(
+            text, Platform::NumberStyles::AllowLeadingSign | Platform::NumberStyles::AllowTrailingWhite);
+        if (number) return number;
+    }
+    std::int64_t combined = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const std::string_view name = WhiteSpace::Trim(text.substr(0, comma));
+        auto match = std::find_if(_values.begin(), _values.end(),
+                                  [&](const auto& entry) { return EqualsIgnoringCase(entry.first, name); });
+        if (match == _values.end()) return std::nullopt;
+        combined |= match->second;
+        if (comma == std::string_view::npos) return combined;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+}  // namespace Velmo::Ostrel::Tools
