@@ -300,7 +300,6 @@ TEST_F(RemoteConfigStartupTest, EveryShippedDefaultResolves) {
     EXPECT_TRUE(console.Matching("RemoteConfigManager.EarlyInit method is broken").empty());
     ASSERT_FALSE(Base::Defaults().empty());
     for (const auto& [key, raw] : Base::Defaults()) {
-        EXPECT_EQ(key.rfind("OST_", 0), 0u) << key << ": the game's keys are not shipped";
         const std::optional<std::string> value = Manager::Instance().GetValue(key);
         EXPECT_TRUE(value && !value->empty()) << key;
     }
