@@ -6,6 +6,7 @@
 
 #include "platform/object/Exceptions.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 
 namespace Platform {
 
@@ -35,6 +36,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = GetGameObject()->ActiveInHierarchy();
     if (worldPositionStays) RelinkKeepingWorldPlacement(parent);
     else Relink(parent);
+    if (parent && parent->GetGameObject()->GetScene() != GetGameObject()->GetScene())
+        SceneManager::Current().MoveHierarchyToScene(GetGameObject(), *parent->GetGameObject()->GetScene());
     GetGameObject()->ActivationChanged(wasActive);
 }
 
