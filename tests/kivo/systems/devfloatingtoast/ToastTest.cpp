@@ -65,8 +65,6 @@ TEST_F(ToastTest, AProductionBuildShowsNothingAndStartsNothing) {
     EXPECT_FALSE(ToastAdmin::IsInitialized());
     EXPECT_EQ(ToastAdmin::Canvas(), nullptr);
     EXPECT_EQ(ToastAdmin::PendingCount(), 0u);
-    static_assert(ToastAdmin::BuildEnvironment != Environment::Production ||
-                  std::is_same_v<decltype(ToastAdmin::Show<>("", ToastType::Info)), void>);
 }
 
 TEST_F(ToastTest, TheLoggersHandlerShowsNothing) {

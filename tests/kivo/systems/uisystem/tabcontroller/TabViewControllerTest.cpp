@@ -296,5 +296,15 @@ TEST_F(TabTest, ATurnOfTheDeviceCoversTheScreenAndLaysItOutAgainAtTheNextFrame) 
     EXPECT_EQ(Kivo::Core::Tools::OrientationChangeHandler::DidChangeOrientation.Count(), 0u) << "unsubscribed when hidden";
 }
 
+TEST_F(TabTest, ValidationFindsTheBarBelowTheScreen) {
+    Platform::GameObject* root = Platform::GameObject::CreateUI("Menu");
+    auto* menu = root->AddComponent<MenuViewController>();
+    Platform::GameObject* barObject = Platform::GameObject::CreateUI("Bar");
+    barObject->GetTransform()->SetParent(root->GetTransform(), false);
+    auto* bar = barObject->AddComponent<TabBar>();
+    menu->OnValidate();
+    EXPECT_EQ(menu->Bar(), bar);
+}
+
 }  // namespace
 }  // namespace UITesting
