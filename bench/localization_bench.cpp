@@ -3,7 +3,8 @@
 //     texts) built by LocalizationData's streaming reader, against nlohmann::json::parse of the
 //     same text (a document, not yet a table);
 //   - LocalizationAdmin::Get of a key with two named arguments, against a lookup in a plain
-//     std::unordered_map and two std::string replaces.
+//     std::unordered_map and two std::string replaces on a copy of the text (each call makes a
+//     text of its own, as Get does).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -150,10 +151,11 @@ void UnorderedMap_GetWithTwoReplaces(benchmark::State& state) {
     std::string text;
     MeasureWithAllocations(state, [&] {
         auto found = map.find(key);
-        text = found->second;
-        Replace(text, level, twelve);
-        Replace(text, total, hundred);
-        benchmark::DoNotOptimize(text.data());
+        std::string made = found->second;
+        Replace(made, level, twelve);
+        Replace(made, total, hundred);
+        benchmark::DoNotOptimize(made.data());
+        text = std::move(made);
     });
     Require(text == "Level 12 of 100: found 745", state, "the text is wrong");
 }
