@@ -58,6 +58,11 @@ bool Application::IsPaused() {
     return engine && engine->IsPaused();
 }
 
+SystemLanguage Application::SystemLanguage() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().device.systemLanguage : Platform::SystemLanguage::Unknown;
+}
+
 NetworkReachability Application::InternetReachability() {
     Engine* engine = Engine::TryInstance();
     return engine && engine->IsReachable() ? NetworkReachability::ReachableViaLocalAreaNetwork

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/app/SystemLanguage.h"
+
 namespace Platform {
 
 struct DeviceProfile {
@@ -14,6 +16,8 @@ struct DeviceProfile {
     float ydpi = 440;
     // Whether the network is reachable at start (the device-script line "network off|on" changes it).
     bool reachable = true;
+    // The language the device is set to (Application::SystemLanguage()).
+    SystemLanguage systemLanguage = SystemLanguage::English;
 };
 
 }  // namespace Platform

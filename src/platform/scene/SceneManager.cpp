@@ -159,17 +159,18 @@ void DontDestroyOnLoad(GameObject* object) {
 }
 
 void SceneManager::MoveToPersistentScene(GameObject* object) {
-    SceneManager& scenes = *this;
-    Transform* root = object->GetTransform()->Root();
-    GameObject* rootObject = root->GetGameObject();
-    Scene* from = rootObject->GetScene();
-    if (from == &scenes.PersistentScene()) return;
-    std::vector<GameObject*> hierarchy{rootObject};
+    MoveHierarchyToScene(object->GetTransform()->Root()->GetGameObject(), PersistentScene());
+}
+
+void SceneManager::MoveHierarchyToScene(GameObject* object, Scene& scene) {
+    std::vector<GameObject*> hierarchy{object};
     for (std::size_t i = 0; i < hierarchy.size(); ++i)
         for (Transform* child : hierarchy[i]->GetTransform()->Children()) hierarchy.push_back(child->GetGameObject());
     for (GameObject* o : hierarchy) {
-        std::unique_ptr<GameObject> owned = from->Release(o);
-        if (owned) scenes.PersistentScene().Adopt(std::move(owned));
+        Scene* from = o->GetScene();
+        if (from == &scene) continue;
+        std::unique_ptr<GameObject> owned = from ? from->Release(o) : nullptr;
+        if (owned) scene.Adopt(std::move(owned));
     }
 }
 

@@ -58,6 +58,9 @@ public:
     void ScheduleDestroy(Object* object);
     void DestroyObjectNow(Object* object);
     void MoveToPersistentScene(GameObject* object);
+    // Moves the object and everything below it into the scene, which then owns them: a child
+    // always lies in its root's scene, so a scene that goes takes no child of another's root.
+    void MoveHierarchyToScene(GameObject* object, Scene& scene);
 
 private:
     template <typename Call>

@@ -141,6 +141,33 @@ TEST_F(SceneTest, SceneLoadKeepsOnlyPersistentObjects) {
     EXPECT_EQ(kept->GetScene(), &scenes.PersistentScene());
 }
 
+// A child made after its root was kept used to stay in the loaded scene and go with it, left
+// behind as a freed child of the kept root.
+TEST_F(SceneTest, AChildTakesTheSceneOfItsNewParent) {
+    GameObject* kept = GameObject::Create("Kept");
+    Platform::DontDestroyOnLoad(kept);
+    GameObject* late = GameObject::Create("Late");
+    GameObject* grandchild = GameObject::Create("Grandchild");
+    grandchild->GetTransform()->SetParent(late->GetTransform());
+    late->GetTransform()->SetParent(kept->GetTransform());
+    auto& scenes = Platform::SceneManager::Current();
+    EXPECT_EQ(late->GetScene(), &scenes.PersistentScene());
+    EXPECT_EQ(grandchild->GetScene(), &scenes.PersistentScene());
+    Platform::Ref<GameObject> lateRef(late), grandchildRef(grandchild);
+    scenes.LoadScene("Level");
+    RunFrames(1);
+    EXPECT_TRUE(lateRef);
+    EXPECT_TRUE(grandchildRef);
+    ASSERT_EQ(kept->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(kept->GetTransform()->GetChild(0)->GetGameObject()->Name(), "Late");
+
+    GameObject* back = GameObject::Create("Back");
+    late->GetTransform()->SetParent(back->GetTransform());
+    EXPECT_EQ(late->GetScene(), &scenes.ActiveScene()) << "moved under an object of the loaded scene";
+    Platform::DestroyImmediate(kept);
+    EXPECT_TRUE(lateRef);
+}
+
 TEST_F(SceneTest, ReparentingUnderADescendantIsRefused) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
