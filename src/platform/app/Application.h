@@ -39,6 +39,10 @@ public:
     // Set once the app has been asked to quit; readable from any thread.
     static bool IsQuitting();
     static bool IsEditor() { return false; }
+
+    // Opens the URL in the system browser: on the simulated device, a VIEW intent the activity
+    // starts, recorded in "<data folder>/android/intents.jsonl" (android/ActivityStarts.h).
+    static void OpenURL(std::string_view url);
 };
 
 }  // namespace Platform
