@@ -42,6 +42,10 @@ public:
     static bool IsEditor() { return false; }
     // The device's language (the device profile's); Unknown when no engine runs.
     static Platform::SystemLanguage SystemLanguage();
+
+    // Opens the URL in the system browser: on the simulated device, a VIEW intent the activity
+    // starts, recorded in "<data folder>/android/intents.jsonl" (android/ActivityStarts.h).
+    static void OpenURL(std::string_view url);
 };
 
 }  // namespace Platform

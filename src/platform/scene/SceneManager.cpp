@@ -23,7 +23,9 @@ void Guarded(Call&& call) {
 }  // namespace
 
 SceneManager::SceneManager()
-    : _active(std::make_unique<Scene>("Main")), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+    : _buildScenes{"Main"}, _active(std::make_unique<Scene>("Main")), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    _active->_buildIndex = 0;  // the first scene, until LoadFirstScene names it
+}
 
 SceneManager::~SceneManager() { DestroyAll(); }
 
@@ -36,12 +38,22 @@ void SceneManager::LoadScene(const std::string& name) {
     // The old scene's memory goes at the end of the frame: the caller may be one of its objects.
     _unloadedScenes.push_back(std::move(_active));
     _active = std::make_unique<Scene>(name);
+    _active->_buildIndex = BuildIndexOf(name);
     SceneLoaded.Invoke(*_active);
 }
 
 void SceneManager::LoadFirstScene(const std::string& name) {
     _active->_name = name;
+    _buildScenes.assign({name});
+    _active->_buildIndex = 0;
     SceneLoaded.Invoke(*_active);
+}
+
+int SceneManager::BuildIndexOf(const std::string& name) {
+    auto found = std::find(_buildScenes.begin(), _buildScenes.end(), name);
+    if (found != _buildScenes.end()) return static_cast<int>(found - _buildScenes.begin());
+    _buildScenes.push_back(name);
+    return static_cast<int>(_buildScenes.size()) - 1;
 }
 
 template <typename Call>

@@ -168,6 +168,20 @@ TEST_F(SceneTest, AChildTakesTheSceneOfItsNewParent) {
     EXPECT_TRUE(lateRef);
 }
 
+TEST_F(SceneTest, ScenesTakeTheirBuildIndexFromTheOrderTheyFirstLoad) {
+    auto& scenes = Platform::SceneManager::Current();
+    Engine().Start("Loader");
+    std::vector<std::pair<std::string, int>> unloaded;
+    scenes.SceneUnloaded.Add([&](Platform::Scene& s) { unloaded.emplace_back(s.Name(), s.BuildIndex()); });
+    EXPECT_EQ(scenes.ActiveScene().BuildIndex(), 0) << "the first scene";
+    for (const char* name : {"Game", "Loader", "Shop", "Game"}) scenes.LoadScene(name);
+    const std::vector<std::pair<std::string, int>> expected{{"Loader", 0}, {"Game", 1}, {"Loader", 0}, {"Shop", 2}};
+    EXPECT_EQ(unloaded, expected);
+    EXPECT_EQ(scenes.ActiveScene().BuildIndex(), 1);
+    EXPECT_EQ(scenes.PersistentScene().BuildIndex(), -1) << "the scene kept across loads is in no build";
+    EXPECT_EQ(scenes.SceneCount(), 1);
+}
+
 TEST_F(SceneTest, ReparentingUnderADescendantIsRefused) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
