@@ -103,17 +103,21 @@ Json ContentGenerator::Manifest(const Written& written, int buildIndex, bool wit
 }
 
 void ContentGenerator::WriteLevelConfig(const fs::path& resources) const {
+    // A folder of assets: the level references, then the configuration naming them.
+    BundleContent folder;
     Json levels = Json::array(), embedded = Json::array(), unflippable = Json::array();
     for (int number = 1; number <= LevelCount; ++number) {
         const LevelDesign level = Level(number);
-        const std::string reference = "Config/Levels/" + level.name + ".json";
-        WriteFileBytes(resources / reference, Json{{"LevelName", level.name}, {"NotIncluded", false}}.dump(2) + "\n");
-        levels.push_back(reference);
-        if (number <= EmbeddedLevelCount) embedded.push_back(reference);
-        if (level.unflippable) unflippable.push_back(reference);
+        folder.AddJson(level.name, "LevelReference", "Levels/" + level.name + ".json",
+                       Json{{"LevelName", level.name}, {"NotIncluded", false}});
+        levels.push_back(level.name);
+        if (number <= EmbeddedLevelCount) embedded.push_back(level.name);
+        if (level.unflippable) unflippable.push_back(level.name);
     }
-    const Json config{{"Levels", std::move(levels)}, {"EmbeddedLevels", std::move(embedded)}, {"UnFlippableLevels", std::move(unflippable)}};
-    WriteFileBytes(resources / "Config" / "LevelConfig.json", config.dump(2) + "\n");
+    folder.AddJson("LevelConfig", "LevelConfig", "LevelConfig.json",
+                   Json{{"Levels", std::move(levels)}, {"EmbeddedLevels", std::move(embedded)},
+                        {"UnFlippableLevels", std::move(unflippable)}});
+    folder.WriteFolder(resources / LevelConfigFolder);
 }
 
 }  // namespace Spyglade::Tools

@@ -9,8 +9,10 @@
 //   OUT/packaged/                               what ships in the read-only data folder
 //     Bundles/manifests/1_0_0.json                    build_index 1: every level at version 1
 //     Resources/EmbeddedLevels/Level0N/               levels 1 to 3 as the bundle's files, unzipped
-//     Resources/Config/LevelConfig.json               8 levels, 3 embedded, level 1 never mirrored
-//     Resources/Config/Levels/Level0N.json            one level reference each
+//     Resources/Config/Levels/                        a folder of assets (assets.json): the
+//                                                     LevelConfig "LevelConfig" (8 levels, 3
+//                                                     embedded, level 1 never mirrored) and one
+//                                                     LevelReference "Level0N" per level
 //
 // Manifests list every level (embedded ones too) with the MD5 of its bundle file.
 
@@ -36,6 +38,8 @@ public:
     static constexpr int LevelCount = 8;
     static constexpr int EmbeddedLevelCount = 3;
     static constexpr int PatchedLevel = 5;
+    // Under Resources/: Resources::Load<LevelConfig>("Config/Levels") finds the configuration.
+    static constexpr const char* LevelConfigFolder = "Config/Levels";
 
     explicit ContentGenerator(ContentOptions options = {}) : _options(std::move(options)) {}
 
