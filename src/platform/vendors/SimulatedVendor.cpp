@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
+#include "platform/io/JsonLines.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Exceptions.h"
 #include "platform/vendors/VendorRole.h"
@@ -57,12 +57,7 @@ void SimulatedVendor::WriteLine(const std::string& line) {
     const std::filesystem::path path = VendorSettings::CallLogPath(_role);
     if (path.empty()) return;  // no engine, no data folder
     std::lock_guard lock(_mutex);
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (out || _writeFailureReported) return;
+    if (IO::JsonLines::Append(path, line) || _writeFailureReported) return;
     _writeFailureReported = true;
     Debug::LogError(fmt::format("The {0} vendor cannot write its call log {1}.", _role, path.string()));
 }
@@ -73,6 +68,19 @@ void SimulatedVendor::Answer(std::function<void()> answer) {
     // Off the main thread the frame count is not ours to read: the next run of Update serves.
     const int earliestFrame = engine->IsMainThread() ? Time::FrameCount() + 1 : 0;
     engine->Continuations().Schedule(Loop::Phase::Update, std::move(answer), earliestFrame);
+}
+
+void SimulatedVendor::AnswerAfterRealtime(double seconds, std::function<void()> answer) {
+    // Asks again in each frame's Update until the time has come.
+    struct Wait {
+        double due;
+        std::function<void()> answer;
+        void operator()() {
+            if (Time::RealtimeSinceStartup() < due) Answer(std::move(*this));
+            else answer();
+        }
+    };
+    Answer(Wait{Time::RealtimeSinceStartup() + seconds, std::move(answer)});
 }
 
 }  // namespace Platform::Vendors

@@ -40,6 +40,9 @@ protected:
     // Runs the answer on the main thread after Update of the next frame. Throws
     // InvalidOperationException when no engine runs.
     static void Answer(std::function<void()> answer);
+    // The same, at the first Update once `seconds` of realtime have passed since the call (a person
+    // taking that long to answer a form, an ad playing); never before the next frame.
+    static void AnswerAfterRealtime(double seconds, std::function<void()> answer);
 
     // Forgets the run; called by ResetAll under the vendor's lock.
     virtual void OnReset() {}
