@@ -75,4 +75,30 @@ void SimulatedVendor::Answer(std::function<void()> answer) {
     engine->Continuations().Schedule(Loop::Phase::Update, std::move(answer), earliestFrame);
 }
 
+namespace {
+// Asks again at every frame until its time has come.
+struct DelayedAnswer {
+    double due;
+    std::function<void()> answer;
+    static void Schedule(DelayedAnswer delayed);
+    void operator()() {
+        if (Time::RealtimeSinceStartup() >= due)
+            answer();
+        else
+            Schedule(std::move(*this));
+    }
+};
+
+void DelayedAnswer::Schedule(DelayedAnswer delayed) {
+    Engine& engine = Engine::Instance();
+    engine.Continuations().Schedule(Loop::Phase::Update, std::function<void()>(std::move(delayed)),
+                                    Time::FrameCount() + 1);
+}
+}  // namespace
+
+void SimulatedVendor::AnswerAfterRealtime(double seconds, std::function<void()> answer) {
+    if (!Engine::TryInstance()) throw InvalidOperationException("A vendor answers on the main thread of a running engine.");
+    DelayedAnswer::Schedule(DelayedAnswer{Time::RealtimeSinceStartup() + seconds, std::move(answer)});
+}
+
 }  // namespace Platform::Vendors

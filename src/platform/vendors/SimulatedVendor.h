@@ -40,6 +40,9 @@ protected:
     // Runs the answer on the main thread after Update of the next frame. Throws
     // InvalidOperationException when no engine runs.
     static void Answer(std::function<void()> answer);
+    // The same after Update of the first frame at which the seconds of realtime have passed
+    // (tested once a frame; never sooner than the next frame). Main thread.
+    static void AnswerAfterRealtime(double seconds, std::function<void()> answer);
 
     // Forgets the run; called by ResetAll under the vendor's lock.
     virtual void OnReset() {}

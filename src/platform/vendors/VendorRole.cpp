@@ -8,10 +8,13 @@ namespace Platform::Vendors {
 namespace {
 constexpr std::array<std::string_view, 2> analyticsOutcomes{"available", "unavailable"};
 constexpr std::array<std::string_view, 1> debugConsoleOutcomes{"available"};
+constexpr std::array<std::string_view, 6> adsOutcomes{"success",        "no-fill", "no-connection",
+                                                      "failed-to-play", "aborted", "never"};
 
-constexpr std::array<VendorRole, 2> roles{{
+constexpr std::array<VendorRole, 3> roles{{
     {"analytics", analyticsOutcomes},
     {"debug-console", debugConsoleOutcomes},
+    {"ads", adsOutcomes},
 }};
 }  // namespace
 
