@@ -27,7 +27,7 @@ void UserDataSynchronizer::FetchUserData(Internal::Listener<CloudFetchStatus> ca
 }
 
 void UserDataSynchronizer::DeleteUserData(Internal::Listener<bool> callback) {
-    ListenerControlExtensions::SafeInvoke(callback, true);
+    ListenerControlExtensions::SafeInvoke(callback, false);
 }
 
 }  // namespace Velmo::Ostrel::Tools::Cloud

@@ -3,7 +3,7 @@
 // is not active, which is always until its settings (the designer's tracked keys and the remote
 // switches) come with the cloud save: it never requests; Init only takes the loader hold's end as
 // the moment late results are ignored; FetchUserData answers NotActivated once, in the next frame;
-// DeleteUserData answers true at once (there is no cloud copy to delete); the change listeners are
+// DeleteUserData answers false at once (inactive cloud save deletes nothing); the change listeners are
 // kept and never called. The loader hold waits while IsRequesting. Main thread.
 //
 // A change listener receives the values the merge wrote, by entry key, and the outcome; the map is

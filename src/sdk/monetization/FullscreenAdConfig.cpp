@@ -3,20 +3,17 @@
 namespace Velmo::Ostrel::Monetization {
 
 namespace {
-// "first_session_skip" of the remote value "OST_inter_config". It is read here, through the
-// remote-configuration JSON lookup, once the lookups land; until then the value is absent, which
-// reads as false.
-bool ReadFirstSessionSkip() { return false; }
+// The remote value of INTER_CONFIG_KEY. The remote configuration's lookups are not in this build
+// yet, so the value counts as absent and the defaults stand (FirstSessionSkip false). With them
+// this is RemoteConfigManager::GetJsonClass<InterConfig>(INTER_CONFIG_KEY, {}), which gives the
+// defaults for a missing or unreadable value too.
+FullscreenAdConfig::InterConfig ReadInterConfig() { return {}; }
 }  // namespace
 
 FullscreenAdConfig::InterConfig FullscreenAdConfig::_interConfig;
 
 bool FullscreenAdConfig::InterstitialConfig::FirstSessionSkip() { return _interConfig.firstSessionSkip; }
 
-void FullscreenAdConfig::Refresh() {
-    InterConfig config;
-    config.firstSessionSkip = ReadFirstSessionSkip();
-    _interConfig = config;
-}
+void FullscreenAdConfig::Refresh() { _interConfig = ReadInterConfig(); }
 
 }  // namespace Velmo::Ostrel::Monetization

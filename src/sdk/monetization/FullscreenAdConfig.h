@@ -7,26 +7,48 @@
 #include <cstdint>
 #include <string>
 
+#include "sdk/tools/JsonSerializable.h"
+
 namespace Velmo::Ostrel::Monetization {
 
 class FullscreenAdConfig {
 public:
+    static constexpr const char* INTER_CONFIG_KEY = "OST_inter_config";
+
     FullscreenAdConfig() = delete;
 
-    // The value of "OST_inter_config"; the JSON keys in the comments.
+    // The value of "OST_inter_config", read by the SDK's JSON library under the members' aliases.
     struct InterConfig {
-        std::int32_t minLevel = 0;                   // "min_level"
-        std::int32_t minRequiredDays = 0;            // "min_required_days"
-        std::string constraintLogic = "AND";         // "constraint_logic"
-        std::int32_t defaultInterval = 0;            // "default"
-        std::int32_t intervalChange = 0;             // "change"
-        std::int32_t intervalChangeLevelPeriod = 0;  // "every_x_levels"
-        std::int32_t levelInterval = 0;              // "level_interval"
-        std::int32_t minimumInterval = 0;            // "minimum"
-        bool firstSessionSkip = false;               // "first_session_skip"
-        std::int32_t maxInterPerSession = 0;         // "max_inter_per_session"
-        bool resetCooldownAfterRewarded = false;     // "reset_cooldown_after_rewarded"
-        bool disableB2B = false;                     // "disable_b2b"
+        std::int32_t minLevel = 0;
+        std::int32_t minRequiredDays = 0;
+        std::string constraintLogic = "AND";
+        std::int32_t defaultInterval = 0;
+        std::int32_t intervalChange = 0;
+        std::int32_t intervalChangeLevelPeriod = 0;
+        std::int32_t levelInterval = 0;
+        std::int32_t minimumInterval = 0;
+        bool firstSessionSkip = false;
+        std::int32_t maxInterPerSession = 0;
+        bool resetCooldownAfterRewarded = false;
+        bool disableB2B = false;
+
+        OSTREL_JSON_RECORD(InterConfig) {
+            using Tools::JsonAlias;
+            record.Field("minLevel", &InterConfig::minLevel, JsonAlias("min_level"));
+            record.Field("minRequiredDays", &InterConfig::minRequiredDays, JsonAlias("min_required_days"));
+            record.Field("constraintLogic", &InterConfig::constraintLogic, JsonAlias("constraint_logic"));
+            record.Field("defaultInterval", &InterConfig::defaultInterval, JsonAlias("default"));
+            record.Field("intervalChange", &InterConfig::intervalChange, JsonAlias("change"));
+            record.Field("intervalChangeLevelPeriod", &InterConfig::intervalChangeLevelPeriod,
+                         JsonAlias("every_x_levels"));
+            record.Field("levelInterval", &InterConfig::levelInterval, JsonAlias("level_interval"));
+            record.Field("minimumInterval", &InterConfig::minimumInterval, JsonAlias("minimum"));
+            record.Field("firstSessionSkip", &InterConfig::firstSessionSkip, JsonAlias("first_session_skip"));
+            record.Field("maxInterPerSession", &InterConfig::maxInterPerSession, JsonAlias("max_inter_per_session"));
+            record.Field("resetCooldownAfterRewarded", &InterConfig::resetCooldownAfterRewarded,
+                         JsonAlias("reset_cooldown_after_rewarded"));
+            record.Field("disableB2B", &InterConfig::disableB2B, JsonAlias("disable_b2b"));
+        }
     };
 
     class InterstitialConfig {
@@ -35,7 +57,7 @@ public:
         static bool FirstSessionSkip();
     };
 
-    // Reads the record anew; a missing value gives the defaults.
+    // Reads the record anew; a missing or unreadable value gives the defaults.
     static void Refresh();
 
 private:
