@@ -1,6 +1,7 @@
 // Web requests beside the direct way of doing the same work:
 //   - a 64 KB packaged file through WebRequest (send, spin on the done flag as a blocking caller
-//     does, completion in the next frame) against std::ifstream of the same file;
+//     does, completion in the next frame) and through StreamingAssetsHelper::LoadTextFile (the
+//     same with its wall-clock time-out and the text decoded) against std::ifstream of the file;
 //   - a 64 KB loopback GET through WebRequest against a bare libcurl easy handle (kept, so it
 //     reuses its connection as the transfer thread does);
 //   - the growth of peak memory while 200 MB are downloaded to a file.
@@ -19,6 +20,7 @@
 
 #include "AllocationCount.h"
 #include "RatioReporter.h"
+#include "kivo/core/tools/StreamingAssetsHelper.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/net/WebRequest.h"
@@ -97,6 +99,18 @@ void WebRequest_PackagedRead64K(benchmark::State& state) {
     std::size_t size = 0;
     MeasureWithAllocations(state, [&] { size = FetchSpinning(setup.PackagedUrl(), sent); });
     Require(size == FileBytes, state, "the packaged read failed");
+}
+
+void StreamingAssetsHelper_LoadTextFile64K(benchmark::State& state) {
+    Setup& setup = Setup::Get();
+    int read = 0;
+    std::size_t size = 0;
+    MeasureWithAllocations(state, [&] {
+        auto text = Kivo::Core::Tools::StreamingAssetsHelper::LoadTextFile(setup.PackagedUrl());
+        size = text.HasValue() ? text.Value().size() : 0;
+        if (++read % ReadsPerFrame == 0) setup.Engine().RunFrame(0);
+    });
+    Require(size == FileBytes, state, "the packaged text read failed");
 }
 
 void Ifstream_PackagedRead64K(benchmark::State& state) {
@@ -179,6 +193,7 @@ void WebRequest_Download200MBToFile(benchmark::State& state) {
 }
 
 BENCHMARK(WebRequest_PackagedRead64K);
+BENCHMARK(StreamingAssetsHelper_LoadTextFile64K);
 BENCHMARK(Ifstream_PackagedRead64K);
 BENCHMARK(WebRequest_LoopbackGet64K);
 BENCHMARK(CurlEasy_LoopbackGet64K);
@@ -189,5 +204,6 @@ BENCHMARK(WebRequest_Download200MBToFile)->Iterations(1)->Unit(benchmark::kMilli
 int main(int argc, char** argv) {
     return RatioReporter::Main(argc, argv,
                                {{"WebRequest_PackagedRead64K", "Ifstream_PackagedRead64K"},
+                                {"StreamingAssetsHelper_LoadTextFile64K", "Ifstream_PackagedRead64K"},
                                 {"WebRequest_LoopbackGet64K", "CurlEasy_LoopbackGet64K"}});
 }

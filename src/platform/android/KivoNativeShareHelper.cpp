@@ -1,12 +1,12 @@
 #include "platform/android/KivoNativeShareHelper.h"
 
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/android/AndroidDevice.h"
 #include "platform/android/AndroidJavaException.h"
-#include "platform/app/Application.h"
+#include "platform/io/JsonLines.h"
 
 namespace Platform {
 
@@ -48,11 +48,7 @@ std::vector<ShareRequest> KivoNativeShareHelper::Requests() {
     return requests;
 }
 
-std::filesystem::path KivoNativeShareHelper::SharesFilePath() {
-    std::string data = Application::PersistentDataPath();
-    if (data.empty()) return {};
-    return std::filesystem::path(data) / "android" / "shares.jsonl";
-}
+std::filesystem::path KivoNativeShareHelper::SharesFilePath() { return AndroidDevice::DataFile("shares.jsonl"); }
 
 JavaValue KivoNativeShareHelper::ShareImageWithText(const JavaArguments& args) {
     args.ExpectCount(3);
@@ -68,12 +64,8 @@ JavaValue KivoNativeShareHelper::ShareImageWithText(const JavaArguments& args) {
 void KivoNativeShareHelper::AppendLine(const ShareRequest& request) {
     std::filesystem::path file = SharesFilePath();
     if (file.empty()) throw AndroidJavaException("java.io.IOException", "no persistent-data folder");
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << JsonLine(request) << '\n';
-    out.flush();
-    if (!out) throw AndroidJavaException("java.io.IOException", "cannot append to " + file.string());
+    if (!IO::JsonLines::Append(file, JsonLine(request)))
+        throw AndroidJavaException("java.io.IOException", "cannot append to " + file.string());
 }
 
 }  // namespace Platform

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "platform/android/ActivityStarts.h"
 #include "platform/android/AndroidAssetManager.h"
+#include "platform/android/AndroidIntent.h"
+#include "platform/android/AndroidJavaException.h"
 #include "platform/android/AndroidWindowManager.h"
+#include "platform/net/PackagedPath.h"
 
 namespace Platform {
 
@@ -15,6 +19,25 @@ std::shared_ptr<const JavaClass> PlayerActivity::MakeClass() {
 
 namespace {
 
+// What the activity and the application both answer.
+void AddContextMethods(JavaInstance& context) {
+    context.Members().AddMethod("getPackageName", [](const JavaArguments& args) {
+        args.ExpectCount(0);
+        return JavaValue(std::string(PackagedPath::PackageName));
+    });
+    context.Members().AddMethod("getApplicationContext", [](const JavaArguments& args) {
+        args.ExpectCount(0);
+        return JavaValue(PlayerActivity::Application());
+    });
+}
+
+JavaValue StartActivity(const JavaArguments& args) {
+    args.ExpectCount(1);
+    if (args.IsNull(0)) throw AndroidJavaException("java.lang.NullPointerException", "startActivity: intent");
+    ActivityStarts::Start(AndroidIntent::From(args.Get<std::shared_ptr<JavaInstance>>(0)));
+    return JavaNull{};
+}
+
 std::shared_ptr<JavaInstance> MakeActivity() {
     auto activity = std::make_shared<JavaInstance>(std::string(PlayerActivity::ClassName));
     activity->Members().AddMethod("getAssets", [](const JavaArguments& args) {
@@ -25,7 +48,15 @@ std::shared_ptr<JavaInstance> MakeActivity() {
         args.ExpectCount(0);
         return JavaValue(AndroidWindowManager::MakeInstance());
     });
+    activity->Members().AddMethod("startActivity", &StartActivity);
+    AddContextMethods(*activity);
     return activity;
+}
+
+std::shared_ptr<JavaInstance> MakeApplication() {
+    auto application = std::make_shared<JavaInstance>(std::string(PlayerActivity::ApplicationClassName));
+    AddContextMethods(*application);
+    return application;
 }
 
 }  // namespace
@@ -33,6 +64,19 @@ std::shared_ptr<JavaInstance> MakeActivity() {
 const std::shared_ptr<JavaInstance>& PlayerActivity::Current() {
     static const std::shared_ptr<JavaInstance> activity = MakeActivity();
     return activity;
+}
+
+const std::shared_ptr<JavaInstance>& PlayerActivity::Application() {
+    static const std::shared_ptr<JavaInstance> application = MakeApplication();
+    return application;
+}
+
+void PlayerActivity::ExpectContext(const JavaArguments& args, std::size_t index) {
+    if (args.IsNull(index)) throw AndroidJavaException("java.lang.NullPointerException", "a context is needed");
+    const auto& object = args.Get<std::shared_ptr<JavaInstance>>(index);
+    if (object != Current() && object != Application())
+        throw AndroidJavaException("java.lang.IllegalArgumentException",
+                                   "not an android.content.Context: " + JavaTypeName(JavaValue(object)));
 }
 
 }  // namespace Platform

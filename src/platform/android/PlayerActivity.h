@@ -1,12 +1,16 @@
 #pragma once
 // The player's Java class: the activity the app runs in. Its static field "currentActivity" is the
 // one activity object of the simulated device, whose "getAssets" gives the asset manager of the
-// packaged files (AndroidAssetManager.h) and "getWindowManager" the window manager with the
-// display and its metrics (AndroidWindowManager.h).
+// packaged files (AndroidAssetManager.h), "getWindowManager" the window manager with the display
+// and its metrics (AndroidWindowManager.h), "getPackageName" the app's package,
+// "getApplicationContext" the application ("android.app.Application", whose own
+// "getApplicationContext" is itself) and "startActivity"(Intent) starts what the intent asks for
+// (ActivityStarts.h).
 
 #include <memory>
 #include <string_view>
 
+#include "platform/android/JavaArguments.h"
 #include "platform/android/JavaClass.h"
 #include "platform/android/JavaInstance.h"
 
@@ -15,10 +19,18 @@ namespace Platform {
 class PlayerActivity {
 public:
     static constexpr std::string_view ClassName = "com.spyglade.platform.PlayerActivity";
+    static constexpr std::string_view ApplicationClassName = "android.app.Application";
 
     static std::shared_ptr<const JavaClass> MakeClass();
     // The current activity, the same object for the whole process.
     static const std::shared_ptr<JavaInstance>& Current();
+    // The application context, the same object for the whole process.
+    static const std::shared_ptr<JavaInstance>& Application();
+
+    // For methods that take an android.content.Context: throws AndroidJavaException
+    // (java.lang.NullPointerException for a null, java.lang.IllegalArgumentException for an object
+    // that is no context) unless the argument is the activity or the application.
+    static void ExpectContext(const JavaArguments& args, std::size_t index);
 };
 
 }  // namespace Platform

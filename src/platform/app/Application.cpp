@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include "platform/android/ActivityStarts.h"
 #include "platform/app/Engine.h"
 #include "platform/net/PackagedPath.h"
 
@@ -58,6 +59,11 @@ bool Application::IsPaused() {
     return engine && engine->IsPaused();
 }
 
+SystemLanguage Application::SystemLanguage() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().device.systemLanguage : Platform::SystemLanguage::Unknown;
+}
+
 NetworkReachability Application::InternetReachability() {
     Engine* engine = Engine::TryInstance();
     return engine && engine->IsReachable() ? NetworkReachability::ReachableViaLocalAreaNetwork
@@ -67,6 +73,10 @@ NetworkReachability Application::InternetReachability() {
 bool Application::IsQuitting() {
     Engine* engine = Engine::TryInstance();
     return engine && engine->IsQuitting();
+}
+
+void Application::OpenURL(std::string_view url) {
+    ActivityStarts::Start(Intent{std::string(AndroidIntent::ActionView), std::string(url), {}, 0});
 }
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/app/LogType.h"
+#include "platform/app/SystemLanguage.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/object/Event.h"
 
@@ -39,6 +40,12 @@ public:
     // Set once the app has been asked to quit; readable from any thread.
     static bool IsQuitting();
     static bool IsEditor() { return false; }
+    // The device's language (the device profile's); Unknown when no engine runs.
+    static Platform::SystemLanguage SystemLanguage();
+
+    // Opens the URL in the system browser: on the simulated device, a VIEW intent the activity
+    // starts, recorded in "<data folder>/android/intents.jsonl" (android/ActivityStarts.h).
+    static void OpenURL(std::string_view url);
 };
 
 }  // namespace Platform

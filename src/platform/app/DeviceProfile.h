@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/app/SystemLanguage.h"
+
 namespace Platform {
 
 struct DeviceProfile {
@@ -14,6 +16,18 @@ struct DeviceProfile {
     float ydpi = 440;
     // Whether the network is reachable at start (the device-script line "network off|on" changes it).
     bool reachable = true;
+    // The language the device is set to (Application::SystemLanguage()).
+    SystemLanguage systemLanguage = SystemLanguage::English;
+    // The region (country code) the locale plugin reports; "DE" is a country where consent is asked.
+    std::string region = "DE";
+    // What the advertising-id client answers: the id and whether the user limited ad tracking, or,
+    // when advertisingIdFailure is not empty, a failure with that text instead of an answer.
+    std::string advertisingId = "6f1d2c3b-8a47-4e95-b0c2-5d7e9a1f3c64";
+    bool limitAdTracking = false;
+    std::string advertisingIdFailure;
+    // The device's unique identifier; when empty, one is made at the first start and kept in the
+    // data folder (SystemInfo::DeviceUniqueIdentifier).
+    std::string uniqueIdentifier;
 };
 
 }  // namespace Platform

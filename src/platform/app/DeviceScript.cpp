@@ -100,11 +100,16 @@ void ParseScreenshot(const std::string& rest, DeviceScript::Entry& entry, const 
 
 void ParseVendor(std::istringstream& words, DeviceScript::Entry& entry, const std::string& source, int line) {
     entry.action = DeviceScript::Action::Vendor;
-    std::string extra;
-    if (!(words >> entry.vendorRole >> entry.vendorOutcome) || (words >> extra))
+    // An outcome may carry a word after it where its role takes one ("vendor consent purposes 1011111111").
+    std::string argument, extra;
+    if (!(words >> entry.vendorRole >> entry.vendorOutcome) || ((words >> argument) && (words >> extra)))
         Fail(source, line, "expected \"vendor ROLE OUTCOME\"");
     const Vendors::VendorRole* role = Vendors::VendorRole::Find(entry.vendorRole);
     if (!role) Fail(source, line, "there is no simulated vendor \"" + entry.vendorRole + "\"");
+    if (!argument.empty()) {
+        if (!role->argumentFits) Fail(source, line, "expected \"vendor ROLE OUTCOME\"");
+        entry.vendorOutcome += " " + argument;
+    }
     if (!role->HasOutcome(entry.vendorOutcome))
         Fail(source, line, "\"" + entry.vendorOutcome + "\" is not an outcome of the " + entry.vendorRole + " vendor");
 }

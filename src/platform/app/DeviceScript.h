@@ -10,8 +10,9 @@
 //   pinch X Y FROM TO SECONDS      two fingers about (x, y) going from FROM to TO pixels apart
 //   screenshot FILE                a PNG of the screen (ScreenCapture); a relative FILE is in the
 //                                  data folder, and a FILE that climbs out with ".." is refused
-//   vendor ROLE OUTCOME            the simulated vendor of that role plays that outcome from now on
-//                                  (vendors/VendorRole.h lists the roles and their outcomes)
+//   vendor ROLE OUTCOME [WORD]     the simulated vendor of that role plays that outcome from now on
+//                                  (vendors/VendorRole.h lists the roles and their outcomes; a
+//                                  few take a word after them: "vendor consent purposes 1011111111")
 //
 // Gestures are the scheduled ones of InputInjection. Coordinates are pixels, y up from the
 // screen's lower left; numbers must be finite, durations and distances 0 or more.
@@ -57,7 +58,7 @@ public:
         std::array<double, 5> numbers{};
         // A screenshot's file as written.
         std::string file;
-        // A vendor line's role and outcome.
+        // A vendor line's role and outcome (with the word after it, after one blank).
         std::string vendorRole;
         std::string vendorOutcome;
     };

@@ -10,6 +10,12 @@ class SystemInfo {
 public:
     // The model name; empty when no engine runs.
     static std::string DeviceModel();
+    // The device's unique identifier: the profile's when it sets one, else 32 lower-case hex
+    // digits from the system's random source, made at the first start and kept in
+    // "<data folder>/device_id", so it stays the same for every run on that data folder. A file
+    // that cannot be written is reported on the console and the identifier still holds for the
+    // engine's run. Empty when no engine runs. Callable from any thread.
+    static std::string DeviceUniqueIdentifier();
 };
 
 }  // namespace Platform

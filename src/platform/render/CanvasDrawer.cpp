@@ -6,6 +6,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TexelRect.h"
+#include "platform/render/TextUnderlayDrawing.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -200,6 +201,9 @@ void CanvasDrawer::DrawText(Painter& painter, const UI::Text& text, const Placem
     // apply over them.
     Color tint = text.TintColor();
     tint.a *= UI::CanvasGroup::InheritedAlpha(*text.GetGameObject());
+    if (const auto& underlay = text.Underlay())
+        DrawTextUnderlay(painter, _text, *text.GetFont(), *underlay, text.FontSize(), tint.a, placement.origin,
+                         placement.right, placement.up);
     _text.Draw(painter, placement.origin, placement.right, placement.up, tint);
 }
 

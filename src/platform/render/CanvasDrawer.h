@@ -15,7 +15,7 @@
 //   RawImage   Its uv rect of the texture, at whole texels; without a texture, the rectangle in
 //              the colour.
 //   Text       Laid out by TextGenerator in its rectangle, in canvas units, and drawn along the
-//              rectangle's axes.
+//              rectangle's axes; its underlay, when it has one, first (TextUnderlayDrawing.h).
 //   other      What the graphic draws itself (Graphic::DrawSelf); nothing for a plain graphic.
 // Drawing allocates nothing once the text buffers have grown.
 

@@ -1,5 +1,5 @@
 #pragma once
-// A scene: a name and the objects that belong to it, which it owns.
+// A scene: a name, its place in the build and the objects that belong to it, which it owns.
 
 #include <memory>
 #include <string>
@@ -17,6 +17,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return _name; }
+    // The scene's index in the build's list of scenes (SceneManager): 0 for the first scene, -1
+    // for the scene of objects kept across scene loads, which is in no build.
+    int BuildIndex() const { return _buildIndex; }
     std::vector<GameObject*> RootGameObjects() const;
     int ObjectCount() const { return static_cast<int>(_objects.size()); }
 
@@ -28,6 +31,7 @@ private:
     std::unique_ptr<GameObject> Release(GameObject* object);
 
     std::string _name;
+    int _buildIndex = -1;
     std::vector<std::unique_ptr<GameObject>> _objects;
 };
 

@@ -23,7 +23,9 @@ void Guarded(Call&& call) {
 }  // namespace
 
 SceneManager::SceneManager()
-    : _active(std::make_unique<Scene>("Main")), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+    : _buildScenes{"Main"}, _active(std::make_unique<Scene>("Main")), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    _active->_buildIndex = 0;  // the first scene, until LoadFirstScene names it
+}
 
 SceneManager::~SceneManager() { DestroyAll(); }
 
@@ -36,12 +38,22 @@ void SceneManager::LoadScene(const std::string& name) {
     // The old scene's memory goes at the end of the frame: the caller may be one of its objects.
     _unloadedScenes.push_back(std::move(_active));
     _active = std::make_unique<Scene>(name);
+    _active->_buildIndex = BuildIndexOf(name);
     SceneLoaded.Invoke(*_active);
 }
 
 void SceneManager::LoadFirstScene(const std::string& name) {
     _active->_name = name;
+    _buildScenes.assign({name});
+    _active->_buildIndex = 0;
     SceneLoaded.Invoke(*_active);
+}
+
+int SceneManager::BuildIndexOf(const std::string& name) {
+    auto found = std::find(_buildScenes.begin(), _buildScenes.end(), name);
+    if (found != _buildScenes.end()) return static_cast<int>(found - _buildScenes.begin());
+    _buildScenes.push_back(name);
+    return static_cast<int>(_buildScenes.size()) - 1;
 }
 
 template <typename Call>
@@ -159,17 +171,18 @@ void DontDestroyOnLoad(GameObject* object) {
 }
 
 void SceneManager::MoveToPersistentScene(GameObject* object) {
-    SceneManager& scenes = *this;
-    Transform* root = object->GetTransform()->Root();
-    GameObject* rootObject = root->GetGameObject();
-    Scene* from = rootObject->GetScene();
-    if (from == &scenes.PersistentScene()) return;
-    std::vector<GameObject*> hierarchy{rootObject};
+    MoveHierarchyToScene(object->GetTransform()->Root()->GetGameObject(), PersistentScene());
+}
+
+void SceneManager::MoveHierarchyToScene(GameObject* object, Scene& scene) {
+    std::vector<GameObject*> hierarchy{object};
     for (std::size_t i = 0; i < hierarchy.size(); ++i)
         for (Transform* child : hierarchy[i]->GetTransform()->Children()) hierarchy.push_back(child->GetGameObject());
     for (GameObject* o : hierarchy) {
-        std::unique_ptr<GameObject> owned = from->Release(o);
-        if (owned) scenes.PersistentScene().Adopt(std::move(owned));
+        Scene* from = o->GetScene();
+        if (from == &scene) continue;
+        std::unique_ptr<GameObject> owned = from ? from->Release(o) : nullptr;
+        if (owned) scene.Adopt(std::move(owned));
     }
 }
 

@@ -30,11 +30,17 @@ public:
     Scene& PersistentScene() { return *_persistent; }
     // Every scene whose objects exist now: the active one and the persistent one.
     std::array<Scene*, 2> LoadedScenes() { return {_active.get(), _persistent.get()}; }
+    // The number of scenes loaded, as the engine counts them: without the scene of objects kept
+    // across loads. Scenes load one in place of the other, so it is 1.
+    int SceneCount() const { return 1; }
 
     // Destroys every object of the active scene at once (their memory goes at the end of the
     // frame) and makes a new, empty active scene.
     void LoadScene(const std::string& name);
 
+    // The build's scenes are the names in the order they first load: the first scene has build
+    // index 0, a scene loaded again keeps its index.
+    //
     // The first scene: objects made before it loads (by load-time entry points) belong to it.
     void LoadFirstScene(const std::string& name);
 
@@ -58,11 +64,18 @@ public:
     void ScheduleDestroy(Object* object);
     void DestroyObjectNow(Object* object);
     void MoveToPersistentScene(GameObject* object);
+    // Moves the object and everything below it into the scene, which then owns them: a child
+    // always lies in its root's scene, so a scene that goes takes no child of another's root.
+    void MoveHierarchyToScene(GameObject* object, Scene& scene);
 
 private:
     template <typename Call>
     void ForEachBehaviour(Call call);
 
+    // The scene's index in the build, given to a name when it first loads.
+    int BuildIndexOf(const std::string& name);
+
+    std::vector<std::string> _buildScenes;
     std::unique_ptr<Scene> _active;
     std::unique_ptr<Scene> _persistent;
     std::vector<Component*> _behaviours;  // creation order; removed slots are nulled, then compacted

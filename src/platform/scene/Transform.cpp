@@ -6,6 +6,7 @@
 
 #include "platform/object/Exceptions.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 
 namespace Platform {
 
@@ -35,6 +36,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = GetGameObject()->ActiveInHierarchy();
     if (worldPositionStays) RelinkKeepingWorldPlacement(parent);
     else Relink(parent);
+    if (parent && parent->GetGameObject()->GetScene() != GetGameObject()->GetScene())
+        SceneManager::Current().MoveHierarchyToScene(GetGameObject(), *parent->GetGameObject()->GetScene());
     GetGameObject()->ActivationChanged(wasActive);
 }
 
@@ -75,6 +78,25 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->_parent)
         if (t == ancestor) return true;
     return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!_parent) return 0;
+    const auto& siblings = _parent->_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, this);
+    RenderChanges::Note();  // sibling order is drawing order on a canvas
+}
+
+void Transform::SetAsLastSibling() {
+    if (_parent) SetSiblingIndex(_parent->ChildCount() - 1);
 }
 
 Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(LocalPosition()) : LocalPosition(); }

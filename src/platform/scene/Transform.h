@@ -32,6 +32,14 @@ public:
     Transform* Root();
     bool IsChildOf(const Transform* ancestor) const;
 
+    // The place among the parent's children, from 0 (drawn first); 0 at a scene's root, where
+    // the order is not kept. Setting takes the transform out and puts it back at the index,
+    // clamped to the children there are; at the root it does nothing.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
     // Relative to the parent (to the world at the root).
     virtual Vector3 LocalPosition() const { return _localPosition; }
     virtual void SetLocalPosition(const Vector3& position) { RenderChanges::Set(_localPosition, position); }

@@ -8,6 +8,7 @@
 // unwrapped, and the height of its lines wrapped in its rectangle's width (unwrapped when the
 // horizontal overflow is Overflow), none dropped. 0 without a font or without characters.
 
+#include <optional>
 #include <string>
 
 #include "platform/math/Vector2.h"
@@ -16,6 +17,7 @@
 #include "platform/render/TextAnchor.h"
 #include "platform/render/TextGenerationSettings.h"
 #include "platform/render/TextGenerator.h"
+#include "platform/render/TextUnderlay.h"
 #include "platform/render/VerticalWrapMode.h"
 #include "platform/ui/Graphic.h"
 
@@ -56,6 +58,13 @@ public:
     VerticalWrapMode VerticalOverflow() const { return _verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode mode) { RenderChanges::Set(_verticalOverflow, mode); }
 
+    // The drop shadow drawn under the glyphs; none by default.
+    const std::optional<TextUnderlay>& Underlay() const { return _underlay; }
+    void SetUnderlay(std::optional<TextUnderlay> underlay) {
+        _underlay = underlay;
+        RenderChanges::Note();
+    }
+
     // The text's settings for a rectangle of that size.
     TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
 
@@ -72,6 +81,7 @@ private:
     TextAnchor _alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
+    std::optional<TextUnderlay> _underlay;
     // Measuring keeps its buffers here, so asking again allocates nothing.
     mutable TextGenerator _layoutGenerator;
 };

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
+#include "platform/io/JsonLines.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Exceptions.h"
 #include "platform/vendors/VendorRole.h"
@@ -57,12 +57,7 @@ void SimulatedVendor::WriteLine(const std::string& line) {
     const std::filesystem::path path = VendorSettings::CallLogPath(_role);
     if (path.empty()) return;  // no engine, no data folder
     std::lock_guard lock(_mutex);
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (out || _writeFailureReported) return;
+    if (IO::JsonLines::Append(path, line) || _writeFailureReported) return;
     _writeFailureReported = true;
     Debug::LogError(fmt::format("The {0} vendor cannot write its call log {1}.", _role, path.string()));
 }
@@ -75,30 +70,17 @@ void SimulatedVendor::Answer(std::function<void()> answer) {
     engine->Continuations().Schedule(Loop::Phase::Update, std::move(answer), earliestFrame);
 }
 
-namespace {
-// Asks again at every frame until its time has come.
-struct DelayedAnswer {
-    double due;
-    std::function<void()> answer;
-    static void Schedule(DelayedAnswer delayed);
-    void operator()() {
-        if (Time::RealtimeSinceStartup() >= due)
-            answer();
-        else
-            Schedule(std::move(*this));
-    }
-};
-
-void DelayedAnswer::Schedule(DelayedAnswer delayed) {
-    Engine& engine = Engine::Instance();
-    engine.Continuations().Schedule(Loop::Phase::Update, std::function<void()>(std::move(delayed)),
-                                    Time::FrameCount() + 1);
-}
-}  // namespace
-
 void SimulatedVendor::AnswerAfterRealtime(double seconds, std::function<void()> answer) {
-    if (!Engine::TryInstance()) throw InvalidOperationException("A vendor answers on the main thread of a running engine.");
-    DelayedAnswer::Schedule(DelayedAnswer{Time::RealtimeSinceStartup() + seconds, std::move(answer)});
+    // Asks again in each frame's Update until the time has come.
+    struct Wait {
+        double due;
+        std::function<void()> answer;
+        void operator()() {
+            if (Time::RealtimeSinceStartup() < due) Answer(std::move(*this));
+            else answer();
+        }
+    };
+    Answer(Wait{Time::RealtimeSinceStartup() + seconds, std::move(answer)});
 }
 
 }  // namespace Platform::Vendors

@@ -40,8 +40,8 @@ protected:
     // Runs the answer on the main thread after Update of the next frame. Throws
     // InvalidOperationException when no engine runs.
     static void Answer(std::function<void()> answer);
-    // The same after Update of the first frame at which the seconds of realtime have passed
-    // (tested once a frame; never sooner than the next frame). Main thread.
+    // The same, at the first Update once `seconds` of realtime have passed since the call (a person
+    // taking that long to answer a form, an ad playing); never before the next frame.
     static void AnswerAfterRealtime(double seconds, std::function<void()> answer);
 
     // Forgets the run; called by ResetAll under the vendor's lock.

@@ -10,16 +10,36 @@ constexpr std::array<std::string_view, 2> analyticsOutcomes{"available", "unavai
 constexpr std::array<std::string_view, 1> debugConsoleOutcomes{"available"};
 constexpr std::array<std::string_view, 6> adsOutcomes{"success",        "no-fill", "no-connection",
                                                       "failed-to-play", "aborted", "never"};
+// The consent vendor (consent/ConsentVendor.h): the form's answer, the status it reports, failures.
+constexpr std::array<std::string_view, 12> consentOutcomes{
+    "accept-all", "reject-all",  "purposes",  "required",  "obtained",   "not-required",
+    "unknown",    "update-error", "load-error", "no-form", "show-error", "never"};
 
-constexpr std::array<VendorRole, 3> roles{{
+// "purposes" takes the answer to each of the ten purposes, "0" or "1"; no other outcome takes a word.
+bool ConsentArgumentFits(std::string_view outcome, std::string_view argument) {
+    if (outcome != "purposes") return argument.empty();
+    return argument.size() == 10 && argument.find_first_not_of("01") == std::string_view::npos;
+}
+
+constexpr std::array<VendorRole, 4> roles{{
     {"analytics", analyticsOutcomes},
     {"debug-console", debugConsoleOutcomes},
+    {"consent", consentOutcomes, &ConsentArgumentFits},
     {"ads", adsOutcomes},
 }};
 }  // namespace
 
 bool VendorRole::HasOutcome(std::string_view outcome) const {
-    return std::find(outcomes.begin(), outcomes.end(), outcome) != outcomes.end();
+    const auto [outcomeName, argument] = Split(outcome);
+    if (std::find(outcomes.begin(), outcomes.end(), outcomeName) == outcomes.end()) return false;
+    if (argument.empty() && outcomeName.size() != outcome.size()) return false;  // a blank with nothing after it
+    return argumentFits ? argumentFits(outcomeName, argument) : argument.empty();
+}
+
+std::pair<std::string_view, std::string_view> VendorRole::Split(std::string_view outcome) {
+    const std::size_t blank = outcome.find(' ');
+    if (blank == std::string_view::npos) return {outcome, {}};
+    return {outcome.substr(0, blank), outcome.substr(blank + 1)};
 }
 
 const VendorRole* VendorRole::Find(std::string_view name) {

@@ -12,6 +12,7 @@
 #include "platform/android/PlayerActivity.h"
 #include "platform/app/SystemInfo.h"
 #include "platform/object/Exceptions.h"
+#include "support/JavaError.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -44,17 +45,7 @@ protected:
     }
 };
 
-// Gives the text of the Java exception f throws, or fails.
-template <typename F>
-std::string JavaError(F f) {
-    try {
-        f();
-    } catch (const AndroidJavaException& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "nothing was thrown";
-    return {};
-}
+using Testing::JavaError;
 
 TEST_F(AndroidFrameworkTest, TheDisplayFillsMetricsMadeByClassNameWithTheDevicesDensity) {
     const int live = JavaReferenceCount::Live();

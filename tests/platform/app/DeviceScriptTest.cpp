@@ -180,6 +180,10 @@ TEST_F(DeviceScriptTest, VendorLinesChooseTheOutcomeWhenDue) {
     EXPECT_EQ(Platform::Vendors::VendorSettings::Outcome("analytics"), "available");
     script.ApplyDue(Engine(), 1.0);
     EXPECT_EQ(Platform::Vendors::VendorSettings::Outcome("analytics"), "unavailable");
+
+    DeviceScript withWord = DeviceScript::Parse("at 0 vendor consent   purposes  1011111111\n", "s");
+    withWord.ApplyDue(Engine(), 0);
+    EXPECT_EQ(Platform::Vendors::VendorSettings::Outcome("consent"), "purposes 1011111111");
 }
 
 TEST_F(DeviceScriptTest, BadVendorLinesNameTheFileAndTheLine) {
@@ -193,6 +197,10 @@ TEST_F(DeviceScriptTest, BadVendorLinesNameTheFileAndTheLine) {
         {"at 1 vendor analytics unavailable now\n", "s:1: expected \"vendor ROLE OUTCOME\""},
         {"at 1 vendor weather sunny\n", "s:1: there is no simulated vendor \"weather\""},
         {"at 1 vendor analytics broken\n", "s:1: \"broken\" is not an outcome of the analytics vendor"},
+        {"at 1 vendor consent purposes\n", "s:1: \"purposes\" is not an outcome of the consent vendor"},
+        {"at 1 vendor consent purposes 10112\n", "s:1: \"purposes 10112\" is not an outcome of the consent vendor"},
+        {"at 1 vendor consent never 1\n", "s:1: \"never 1\" is not an outcome of the consent vendor"},
+        {"at 1 vendor consent purposes 1111111111 2\n", "s:1: expected \"vendor ROLE OUTCOME\""},
     };
     for (const Case& c : cases) {
         try {

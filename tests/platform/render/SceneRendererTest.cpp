@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include "platform/render/Screen.h"
 #include <fmt/format.h>
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/TextUnderlay.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
@@ -251,6 +253,64 @@ TEST_F(SceneRendererTest, TextInksItsRectangleInItsColourTimesTheGroups) {
     EXPECT_EQ(brightest(false), 0) << "nothing outside it";
     group->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     EXPECT_NEAR(brightest(true), 128, 2) << "the group halves the ink";
+}
+
+// The box of the pixels that pass the test; {0, 0, -1, -1} for none.
+struct PixelBox {
+    int left = 0, bottom = 0, right = -1, top = -1;
+};
+
+template <typename Test>
+PixelBox BoxOf(const Platform::RenderTarget& frame, Test test) {
+    PixelBox box{1 << 20, 1 << 20, -1, -1};
+    RenderTests::ForEachPixel(frame, [&](int x, int y, Color32 pixel) {
+        if (!test(pixel)) return;
+        box.left = std::min(box.left, x), box.bottom = std::min(box.bottom, y);
+        box.right = std::max(box.right, x), box.top = std::max(box.top, y);
+    });
+    return box.right < 0 ? PixelBox{} : box;
+}
+
+TEST_F(SceneRendererTest, ATextsUnderlayIsItsInkShiftedSoftenedAndFadedWithTheText) {
+    camera->SetBackgroundColor(White);
+    GameObject* canvas = MakeOverlayCanvas()->GetGameObject();
+    GameObject* group = MakeBox("Group", canvas, {0, 0, 200, 100});
+    auto* text = MakeBox("Label", group, {40, 20, 120, 60})->AddComponent<Platform::UI::Text>();
+    text->SetFont(&Platform::Font::Default());
+    text->SetFontSize(40);
+    text->SetText("Hi");
+    text->SetColor(White);
+    EXPECT_EQ(BoxOf(Render(), [](Color32 p) { return p.r < 250; }).right, -1) << "white on white: nothing seen";
+    text->SetColor(Black);
+    const PixelBox ink = BoxOf(Render(), [](Color32 p) { return p.r < 128; });
+    ASSERT_GE(ink.right, ink.left);
+    text->SetColor(White);
+
+    struct Case {
+        const char* what;
+        Platform::TextUnderlay underlay;
+        int grow;  // how far the shadow reaches past the shifted ink, on every side
+    };
+    for (const Case& c : std::vector<Case>{{"hard", {Black, {6, -6}, 0}, 0}, {"soft", {Black, {6, -6}, 1}, 10}}) {
+        text->SetUnderlay(c.underlay);
+        const Platform::RenderTarget& frame = Render();
+        const PixelBox shadow = BoxOf(frame, [](Color32 p) { return p.r < 250; });
+        EXPECT_NEAR(shadow.left, ink.left + 6 - c.grow, 1) << c.what;
+        EXPECT_NEAR(shadow.right, ink.right + 6 + c.grow, 1) << c.what;
+        EXPECT_NEAR(shadow.bottom, ink.bottom - 6 - c.grow, 1) << c.what;
+        EXPECT_NEAR(shadow.top, ink.top - 6 + c.grow, 1) << c.what;
+        int darkest = 255;
+        RenderTests::ForEachPixel(frame, [&](int, int, Color32 p) { darkest = std::min(darkest, int(p.r)); });
+        if (c.grow == 0) EXPECT_LE(darkest, 2) << "a hard shadow has the colour's alpha";
+        else EXPECT_GT(darkest, 2) << "a soft one is spread thinner than strokes are wide";
+    }
+    group->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    text->SetUnderlay(Platform::TextUnderlay{Black, {6, -6}, 0});
+    int darkest = 255;
+    RenderTests::ForEachPixel(Render(), [&](int, int, Color32 p) { darkest = std::min(darkest, int(p.r)); });
+    EXPECT_NEAR(darkest, 128, 2) << "the shadow fades with the text";
+    text->SetUnderlay(std::nullopt);
+    EXPECT_EQ(BoxOf(Render(), [](Color32 p) { return p.r < 250; }).right, -1) << "no underlay: nothing seen";
 }
 
 TEST_F(SceneRendererTest, CameraCanvasDrawsWithItsCameraUnderDeeperCamerasAndOverlays) {

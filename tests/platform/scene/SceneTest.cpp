@@ -141,6 +141,47 @@ TEST_F(SceneTest, SceneLoadKeepsOnlyPersistentObjects) {
     EXPECT_EQ(kept->GetScene(), &scenes.PersistentScene());
 }
 
+// A child made after its root was kept used to stay in the loaded scene and go with it, left
+// behind as a freed child of the kept root.
+TEST_F(SceneTest, AChildTakesTheSceneOfItsNewParent) {
+    GameObject* kept = GameObject::Create("Kept");
+    Platform::DontDestroyOnLoad(kept);
+    GameObject* late = GameObject::Create("Late");
+    GameObject* grandchild = GameObject::Create("Grandchild");
+    grandchild->GetTransform()->SetParent(late->GetTransform());
+    late->GetTransform()->SetParent(kept->GetTransform());
+    auto& scenes = Platform::SceneManager::Current();
+    EXPECT_EQ(late->GetScene(), &scenes.PersistentScene());
+    EXPECT_EQ(grandchild->GetScene(), &scenes.PersistentScene());
+    Platform::Ref<GameObject> lateRef(late), grandchildRef(grandchild);
+    scenes.LoadScene("Level");
+    RunFrames(1);
+    EXPECT_TRUE(lateRef);
+    EXPECT_TRUE(grandchildRef);
+    ASSERT_EQ(kept->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(kept->GetTransform()->GetChild(0)->GetGameObject()->Name(), "Late");
+
+    GameObject* back = GameObject::Create("Back");
+    late->GetTransform()->SetParent(back->GetTransform());
+    EXPECT_EQ(late->GetScene(), &scenes.ActiveScene()) << "moved under an object of the loaded scene";
+    Platform::DestroyImmediate(kept);
+    EXPECT_TRUE(lateRef);
+}
+
+TEST_F(SceneTest, ScenesTakeTheirBuildIndexFromTheOrderTheyFirstLoad) {
+    auto& scenes = Platform::SceneManager::Current();
+    Engine().Start("Loader");
+    std::vector<std::pair<std::string, int>> unloaded;
+    scenes.SceneUnloaded.Add([&](Platform::Scene& s) { unloaded.emplace_back(s.Name(), s.BuildIndex()); });
+    EXPECT_EQ(scenes.ActiveScene().BuildIndex(), 0) << "the first scene";
+    for (const char* name : {"Game", "Loader", "Shop", "Game"}) scenes.LoadScene(name);
+    const std::vector<std::pair<std::string, int>> expected{{"Loader", 0}, {"Game", 1}, {"Loader", 0}, {"Shop", 2}};
+    EXPECT_EQ(unloaded, expected);
+    EXPECT_EQ(scenes.ActiveScene().BuildIndex(), 1);
+    EXPECT_EQ(scenes.PersistentScene().BuildIndex(), -1) << "the scene kept across loads is in no build";
+    EXPECT_EQ(scenes.SceneCount(), 1);
+}
+
 TEST_F(SceneTest, ReparentingUnderADescendantIsRefused) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/object/Exceptions.h"
@@ -169,6 +170,64 @@ TEST_F(TransformTest, InstantiatingUnderAPlacedParentKeepsTheTemplatesLocalPlace
     EXPECT_TRUE(VectorNear(root->LocalPosition(), {0, 0, 0}));
     EXPECT_TRUE(VectorNear(root->LocalScale(), {1, 1, 1}));
     EXPECT_TRUE(VectorNear(root->Position(), {4, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+class SiblingOrderTest : public Testing::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Build();
+    }
+
+    // A fresh parent with the children A, B, C and D.
+    void Build() {
+        parent = GameObject::Create("Parent")->GetTransform();
+        for (const char* name : {"A", "B", "C", "D"}) {
+            Transform* child = GameObject::Create(name)->GetTransform();
+            child->SetParent(parent, false);
+        }
+    }
+
+    std::string Order() const {
+        std::string names;
+        for (const Transform* child : parent->Children()) names += child->GetGameObject()->Name();
+        return names;
+    }
+    Transform* Child(int index) const { return parent->GetChild(index); }
+
+    Transform* parent = nullptr;
+};
+
+TEST_F(SiblingOrderTest, AChildIsTakenOutAndPutBackAtTheIndexClampedToTheChildren) {
+    struct Case {
+        int from;
+        int to;
+        const char* order;
+    };
+    for (const Case& c : std::vector<Case>{{0, 2, "BCAD"}, {3, 0, "DABC"}, {1, 1, "ABCD"}, {1, 9, "ACDB"}, {2, -4, "CABD"}}) {
+        Build();
+        Transform* moved = Child(c.from);
+        moved->SetSiblingIndex(c.to);
+        EXPECT_EQ(Order(), c.order) << c.from << " to " << c.to;
+        EXPECT_EQ(Child(moved->GetSiblingIndex()), moved);
+    }
+}
+
+TEST_F(SiblingOrderTest, FirstAndLastSiblingsAndTheIndexAtTheRoot) {
+    Child(2)->SetAsFirstSibling();
+    EXPECT_EQ(Order(), "CABD");
+    Child(0)->SetAsLastSibling();
+    EXPECT_EQ(Order(), "ABDC");
+    EXPECT_EQ(Child(3)->GetSiblingIndex(), 3);
+    EXPECT_EQ(parent->GetSiblingIndex(), 0);
+    parent->SetSiblingIndex(5);
+    parent->SetAsLastSibling();
+    EXPECT_EQ(parent->Parent(), nullptr);
+    EXPECT_EQ(Order(), "ABDC");
 }
 
 }  // namespace

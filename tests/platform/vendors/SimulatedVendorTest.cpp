@@ -90,6 +90,13 @@ TEST_F(SimulatedVendorTest, UnknownRolesAndOutcomesAreRefused) {
     EXPECT_THROW(VendorSettings::ChooseOutcome("weather", "sunny"), Platform::ArgumentException);
     EXPECT_THROW(VendorSettings::ChooseOutcome("analytics", "sunny"), Platform::ArgumentException);
     EXPECT_THROW(VendorSettings::Outcome("weather"), Platform::ArgumentException);
+    // A word after the outcome only where the role takes one, and only one that fits.
+    for (const char* outcome : {"purposes", "purposes 101", "purposes 10111111111", "purposes 1011111112",
+                                "accept-all ", "never 1", "purposes  1011111111"})
+        EXPECT_THROW(VendorSettings::ChooseOutcome("consent", outcome), Platform::ArgumentException) << outcome;
+    EXPECT_THROW(VendorSettings::ChooseOutcome("analytics", "available now"), Platform::ArgumentException);
+    VendorSettings::ChooseOutcome("consent", "purposes 0000000001");
+    EXPECT_EQ(VendorSettings::Outcome("consent"), "purposes 0000000001");
     EXPECT_EQ(Platform::Vendors::VendorRole::Find("debug-console")->DefaultOutcome(), "available");
 }
 

@@ -1,5 +1,7 @@
 #include "kivo/core/tools/StreamingAssetsHelper.h"
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -12,10 +14,14 @@
 #include "platform/app/Application.h"
 #include "platform/io/ContainedPath.h"
 #include "platform/io/Directory.h"
+#include "platform/net/WebRequest.h"
+#include "platform/object/Exceptions.h"
 
 namespace Kivo::Core::Tools {
 
 namespace {
+
+double loadTimeoutSeconds = 10;
 
 bool OnAndroid() { return Platform::Application::Platform() == Platform::RuntimePlatform::Android; }
 
@@ -87,6 +93,48 @@ std::vector<std::string> StreamingAssetsHelper::FolderListDirectory(std::string_
     std::optional<std::filesystem::path> found = InPackagedFolder(path);
     if (!found || !Platform::IO::Directory::Exists(*found)) return {};
     return Platform::IO::Directory::GetEntryNames(*found);
+}
+
+Core::Types::Optional::OptionalValue<std::string> StreamingAssetsHelper::LoadTextFile(std::string_view path,
+                                                                                   bool tryLoad) {
+    using Clock = std::chrono::steady_clock;
+    const double timeout = loadTimeoutSeconds;
+    Platform::WebRequest request = Platform::WebRequest::Get(std::string(path));
+    // The request's own time-out counts on the engine's clock, which stands still while this
+    // thread spins; the wall clock below is what ends the wait.
+    request.SetTimeout(static_cast<int>(std::ceil(timeout)));
+    request.SendWebRequest();
+    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<double>(timeout));
+    bool gaveUp = false;
+    while (!request.IsDone()) {
+        if (Clock::now() < deadline) continue;
+        request.Abort();
+        gaveUp = true;
+        break;
+    }
+    if (request.Result() == Platform::WebRequestResult::Success) return request.Text();
+    if (!tryLoad)
+        Logging::KivoLogger::Error("Failed to load text file from StreamingAssets: path: " + std::string(path) +
+                                   ", request " + (gaveUp ? std::string("Request timeout") : request.Error()));
+    return {};
+}
+
+Platform::Task<std::shared_ptr<Platform::AssetBundle>> StreamingAssetsHelper::LoadBundleAsync(std::string path) {
+    Platform::WebRequest request = Platform::WebRequest::GetAssetBundle(path);
+    co_await request.SendWebRequest();
+    if (request.Result() == Platform::WebRequestResult::Success) co_return request.Bundle();
+    Logging::KivoLogger::Error("Failed to load bundle from StreamingAssets: path: " + path +
+                               ", request: " + request.Error());
+    co_return nullptr;
+}
+
+double StreamingAssetsHelper::LoadTimeoutSeconds() { return loadTimeoutSeconds; }
+
+void StreamingAssetsHelper::SetLoadTimeoutSeconds(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0)
+        throw Platform::ArgumentException("The load time-out is a finite number of seconds above 0.");
+    loadTimeoutSeconds = seconds;
 }
 
 }  // namespace Kivo::Core::Tools

@@ -147,6 +147,11 @@ PooledArray<Rect> ViewControllerBase::CreateBlockingAreas(const RectTransforms& 
     return areas;
 }
 
+void ViewControllerBase::ShowView(Platform::GameObject* view, ViewControllerLayerHandler::Layer layer) {
+    if (!_layerHandler) _layerHandler = std::make_unique<ViewControllerLayerHandler>(MainView()->GetTransform());
+    _layerHandler->Show(view, layer);
+}
+
 void ViewControllerBase::SetSortingOrder(int i) {
     Platform::UI::Canvas* canvas = Canvas();
     if (canvas && canvas->SortingOrder() != i) canvas->SetSortingOrder(i);

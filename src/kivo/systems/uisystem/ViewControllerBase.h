@@ -25,6 +25,7 @@
 #include "kivo/core/types/optional/OptionalValue.h"
 #include "kivo/systems/audiosystem/session/SessionSfxData.h"
 #include "kivo/systems/tweensystem/main/TweenHandle.h"
+#include "kivo/systems/uisystem/ViewControllerLayerHandler.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/object/Event.h"
@@ -118,6 +119,11 @@ public:
     static Core::Tools::PooledArray<Platform::Rect> CreateBlockingAreas(const RectTransforms& rectTransforms,
                                                                         bool isOverlay);
 
+    // --- Views by layer ---
+    // Places the view under the main view by layer (ViewControllerLayerHandler.h), from the
+    // snapshot of the main view's children taken at the first call.
+    void ShowView(Platform::GameObject* view, ViewControllerLayerHandler::Layer layer);
+
     // --- Other ---
     void SetVisibilityDelegate(IVisibilityDelegate* visibilityDelegate) { _visibilityDelegate = visibilityDelegate; }
     void SetSortingOrder(int i);
@@ -159,6 +165,7 @@ private:
     bool _forceNonInteractable = false;
     IVisibilityDelegate* _visibilityDelegate = nullptr;
     bool _isInteractable = false;
+    std::unique_ptr<ViewControllerLayerHandler> _layerHandler;
 };
 
 }  // namespace Kivo::Systems::UISystem

@@ -1,6 +1,10 @@
 #include "kivo/core/tools/StreamingAssetsHelper.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
 
 #include <filesystem>
 #include <fstream>
@@ -9,12 +13,16 @@
 #include <vector>
 
 #include "kivo/core/logging/LoggingTestSupport.h"
+#include "platform/app/Application.h"
 #include "platform/android/AndroidJavaException.h"
 #include "platform/android/JavaClass.h"
 #include "platform/android/JavaClassRegistry.h"
 #include "platform/android/JavaReference.h"
 #include "platform/android/PlayerActivity.h"
 #include "platform/object/Exceptions.h"
+#include "platform/task/Task.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ZipFiles.h"
 
 namespace {
 
@@ -65,8 +73,21 @@ protected:
         LoggingTest::TearDown();
     }
 
+    // Runs frames until the task has ended (the bundle read finishes on a worker); at most 20 s.
+    template <typename T>
+    void Finish(const Platform::Task<T>& task) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < limit) RunFrames(1);
+        ASSERT_TRUE(task.IsCompleted());
+    }
+
     Platform::RuntimePlatform platform = Platform::RuntimePlatform::Android;
 };
+
+// What the device's own path to its packaged files gives.
+std::string InPackage(const std::string& relative) {
+    return Platform::Application::StreamingAssetsPath() + "/" + relative;
+}
 
 TEST(StreamingAssetsPathTest, TheRelativePathFollowsTheFirstAssetsMarker) {
     struct Case {
@@ -119,6 +140,73 @@ TEST_F(StreamingAssetsHelperTest, OtherErrorsReachTheCaller) {
     EXPECT_THROW(StreamingAssetsHelper::ListDirectoryEntries(Packaged("levels")), Platform::NullReferenceException);
 }
 
+TEST_F(StreamingAssetsHelperTest, ATextFileIsReadWhileTheCallerWaits) {
+    Testing::ConsoleCapture console;
+    auto text = StreamingAssetsHelper::LoadTextFile(InPackage("levels/one.bundle"));
+    ASSERT_TRUE(text.HasValue());
+    EXPECT_EQ(text.Value(), "levels/one.bundle");
+    EXPECT_TRUE(console.ErrorTexts().empty());
+}
+
+TEST_F(StreamingAssetsHelperTest, AFailedReadGivesNoneAndSaysWhyUnlessOnlyTried) {
+    for (const std::string& path : {InPackage("missing.json"), InPackage("../secret.txt"), InPackage("levels")}) {
+        Testing::ConsoleCapture console;
+        EXPECT_FALSE(StreamingAssetsHelper::LoadTextFile(path, true).HasValue()) << path;
+        EXPECT_TRUE(console.ErrorTexts().empty()) << path;
+
+        EXPECT_FALSE(StreamingAssetsHelper::LoadTextFile(path).HasValue()) << path;
+        const std::vector<std::string> errors = console.ErrorTexts();
+        ASSERT_EQ(errors.size(), 1u) << path;
+        const std::string start = "[Kivo] Failed to load text file from StreamingAssets: path: " + path + ", request ";
+        EXPECT_EQ(errors[0].rfind(start, 0), 0u) << errors[0];
+        EXPECT_GT(errors[0].size(), start.size() + 5) << "the request's error follows: " << errors[0];
+    }
+}
+
+TEST_F(StreamingAssetsHelperTest, AReadThatNeverEndsIsGivenUpAtTheTimeOut) {
+    Testing::LoopbackHttpServer server;
+    server.Stall("/hang");
+    StreamingAssetsHelper::SetLoadTimeoutSeconds(0.2);
+    Testing::ConsoleCapture console;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(StreamingAssetsHelper::LoadTextFile(server.Url("/hang")).HasValue());
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GE(waited, 0.2);
+    EXPECT_LT(waited, 10.0) << "ended by its own time-out, not by the server";
+    EXPECT_THAT(console.ErrorTexts(),
+                ::testing::ElementsAre(::testing::StartsWith("[Kivo] Failed to load text file from StreamingAssets: path: " +
+                                                             server.Url("/hang") + ", request Request timeout")));
+    EXPECT_TRUE(server.WaitForRequests("/hang", 1));
+}
+
+TEST(StreamingAssetsTimeoutTest, TheTimeOutIsTenSecondsAndMustBePositive) {
+    EXPECT_EQ(StreamingAssetsHelper::LoadTimeoutSeconds(), 10.0);
+    for (double bad : {0.0, -1.0, std::nan(""), double(INFINITY)})
+        EXPECT_THROW(StreamingAssetsHelper::SetLoadTimeoutSeconds(bad), Platform::ArgumentException) << bad;
+    EXPECT_EQ(StreamingAssetsHelper::LoadTimeoutSeconds(), 10.0);
+}
+
+TEST_F(StreamingAssetsHelperTest, ABundleIsLoadedWithoutBlockingAndAFailureIsLogged) {
+    Testing::WriteZip(Package() / "levels/real.bundle", {{"level.json", "{}"}});
+    Platform::Task<std::shared_ptr<Platform::AssetBundle>> loading =
+        StreamingAssetsHelper::LoadBundleAsync(InPackage("levels/real.bundle"));
+    Finish(loading);
+    std::shared_ptr<Platform::AssetBundle> bundle = loading.GetResult();
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadText("level.json"), std::optional<std::string>("{}"));
+
+    for (const std::string& path : {InPackage("levels/one.bundle"), InPackage("levels/none.bundle")}) {
+        Testing::ConsoleCapture console;
+        Platform::Task<std::shared_ptr<Platform::AssetBundle>> failing = StreamingAssetsHelper::LoadBundleAsync(path);
+        Finish(failing);
+        EXPECT_EQ(failing.GetResult(), nullptr) << path;
+        EXPECT_THAT(console.ErrorTexts(),
+                    ::testing::ElementsAre(::testing::StartsWith(
+                        "[Kivo] Failed to load bundle from StreamingAssets: path: " + path + ", request: ")))
+            << "not a bundle, or no file";
+    }
+}
+
 class StreamingAssetsOffAndroidTest : public StreamingAssetsHelperTest {
 protected:
     void SetUp() override {
@@ -139,6 +227,12 @@ TEST_F(StreamingAssetsOffAndroidTest, TheFolderItselfAnswersAndOnlyForWhatIsInIt
                                        folder + "/link.txt", std::string("../secret.txt")})
         EXPECT_FALSE(StreamingAssetsHelper::FileExists(outside)) << outside;
     EXPECT_TRUE(StreamingAssetsHelper::ListDirectoryEntries(TempDir().string()).empty());
+}
+
+TEST_F(StreamingAssetsOffAndroidTest, ATextFileIsReadFromTheFolderPath) {
+    auto text = StreamingAssetsHelper::LoadTextFile(InPackage("manifest.json"));
+    ASSERT_TRUE(text.HasValue());
+    EXPECT_EQ(text.Value(), "manifest.json");
 }
 
 }  // namespace

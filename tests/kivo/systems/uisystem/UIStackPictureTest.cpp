@@ -1,20 +1,12 @@
 // What the player sees of the stack: the screens, the dimmer between them and the overlays, read
-// from rendered frames. With SPYGLADE_KEEP_PICTURES naming a folder, each frame read is also
-// written there as a PNG, for a person to look at.
+// from rendered frames (PictureTestSupport.h keeps them as pictures when asked).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
+#include "PictureTestSupport.h"
 #include "UISystemTestSupport.h"
-#include "platform/render/ImageConversion.h"
-#include "platform/render/RenderTarget.h"
-#include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Texture2D.h"
 #include "platform/ui/Image.h"
 
 namespace UITesting {
@@ -66,28 +58,10 @@ protected:
         UIAdmin::Initialize(config, std::make_shared<ViewControllerContainer>(std::move(screens)), _mainCanvas, nullptr);
     }
 
-    // The frame as the screen stands now; kept as a PNG when asked for.
     Platform::Color32 PixelAfterRender(int x, int y, const char* picture) {
-        Platform::RenderTarget frame(Width, Height);
-        Platform::SceneRenderer::Current().Render(frame);
-        if (const char* keep = std::getenv("SPYGLADE_KEEP_PICTURES")) Keep(frame, std::filesystem::path(keep) / picture);
-        return frame.GetPixel(x, y);
-    }
-
-    static void Keep(const Platform::RenderTarget& frame, const std::filesystem::path& file) {
-        Platform::Texture2D texture(Width, Height);
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) texture.SetPixel32(x, y, frame.GetPixel(x, y));
-        std::vector<std::uint8_t> png = Platform::ImageConversion::EncodeToPNG(texture);
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                    static_cast<std::streamsize>(png.size()));
+        return RenderPicture(Width, Height, picture)->GetPixel(x, y);
     }
 };
-
-MATCHER_P3(IsColour, r, g, b, "") {
-    auto near = [](int actual, int expected) { return std::abs(actual - expected) <= 3; };
-    return near(arg.r, r) && near(arg.g, g) && near(arg.b, b);
-}
 
 TEST_F(UIStackPictureTest, ThePopupDimsTheScreenBelowItAndHidingItBringsItBack) {
     UIAdmin::Show<GreenHomeViewController>();

@@ -16,6 +16,7 @@
 #include "kivo/systems/tweensystem/tweens/custom/MultiPropertyTweenField.h"
 #include "kivo/systems/tweensystem/tweens/misc/DescriptionTweenField.h"
 #include "kivo/systems/tweensystem/tweens/misc/RelativePositionTweenField.h"
+#include "kivo/systems/uisystem/ViewControllerTweenField.h"
 
 namespace Kivo::Systems::TweenSystem::Helpers {
 
@@ -28,7 +29,7 @@ std::shared_ptr<TweenField> ReadKind(const nlohmann::json& json) {
     return Kind::FromJson(json);
 }
 
-constexpr std::array<std::pair<std::string_view, Reader>, 8> Kinds{{
+constexpr std::array<std::pair<std::string_view, Reader>, 9> Kinds{{
     {"CanvasGroupAlphaTweenField", &ReadKind<Tweens::CanvasGroupAlphaTweenField>},
     {"UIGraphicAlphaTweenField", &ReadKind<Tweens::UIGraphicAlphaTweenField>},
     {"RotationTweenField", &ReadKind<Tweens::RotationTweenField>},
@@ -37,6 +38,7 @@ constexpr std::array<std::pair<std::string_view, Reader>, 8> Kinds{{
     {"DescriptionTweenField", &ReadKind<Tweens::Misc::DescriptionTweenField>},
     {"RelativePositionTweenField", &ReadKind<Tweens::Misc::RelativePositionTweenField>},
     {"MultiPropertyTweenField", &ReadKind<Tweens::Custom::MultiPropertyTweenField>},
+    {"ViewControllerTweenField", &ReadKind<UISystem::ViewControllerTweenField>},
 }};
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Reads a tween field of any kind from JSON: null is no field; otherwise an object whose "$kind"
 // member names the kind ("CanvasGroupAlphaTweenField", "UIGraphicAlphaTweenField",
 // "RotationTweenField", "ScaleTweenField", "SequenceTweenField", "DescriptionTweenField",
-// "RelativePositionTweenField", "MultiPropertyTweenField") beside that kind's own members. Scene
+// "RelativePositionTweenField", "MultiPropertyTweenField", and the UI system's
+// "ViewControllerTweenField") beside that kind's own members. Scene
 // objects (transforms, canvas groups, graphics) cannot live in an asset: those members are left
 // unset and found at run time. An unknown or missing kind throws, which fails the asset.
 

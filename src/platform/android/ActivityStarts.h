@@ -1,0 +1,25 @@
+#pragma once
+// What the simulated device was asked to start: each intent the activity's "startActivity" got
+// (the app's system settings page) and each URL the app opened in the system browser
+// (Application::OpenURL, a VIEW intent). Each is kept in memory and appended as one JSON line,
+// {"action": ..., "data": ..., "categories": [...], "flags": ...}, to "android/intents.jsonl" in
+// the data folder, where a person can read it; a line that cannot be written is reported on the
+// console and the start goes on. Callable from any thread.
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/android/AndroidIntent.h"
+
+namespace Platform {
+
+class ActivityStarts {
+public:
+    static void Start(const Intent& intent);
+    // Every intent started in this process, oldest first.
+    static std::vector<Intent> Started();
+    // "<data folder>/android/intents.jsonl"; empty when no engine runs.
+    static std::filesystem::path IntentsFilePath();
+};
+
+}  // namespace Platform
