@@ -1,7 +1,8 @@
 #pragma once
 // Text resources by name. A name is looked up first in "<read-only data folder>/Resources/", then
 // in the folder of resources the build writes (EngineOptions::generatedResourcesPath); in each
-// folder "<name>.txt" wins over a file named exactly "<name>". Names may hold sub folders
+// folder "<name>.txt" wins over a file named exactly "<name>", which wins over "<name>.json" (so
+// a settings asset is loaded by its bare name, "GameConfig"). Names may hold sub folders
 // ("Settings/Texts") but never leave the resource folders.
 
 #include <optional>
