@@ -8,6 +8,7 @@
 
 #include "game/config/GameConfig.h"
 #include "game/haptic/HapticPlayer.h"
+#include "game/main/GameTemplates.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
@@ -15,16 +16,11 @@
 #include "kivo/core/development/Reporting.h"
 #include "kivo/core/logging/KivoLogger.h"
 #include "kivo/core/tools/PhysicalDistanceCalculator.h"
-#include "kivo/core/tools/routinerunner/RoutineRunner.h"
 #include "kivo/systems/audiosystem/AudioPlayer.h"
 #include "kivo/systems/audiosystem/session/AudioSession.h"
 #include "kivo/systems/devfloatingtoast/DevFloatingToastHandler.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
-#include "kivo/systems/ostrel/OstrelAds.h"
-#include "kivo/systems/ostrel/OstrelInitializer.h"
-#include "kivo/systems/ostrel/OstrelNotifications.h"
-#include "kivo/systems/ostrel/OstrelUserData.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/app/Application.h"
 #include "platform/loop/EntryPoints.h"
@@ -37,7 +33,6 @@
 
 namespace ZuvodoRazidav::Main {
 
-namespace Ostrel = Kivo::Systems::Ostrel;
 using Kivo::Core::Logging::KivoLogger;
 using Kivo::Systems::AudioSystem::Session::AudioSession;
 using Kivo::Systems::UISystem::UIAdmin;
@@ -45,25 +40,6 @@ using UI::ViewControllers::LoadingProgressView;
 using UI::ViewControllers::MainMenu::MainMenuViewController;
 
 namespace {
-
-// The adapters, in the order the composition root makes them, once.
-struct Adapters {
-    std::shared_ptr<Ostrel::Interfaces::IOstrelInitializer> initializer = std::make_shared<Ostrel::OstrelInitializer>();
-    std::shared_ptr<Ostrel::Interfaces::IOstrelUserData> userData = std::make_shared<Ostrel::OstrelUserData>();
-    std::shared_ptr<Ostrel::Interfaces::IOstrelAds> ads = std::make_shared<Ostrel::OstrelAds>();
-    std::shared_ptr<Ostrel::Interfaces::IOstrelNotifications> notifications = std::make_shared<Ostrel::OstrelNotifications>();
-};
-
-std::unique_ptr<Adapters>& AdaptersHolder() {
-    static std::unique_ptr<Adapters> adapters;
-    return adapters;
-}
-
-Adapters& GameAdapters() {
-    std::unique_ptr<Adapters>& adapters = AdaptersHolder();
-    if (!adapters) adapters = std::make_unique<Adapters>();
-    return *adapters;
-}
 
 std::shared_ptr<AudioSession>& AudioSessionHolder() {
     static std::shared_ptr<AudioSession> session;
@@ -97,16 +73,6 @@ const std::shared_ptr<Config::GameConfig>& Game::Config() { return _config; }
 
 void Game::SetCamera(Platform::Camera* camera) { _camera = Platform::Ref<Platform::Camera>(camera); }
 
-Ostrel::Interfaces::IOstrelInitializer& Game::OstrelInitializer() { return *GameAdapters().initializer; }
-
-void Game::SetOstrelInitializer(std::shared_ptr<Ostrel::Interfaces::IOstrelInitializer> initializer) {
-    GameAdapters().initializer = std::move(initializer);
-}
-
-Ostrel::Interfaces::IOstrelUserData& Game::OstrelUserData() { return *GameAdapters().userData; }
-Ostrel::Interfaces::IOstrelAds& Game::OstrelAds() { return *GameAdapters().ads; }
-Ostrel::Interfaces::IOstrelNotifications& Game::OstrelNotifications() { return *GameAdapters().notifications; }
-
 void Game::SetPersistentDataHandler(std::shared_ptr<PersistentData::PersistentDataHandler> handler) {
     _persistentDataHandler = std::move(handler);
 }
@@ -118,7 +84,6 @@ void Game::SetAudioSession(std::shared_ptr<Kivo::Systems::AudioSystem::Session::
 }
 
 void Game::PreInitialize() {
-    GameAdapters();
     // 1
     Kivo::Core::Development::Reporting::SetApp(ReportAppName);
     // 2
@@ -152,12 +117,13 @@ void Game::PreInitializeSceneReferences() {
 }
 
 void Game::StartOstrelInitializer() {
-    const float minDuration = _config->SplashDurationRange().Min();
-    Kivo::Core::Tools::RoutineRunner::RoutineRunner::Run(OstrelInitializer().InitializeOstrel(
-        minDuration, [] { Initialize().Forget(); },
-        [](float progress) {
-            if (LoadingProgressView* view = LoadingView().GetOrNull()) view->SetProgress(progress, true);
-        }));
+    // The SDK initializer (minimum duration: the splash range's minimum; completion: Initialize;
+    // progress: the loading bar, when it still exists) runs here once the engine's SDK adapters
+    // exist.
+}
+
+void Game::SetLoadingProgress(float progress) {
+    if (LoadingProgressView* view = LoadingView().GetOrNull()) view->SetProgress(progress, true);
 }
 
 Platform::Task<> Game::Initialize() {
@@ -218,6 +184,7 @@ void Game::Dev_Reset() {
 }
 
 void Game::RegisterEntryPoints() {
+    GameTemplates::Register();
     Platform::EntryPointRegistry::Register(Platform::RuntimeInitializeLoadType::AfterSceneLoad, "Game.PreInitialize",
                                            &Game::PreInitialize);
 }
@@ -231,7 +198,6 @@ void Game::ResetForTests() {
     _persistentDataHandler.reset();
     AudioSessionHolder().reset();
     LoadingView() = {};
-    AdaptersHolder().reset();
     Haptic::HapticPlayer::HapticsEnabled = true;
 }
 

@@ -6,7 +6,9 @@
 // the one before it has returned; a step that throws ends the start-up there, with an error line
 // naming the step.
 //
-// Start-up steps not built yet keep their place in Initialize (their numbers are noted there).
+// Start-up steps not built yet keep their place (their numbers are noted there); so does the
+// start of the SDK's initializer (PreInitialize step 8), which waits for the engine's SDK
+// adapters: until then the caller of PreInitialize starts Initialize.
 // Main thread.
 
 #include <memory>
@@ -14,16 +16,10 @@
 
 #include "game/main/GameSessionEvent.h"
 #include "kivo/core/logging/DomainLogger.h"
-#include "kivo/systems/ostrel/interfaces/IOstrelAds.h"
-#include "kivo/systems/ostrel/interfaces/IOstrelInitializer.h"
-#include "kivo/systems/ostrel/interfaces/IOstrelNotifications.h"
-#include "kivo/systems/ostrel/interfaces/IOstrelUserData.h"
 #include "platform/object/Ref.h"
+#include "platform/render/Camera.h"
 #include "platform/task/Task.h"
 
-namespace Platform {
-class Camera;
-}
 namespace Kivo::Systems::AudioSystem::Session {
 class AudioSession;
 }
@@ -51,6 +47,8 @@ public:
 
     // The root settings asset; none before PreInitialize or when it could not be loaded.
     static const std::shared_ptr<Config::GameConfig>& Config();
+    // In place of the one PreInitialize loads (tests, benchmarks).
+    static void SetConfig(std::shared_ptr<Config::GameConfig> config) { _config = std::move(config); }
     static int ItemSortingLayer() { return _itemSortingLayer; }
     static int ForegroundLayer() { return _foregroundLayer; }
     static int ShadowLayer() { return _shadowLayer; }
@@ -61,16 +59,12 @@ public:
     static Platform::Camera* Camera() { return _camera.GetOrNull(); }
     static void SetCamera(Platform::Camera* camera);
 
-    // The SDK adapters, made once at first use. A test may hand in its own initializer before
-    // PreInitialize.
-    static Kivo::Systems::Ostrel::Interfaces::IOstrelInitializer& OstrelInitializer();
-    static void SetOstrelInitializer(std::shared_ptr<Kivo::Systems::Ostrel::Interfaces::IOstrelInitializer> initializer);
-    static Kivo::Systems::Ostrel::Interfaces::IOstrelUserData& OstrelUserData();
-    static Kivo::Systems::Ostrel::Interfaces::IOstrelAds& OstrelAds();
-    static Kivo::Systems::Ostrel::Interfaces::IOstrelNotifications& OstrelNotifications();
-
     // Made by Initialize; none before.
     static RemoteConfig::RemoteConfigManager* RemoteConfigManager() { return _remoteConfigManager.get(); }
+    // In place of the one Initialize makes (tests, benchmarks).
+    static void SetRemoteConfigManager(std::shared_ptr<RemoteConfig::RemoteConfigManager> manager) {
+        _remoteConfigManager = std::move(manager);
+    }
     static PersistentData::PersistentDataHandler* PersistentDataHandler() { return _persistentDataHandler.get(); }
     static void SetPersistentDataHandler(std::shared_ptr<PersistentData::PersistentDataHandler> handler);
     static const std::shared_ptr<Kivo::Systems::AudioSystem::Session::AudioSession>& AudioSession();
@@ -80,13 +74,15 @@ public:
     static void PreInitialize();
     // Started, not awaited, by the SDK initializer's completion callback.
     static Platform::Task<> Initialize();
+    // The SDK initializer's progress: the loading bar moves there, animated, while it exists.
+    static void SetLoadingProgress(float progress);
 
     // Stores the switch in "haptic_enabled" and applies it to the haptics.
     static void SetHapticEnabled(bool isEnabled);
     // Developer panel: every stored value back to its default.
     static void Dev_Reset();
 
-    // Hands the game's load-time entry point to the engine.
+    // Registers the game's templates and hands its load-time entry point to the engine.
     static void RegisterEntryPoints();
     // Everything back to before the first use (tests).
     static void ResetForTests();
