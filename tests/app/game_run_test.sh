@@ -109,15 +109,32 @@ SCRIPT
     "$game" --data-dir "$work/data" --seconds 10 --script "$work/run.script" > /dev/null 2>&1
     log="$work/data/kivologs/kivo_logs.log"
     grep -q "\[OstrelInitializer\] First run detected." "$log" || fail "no first run in the log"
-    grep -q "SDK start-up completed, loading bar at 1.00" "$log" || fail "the SDK start-up did not call back"
+    grep -q "\[Game\] Game->Initialize" "$log" || fail "the SDK start-up did not start the game"
     [ "$(pref isFirstRun)" = "False" ] || fail "isFirstRun is '$(pref isFirstRun)'"
     group=$(pref OST.Group)
     [[ "$group" =~ ^[0-9]+$ ]] && [ "$group" -lt 100 ] || fail "OST.Group is '$group'"
     [ -n "$(pref OST.Version.First)" ] || fail "no OST.Version.First"
     "$game" --data-dir "$work/data" --seconds 10 --script "$work/run.script" > /dev/null 2>&1
     ! grep -q "First run detected." "$log" || fail "a second run found a first run"
-    grep -q "SDK start-up completed" "$log" || fail "the second start-up did not call back"
+    grep -q "\[Game\] Game->Initialize" "$log" || fail "the second start-up did not start the game"
     [ "$(pref OST.Group)" = "$group" ] || fail "the group changed"
+    ;;
+  plain_run_shows_the_splash_the_bar_and_the_menu)
+    printf 'at 0.1 screenshot splash.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 4.8 focus off\n' \
+      > "$work/run.script"
+    "$game" --data-dir "$work/data" --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt"
+    for shot in splash bar menu; do
+      [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
+    done
+    for pair in "splash bar" "bar menu" "splash menu"; do
+      set -- $pair
+      ! cmp -s "$work/data/$1.png" "$work/data/$2.png" || fail "$1.png and $2.png are the same picture"
+    done
+    log="$work/data/kivologs/kivo_logs.log"
+    grep -q "Show MainMenuViewController" "$log" || fail "the main menu was not shown"
+    grep -q "MainMenu: home animation" "$log" || fail "no home animation after the splash"
+    ! grep -q "SDK start-up completed" "$log" || fail "the game path started the SDK a second time"
+    ! grep -q "Error\]" "$log" || fail "errors during the start-up: $(grep "Error\]" "$log" | head -3)"
     ;;
   *) fail "unknown case $case_name" ;;
 esac
