@@ -9,6 +9,7 @@
 
 #include "game/GameTest.h"
 #include "game/config/GameConfig.h"
+#include "kivo/core/tools/OrientationChangeHandler.h"
 #include "kivo/core/tools/PhysicalDistanceCalculator.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
 #include "kivo/systems/inputsystem/InputLayer.h"
@@ -304,6 +305,23 @@ TEST_F(CameraControllerTest, HidingTheBarAtTheLargestSizeZoomsInToTheNewLargestS
     EXPECT_NEAR(camera->OrthographicSize(), expected, 1e-3);
     EXPECT_NEAR(controller->BottomMarginInPixels(), newMargin, 1e-3);
     EXPECT_NEAR(controller->MaxSize(), expected, 1e-3);
+}
+
+TEST_F(CameraControllerTest, AnOrientationChangeReadsTheMarginAgainOneFrameLater) {
+    auto controller = MakeSettled();
+    margin->SetSizeDelta({margin->SizeDelta().x, margin->SizeDelta().y + 100});
+    Kivo::Core::Tools::OrientationChangeHandler::DidChangeOrientation.Invoke(Platform::DeviceOrientation::Portrait);
+    EXPECT_EQ(controller->BottomMarginInPixels(), MarginPixels);
+    RunFrames(2);
+    EXPECT_NEAR(controller->BottomMarginInPixels(), MarginPixels + 100, 1e-3);
+    EXPECT_NEAR(controller->MaxSize(), 0.5f * 60 * 1920 / (1920 - MarginPixels - 100), 1e-3);
+    EXPECT_LE(camera->OrthographicSize(), controller->MaxSize());
+
+    controller->Dispose();
+    Kivo::Core::Tools::OrientationChangeHandler::DidChangeOrientation.Invoke(Platform::DeviceOrientation::Portrait);
+    margin->SetSizeDelta({margin->SizeDelta().x, margin->SizeDelta().y + 100});
+    RunFrames(2);
+    EXPECT_NEAR(controller->BottomMarginInPixels(), MarginPixels + 100, 1e-3) << "a disposed camera no longer listens";
 }
 
 TEST_F(CameraControllerTest, TheDeveloperThresholdReadsAndWritesTheGamesSettings) {
