@@ -22,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderChanges.h"
 #include "platform/scene/GameObject.h"
+#include "platform/task/ThreadPool.h"
 
 #include "AllocationCount.h"
 #include "BenchEngine.h"
@@ -53,6 +54,8 @@ struct CameraBench {
         controller = std::make_unique<CameraController>(object->AddComponent<Platform::Camera>(),
                                                         Platform::Bounds{{}, {200, 200, 0}}, config, nullptr);
         Frames(30, 1.0 / 60.0);
+        // The log lines of the set-up are written by a worker: done before anything is counted.
+        Platform::ThreadPool::Shared().WaitIdle(10.0);
     }
     void Frames(int count, double dt) { bench.Engine().RunFrames(count, dt); }
 
@@ -60,7 +63,7 @@ struct CameraBench {
     void StartPinch() {
         InputInjection::PressFinger(0, {500, 900});
         InputInjection::PressFinger(1, {600, 1000});
-        Frames(1, 1.0 / 60.0);
+        Frames(2, 1.0 / 60.0);  // the press, then the first pinch frame (ratio 1)
         InputInjection::MoveFinger(0, {499.5f, 899.5f});
         InputInjection::MoveFinger(1, {600.5f, 1000.5f});
         Frames(1, 1.0 / 60.0);
@@ -70,8 +73,9 @@ struct CameraBench {
         InputInjection::ReleaseFinger(0);
         Frames(2, 1.0 / 60.0);
     }
-    // A drag released in a frame of 10 microseconds: the glide's speed is huge, and each later
-    // step (at that frame's delta) damps it by e^(-1e-4), so it outlasts the benchmark.
+    // A drag released at 60 frames a second, then one glide frame of 10 microseconds: each later
+    // step (at that frame's delta) damps the speed by e^(-1e-4), so the glide outlasts the
+    // benchmark without reaching the level's edge.
     void StartGlide() {
         controller->SetZoom(20);
         InputInjection::PressFinger(0, {500, 900});
@@ -81,6 +85,7 @@ struct CameraBench {
         InputInjection::MoveFinger(0, {560, 900});
         Frames(1, 1.0 / 60.0);
         InputInjection::ReleaseFinger(0);
+        Frames(1, 1.0 / 60.0);
         Frames(1, 1e-5);
     }
 
@@ -90,11 +95,14 @@ struct CameraBench {
     }
 };
 
+// zoomOutAtClosest: a pinch that reached the closest zoom starts again from the largest size.
 template <typename Check>
-void MeasureSteps(benchmark::State& state, CameraController& controller, Check check) {
+void MeasureSteps(benchmark::State& state, CameraController& controller, bool zoomOutAtClosest, Check check) {
     const std::uint64_t changesBefore = Platform::RenderChanges::Count();
     const auto iterationsBefore = state.iterations();
     MeasureWithAllocations(state, [&] {
+        if (zoomOutAtClosest && controller.OrthographicSize() <= controller.MinSize() + 0.01f)
+            controller.SetZoom(controller.MaxSize());
         controller.PostLateUpdate();
         benchmark::DoNotOptimize(controller.Position());
     });
@@ -107,15 +115,16 @@ void MeasureSteps(benchmark::State& state, CameraController& controller, Check c
 void BM_CameraStep_Pinch(benchmark::State& state) {
     CameraBench& bench = CameraBench::Get();
     bench.StartPinch();
-    // The zoom stops at the closest size; the step still does the whole pinch arithmetic.
-    MeasureSteps(state, *bench.controller, [&] { return InputAdmin::FrameInput().IsPinching(); });
+    MeasureSteps(state, *bench.controller, true, [&] {
+        return InputAdmin::FrameInput().IsPinching() && InputAdmin::FrameInput().PinchRatio() > 1;
+    });
     bench.EndPinch();
 }
 
 void BM_CameraStep_Glide(benchmark::State& state) {
     CameraBench& bench = CameraBench::Get();
     bench.StartGlide();
-    MeasureSteps(state, *bench.controller, [&] { return bench.controller->IsAutoMoving(); });
+    MeasureSteps(state, *bench.controller, false, [&] { return bench.controller->IsAutoMoving(); });
     bench.controller->StopMoving();
 }
 
@@ -165,6 +174,6 @@ BENCHMARK(BM_Plain_Glide)->Iterations(10000);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::Main(argc, argv, {{"BM_CameraStep_Pinch/iterations:10000", "BM_Plain_Pinch/iterations:10000"},
-                                            {"BM_CameraStep_Glide/iterations:10000", "BM_Plain_Glide/iterations:10000"}});
+    return RatioReporter::Main(argc, argv, {{"BM_CameraStep_Pinch", "BM_Plain_Pinch"},
+                                            {"BM_CameraStep_Glide", "BM_Plain_Glide"}});
 }
