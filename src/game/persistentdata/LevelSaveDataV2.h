@@ -1,0 +1,91 @@
+#pragma once
+// The saved progress of the level in play: which level and bundle, the collected placements (by
+// id and, at the same index, by item-type name), the placements the item reduction removed, the
+// time played and when each item was collected. Held by a stored value as a shared record; each
+// change is stored by setting the same record again.
+//
+// Stored as a JSON object with LevelName, LevelBundleName, CollectedLevelItemIds,
+// CollectedItemDataNames, RemovedItemIds, ElapsedTime and ItemCollectionTimes (an object, or null
+// when the record has none); LevelId is never written. An empty level or bundle name stands for
+// none and is written null. Reading matches members ignoring case, keeps the () constructor's
+// values for absent members and skips unknown ones. Main thread.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/persistentdata/CaseInsensitiveJson.h"
+#include "kivo/core/tools/OrderedDictionary.h"
+
+namespace ZuvodoRazidav::InGame::Data {
+class LevelItemData;
+}
+
+namespace ZuvodoRazidav::PersistentData {
+
+class LevelSaveDataV2 {
+public:
+    using CollectionTimes = Kivo::Core::Tools::OrderedDictionary<std::string, int>;
+
+    // As a record read from JSON starts: empty lists, no names, no collection times.
+    LevelSaveDataV2() = default;
+    // A level started anew: empty lists and collection times.
+    LevelSaveDataV2(std::string levelId, std::string levelBundleName)
+        : LevelName(std::move(levelId)), LevelBundleName(std::move(levelBundleName)), ItemCollectionTimes(CollectionTimes()) {}
+
+    std::string LevelName;
+    std::string LevelBundleName;
+    std::vector<std::string> CollectedLevelItemIds;
+    std::vector<std::string> CollectedItemDataNames;
+    std::vector<std::string> RemovedItemIds;
+    float ElapsedTime = 0;
+    std::optional<CollectionTimes> ItemCollectionTimes;
+
+    // LevelName lower-cased (unchanged when it has no upper-case letter).
+    std::string LevelId() const;
+
+    // Appends the placement's id and its item type's name unless the id is already there (then
+    // an error is logged and nothing changes).
+    void Add(const InGame::Data::LevelItemData& itemData);
+    // Removes the entry at index from both lists; out of range: an error, nothing changes.
+    void RemoveAt(int index);
+};
+
+template <typename BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
+void to_json(BasicJsonType& json, const LevelSaveDataV2& record) {
+    const auto name = [](const std::string& text) { return text.empty() ? BasicJsonType(nullptr) : BasicJsonType(text); };
+    json = BasicJsonType::object();
+    json["LevelName"] = name(record.LevelName);
+    json["LevelBundleName"] = name(record.LevelBundleName);
+    json["CollectedLevelItemIds"] = record.CollectedLevelItemIds;
+    json["CollectedItemDataNames"] = record.CollectedItemDataNames;
+    json["RemovedItemIds"] = record.RemovedItemIds;
+    json["ElapsedTime"] = record.ElapsedTime;
+    BasicJsonType& times = json["ItemCollectionTimes"];
+    if (record.ItemCollectionTimes) {
+        times = BasicJsonType::object();
+        for (const auto& [id, seconds] : *record.ItemCollectionTimes) times[id] = seconds;
+    }
+}
+
+template <typename BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
+void from_json(const BasicJsonType& json, LevelSaveDataV2& record) {
+    CaseInsensitiveJson::RequireObject(json);
+    LevelSaveDataV2 read;
+    CaseInsensitiveJson::Read(json, "LevelName", read.LevelName);
+    CaseInsensitiveJson::Read(json, "LevelBundleName", read.LevelBundleName);
+    CaseInsensitiveJson::Read(json, "CollectedLevelItemIds", read.CollectedLevelItemIds);
+    CaseInsensitiveJson::Read(json, "CollectedItemDataNames", read.CollectedItemDataNames);
+    CaseInsensitiveJson::Read(json, "RemovedItemIds", read.RemovedItemIds);
+    CaseInsensitiveJson::Read(json, "ElapsedTime", read.ElapsedTime);
+    if (const BasicJsonType* times = CaseInsensitiveJson::Find(json, "ItemCollectionTimes"); times && !times->is_null()) {
+        CaseInsensitiveJson::RequireObject(*times);
+        LevelSaveDataV2::CollectionTimes map;
+        for (auto it = times->begin(); it != times->end(); ++it) map.Set(it.key(), it.value().template get<int>());
+        read.ItemCollectionTimes = std::move(map);
+    }
+    record = std::move(read);
+}
+
+}  // namespace ZuvodoRazidav::PersistentData
