@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/persistentdata/CaseInsensitiveJson.h"
+#include "game/persistentdata/StoredRecordJson.h"
 #include "kivo/core/tools/OrderedDictionary.h"
 
 namespace ZuvodoRazidav::PersistentData {
@@ -36,14 +36,14 @@ void to_json(BasicJsonType& json, const LevelSaveData& record) {
 
 template <typename BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
 void from_json(const BasicJsonType& json, LevelSaveData& record) {
-    CaseInsensitiveJson::RequireObject(json);
+    using namespace Kivo::Core::Tools::PersistentData;
+    const RecordReader::Json plain = StoredRecordJson::Plain(json);
     LevelSaveData read;
-    CaseInsensitiveJson::Read(json, "levelId", read.levelId);
-    CaseInsensitiveJson::Read(json, "collectedItemIds", read.collectedItemIds);
-    CaseInsensitiveJson::Read(json, "elapsedTime", read.elapsedTime);
-    if (const BasicJsonType* times = CaseInsensitiveJson::Find(json, "itemCollectionTimes"); times && times->is_object())
-        for (auto it = times->begin(); it != times->end(); ++it)
-            read.itemCollectionTimes.Set(it.key(), it.value().template get<int>());
+    RecordReader::ReadMember(plain, "levelId", read.levelId);
+    RecordReader::ReadMember(plain, "collectedItemIds", read.collectedItemIds);
+    RecordReader::ReadMember(plain, "elapsedTime", read.elapsedTime);
+    if (const BasicJsonType* times = StoredRecordJson::FindOrdered(json, "itemCollectionTimes"); times && !times->is_null())
+        read.itemCollectionTimes = StoredRecordJson::ReadCounts(*times);
     record = std::move(read);
 }
 

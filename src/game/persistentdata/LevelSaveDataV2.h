@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/persistentdata/CaseInsensitiveJson.h"
+#include "game/persistentdata/StoredRecordJson.h"
 #include "kivo/core/tools/OrderedDictionary.h"
 
 namespace ZuvodoRazidav::InGame::Data {
@@ -71,20 +71,17 @@ void to_json(BasicJsonType& json, const LevelSaveDataV2& record) {
 
 template <typename BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
 void from_json(const BasicJsonType& json, LevelSaveDataV2& record) {
-    CaseInsensitiveJson::RequireObject(json);
+    using namespace Kivo::Core::Tools::PersistentData;
+    const RecordReader::Json plain = StoredRecordJson::Plain(json);
     LevelSaveDataV2 read;
-    CaseInsensitiveJson::Read(json, "LevelName", read.LevelName);
-    CaseInsensitiveJson::Read(json, "LevelBundleName", read.LevelBundleName);
-    CaseInsensitiveJson::Read(json, "CollectedLevelItemIds", read.CollectedLevelItemIds);
-    CaseInsensitiveJson::Read(json, "CollectedItemDataNames", read.CollectedItemDataNames);
-    CaseInsensitiveJson::Read(json, "RemovedItemIds", read.RemovedItemIds);
-    CaseInsensitiveJson::Read(json, "ElapsedTime", read.ElapsedTime);
-    if (const BasicJsonType* times = CaseInsensitiveJson::Find(json, "ItemCollectionTimes"); times && !times->is_null()) {
-        CaseInsensitiveJson::RequireObject(*times);
-        LevelSaveDataV2::CollectionTimes map;
-        for (auto it = times->begin(); it != times->end(); ++it) map.Set(it.key(), it.value().template get<int>());
-        read.ItemCollectionTimes = std::move(map);
-    }
+    RecordReader::ReadMember(plain, "LevelName", read.LevelName);
+    RecordReader::ReadMember(plain, "LevelBundleName", read.LevelBundleName);
+    RecordReader::ReadMember(plain, "CollectedLevelItemIds", read.CollectedLevelItemIds);
+    RecordReader::ReadMember(plain, "CollectedItemDataNames", read.CollectedItemDataNames);
+    RecordReader::ReadMember(plain, "RemovedItemIds", read.RemovedItemIds);
+    RecordReader::ReadMember(plain, "ElapsedTime", read.ElapsedTime);
+    if (const BasicJsonType* times = StoredRecordJson::FindOrdered(json, "ItemCollectionTimes"); times && !times->is_null())
+        read.ItemCollectionTimes = StoredRecordJson::ReadCounts(*times);
     record = std::move(read);
 }
 

@@ -29,9 +29,11 @@ using Kivo::Core::Utilities::TypeUtilities::ListUtilities;
 
 namespace {
 
-const Config::EconomyConfig* Economy() {
+// The configured economy; its class defaults before a configuration is loaded.
+const Config::EconomyConfig& Economy() {
+    static const Config::EconomyConfig defaults;
     const auto& config = Main::Game::Config();
-    return config ? config->EconomyConfig().get() : nullptr;
+    return config && config->EconomyConfig() ? *config->EconomyConfig() : defaults;
 }
 
 // The day number of Unix seconds, in UTC or in the device's zone.
@@ -53,16 +55,9 @@ PersistentDataHandler::~PersistentDataHandler() {
             this, &PersistentDataHandler::SaveLastSessionEndTime);
 }
 
-int PersistentDataHandler::InitialCoinDefault() {
-    const Config::EconomyConfig* economy = Economy();
-    return economy ? economy->InitialCoin().Resolve() : Config::EconomyConfig().InitialCoin().Resolve();
-}
+int PersistentDataHandler::InitialCoinDefault() { return Economy().InitialCoin().Resolve(); }
 
-int PersistentDataHandler::RewardedCoinDailyLimitDefault() {
-    const Config::EconomyConfig* economy = Economy();
-    return economy ? economy->RewardedCoinDailyLimit().Resolve()
-                   : Config::EconomyConfig().RewardedCoinDailyLimit().Resolve();
-}
+int PersistentDataHandler::RewardedCoinDailyLimitDefault() { return Economy().RewardedCoinDailyLimit().Resolve(); }
 
 bool PersistentDataHandler::IsInitialLevelState() const {
     const auto& config = Main::Game::Config();
@@ -111,9 +106,7 @@ bool PersistentDataHandler::ShouldShowRateUsPopup() {
     const std::vector<int>& asked = RatedLevels.Value();
     if (std::find(asked.begin(), asked.end(), index) != asked.end()) return false;
     // A present rate-us parameter without indices resolves to no list: the popup is offered nowhere.
-    const Config::EconomyConfig* economy = Economy();
-    const std::span<const int> listed =
-        economy ? economy->RateUsLevelIndices().Resolve() : std::span<const int>();
+    const std::span<const int> listed = Economy().RateUsLevelIndices().Resolve();
     if (std::find(listed.begin(), listed.end(), index) == listed.end()) return false;
     RatedLevels.Edit(index, [](std::vector<int>& levels, int level) { levels.push_back(level); });
     return true;
