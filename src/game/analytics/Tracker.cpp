@@ -76,7 +76,11 @@ void Tracker::Initialize(Kivo::Systems::Ostrel::Interfaces::IOstrelAnalytics* an
     _analytics = analytics;
     if (userData)
         Data().CurrentLevel.ValueChanged.Add([userData](const int& index) { userData->SetProgress(index); });
-    Kivo::Systems::UISystem::UIAdmin::TopViewControllerDidChange.Add(&OnUIAdminOnTopViewControllerDidChange);
+    static const bool listening = [] {
+        Kivo::Systems::UISystem::UIAdmin::TopViewControllerDidChange.Add(&OnUIAdminOnTopViewControllerDidChange);
+        return true;
+    }();
+    (void)listening;
 }
 
 void Tracker::OnUIAdminOnTopViewControllerDidChange(Kivo::Systems::UISystem::ViewControllerBase* vc) {

@@ -115,7 +115,6 @@ private:
 
     template <typename TArgs>
     static void TrySendEvent(const TArgs& args, SendAction<TArgs> action);
-    static void LogFailure(const char* what);
 
     static Kivo::Systems::Ostrel::Interfaces::IOstrelAnalytics& Analytics();
     // Appends "<prefix><n>" parameters for the first MaxParts parts.

@@ -135,14 +135,16 @@ Platform::Task<> Game::Initialize() {
     RunStep(3, "remote parameters", [] { _remoteConfigManager = std::make_shared<RemoteConfig::RemoteConfigManager>(); });
     // 4: the remote endpoint list is applied here.
     RunStep(5, "stored values", [] {
-        // The start-of-app maintenance comes with the stored values' own work.
         if (!_persistentDataHandler) _persistentDataHandler = std::make_shared<PersistentData::PersistentDataHandler>();
+        _persistentDataHandler->OnAppStart();
     });
     RunStep(6, "localization", [] {
         Kivo::Systems::Localization::LocalizationAdmin::Initialize(_config->LocalizationConfig(),
                                                                    _persistentDataHandler->SelectedLanguage);
     });
-    // 7: notifications. 8: the analytics tracker. 9: the level index clamp. 10: the level order.
+    // 7: notifications. 8: the analytics tracker.
+    RunStep(9, "level index clamp", [] { _persistentDataHandler->TryClampLevelIndex(); });
+    // 10: the level order.
     // 11: level preloading. 12: purchases.
     RunStep(13, "input", [] { Kivo::Systems::InputSystem::InputAdmin::Initialize(_config->ItemHitDragThresholdCm()); });
     // 14: the meta events. 15: the app-launch context for them.

@@ -49,12 +49,6 @@ std::int64_t LocalDay(std::int64_t unixSeconds) {
 
 PersistentDataHandler::PersistentDataHandler() = default;
 
-PersistentDataHandler::~PersistentDataHandler() {
-    if (_subscribedToFocus)
-        Kivo::Core::Tools::ApplicationFocusChangeHandler::ApplicationFocusChanged.Remove(
-            this, &PersistentDataHandler::SaveLastSessionEndTime);
-}
-
 int PersistentDataHandler::InitialCoinDefault() { return Economy().InitialCoin().Resolve(); }
 
 int PersistentDataHandler::RewardedCoinDailyLimitDefault() { return Economy().RewardedCoinDailyLimit().Resolve(); }
@@ -132,10 +126,12 @@ void PersistentDataHandler::OnAppStart() {
     RunSchemaMigrations();
     ResetRewardedCoinDay();
     CountDayEntered();
-    if (!_subscribedToFocus) {
+    if (!_focusListenerTarget) {
+        _focusListenerTarget = std::make_shared<PersistentDataHandler*>(this);
         Kivo::Core::Tools::ApplicationFocusChangeHandler::ApplicationFocusChanged.Add(
-            this, &PersistentDataHandler::SaveLastSessionEndTime);
-        _subscribedToFocus = true;
+            [target = std::weak_ptr<PersistentDataHandler*>(_focusListenerTarget)](bool hasFocus) {
+                if (const auto handler = target.lock()) (*handler)->SaveLastSessionEndTime(hasFocus);
+            });
     }
 }
 

@@ -46,7 +46,6 @@ public:
     static constexpr std::string_view DEV_SKILL_BUTTON_COLOR = "#0C90F5";
 
     PersistentDataHandler();
-    ~PersistentDataHandler();
     PersistentDataHandler(const PersistentDataHandler&) = delete;
     PersistentDataHandler& operator=(const PersistentDataHandler&) = delete;
 
@@ -158,7 +157,9 @@ private:
     void ResetRewardedCoinDay();
     void CountDayEntered();
 
-    bool _subscribedToFocus = false;
+    // Held by the focus listener weakly: a handler that is gone hears nothing, and nothing has to
+    // leave the focus event (which may be gone first at exit).
+    std::shared_ptr<PersistentDataHandler*> _focusListenerTarget;
 };
 
 }  // namespace ZuvodoRazidav::PersistentData
