@@ -108,6 +108,13 @@ void BM_CollectItemPersistent(benchmark::State& state) {
     });
 }
 
+void BM_EncodeRecord(benchmark::State& state) {
+    World& world = World::Get();
+    const Record record = world.RecordWith(100);
+    const auto encode = Kivo::Core::Tools::PersistentData::SerializationUtility<Record>::GetSerializer();
+    MeasureWithAllocations(state, [&] { benchmark::DoNotOptimize(encode(record)); });
+}
+
 void BM_RawPrefsWrite(benchmark::State& state) {
     World& world = World::Get();
     const std::string bytes =
@@ -137,8 +144,8 @@ void BM_TrackerLevelCompleted(benchmark::State& state) {
 
 void BM_HandLevelCompleted(benchmark::State& state) {
     World& world = World::Get();
-    const std::vector<std::string> parts = Tracker::SplitJsonIntoParts(world.collectionTimes, 99);
     MeasureWithAllocations(state, [&] {
+        const std::vector<std::string> parts = Tracker::SplitJsonIntoParts(world.collectionTimes, 99);
         std::vector<EventParam> extra;
         extra.reserve(5 + parts.size());
         extra.emplace_back("level_id", world.level->Id());
@@ -164,9 +171,10 @@ void BM_HandClickSummary(benchmark::State& state) {
     World& world = World::Get();
     Tracker::ClickCounts clicks;
     for (int i = 0; i < 12; ++i) clicks.Set(world.Placement(i).Id().ToString(), i + 1);
-    const std::vector<std::string> positionParts = Tracker::SplitPipeSeparated(world.positions, 99);
-    const std::vector<std::string> clickParts = Tracker::SplitJsonIntoParts(Tracker::SerializeClicksPerItem(&clicks), 99);
     MeasureWithAllocations(state, [&] {
+        const std::vector<std::string> positionParts = Tracker::SplitPipeSeparated(world.positions, 99);
+        const std::vector<std::string> clickParts =
+            Tracker::SplitJsonIntoParts(Tracker::SerializeClicksPerItem(&clicks), 99);
         std::vector<EventParam> parameters;
         parameters.reserve(26);
         parameters.emplace_back("level_id", std::string("level05"));
@@ -184,6 +192,7 @@ void BM_HandClickSummary(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CollectItemPersistent);
+BENCHMARK(BM_EncodeRecord);
 BENCHMARK(BM_RawPrefsWrite);
 BENCHMARK(BM_TrackerLevelCompleted);
 BENCHMARK(BM_HandLevelCompleted);

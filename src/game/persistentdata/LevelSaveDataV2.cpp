@@ -36,4 +36,113 @@ void LevelSaveDataV2::RemoveAt(int index) {
     CollectedItemDataNames.erase(CollectedItemDataNames.begin() + index);
 }
 
+namespace {
+
+using StoredJson = Kivo::Core::Tools::PersistentData::StoredJson;
+
+// Text the JSON package writes as it stands between quotes: printable ASCII but quote and
+// backslash.
+bool IsPlain(std::string_view text) {
+    for (const char c : text)
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+    return true;
+}
+
+bool AllPlain(const LevelSaveDataV2& record) {
+    const auto plainList = [](const std::vector<std::string>& list) {
+        for (const std::string& text : list)
+            if (!IsPlain(text)) return false;
+        return true;
+    };
+    if (!IsPlain(record.LevelName) || !IsPlain(record.LevelBundleName) || !plainList(record.CollectedLevelItemIds) ||
+        !plainList(record.CollectedItemDataNames) || !plainList(record.RemovedItemIds))
+        return false;
+    if (record.ItemCollectionTimes)
+        for (const auto& [id, seconds] : *record.ItemCollectionTimes)
+            if (!IsPlain(id)) return false;
+    return true;
+}
+
+void Quoted(std::string& out, std::string_view text) {
+    out.push_back('"');
+    out.append(text);
+    out.push_back('"');
+}
+
+void Name(std::string& out, std::string_view text) {
+    if (text.empty())
+        out.append("null");
+    else
+        Quoted(out, text);
+}
+
+void List(std::string& out, const std::vector<std::string>& list) {
+    if (list.empty()) {
+        out.append("[]");
+        return;
+    }
+    out.append("[\n");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        out.append("    ");
+        Quoted(out, list[i]);
+        out.append(i + 1 < list.size() ? ",\n" : "\n");
+    }
+    out.append("  ]");
+}
+
+std::size_t SizeHint(const LevelSaveDataV2& record) {
+    std::size_t size = 256 + record.LevelName.size() + record.LevelBundleName.size();
+    for (const auto* list : {&record.CollectedLevelItemIds, &record.CollectedItemDataNames, &record.RemovedItemIds})
+        for (const std::string& text : *list) size += text.size() + 8;
+    if (record.ItemCollectionTimes) size += static_cast<std::size_t>(record.ItemCollectionTimes->Count()) * 64;
+    return size;
+}
+
+}  // namespace
+
+std::string LevelSaveDataV2::ToStoredText(const std::shared_ptr<LevelSaveDataV2>& record) {
+    if (!record) return "null";
+    // Texts the package would escape take its own path; the record's texts are ids and names.
+    if (!AllPlain(*record)) {
+        StoredJson json = record;
+        return json.dump(2);
+    }
+    std::string out;
+    out.reserve(SizeHint(*record));
+    out.append("{\n  \"LevelName\": ");
+    Name(out, record->LevelName);
+    out.append(",\n  \"LevelBundleName\": ");
+    Name(out, record->LevelBundleName);
+    out.append(",\n  \"CollectedLevelItemIds\": ");
+    List(out, record->CollectedLevelItemIds);
+    out.append(",\n  \"CollectedItemDataNames\": ");
+    List(out, record->CollectedItemDataNames);
+    out.append(",\n  \"RemovedItemIds\": ");
+    List(out, record->RemovedItemIds);
+    out.append(",\n  \"ElapsedTime\": ");
+    out.append(StoredJson(record->ElapsedTime).dump());
+    out.append(",\n  \"ItemCollectionTimes\": ");
+    if (!record->ItemCollectionTimes) {
+        out.append("null");
+    } else if (record->ItemCollectionTimes->Count() == 0) {
+        out.append("{}");
+    } else {
+        out.append("{\n");
+        int left = record->ItemCollectionTimes->Count();
+        for (const auto& [id, seconds] : *record->ItemCollectionTimes) {
+            out.append("    ");
+            Quoted(out, id);
+            fmt::format_to(std::back_inserter(out), ": {}", seconds);
+            out.append(--left > 0 ? ",\n" : "\n");
+        }
+        out.append("  }");
+    }
+    out.append("\n}");
+    return out;
+}
+
+std::shared_ptr<LevelSaveDataV2> LevelSaveDataV2::FromStoredText(const std::string& text) {
+    return StoredJson::parse(text).get<std::shared_ptr<LevelSaveDataV2>>();
+}
+
 }  // namespace ZuvodoRazidav::PersistentData

@@ -10,6 +10,8 @@
 // none and is written null. Reading matches members ignoring case, keeps the () constructor's
 // values for absent members and skips unknown ones. Main thread.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@
 
 #include "game/persistentdata/StoredRecordJson.h"
 #include "kivo/core/tools/OrderedDictionary.h"
+#include "kivo/core/tools/persistentdata/SerializationUtility.h"
 
 namespace ZuvodoRazidav::InGame::Data {
 class LevelItemData;
@@ -50,6 +53,11 @@ public:
     void Add(const InGame::Data::LevelItemData& itemData);
     // Removes the entry at index from both lists; out of range: an error, nothing changes.
     void RemoveAt(int index);
+
+    // The stored text of a record (none: "null"), the JSON package's indented form, written
+    // without building its document first: the record is rewritten at every collected item.
+    static std::string ToStoredText(const std::shared_ptr<LevelSaveDataV2>& record);
+    static std::shared_ptr<LevelSaveDataV2> FromStoredText(const std::string& text);
 };
 
 template <typename BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
@@ -86,3 +94,21 @@ void from_json(const BasicJsonType& json, LevelSaveDataV2& record) {
 }
 
 }  // namespace ZuvodoRazidav::PersistentData
+
+// The level record's stored text comes from its own writer (above); reading goes through the JSON
+// package as for every record.
+template <>
+class Kivo::Core::Tools::PersistentData::SerializationUtility<std::shared_ptr<ZuvodoRazidav::PersistentData::LevelSaveDataV2>> {
+public:
+    using Record = std::shared_ptr<ZuvodoRazidav::PersistentData::LevelSaveDataV2>;
+    using Serializer = std::function<std::string(const Record& value)>;
+    using Deserializer = std::function<Record(const std::string& text)>;
+
+    static Serializer GetSerializer(Serializer customSerializer = nullptr) {
+        return customSerializer ? customSerializer : Serializer(&ZuvodoRazidav::PersistentData::LevelSaveDataV2::ToStoredText);
+    }
+    static Deserializer GetDeserializer(Deserializer customDeserializer = nullptr) {
+        return customDeserializer ? customDeserializer
+                                  : Deserializer(&ZuvodoRazidav::PersistentData::LevelSaveDataV2::FromStoredText);
+    }
+};

@@ -77,6 +77,33 @@ TEST_F(LevelSaveRecordTest, RecordRoundTripsAndTheReadingConstructorHasNoCollect
     EXPECT_EQ(Serialization::GetDeserializer()("null"), nullptr);
 }
 
+TEST_F(LevelSaveRecordTest, TheRecordsOwnWriterGivesTheJsonPackagesText) {
+    std::vector<Record> records;
+    records.push_back(std::make_shared<LevelSaveDataV2>());
+    records.push_back(std::make_shared<LevelSaveDataV2>("Beach01", "beach01_v2"));
+    auto full = std::make_shared<LevelSaveDataV2>("Beach01", "beach01_v2");
+    for (std::uint8_t i = 1; i <= 3; ++i) full->Add(Placement(i, shell));
+    full->RemovedItemIds = {"r1", "r2"};
+    full->ItemCollectionTimes->Set("03020100", 7);
+    full->ItemCollectionTimes->Set("00000001", -2);
+    records.push_back(full);
+    for (float elapsed : {0.0f, 83.0f, 12.5f, 0.1f, 1e20f, 3.4e38f}) {
+        auto timed = std::make_shared<LevelSaveDataV2>(*full);
+        timed->ElapsedTime = elapsed;
+        records.push_back(timed);
+    }
+    auto escaped = std::make_shared<LevelSaveDataV2>("Çay \"ocağı\"\n", "b\\v1");
+    escaped->CollectedItemDataNames = {"tab\tname", "\x7f"};
+    records.push_back(escaped);
+    for (const Record& record : records) {
+        Kivo::Core::Tools::PersistentData::StoredJson json = record;
+        EXPECT_EQ(LevelSaveDataV2::ToStoredText(record), json.dump(2));
+        EXPECT_EQ(Serialization::GetSerializer()(record), json.dump(2));
+    }
+    auto invalid = std::make_shared<LevelSaveDataV2>("\xff", "");
+    EXPECT_ANY_THROW(LevelSaveDataV2::ToStoredText(invalid)) << "the JSON package refuses what is not UTF-8";
+}
+
 TEST_F(LevelSaveRecordTest, MembersAreReadIgnoringCaseAndUnknownOnesSkipped) {
     const Record record = Serialization::GetDeserializer()(
         R"({"levelname": "Forest", "COLLECTEDLEVELITEMIDS": ["x"], "collectedItemDataNames": ["Star"], "elapsedtime": 3,
