@@ -1,7 +1,7 @@
 #include "game/ingame/data/ItemData.h"
 
 #include "game/ingame/data/LevelJson.h"
-#include "platform/render/SortingLayer.h"
+#include "game/main/Game.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 
@@ -21,9 +21,8 @@ std::shared_ptr<ItemData> ItemData::FromJson(std::string name, const nlohmann::j
 }
 
 int ItemData::SortingLayerID() const {
-    return Type() == Data::ItemType::Visual || Type() == Data::ItemType::Extra
-               ? Platform::SortingLayer::NameToID("Level_Foreground")
-               : Platform::SortingLayer::NameToID("Level_Item");
+    return Type() == Data::ItemType::Visual || Type() == Data::ItemType::Extra ? Main::Game::ForegroundLayer()
+                                                                              : Main::Game::ItemSortingLayer();
 }
 
 Platform::Bounds ItemData::Bounds() const {

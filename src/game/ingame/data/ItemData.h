@@ -46,7 +46,7 @@ public:
     bool IsInteractable() const { return Type() == Data::ItemType::Collectible || Type() == Data::ItemType::Custom; }
     bool HasCustomCollectBehaviour() const { return !CustomCollectKey().empty(); }
     bool IsComposite() const { return Template() != nullptr; }
-    // Visual and Extra items draw on the foreground layer, every other type on the item layer.
+    // Visual and Extra items draw on the game's foreground layer, every other type on its item layer.
     int SortingLayerID() const;
 
     const std::string& ToString() const { return Name(); }

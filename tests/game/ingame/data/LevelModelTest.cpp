@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 
+#include "game/GameTest.h"
 #include "game/ModelTest.h"
+#include "game/main/Game.h"
 #include "game/ingame/data/ItemData.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/data/LevelItemData.h"
@@ -46,6 +48,9 @@ LevelData::Fields LevelFields(std::string id, std::vector<LevelItemData> items =
 }
 
 class LevelModelTest : public ModelTest {};
+// With the project's sorting layers and the game's references to them.
+class ItemLayersTest : public GameTest {};
+
 
 TEST_F(LevelModelTest, NormalizeLevelIdKeepsLettersAndDigitsLowerCased) {
     const std::map<std::string, std::string> cases = {
@@ -140,26 +145,6 @@ TEST_F(LevelModelTest, ItemDataCountsKeepFirstCountedOrderAndSkipMissingItems) {
                     "LevelItemData with null ItemData found in LevelData \"Level07\". Skipping...")));
 }
 
-TEST_F(LevelModelTest, ItemPropertiesFollowTheType) {
-    const int itemLayer = Platform::SortingLayer::NameToID("Level_Item");
-    const int foreground = Platform::SortingLayer::NameToID("Level_Foreground");
-    struct Case {
-        ItemType type;
-        bool collectible, interactable;
-        int layer;
-    };
-    for (const Case& c : {Case{ItemType::Collectible, true, true, itemLayer}, Case{ItemType::Visual, false, false, foreground},
-                          Case{ItemType::Extra, false, false, foreground}, Case{ItemType::Custom, false, true, itemLayer}}) {
-        const auto item = Item("i", c.type);
-        EXPECT_EQ(item->IsCollectible(), c.collectible);
-        EXPECT_EQ(item->IsInteractable(), c.interactable);
-        EXPECT_EQ(item->SortingLayerID(), c.layer);
-    }
-    EXPECT_FALSE(Item("i")->HasCustomCollectBehaviour());
-    EXPECT_TRUE(Item("i", ItemType::Custom, "coin")->HasCustomCollectBehaviour());
-    EXPECT_EQ(Item("Shell")->ToString(), "Shell");
-}
-
 TEST_F(LevelModelTest, BoundsComeFromTheSpriteElseTheTemplatesFirstRenderer) {
     auto sprite = std::make_shared<Platform::Sprite>();
     sprite->rect = Platform::Rect{0, 0, 200, 100};
@@ -225,6 +210,28 @@ TEST_F(LevelModelTest, LevelReadsItsJsonFormWithNamedAssets) {
                  Platform::FormatException);
     EXPECT_THROW(LevelData::FromJson("bad", nlohmann::json::parse(R"({"Items": [{"Position": [1]}]})"), lookup),
                  Platform::FormatException);
+}
+
+TEST_F(ItemLayersTest, ItemPropertiesFollowTheType) {
+    ZuvodoRazidav::Main::Game::PreInitialize();
+    const int itemLayer = Platform::SortingLayer::NameToID("Level_Item");
+    const int foreground = Platform::SortingLayer::NameToID("Level_Foreground");
+    ASSERT_NE(itemLayer, foreground);
+    struct Case {
+        ItemType type;
+        bool collectible, interactable;
+        int layer;
+    };
+    for (const Case& c : {Case{ItemType::Collectible, true, true, itemLayer}, Case{ItemType::Visual, false, false, foreground},
+                          Case{ItemType::Extra, false, false, foreground}, Case{ItemType::Custom, false, true, itemLayer}}) {
+        const auto item = Item("i", c.type);
+        EXPECT_EQ(item->IsCollectible(), c.collectible);
+        EXPECT_EQ(item->IsInteractable(), c.interactable);
+        EXPECT_EQ(item->SortingLayerID(), c.layer);
+    }
+    EXPECT_FALSE(Item("i")->HasCustomCollectBehaviour());
+    EXPECT_TRUE(Item("i", ItemType::Custom, "coin")->HasCustomCollectBehaviour());
+    EXPECT_EQ(Item("Shell")->ToString(), "Shell");
 }
 
 }  // namespace
