@@ -9,6 +9,11 @@
 #include "sdk/core/internal/LogPlaceholder.h"
 #include "sdk/core/internal/TypeRegistry.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
+#include "sdk/privacy/GdprManagerAndroid.h"
+#include "sdk/privacy/GdprManagerPlaceholder.h"
+#include "sdk/privacy/GoogleCMP.h"
+#include "sdk/privacy/NativeConsentAndroid.h"
+#include "sdk/privacy/NativeConsentPlaceholder.h"
 
 namespace Velmo::Ostrel::Core::Internal {
 
@@ -19,6 +24,12 @@ void RegisterBuiltInTypes() {
     // Platform services.
     TypeRegistry::Register<LogPlaceholder>();
     TypeRegistry::Register<HostManagerPlaceholder>();
+    TypeRegistry::Register<Privacy::NativeConsentPlaceholder>();
+    TypeRegistry::Register<Privacy::NativeConsentAndroid>();
+    TypeRegistry::Register<Privacy::GdprManagerPlaceholder>();
+    TypeRegistry::Register<Privacy::GdprManagerAndroid>();
+    // The CMP over the consent vendor, in its optional module.
+    TypeRegistry::Register<Privacy::GoogleCMP>(Privacy::GoogleCMP::Module);
     // Vendor SDKs (the platform's simulated vendors) and their adapters.
     TypeRegistry::RegisterName(Data::FirebaseAnalyticsManager::VendorTypeName,
                                Data::FirebaseAnalyticsManager::VendorModule);
