@@ -29,6 +29,11 @@ const Tools::Internal::Listener<int>& ProgressListener() {
     return listener;
 }
 
+// Waits for a started sub-request; one that already ended costs no frame.
+Platform::Routine WaitFor(Platform::RoutineHandle request) {
+    if (request.IsRunning()) co_yield request;
+}
+
 bool TrackingAuthorized() { return NativeConsentManager::GetAuthorizationStatus() == AuthorizationStatus::Authorized; }
 }  // namespace
 
@@ -138,10 +143,10 @@ Platform::Routine PrivacyManager::AskConsentIEnumerator(bool isRevisiting) {
 Platform::Routine PrivacyManager::FirstRequest() {
     _IsFirstRequest = false;
     if (TrackingAuthorized() && PendingServices::IsAdsAvailable()) {
-        co_yield TCFManager::AskConsentAsync(false);
-        if (TCFManager::Status() == TCFStatus::NotNeeded) co_yield GdprManager::AskConsentAsync(false);
+        co_yield WaitFor(TCFManager::AskConsentAsync(false));
+        if (TCFManager::Status() == TCFStatus::NotNeeded) co_yield WaitFor(GdprManager::AskConsentAsync(false));
     } else if (TrackingAuthorized()) {
-        co_yield PrivacyNoticeManager::AskConsentAsync(false);
+        co_yield WaitFor(PrivacyNoticeManager::AskConsentAsync(false));
     }
     Initializer::PostPrivacyInitializeSystems();
 }
@@ -149,9 +154,9 @@ Platform::Routine PrivacyManager::FirstRequest() {
 Platform::Routine PrivacyManager::Revisit() {
     const bool adsFlow = TrackingAuthorized() && PendingServices::IsAdsAvailable();
     if (adsFlow && TCFManager::HasBeenShownBefore()) {
-        co_yield TCFManager::AskConsentAsync(true);
+        co_yield WaitFor(TCFManager::AskConsentAsync(true));
     } else if (adsFlow && GdprManager::HasBeenShownBefore()) {
-        co_yield GdprManager::AskConsentAsync(true);
+        co_yield WaitFor(GdprManager::AskConsentAsync(true));
     } else {
         OpenPrivacyPolicyURL();
     }

@@ -112,11 +112,14 @@ void PendingServices::RequestCountryCodeAsync(std::function<void(LocationAnswer)
         if (callback) callback(GetLocationData());
         return;
     }
+    Core::RoutineManager::Invoke(AnswerWhenDone(std::move(callback), timeout));
+}
+
+// Parameters by value: the routine outlives the call.
+Platform::Routine PendingServices::AnswerWhenDone(std::function<void(LocationAnswer)> callback, float timeout) {
     const double start = Platform::Time::RealtimeSinceStartup();
-    Core::RoutineManager::Invoke([callback, timeout, start]() -> Platform::Routine {
-        while (IsRequesting() && Platform::Time::RealtimeSinceStartup() - start < timeout) co_yield nullptr;
-        if (callback) callback(GetLocationData());
-    });
+    while (IsRequesting() && Platform::Time::RealtimeSinceStartup() - start < timeout) co_yield nullptr;
+    if (callback) callback(GetLocationData());
 }
 
 LocationAnswer PendingServices::GetLocationData() {

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Transform.h"
+#include "platform/task/Routine.h"
 #include "sdk/core/tools/internal/Listener.h"
 
 namespace Velmo::Ostrel::Privacy::Internal {
@@ -72,6 +73,9 @@ public:
     static std::string GetStringValue(const std::string& key, const std::string& defaultValue);
     static int GetIntValue(const std::string& key, int defaultValue);
     static void SetRemoteValue(const std::string& key, const std::string& value);
+
+private:
+    static Platform::Routine AnswerWhenDone(std::function<void(LocationAnswer)> callback, float timeout);
 };
 
 }  // namespace Velmo::Ostrel::Privacy::Internal
