@@ -45,7 +45,7 @@ void DefaultGdprPopup::Start() {
         _currentPageIndex = 0;
         Show(PageAt(0), true);
         _privacyMode = false;
-        GameData::Analytics::LogEvent("gdpr_status", {{"status", std::int32_t{0}}});
+        GameData::Analytics::LogEvent("gdpr_status", {{"status", GameData::EventParam::Value(std::int32_t{0})}});
     }
 }
 
