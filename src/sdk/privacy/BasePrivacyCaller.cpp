@@ -9,7 +9,7 @@ void BasePrivacyCaller::SetButtons(Platform::UI::Button* consentButton, Platform
     _revokeButton = Platform::Ref<Platform::UI::Button>(revokeButton);
 }
 
-void BasePrivacyCaller::Awake() {
+void BasePrivacyCaller::Start() {
     if (Platform::UI::Button* consent = _consentButton.GetOrNull()) consent->onClick.Add(&GdprManager::ApplyConsent);
     if (Platform::UI::Button* revoke = _revokeButton.GetOrNull()) revoke->onClick.Add(&GdprManager::RevokeConsent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The component an app puts on its own California popup template: its consent button applies
-// consent, its revoke button (optional) revokes it. Wired when the component awakes.
+// consent, its revoke button (optional) revokes it. Wired when the component starts, after its
+// template has set the buttons.
 
 #include "platform/object/Ref.h"
 #include "platform/scene/Component.h"
@@ -13,7 +14,7 @@ public:
     void SetButtons(Platform::UI::Button* consentButton, Platform::UI::Button* revokeButton = nullptr);
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
     Platform::Ref<Platform::UI::Button> _consentButton;
