@@ -1,11 +1,13 @@
 #pragma once
 // An engine for a benchmark program, over a data folder of its own that is removed afterwards,
-// and the usual run of the benchmarks.
+// and the usual run of the benchmarks. configure may change the engine's options; it gets the
+// program's folder, where it may put files of its own.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,12 +16,15 @@
 
 class BenchEngine {
 public:
-    explicit BenchEngine(const std::string& name) {
+    using Configure = std::function<void(Platform::EngineOptions&, const std::filesystem::path& folder)>;
+
+    explicit BenchEngine(const std::string& name, const Configure& configure = {}) {
         std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
         _folder = pattern;
         Platform::EngineOptions options;
         options.persistentDataPath = _folder / "data";
+        if (configure) configure(options, _folder);
         _engine = std::make_unique<Platform::Engine>(options);
     }
     ~BenchEngine() {

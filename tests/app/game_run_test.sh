@@ -30,6 +30,7 @@ case "$case_name" in
     grep -q '"call":"start"' "$work/data/vendors/debug-console.jsonl" || fail "no debug console start"
     grep -q "OSTREL/PRV: Loading process started" "$work/err.txt" || fail "a development run logs the SDK at Info"
     grep -q "Could not resolve all Firebase dependencies" "$work/err.txt" || fail "the vendor line did not apply"
+    ! grep -q "method is broken" "$work/err.txt" || fail "a start-up step broke: $(grep -A2 "method is broken" "$work/err.txt")"
     [ ! -e "$work/data/vendors/analytics.jsonl" ] || fail "an unavailable analytics vendor recorded calls"
     ;;
   second_run_archives_the_first_log)

@@ -64,7 +64,8 @@ bool completing = false;
 }  // namespace
 
 std::span<const StartupStep> Initializer::SplashSteps() {
-    static const std::array<StartupStep, 1> steps{Step<GameData::RemoteConfigManager>("EarlyInit")};
+    static const std::array<StartupStep, 1> steps{
+        Step<GameData::RemoteConfigManager>("EarlyInit", &GameData::RemoteConfigManager::EarlyInit)};
     return steps;
 }
 

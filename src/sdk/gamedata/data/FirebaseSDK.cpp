@@ -6,6 +6,7 @@
 #include "sdk/core/Log.h"
 #include "sdk/core/internal/Tag.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 
 namespace Velmo::Ostrel::Data {
 
@@ -37,6 +38,7 @@ void FirebaseSDK::OnDependencyCheck(bool available, const char* statusName) {
     }
     Log::InfoSilent(Tag::DATA, "Successfully initialized Firebase");
     _status.store(1, std::memory_order_release);
+    GameData::RemoteConfigManager::Init();
     GameData::Analytics::SubmitQueuedObjects();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Starts the analytics vendor's SDK: its readiness check answers on the main thread; on success the
-// vendor is ready and the analytics service replays what it queued; on failure nothing reaches the
-// vendor for the rest of the run.
+// vendor is ready, remote configuration starts its first fetch and the analytics service replays
+// what it queued; on failure nothing reaches the vendor for the rest of the run and remote
+// configuration is not started from here.
 //
-// Built so far: the check and the replay; the hashed device id, the remote-configuration start, the
-// installation id and push messaging come with the analytics and remote-configuration services.
+// Built so far: the check, the remote-configuration start and the replay; the hashed device id, the
+// installation id and push messaging come with the analytics service.
 
 #include <atomic>
 #include <optional>

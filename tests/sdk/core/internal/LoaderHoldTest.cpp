@@ -83,7 +83,7 @@ constexpr ExitCase exitCases[] = {
 TEST_P(LoaderHoldExitTest, EndsOnItsFrame) {
     const ExitCase& c = exitCases[GetParam()];
     if (c.offline) Engine().SetReachable(false);
-    RemoteConfigManager::SetFetchStatus(c.fetchStatus);
+    RemoteConfigManager::Instance().SetFetchStatus(c.fetchStatus);
     UserIdentification::SetIsRequesting(c.identityRequesting);
     UserDataSynchronizer::SetIsRequesting(c.cloudRequesting);
     Initializer::SetMaxInitialWaitTime(c.budget);
@@ -127,7 +127,7 @@ TEST_F(LoaderHoldTest, ListenersRunInOrderWhileTheHoldIsStillOnAndLateOnesRunAtO
     Initializer::AddLoaderHoldCompletedListener(listener("second"));
     Initializer::RemoveLoaderHoldCompletedListener(removed);
     Initializer::AddLoaderHoldCompletedListener(Action());  // none: ignored
-    RemoteConfigManager::SetFetchStatus(true);
+    RemoteConfigManager::Instance().SetFetchStatus(true);
     Initializer::StartLoadingProcess();
     ASSERT_EQ(FramesUntilTheHoldEnds(), 2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first during the hold", "second during the hold"}));
@@ -143,7 +143,7 @@ TEST_F(LoaderHoldTest, AListenerAddedByAnotherWhileTheyRunIsCalledToo) {
     bool added = false;
     Initializer::AddLoaderHoldCompletedListener(
         Action("Adds", [&] { Initializer::AddLoaderHoldCompletedListener(Action("Added", [&] { added = true; })); }));
-    RemoteConfigManager::SetFetchStatus(true);
+    RemoteConfigManager::Instance().SetFetchStatus(true);
     Initializer::StartLoadingProcess();
     ASSERT_EQ(FramesUntilTheHoldEnds(), 2);
     EXPECT_TRUE(added);
@@ -154,7 +154,7 @@ TEST_F(LoaderHoldTest, AThrowingListenerIsReportedAndTheOthersStillRunInARelease
     bool after = false;
     Initializer::AddLoaderHoldCompletedListener(Action("LockUserData", [] { throw std::runtime_error("locked"); }));
     Initializer::AddLoaderHoldCompletedListener(Action("After", [&] { after = true; }));
-    RemoteConfigManager::SetFetchStatus(true);
+    RemoteConfigManager::Instance().SetFetchStatus(true);
     Initializer::StartLoadingProcess();
     EXPECT_EQ(FramesUntilTheHoldEnds(), 2);
     EXPECT_TRUE(after);
@@ -175,7 +175,7 @@ class DevelopmentLoaderHoldTest : public WithoutConsentForm<DevelopmentSdkTest> 
 TEST_F(DevelopmentLoaderHoldTest, AThrowingListenerStillEndsTheHoldAndReachesTheConsole) {
     Initializer::SplashInitializeSystems();
     Initializer::AddLoaderHoldCompletedListener(Action("Broken", [] { throw std::runtime_error("in development"); }));
-    RemoteConfigManager::SetFetchStatus(true);
+    RemoteConfigManager::Instance().SetFetchStatus(true);
     Initializer::StartLoadingProcess();
     RunFrames(2, Frame);
     EXPECT_FALSE(Initializer::LoaderHoldRequired());
