@@ -15,6 +15,7 @@
 #include "sdk/privacy/NativeConsentManager.h"
 #include "sdk/privacy/PrivacyNoticeManager.h"
 #include "sdk/privacy/TCFManager.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/privacy/internal/PendingServices.h"
 
 namespace Velmo::Ostrel::Privacy {
@@ -44,7 +45,7 @@ void PrivacyManager::Init() {
     NativeConsentManager::Init();
     GdprManager::Init();
     TCFManager::Init();
-    _RequiredProgress = PendingServices::GetIntValue(RequiredProgressKey, 5);
+    _RequiredProgress = GameData::RemoteConfigManager::GetIntValue(RequiredProgressKey, 5);
     Core::Log::Info(Tag::PRIVACY, fmt::format("Required progress:{0}", _RequiredProgress));
     if ((_RequiredProgress >= 1 && PendingServices::GetProgress() < _RequiredProgress) ||
         Platform::SceneManager::Current().SceneCount() == 1)

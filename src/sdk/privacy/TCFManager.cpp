@@ -23,6 +23,7 @@
 #include "sdk/privacy/CMPPlaceholder.h"
 #include "sdk/privacy/GdprManager.h"
 #include "sdk/privacy/NativeConsentManager.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/privacy/internal/PendingServices.h"
 
 namespace Velmo::Ostrel::Privacy {
@@ -93,7 +94,7 @@ Platform::RoutineHandle TCFManager::AskConsentAsync(bool forced) {
 }
 
 std::unique_ptr<BaseCMP> TCFManager::MakeCMP() {
-    const std::string manager = PendingServices::GetStringValue(ConsentManagerKey, "didomi");
+    const std::string manager = GameData::RemoteConfigManager::GetStringValue(ConsentManagerKey, "didomi");
     const bool google = !Platform::Application::IsEditor() && IsUserInTCFCountry() &&
                         Core::ResourceData::GetStore() != Core::Store::Arcade && manager == "google";
     if (!google) {

@@ -1,7 +1,7 @@
 #include "sdk/privacy/PrivacyTest.h"
 
 #include "platform/android/SharedPreferences.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/admin/RemoteConfigPanel.h"
 
 namespace SdkTests {
 
@@ -11,9 +11,8 @@ Platform::EngineOptions PrivacyTest::MakeOptions() {
     return options;
 }
 
-void PrivacyTest::Start() {
-    Velmo::Ostrel::Privacy::Internal::PendingServices::SetRemoteValue("OST_consent_manager", "google");
-    StartEngine();
+void PrivacyTest::SetRemoteValue(const std::string& key, const std::string& value) {
+    Velmo::Ostrel::Admin::RemoteConfigPanel::ModifiedParametersDict[key] = value;
 }
 
 bool PrivacyTest::RunUntil(const std::function<bool()>& condition, int limit) {

@@ -19,8 +19,9 @@ protected:
     static constexpr double Frame = 0.1;
 
     Platform::EngineOptions MakeOptions() override;
-    // Starts the SDK with the consent manager the shipped defaults choose.
-    void Start();
+    void Start() { StartEngine(); }
+    // A remote-configuration value, as the admin panel overrides it.
+    static void SetRemoteValue(const std::string& key, const std::string& value);
     // Runs frames until the condition holds; whether it did within the limit.
     bool RunUntil(const std::function<bool()>& condition, int limit = 200);
 

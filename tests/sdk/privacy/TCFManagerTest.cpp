@@ -60,7 +60,8 @@ const ChoiceCase choiceCases[] = {
     {"TheRegionIsUpperCased", "fr", "google", std::nullopt, "google"},
     {"UkCountsAsGb", "UK", "google", std::nullopt, "google"},
     {"AnyOtherManagerValue", "DE", "Google", std::nullopt, "placeholder"},
-    {"TheDefaultManager", "DE", "", std::nullopt, "placeholder"},
+    {"TheShippedDefault", "DE", nullptr, std::nullopt, "google"},
+    {"AnEmptyValueTakesTheBuiltInDefault", "DE", "", std::nullopt, "placeholder"},
     {"OutsideTheTcfCountries", "US", "google", std::nullopt, "placeholder"},
     {"AFreshLocationWinsOverTheRegion", "DE", "google", SimulatedLocation{"US", "NY", true, true}, "placeholder"},
     {"AStaleLocationLeavesTheRegion", "DE", "google", SimulatedLocation{"US", "NY", false, true}, "google"},
@@ -74,7 +75,7 @@ protected:
 TEST_P(CMPChoiceTest, ChoosesItsCMP) {
     const ChoiceCase& c = choiceCases[GetParam()];
     if (c.location) PendingServices::SetLocation(*c.location);
-    PendingServices::SetRemoteValue("OST_consent_manager", c.manager);
+    if (c.manager) SetRemoteValue("OST_consent_manager", c.manager);
     StartEngine();
     ASSERT_NE(TCFManager::CMP(), nullptr);
     EXPECT_EQ(TCFManager::CMP()->Name(), c.expected);

@@ -1,7 +1,5 @@
 #include "sdk/privacy/internal/PendingServices.h"
 
-#include <map>
-
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/android/AndroidPreferenceManager.h"
@@ -31,7 +29,6 @@ SimulatedLocation location;
 bool locationSet = false;
 bool answered = false;
 double requestStart = -1;
-std::map<std::string, std::string> remoteValues;
 std::string tcString;
 std::string purposeConsents;
 
@@ -152,20 +149,5 @@ std::string PendingServices::PurposeConsents() {
     if (purposeConsents.empty()) purposeConsents = DefaultPreference("IABTCF_PurposeConsents");
     return purposeConsents;
 }
-
-std::string PendingServices::GetStringValue(const std::string& key, const std::string& defaultValue) {
-    auto found = remoteValues.find(key);
-    return found == remoteValues.end() || found->second.empty() ? defaultValue : found->second;
-}
-int PendingServices::GetIntValue(const std::string& key, int defaultValue) {
-    auto found = remoteValues.find(key);
-    if (found == remoteValues.end()) return defaultValue;
-    try {
-        return std::stoi(found->second);
-    } catch (...) {
-        return defaultValue;
-    }
-}
-void PendingServices::SetRemoteValue(const std::string& key, const std::string& value) { remoteValues[key] = value; }
 
 }  // namespace Velmo::Ostrel::Privacy::Internal

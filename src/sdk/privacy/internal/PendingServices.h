@@ -1,7 +1,7 @@
 #pragma once
 // TEMPORARY seam: what the privacy part reads of SDK services that other work is building now
-// (player status, settings assets and the SDK canvas, the location, the device facts, the remote
-// configuration). Each function goes when its service lands; callers then call the service.
+// (player status, settings assets and the SDK canvas, the location, the device facts). Each
+// function goes when its service lands; callers then call the service.
 
 #include <functional>
 #include <memory>
@@ -68,11 +68,6 @@ public:
     static std::string TCString();
     static std::string PurposeConsents();
     static bool IsRunningOnMac() { return false; }
-
-    // Remote configuration.
-    static std::string GetStringValue(const std::string& key, const std::string& defaultValue);
-    static int GetIntValue(const std::string& key, int defaultValue);
-    static void SetRemoteValue(const std::string& key, const std::string& value);
 
 private:
     static Platform::Routine AnswerWhenDone(std::function<void(LocationAnswer)> callback, float timeout);
