@@ -33,7 +33,9 @@ void GdprManager::SetStatus(ConsentStatus status) {
 void GdprManager::SetCCPAString(const std::string& text) { Platform::PlayerPrefs::SetString(CCPA_STRING_KEY, text); }
 
 bool GdprManager::ConsentShouldBeRequested() {
-    Core::Log::InfoSilent(Tag::ADS, "User region is " + _LocationData.CountryCode);
+    // Asked every counted frame while a location request runs: the line is built only when written.
+    if (Core::Log::CompareLevel(Core::LogLevel::Info))
+        Core::Log::InfoSilent(Tag::ADS, "User region is " + _LocationData.CountryCode);
     if (Instance().IsGDPRApplicable(_LocationData)) {
         const ConsentStatus status = GetStatus();
         return status != ConsentStatus::Consented && status != ConsentStatus::TCFHandled;
