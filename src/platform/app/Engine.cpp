@@ -11,6 +11,7 @@
 #include "platform/object/Exceptions.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/resources/ResourceCache.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/vendors/SimulatedVendor.h"
 
@@ -37,14 +38,15 @@ void RunInput() { Detail::InputDevice::Current().BeginFrame(Engine::Instance().T
 void RunAudio() { AudioDevice::Current().Advance(Engine::Instance().TimeData().unscaledDeltaTime); }
 void RunRender() { SceneRenderer::Current().RenderFrame(); }
 
-// The device's pointers, sounds and vendors belong to one engine's run: a new engine starts them
-// afresh.
+// The device's pointers, sounds and vendors, and the resources loaded, belong to one engine's run:
+// a new engine starts them afresh.
 void ResetDevices() {
     Detail::InputDevice::Current().Reset();
     Vendors::SimulatedVendor::ResetAll();
     AudioDevice::Current().Reset();
     AudioTimeline::Clear();
     SceneRenderer::Current().Reset();
+    Detail::ResourceCache::Current().Reset();
 }
 
 template <typename T>

@@ -45,4 +45,59 @@ std::vector<std::string> Directory::GetEntryNames(const std::filesystem::path& p
     return names;
 }
 
+namespace {
+
+// The entries of the folder of the kind asked for (by the entry's own type, so a link to a file
+// counts as what it points to), as paths, sorted.
+template <typename Keep>
+std::vector<std::filesystem::path> ListEntries(const std::filesystem::path& path, Keep keep) {
+    std::vector<std::filesystem::path> entries;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (keep(*it, typeError)) entries.push_back(it->path());
+    }
+    if (error) ThrowIOError("list the folder", path, error.value());
+    std::ranges::sort(entries);
+    return entries;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> Directory::GetFiles(const std::filesystem::path& path,
+                                                       std::string_view searchPattern) {
+    return ListEntries(path, [&](const std::filesystem::directory_entry& entry, std::error_code& error) {
+        return entry.is_regular_file(error) && MatchesPattern(entry.path().filename().native(), searchPattern);
+    });
+}
+
+std::vector<std::filesystem::path> Directory::GetDirectories(const std::filesystem::path& path) {
+    return ListEntries(path, [](const std::filesystem::directory_entry& entry, std::error_code& error) {
+        return entry.is_directory(error);
+    });
+}
+
+bool Directory::MatchesPattern(std::string_view name, std::string_view pattern) {
+    // Greedy matching with one point to come back to: the last "*" seen and where in the name it
+    // began to stand. Linear in practice, never worse than name × pattern.
+    std::size_t n = 0, p = 0;
+    std::size_t starAt = std::string_view::npos, starName = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starAt = p++;
+            starName = n;
+        } else if (starAt != std::string_view::npos) {
+            p = starAt + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
 }  // namespace Platform::IO

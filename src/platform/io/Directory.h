@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform::IO {
@@ -18,6 +19,15 @@ public:
     static void Sync(const std::filesystem::path& path);
     // The names (without the folder part) of the files and folders in the folder, sorted.
     static std::vector<std::string> GetEntryNames(const std::filesystem::path& path);
+    // The paths (folder joined with the name) of the regular files in the folder whose names match
+    // the pattern, sorted: "*" stands for any run of characters, "?" for one, the rest for itself
+    // ("*.json"). Folders are not listed; sub-folders are not searched.
+    static std::vector<std::filesystem::path> GetFiles(const std::filesystem::path& path,
+                                                       std::string_view searchPattern = "*");
+    // The paths of the folders in the folder, sorted.
+    static std::vector<std::filesystem::path> GetDirectories(const std::filesystem::path& path);
+    // Whether the name matches the pattern of GetFiles; letter case counts.
+    static bool MatchesPattern(std::string_view name, std::string_view searchPattern);
 };
 
 }  // namespace Platform::IO

@@ -34,6 +34,21 @@ bool PngCodec::HasSignature(std::span<const std::uint8_t> data) {
     return data.size() >= Signature.size() && std::equal(Signature.begin(), Signature.end(), data.begin());
 }
 
+bool PngCodec::ReadSize(std::span<const std::uint8_t> data, std::uint32_t& width, std::uint32_t& height) {
+    // The signature, then the first chunk, which must be the header: its length (13), "IHDR",
+    // the width and the height, each four bytes, most significant first.
+    constexpr std::size_t HeaderEnd = 8 + 4 + 4 + 8;
+    if (!HasSignature(data) || data.size() < HeaderEnd) return false;
+    auto word = [&](std::size_t at) {
+        return std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 | std::uint32_t{data[at + 2]} << 8 |
+               std::uint32_t{data[at + 3]};
+    };
+    if (word(8) != 13 || data[12] != 'I' || data[13] != 'H' || data[14] != 'D' || data[15] != 'R') return false;
+    width = word(16);
+    height = word(20);
+    return true;
+}
+
 std::vector<std::uint8_t> PngCodec::Encode(std::span<const Color32> pixels, int width, int height) {
     PngImage png;
     png.image.width = static_cast<png_uint_32>(width);

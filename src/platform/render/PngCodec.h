@@ -14,6 +14,9 @@ namespace Platform {
 class PngCodec {
 public:
     static bool HasSignature(std::span<const std::uint8_t> data);
+    // The picture's sides as its header gives them, without decoding anything: false when the data
+    // does not begin with a PNG signature and header. The rest of the file is not checked.
+    static bool ReadSize(std::span<const std::uint8_t> data, std::uint32_t& width, std::uint32_t& height);
 
     // Pixels bottom row first, straight alpha; 8-bit RGBA out. Throws InvalidOperationException
     // when libpng cannot encode (it only fails when memory runs out).

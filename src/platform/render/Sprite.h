@@ -6,6 +6,9 @@
 // outlines in that space; a sprite given none has its rectangle as its one outline, so anything
 // that takes its shape from a sprite always gets one. A pixels-per-unit of 0 or less gives the
 // sprite no size.
+//
+// A sprite is an engine object: one loaded from an asset bundle is destroyed when the bundle is
+// unloaded with its assets, and Refs to it read empty from then on.
 
 #include <memory>
 #include <string>
@@ -14,11 +17,12 @@
 #include "platform/math/Bounds.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/object/Object.h"
 #include "platform/render/Texture2D.h"
 
 namespace Platform {
 
-struct Sprite {
+struct Sprite : public Object {
     // Pixels from each edge of rect.
     struct Border {
         float left = 0;

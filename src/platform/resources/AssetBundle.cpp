@@ -4,8 +4,12 @@
 
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "platform/io/ByteOrderMark.h"
 #include "platform/object/Exceptions.h"
+#include "platform/resources/AssetStore.h"
+#include "platform/resources/ResourceCache.h"
 
 namespace Platform {
 
@@ -74,13 +78,48 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
     return Finish(std::move(bundle), archive, error);
 }
 
+Task<LoadedBundle> AssetBundle::LoadFromFileAsync(fs::path path, Limits limits) {
+    co_await SwitchToThreadPool();
+    LoadedBundle loaded;
+    loaded.bundle = LoadFromFile(path, &loaded.error, limits);
+    co_await SwitchToMainThread();
+    co_return loaded;
+}
+
 std::shared_ptr<AssetBundle> AssetBundle::Finish(std::shared_ptr<AssetBundle> bundle, zip* archive, std::string* error) {
     bundle->_archive = archive;
-    if (std::optional<std::string> problem = bundle->ReadDirectory()) {
+    std::optional<std::string> problem = bundle->ReadDirectory();
+    if (!problem) problem = bundle->ReadIndex();
+    if (problem) {
         bundle->Close();
         return Refuse(error, bundle->Name(), *problem);
     }
+    Detail::ResourceCache::Current().Track(bundle);
     return bundle;
+}
+
+std::optional<std::string> AssetBundle::ReadIndex() {
+    std::optional<std::string> text;
+    try {
+        text = ReadFileLocked(AssetIndex::FileName, _limits.maxIndexBytes);
+    } catch (const IOException& damaged) {
+        return std::string(damaged.what());
+    }
+    if (!text) return std::nullopt;
+    AssetIndex index;
+    try {
+        index = AssetIndex::Parse(IO::ByteOrderMark::DecodeText(*text), _limits.index);
+    } catch (const FormatException& broken) {
+        return std::string(broken.what());
+    }
+    for (const AssetIndexEntry& entry : index.Entries())
+        if (_byName.find(entry.file) == _byName.end())
+            return fmt::format("its index names the file '{0}' for the asset '{1}', which it does not hold", entry.file,
+                               entry.name);
+    // The store reads through the bundle while the bundle's lock is held by the load that asks.
+    auto readFile = [this](const std::string& file, std::uint64_t maxBytes) { return ReadFileLocked(file, maxBytes); };
+    _store = std::make_unique<AssetStore>("the asset bundle" + Quoted(Name()), std::move(index), readFile, _limits);
+    return std::nullopt;
 }
 
 std::optional<std::string> AssetBundle::ReadDirectory() {
@@ -113,6 +152,8 @@ std::optional<std::string> AssetBundle::ReadDirectory() {
     return std::nullopt;
 }
 
+AssetBundle::AssetBundle(std::string name, Limits limits) : Object(std::move(name)), _limits(limits) {}
+
 AssetBundle::~AssetBundle() { Close(); }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
@@ -130,7 +171,7 @@ bool AssetBundle::Contains(std::string_view name) const {
 
 std::optional<std::string> AssetBundle::LoadBytes(std::string_view name) const {
     std::lock_guard lock(_mutex);
-    if (!_archive) throw MissingReferenceException("The asset bundle" + Quoted(Name()) + " has been unloaded.");
+    CheckLoaded();
     auto found = _byName.find(name);
     if (found == _byName.end()) return std::nullopt;
     return ReadEntry(_entries[found->second]);
@@ -140,6 +181,52 @@ std::optional<std::string> AssetBundle::LoadText(std::string_view name) const {
     std::optional<std::string> bytes = LoadBytes(name);
     if (!bytes) return std::nullopt;
     return IO::ByteOrderMark::DecodeText(*bytes);
+}
+
+std::optional<std::string> AssetBundle::ReadFileLocked(std::string_view name, std::uint64_t maxBytes) const {
+    auto found = _byName.find(name);
+    if (found == _byName.end()) return std::nullopt;
+    const Entry& entry = _entries[found->second];
+    if (entry.size > maxBytes)
+        throw IOException(fmt::format("The file '{0}' of the asset bundle{1} holds {2} bytes, more than the limit of {3}.",
+                                      entry.name, Quoted(Name()), entry.size, maxBytes));
+    return ReadEntry(entry);
+}
+
+void AssetBundle::CheckLoaded() const {
+    if (!_archive) throw MissingReferenceException("The asset bundle" + Quoted(Name()) + " has been unloaded.");
+}
+
+std::shared_ptr<Object> AssetBundle::LoadAny(std::string_view name, const std::string& type, std::string* error) const {
+    std::lock_guard lock(_mutex);
+    CheckLoaded();
+    if (!_store) {
+        if (error) *error = fmt::format("The asset bundle{0} has no index of assets.", Quoted(Name()));
+        return nullptr;
+    }
+    return _store->Load(name, type, error);
+}
+
+std::vector<std::shared_ptr<Object>> AssetBundle::LoadAllAny(const std::string& type, std::string* error) const {
+    std::lock_guard lock(_mutex);
+    CheckLoaded();
+    if (error) error->clear();
+    return _store ? _store->LoadAll(type, error) : std::vector<std::shared_ptr<Object>>{};
+}
+
+bool AssetBundle::ContainsAsset(std::string_view name, std::string_view type) const {
+    std::lock_guard lock(_mutex);
+    return _store && _store->Index().Find(name, type) != nullptr;
+}
+
+std::string AssetBundle::NotOfType(const Object& asset, const std::string& type) {
+    return fmt::format("The asset '{0}' is a {1}, not the {2} asked for.", asset.Name(), RuntimeFullTypeName(typeid(asset)),
+                       type);
+}
+
+std::size_t AssetBundle::ReleaseUnusedAssets() {
+    std::lock_guard lock(_mutex);
+    return _store ? _store->ReleaseUnused() : 0;
 }
 
 std::string AssetBundle::ReadEntry(const Entry& entry) const {
@@ -167,11 +254,14 @@ std::string AssetBundle::ReadEntry(const Entry& entry) const {
 
 void AssetBundle::Unload() {
     std::lock_guard lock(_mutex);
+    if (_store) _store->DestroyAll();
     Close();
     MarkDestroyed();
 }
 
 void AssetBundle::Close() noexcept {
+    // The assets loaded so far stay with whoever holds them: only Unload destroys them.
+    _store.reset();
     if (_archive) zip_discard(_archive);
     _archive = nullptr;
     _entries.clear();

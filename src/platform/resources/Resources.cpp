@@ -5,8 +5,12 @@
 #include <fstream>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "platform/app/Engine.h"
 #include "platform/object/Exceptions.h"
+#include "platform/resources/AssetIndex.h"
+#include "platform/resources/ResourceCache.h"
 
 namespace Platform {
 
@@ -53,7 +57,32 @@ std::string ReadAll(const fs::path& path) {
     return text;
 }
 
+bool IsAssetFolder(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_regular_file(folder / AssetIndex::FileName, error);
+}
+
 }  // namespace
+
+std::shared_ptr<Object> Resources::LoadAny(std::string_view name, const std::string& type, std::string* error) {
+    const fs::path relative = CheckedRelativeName(name);
+    if (error) error->clear();
+    Detail::ResourceCache& cache = Detail::ResourceCache::Current();
+    for (const fs::path& folder : ResourceFolders()) {
+        if (folder.empty()) continue;
+        const fs::path whole = folder / relative;
+        if (IsAssetFolder(whole)) return cache.Load(whole, relative.generic_string(), std::nullopt, type, error);
+        const fs::path parent = whole.parent_path();
+        if (relative.has_parent_path() && IsAssetFolder(parent))
+            return cache.Load(parent, relative.parent_path().generic_string(), relative.filename().string(), type, error);
+    }
+    return nullptr;
+}
+
+Task<> Resources::UnloadUnusedAssets() {
+    Detail::ResourceCache::Current().ReleaseUnused();
+    co_return;
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
     std::optional<fs::path> file = FindFile(CheckedRelativeName(name));

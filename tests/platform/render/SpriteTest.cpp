@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,13 @@ using Platform::Vector2;
 using Platform::Vector3;
 using Testing::VectorNear;
 
-Sprite MakeSprite(Vector2 pivot) {
-    Sprite sprite;
-    sprite.name = "chest";
-    sprite.rect = {10, 20, 200, 100};
-    sprite.pivot = pivot;
-    sprite.pixelsPerUnit = 100;
+// Sprites are engine objects, made on the heap and never copied.
+std::unique_ptr<Sprite> MakeSprite(Vector2 pivot) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = "chest";
+    sprite->rect = {10, 20, 200, 100};
+    sprite->pivot = pivot;
+    sprite->pixelsPerUnit = 100;
     return sprite;
 }
 
@@ -38,7 +40,8 @@ TEST(SpriteTest, ItsBoundsAreItsRectInUnitsAroundThePivot) {
         {{0.5f, 0.5f}, -100, {0, 0, 0}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        Sprite sprite = MakeSprite(c.pivot);
+        auto made = MakeSprite(c.pivot);
+        Sprite& sprite = *made;
         sprite.pixelsPerUnit = c.pixelsPerUnit;
         SCOPED_TRACE(testing::PrintToString(c.pivot) + " at " + std::to_string(c.pixelsPerUnit));
         EXPECT_TRUE(VectorNear(sprite.GetBounds().center, c.center));
@@ -47,7 +50,8 @@ TEST(SpriteTest, ItsBoundsAreItsRectInUnitsAroundThePivot) {
 }
 
 TEST(SpriteTest, WithoutAPhysicsShapeItsRectangleIsItsOutline) {
-    Sprite sprite = MakeSprite({0.25f, 0.5f});
+    auto made = MakeSprite({0.25f, 0.5f});
+    Sprite& sprite = *made;
     std::vector<Vector2> points{{9, 9}};
     ASSERT_EQ(sprite.GetPhysicsShapeCount(), 1);
     EXPECT_EQ(sprite.GetPhysicsShapePointCount(0), 4);
@@ -56,7 +60,8 @@ TEST(SpriteTest, WithoutAPhysicsShapeItsRectangleIsItsOutline) {
 }
 
 TEST(SpriteTest, GivesItsOwnPhysicsShapesAndRefusesIndicesItDoesNotHave) {
-    Sprite sprite = MakeSprite({0.5f, 0.5f});
+    auto made = MakeSprite({0.5f, 0.5f});
+    Sprite& sprite = *made;
     sprite.physicsShape = {{{0, 0}, {1, 0}, {0, 1}}, {{2, 2}, {3, 2}, {3, 3}, {2, 3}, {2.5f, 3.5f}}};
     std::vector<Vector2> points;
     ASSERT_EQ(sprite.GetPhysicsShapeCount(), 2);

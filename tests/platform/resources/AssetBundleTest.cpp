@@ -21,7 +21,7 @@ using Platform::AssetBundle;
 using Testing::ZipEntry;
 
 const std::vector<ZipEntry> LevelEntries = {
-    {"assets.json", "[{\"name\": \"level01\"}]"},
+    {"assets.json", "[{\"name\": \"level01\", \"type\": \"TextAsset\", \"file\": \"level01.json\"}]"},
     {"sprites/", ""},
     {"sprites/bg.png", std::string(5000, 'p')},
     {"level01.json", "\xEF\xBB\xBF{\"Id\": \"level01\"}"},
