@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "SdkStartup.h"
 #include "UiDemo.h"
 #include "kivo/KivoEntryPoints.h"
 #include "platform/app/DeviceScript.h"
@@ -86,6 +87,7 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     Kivo::RegisterEntryPoints();
     Velmo::Ostrel::RegisterEntryPoints();
     engine.Start();
+    Spyglade::SdkStartup::Start();
     if (options.uiDemo) Spyglade::UiDemo::Start();
 
     std::unique_ptr<Platform::GameWindow> window = OpenWindow(options);

@@ -103,6 +103,22 @@ SCRIPT
     ! grep -q "running headless" "$work/err.txt" || fail "the window did not open: $(cat "$work/err.txt")"
     [ -s "$work/data/shots.png" ] || fail "no screenshot in the data folder"
     ;;
+  first_run_starts_the_sdk_and_stores_its_first_values)
+    printf 'at 9.5 focus off\n' > "$work/run.script"
+    pref() { sqlite3 "$work/data/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$1'"; }
+    "$game" --data-dir "$work/data" --seconds 10 --script "$work/run.script" > /dev/null 2>&1
+    log="$work/data/kivologs/kivo_logs.log"
+    grep -q "\[OstrelInitializer\] First run detected." "$log" || fail "no first run in the log"
+    grep -q "SDK start-up completed, loading bar at 1.00" "$log" || fail "the SDK start-up did not call back"
+    [ "$(pref isFirstRun)" = "False" ] || fail "isFirstRun is '$(pref isFirstRun)'"
+    group=$(pref OST.Group)
+    [[ "$group" =~ ^[0-9]+$ ]] && [ "$group" -lt 100 ] || fail "OST.Group is '$group'"
+    [ -n "$(pref OST.Version.First)" ] || fail "no OST.Version.First"
+    "$game" --data-dir "$work/data" --seconds 10 --script "$work/run.script" > /dev/null 2>&1
+    ! grep -q "First run detected." "$log" || fail "a second run found a first run"
+    grep -q "SDK start-up completed" "$log" || fail "the second start-up did not call back"
+    [ "$(pref OST.Group)" = "$group" ] || fail "the group changed"
+    ;;
   first_run_asks_consent_and_the_second_does_not)
     # The simulated device is in "DE" with no fresh location: the consent vendor's form is shown
     # and answered by its default outcome.

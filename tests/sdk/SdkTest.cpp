@@ -1,10 +1,8 @@
 #include "SdkTest.h"
 
-#include <fstream>
-
 #include "platform/app/Application.h"
-#include "platform/vendors/VendorSettings.h"
 #include "sdk/OstrelEntryPoints.h"
+#include "support/VendorCalls.h"
 
 namespace SdkTests {
 
@@ -20,13 +18,6 @@ void SdkTest::StartEngine() {
     Engine().Start();
 }
 
-std::vector<nlohmann::json> SdkTest::VendorCalls(std::string_view role) const {
-    std::vector<nlohmann::json> calls;
-    std::ifstream in(Platform::Vendors::VendorSettings::CallLogPath(role));
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty()) calls.push_back(nlohmann::json::parse(line));
-    return calls;
-}
+std::vector<nlohmann::json> SdkTest::VendorCalls(std::string_view role) const { return Testing::VendorCalls(role); }
 
 }  // namespace SdkTests

@@ -1,6 +1,8 @@
 #pragma once
 // The store a build is made for.
 
+#include <string>
+
 namespace Velmo::Ostrel::Core {
 
 enum class Store {
@@ -14,5 +16,8 @@ enum class Store {
     Xiaomi = 4,
     Oppo = 5,
 };
+
+// The member's name ("PlayStore"); a value without a member gives its number.
+std::string StoreName(Store store);
 
 }  // namespace Velmo::Ostrel::Core

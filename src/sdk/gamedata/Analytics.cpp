@@ -10,6 +10,11 @@
 namespace Velmo::Ostrel::GameData {
 
 namespace {
+std::vector<EventParam> WithExtras(std::vector<EventParam> parameters, const std::vector<EventParam>& extras) {
+    parameters.insert(parameters.end(), extras.begin(), extras.end());
+    return parameters;
+}
+
 std::unique_ptr<Internal::BaseAnalyticsManager> ChooseService() {
     using Data::FirebaseAnalyticsManager;
     auto service = Core::Internal::ReflectionHelper::CreateVendorAdapter<Internal::BaseAnalyticsManager,
@@ -41,5 +46,30 @@ void Analytics::SetUserProperty(const std::string& name, std::int64_t value) {
 void Analytics::SetCustomKey(const std::string& key, const std::string& value) { Instance().SetCustomKey(key, value); }
 void Analytics::CrashlyticsLog(const std::string& message) { Instance().CrashlyticsLog(message); }
 void Analytics::SubmitQueuedObjects() { Instance().SubmitQueuedObjects(); }
+
+void Analytics::LogLevelStartEvent(const std::string& mode, int levelId, const std::vector<EventParam>& extraParams) {
+    LogEvent("level_start", WithExtras({{"mode", mode}, {"id", levelId}}, extraParams));
+}
+
+void Analytics::LogLevelEndEvent(const std::string& mode, int levelId, bool success, float duration,
+                                 const std::vector<EventParam>& extraParams) {
+    LogEvent("level_advanced",
+             WithExtras({{"mode", mode}, {"id", levelId}, {"status", success ? 1 : -1}, {"dur", duration}}, extraParams));
+}
+
+void Analytics::LogGameCurrencyChangeEvent(const std::string& screen, const std::string& currency, int diffValue,
+                                           int finalValue, const std::string& reason,
+                                           const std::vector<EventParam>& extraParams) {
+    LogEvent("game_currency_change", WithExtras({{"screen", screen},
+                                                 {"cur", currency},
+                                                 {"value", diffValue},
+                                                 {"final", finalValue},
+                                                 {"reason", reason}},
+                                                extraParams));
+}
+
+void Analytics::LogUserIdSetEvent(const std::string& id, const std::string& source) {
+    LogEvent("user_id_set", {{"id", id}, {"source", source}});
+}
 
 }  // namespace Velmo::Ostrel::GameData

@@ -37,6 +37,17 @@ public:
     static void CrashlyticsLog(const std::string& message);
     // Replays what was queued before the vendor was ready (its start-up calls it).
     static void SubmitQueuedObjects();
+
+    // The SDK's events: "level_start" ("mode", "id", extras), "level_advanced" ("mode", "id",
+    // "status" 1 or -1, "dur", extras), "game_currency_change" ("screen", "cur", "value", "final",
+    // "reason", extras) and "user_id_set" ("id", "source"). The extras follow in their order.
+    static void LogLevelStartEvent(const std::string& mode, int levelId, const std::vector<EventParam>& extraParams);
+    static void LogLevelEndEvent(const std::string& mode, int levelId, bool success, float duration,
+                                 const std::vector<EventParam>& extraParams);
+    static void LogGameCurrencyChangeEvent(const std::string& screen, const std::string& currency, int diffValue,
+                                           int finalValue, const std::string& reason,
+                                           const std::vector<EventParam>& extraParams);
+    static void LogUserIdSetEvent(const std::string& id, const std::string& source);
 };
 
 }  // namespace Velmo::Ostrel::GameData

@@ -4,11 +4,18 @@
 // modules.
 
 #include "sdk/core/HostManagerPlaceholder.h"
+#include "sdk/core/UserIdentificationPlaceholder.h"
 #include "sdk/core/internal/AssemblyLocatorAndroid.h"
 #include "sdk/core/internal/AssemblyLocatorPlaceholder.h"
 #include "sdk/core/internal/LogPlaceholder.h"
+#include "sdk/core/internal/NativeDataPlaceholder.h"
 #include "sdk/core/internal/TypeRegistry.h"
+#include "sdk/core/tools/DeviceClassifierPlaceholder.h"
+#include "sdk/core/tools/InAppRatingPlaceholder.h"
+#include "sdk/core/tools/NotificationManagerPlaceholder.h"
+#include "sdk/core/tools/PreciseLocalePlaceholder.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
+#include "sdk/monetization/max/MaxAdManager.h"
 #include "sdk/privacy/GdprManagerAndroid.h"
 #include "sdk/privacy/GdprManagerPlaceholder.h"
 #include "sdk/privacy/GoogleCMP.h"
@@ -24,6 +31,12 @@ void RegisterBuiltInTypes() {
     // Platform services.
     TypeRegistry::Register<LogPlaceholder>();
     TypeRegistry::Register<HostManagerPlaceholder>();
+    TypeRegistry::Register<NativeDataPlaceholder>();
+    TypeRegistry::Register<Tools::DeviceClassifierPlaceholder>();
+    TypeRegistry::Register<Tools::PreciseLocalePlaceholder>();
+    TypeRegistry::Register<Tools::InAppRatingPlaceholder>();
+    TypeRegistry::Register<Tools::NotificationManagerPlaceholder>();
+    TypeRegistry::Register<UserIdentificationPlaceholder>();
     TypeRegistry::Register<Privacy::NativeConsentPlaceholder>();
     TypeRegistry::Register<Privacy::NativeConsentAndroid>();
     TypeRegistry::Register<Privacy::GdprManagerPlaceholder>();
@@ -34,6 +47,8 @@ void RegisterBuiltInTypes() {
     TypeRegistry::RegisterName(Data::FirebaseAnalyticsManager::VendorTypeName,
                                Data::FirebaseAnalyticsManager::VendorModule);
     TypeRegistry::Register<Data::FirebaseAnalyticsManager>(Data::FirebaseAnalyticsManager::Module);
+    // Ad mediations.
+    TypeRegistry::Register<Monetization::Internal::Max::MaxAdManager>(Monetization::Internal::Max::MaxAdManager::Module);
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

@@ -17,12 +17,16 @@
 #include "sdk/core/ConnectionListener.h"
 #include "sdk/core/Log.h"
 #include "sdk/core/RoutineManager.h"
+#include "sdk/core/UserData.h"
 #include "sdk/core/UserIdentification.h"
 #include "sdk/core/internal/Tag.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/core/tools/NativeData.h"
+#include "sdk/core/tools/NotificationManager.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/monetization/Ads.h"
 #include "sdk/privacy/PrivacyManager.h"
 
 namespace Velmo::Ostrel::Core::Internal {
@@ -78,16 +82,16 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<AppPauseTracker>("Init"),
         Pending("Velmo.Ostrel.Core.PersistentData", "Init"),
         Pending("Velmo.Ostrel.Core.SessionTracker", "Init"),
-        Pending("Velmo.Ostrel.Core.UserData", "Init"),
+        Step<UserData>("Init", &UserData::Init),
         Pending("Velmo.Ostrel.GameData.DateTimeAPI", "Init"),
         Step<GameData::Analytics>("Init", &GameData::Analytics::Init),
         Pending("Velmo.Ostrel.GameData.Internal.EventRate", "Init"),
         Pending("Velmo.Ostrel.GameData.Internal.CountryTierTracker", "Init"),
-        Step<UserIdentification>("Init"),
-        Step<Tools::Cloud::UserDataSynchronizer>("Init"),
+        Step<UserIdentification>("Init", &UserIdentification::Init),
+        Step<Tools::Cloud::UserDataSynchronizer>("Init", &Tools::Cloud::UserDataSynchronizer::Init),
         Step<Privacy::PrivacyManager>("Init", &Privacy::PrivacyManager::Init),
         Pending("Velmo.Ostrel.Tools.OrientationManager", "Init"),
-        Pending("Velmo.Ostrel.Monetization.Ads", "EarlyInit"),
+        Step<Monetization::Ads>("EarlyInit", &Monetization::Ads::EarlyInit),
         Pending("Velmo.Ostrel.Tools.Updater", "Init"),
         Pending("Velmo.Ostrel.GameData.RevenueTracker", "Init"),
         Pending("Velmo.Ostrel.GameData.FPSTracker", "Init"),
@@ -105,9 +109,9 @@ const StartupStep& Initializer::DebugConsoleStep() {
 std::span<const StartupStep> Initializer::LateSteps() {
     static const std::array<StartupStep, 12> steps{
         Pending("Velmo.Ostrel.Tools.ArcadePromotionManager", "Init"),
-        Pending("Velmo.Ostrel.Tools.NativeData", "InitMuteCheck"),
+        Step<Tools::NativeData>("InitMuteCheck", &Tools::NativeData::InitMuteCheck),
         Pending("Velmo.Ostrel.GameData.AppsFlyer", "EarlyInit"),
-        Pending("Velmo.Ostrel.Tools.NotificationManager", "Init"),
+        Step<Tools::NotificationManager>("Init", &Tools::NotificationManager::Init),
         Pending("Velmo.Ostrel.Monetization.PenaltyManager", "Init"),
         Pending("Velmo.Ostrel.GameData.Internal.FastConversionTracker", "Init"),
         Pending("Velmo.Ostrel.Tools.DeeplinkManager", "Init"),
@@ -124,7 +128,7 @@ std::span<const StartupStep> Initializer::PostPrivacySteps() {
     static const std::array<StartupStep, 4> steps{
         Pending("Velmo.Ostrel.GameData.AppsFlyer", "Init"),
         Pending("Velmo.Ostrel.GameData.FacebookSDK", "Init"),
-        Pending("Velmo.Ostrel.Monetization.Ads", "Init"),
+        Step<Monetization::Ads>("Init", &Monetization::Ads::Init),
         Pending("Velmo.Ostrel.Tools.NativeConsentBeggar", "Init"),
     };
     return steps;

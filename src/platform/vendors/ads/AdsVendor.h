@@ -1,0 +1,58 @@
+#pragma once
+// The simulated ad-mediation SDK (role "ads"): fullscreen interstitial and rewarded ads and one
+// banner. Every show is answered exactly once on the main thread with the outcome the vendor plays
+// (VendorSettings), unless that outcome is "never":
+//
+//   success          the ad ran to its end (a rewarded ad granted its reward): 0.5 s of realtime
+//                    after the show
+//   no-fill          no ad to show: after Update of the next frame
+//   no-connection    no network and no ad loaded: after Update of the next frame
+//   failed-to-play   the ad failed while playing: 0.5 s of realtime after the show
+//   aborted          a rewarded ad closed before its reward: 0.5 s of realtime after the show; an
+//                    interstitial has no reward to lose, so for it this plays as success
+//   never            no answer at all
+//
+// A show before the vendor is initialized is answered no-fill (nothing is loaded). Records:
+// {"call":"initialize"}, {"call":"answer","to":"initialize"}, {"call":"show","format":
+// "interstitial"|"rewarded","screen":...,"reason":...}, {"call":"answer","to":"show","format":...,
+// "outcome":...}, {"call":"banner_show"}, {"call":"banner_hide"}.
+
+#include <functional>
+#include <string_view>
+
+#include "platform/vendors/SimulatedVendor.h"
+
+namespace Platform::Vendors {
+
+class AdsVendor : public SimulatedVendor {
+public:
+    enum class Format { Interstitial, Rewarded };
+    enum class ShowResult { Success, NoFill, NoConnection, FailedToPlay, Aborted };
+
+    static AdsVendor& Instance();
+    static const char* FormatName(Format format);
+    // The name of the outcome that gives the result, as the role's table spells it ("no-fill").
+    static const char* ShowResultName(ShowResult result);
+
+    // Starts the SDK; the answer comes on the main thread, after which IsInitialized is true.
+    void Initialize(std::function<void()> initialized);
+    bool IsInitialized() const;
+
+    void Show(Format format, std::string_view screen, std::string_view reason, std::function<void(ShowResult)> answer);
+    void ShowBanner();
+    void HideBanner();
+    bool IsBannerShown() const;
+
+private:
+    AdsVendor();
+    void OnReset() override {
+        _initialized = false;
+        _bannerShown = false;
+    }
+    void Deliver(Format format, ShowResult result, const std::function<void(ShowResult)>& answer);
+
+    bool _initialized = false;
+    bool _bannerShown = false;
+};
+
+}  // namespace Platform::Vendors

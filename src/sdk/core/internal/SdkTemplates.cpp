@@ -1,0 +1,104 @@
+#include "sdk/core/internal/SdkTemplates.h"
+
+#include <string>
+
+#include "platform/object/Exceptions.h"
+#include "platform/render/Color.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/PrefabLibrary.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+
+namespace Velmo::Ostrel::Core::Internal {
+
+namespace {
+
+Platform::RectTransform& Rect(Platform::GameObject& root) {
+    auto* rect = dynamic_cast<Platform::RectTransform*>(root.GetTransform());
+    if (!rect) throw Platform::InvalidOperationException("An SDK template is built on a UI object.");
+    return *rect;
+}
+
+void Stretch(Platform::GameObject& root) {
+    Platform::RectTransform& rect = Rect(root);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+}
+
+// A rectangle anchored at (x, y) of its parent, of the given size in canvas units.
+void Place(Platform::GameObject& root, Platform::Vector2 anchor, Platform::Vector2 size) {
+    Platform::RectTransform& rect = Rect(root);
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+}
+
+Platform::UI::Image& Fill(Platform::GameObject& root, const Platform::Color& color) {
+    auto* image = root.AddComponent<Platform::UI::Image>();
+    image->SetColor(color);
+    return *image;
+}
+
+void BuildCanvas(Platform::GameObject& root) {
+    auto* canvas = root.AddComponent<Platform::UI::Canvas>();
+    canvas->SetRenderMode(Platform::UI::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(SdkTemplates::CanvasSortingOrder);
+    auto* scaler = root.AddComponent<Platform::UI::CanvasScaler>();
+    scaler->SetUiScaleMode(Platform::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    root.AddComponent<Platform::UI::GraphicRaycaster>();
+}
+
+void BuildLoadingBlocker(Platform::GameObject& root) {
+    Stretch(root);
+    Fill(root, {0, 0, 0, 0.5f}).SetRaycastTarget(true);
+    root.SetActive(false);
+}
+
+void BuildAdminPanel(Platform::GameObject& root) {
+    Stretch(root);
+    Fill(root, {0.1f, 0.1f, 0.12f, 0.95f});
+}
+
+void BuildAdminPanelButton(Platform::GameObject& root) {
+    Place(root, {1, 1}, {120, 120});
+    Fill(root, {1, 1, 1, 0.01f});
+}
+
+void BuildScreenShotButton(Platform::GameObject& root) {
+    Place(root, {0, 1}, {120, 120});
+    Fill(root, {1, 1, 1, 0.6f});
+}
+
+void BuildHeaderArea(Platform::GameObject& root) {
+    Platform::RectTransform& rect = Rect(root);
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 60});
+    Fill(root, {0.85f, 0.2f, 0.2f, 0.8f}).SetRaycastTarget(false);
+}
+
+void RegisterIfMissing(std::string_view name, Platform::Prefab::Builder builder) {
+    if (Platform::PrefabLibrary::Find(name)) return;
+    Platform::PrefabLibrary::Register(std::string(name), std::move(builder), Platform::Prefab::Root::UI);
+}
+
+}  // namespace
+
+void SdkTemplates::RegisterMissing() {
+    RegisterIfMissing(CanvasName, &BuildCanvas);
+    RegisterIfMissing(LoadingBlockerName, &BuildLoadingBlocker);
+    RegisterIfMissing(AdminPanelName, &BuildAdminPanel);
+    RegisterIfMissing(AdminPanelButtonName, &BuildAdminPanelButton);
+    RegisterIfMissing(ScreenShotButtonName, &BuildScreenShotButton);
+    RegisterIfMissing(HeaderAreaName, &BuildHeaderArea);
+}
+
+}  // namespace Velmo::Ostrel::Core::Internal

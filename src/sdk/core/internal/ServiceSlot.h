@@ -1,0 +1,25 @@
+#pragma once
+// The one service object of a platform-service facade: made on first use through the service
+// locator (ReflectionHelper::GetServiceInstance of the base) and kept for the process. A
+// constructor that throws leaves nothing kept, and the next use tries again. Main thread.
+
+#include <memory>
+
+#include "sdk/core/internal/ReflectionHelper.h"
+
+namespace Velmo::Ostrel::Core::Internal {
+
+template <typename Base>
+class ServiceSlot {
+public:
+    Base& Get() {
+        if (!_instance) _instance = ReflectionHelper::GetServiceInstance<Base>();
+        return *_instance;
+    }
+    bool Exists() const { return _instance != nullptr; }
+
+private:
+    std::unique_ptr<Base> _instance;
+};
+
+}  // namespace Velmo::Ostrel::Core::Internal

@@ -1,0 +1,25 @@
+#pragma once
+// Facts about the device and the installed app, read through one service object made on first use
+// (the platform's class, NativeDataPlaceholder where there is none) and kept for the process.
+// Built so far: the install source, the installer package name and the late start-up step
+// InitMuteCheck. Main thread.
+
+#include <string>
+
+#include "sdk/core/Store.h"
+#include "sdk/core/internal/BaseNativeData.h"
+
+namespace Velmo::Ostrel::Tools {
+
+class NativeData {
+public:
+    NativeData() = delete;
+
+    static Core::Internal::BaseNativeData& Instance();
+
+    static Core::Store InstallSource() { return Instance().InstallSource(); }
+    static std::string InstallerPackageName() { return Instance().InstallerPackageName(); }
+    static void InitMuteCheck() { Instance().InitMuteCheck(); }
+};
+
+}  // namespace Velmo::Ostrel::Tools

@@ -1,0 +1,44 @@
+#include "sdk/monetization/max/MaxInterstitialController.h"
+
+#include "platform/loop/Time.h"
+#include "platform/vendors/ads/AdsVendor.h"
+#include "sdk/core/tools/internal/ListenerControlExtensions.h"
+
+namespace Velmo::Ostrel::Monetization::Internal::Max {
+
+namespace {
+using Platform::Vendors::AdsVendor;
+
+AdAttemptResult ToAttemptResult(AdsVendor::ShowResult result) {
+    switch (result) {
+        case AdsVendor::ShowResult::Success:
+        case AdsVendor::ShowResult::Aborted: return AdAttemptResult::Success;
+        case AdsVendor::ShowResult::NoFill: return AdAttemptResult::NoFill;
+        case AdsVendor::ShowResult::NoConnection: return AdAttemptResult::NoConnection;
+        case AdsVendor::ShowResult::FailedToPlay: return AdAttemptResult::FailedToPlay;
+    }
+    return AdAttemptResult::FailedToPlay;
+}
+}  // namespace
+
+bool MaxInterstitialController::IsReady() const { return _isActivated && AdsVendor::Instance().IsInitialized(); }
+
+AdAttemptResult MaxInterstitialController::CanShow(const AdConditionModifier*) {
+    return IsReady() ? AdAttemptResult::Success : AdAttemptResult::NotReady;
+}
+
+void MaxInterstitialController::Show(const GameData::ScreenInternal& screen, const std::string& reason,
+                                     Callback callback, const AdConditionModifier*) {
+    _lastImpressionTime = Platform::Time::RealtimeSinceStartup();
+    AdsVendor::Instance().Show(AdsVendor::Format::Interstitial, screen.name, reason,
+                               [callback = std::move(callback)](AdsVendor::ShowResult result) {
+                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback,
+                                                                                          ToAttemptResult(result));
+                               });
+}
+
+float MaxInterstitialController::TimeSinceLastImpression() const {
+    return static_cast<float>(Platform::Time::RealtimeSinceStartup() - _lastImpressionTime);
+}
+
+}  // namespace Velmo::Ostrel::Monetization::Internal::Max

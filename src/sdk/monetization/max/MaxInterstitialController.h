@@ -1,0 +1,31 @@
+#pragma once
+// The primary mediation's interstitial over the simulated ad-mediation SDK (platform/vendors/ads):
+// each show goes to the SDK with its screen's name and reason, and the SDK's answer reaches the
+// callback on the main thread through SafeInvoke as the matching AdAttemptResult (success Success,
+// no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay). Built so far: the
+// show; gating, pacing, loading and the analytics around it come with the interstitial controller.
+
+#include "sdk/monetization/IInterstitialController.h"
+
+namespace Velmo::Ostrel::Monetization::Internal::Max {
+
+class MaxInterstitialController : public IInterstitialController {
+public:
+    void Activate() override { _isActivated = true; }
+    void Deactivate() override { _isActivated = false; }
+    double LoadedAdEcpm() const override { return 0; }
+    // Success when the SDK is ready, else NotReady.
+    AdAttemptResult CanShow(const AdConditionModifier* modifier) override;
+    void Show(const GameData::ScreenInternal& screen, const std::string& reason, Callback callback,
+              const AdConditionModifier* modifier) override;
+    void SkipNextBgInter(bool) override {}
+    void SetBGInterScreenActive(bool) override {}
+    bool IsReady() const override;
+    float TimeSinceLastImpression() const override;
+
+private:
+    bool _isActivated = true;
+    double _lastImpressionTime = -1000;
+};
+
+}  // namespace Velmo::Ostrel::Monetization::Internal::Max

@@ -1,0 +1,40 @@
+#include "sdk/monetization/max/MaxRewardedController.h"
+
+#include "platform/loop/Time.h"
+#include "platform/vendors/ads/AdsVendor.h"
+#include "sdk/core/tools/internal/ListenerControlExtensions.h"
+
+namespace Velmo::Ostrel::Monetization::Internal::Max {
+
+namespace {
+using Platform::Vendors::AdsVendor;
+
+RewardedAttemptResult ToAttemptResult(AdsVendor::ShowResult result) {
+    switch (result) {
+        case AdsVendor::ShowResult::Success: return RewardedAttemptResult::Success;
+        case AdsVendor::ShowResult::Aborted: return RewardedAttemptResult::Aborted;
+        case AdsVendor::ShowResult::NoFill: return RewardedAttemptResult::NoFill;
+        case AdsVendor::ShowResult::NoConnection: return RewardedAttemptResult::NoConnection;
+        case AdsVendor::ShowResult::FailedToPlay: return RewardedAttemptResult::FailedToPlay;
+    }
+    return RewardedAttemptResult::FailedToPlay;
+}
+}  // namespace
+
+bool MaxRewardedController::IsReady() const { return _isActivated && AdsVendor::Instance().IsInitialized(); }
+
+void MaxRewardedController::Show(const GameData::ScreenInternal& screen, const std::string& reason,
+                                 Callback callback) {
+    _lastImpressionTime = Platform::Time::RealtimeSinceStartup();
+    AdsVendor::Instance().Show(AdsVendor::Format::Rewarded, screen.name, reason,
+                               [callback = std::move(callback)](AdsVendor::ShowResult result) {
+                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback,
+                                                                                          ToAttemptResult(result));
+                               });
+}
+
+float MaxRewardedController::TimeSinceLastImpression() const {
+    return static_cast<float>(Platform::Time::RealtimeSinceStartup() - _lastImpressionTime);
+}
+
+}  // namespace Velmo::Ostrel::Monetization::Internal::Max

@@ -1,0 +1,26 @@
+#pragma once
+// The primary mediation's rewarded ad over the simulated ad-mediation SDK: each show goes to the
+// SDK with its screen's name and reason, and the SDK's answer reaches the callback on the main
+// thread through SafeInvoke as the matching RewardedAttemptResult (success Success, aborted
+// Aborted, no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay). Built so far:
+// the show; loading, retries and the analytics around it come with the rewarded controller.
+
+#include "sdk/monetization/IRewardedController.h"
+
+namespace Velmo::Ostrel::Monetization::Internal::Max {
+
+class MaxRewardedController : public IRewardedController {
+public:
+    void Activate() override { _isActivated = true; }
+    void Deactivate() override { _isActivated = false; }
+    double LoadedAdEcpm() const override { return 0; }
+    void Show(const GameData::ScreenInternal& screen, const std::string& reason, Callback callback) override;
+    bool IsReady() const override;
+    float TimeSinceLastImpression() const override;
+
+private:
+    bool _isActivated = true;
+    double _lastImpressionTime = -1000;
+};
+
+}  // namespace Velmo::Ostrel::Monetization::Internal::Max

@@ -1,0 +1,14 @@
+#pragma once
+// The calls a simulated vendor recorded in this engine's data folder, one JSON object each, in
+// order; none when it recorded nothing.
+
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace Testing {
+
+std::vector<nlohmann::json> VendorCalls(std::string_view role);
+
+}  // namespace Testing
