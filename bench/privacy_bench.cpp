@@ -23,7 +23,7 @@
 #include "sdk/privacy/PrivacyManager.h"
 #include "sdk/privacy/TCFManager.h"
 #include "sdk/privacy/TCStringParser.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/gamedata/GeoLocation.h"
 
 #include "AllocationCount.h"
 #include "BenchEngine.h"
@@ -85,8 +85,7 @@ BENCHMARK(BM_OpenSslDecodeBlock);
 using Velmo::Ostrel::Privacy::PrivacyManager;
 using Velmo::Ostrel::Privacy::TCFManager;
 using Velmo::Ostrel::Privacy::TCFStatus;
-using Velmo::Ostrel::Privacy::Internal::PendingServices;
-using Velmo::Ostrel::Privacy::Internal::SimulatedLocation;
+using Velmo::Ostrel::GameData::GeoLocation;
 
 BenchEngine* bench = nullptr;
 
@@ -100,9 +99,9 @@ void BM_LoaderHoldRequired_TCFLoading(benchmark::State& state) {
 BENCHMARK(BM_LoaderHoldRequired_TCFLoading);
 
 void BM_LoaderHoldRequired_LocationRequested(benchmark::State& state) {
-    PendingServices::SetLocation(SimulatedLocation{"US", "CA", false, false, true, 1e9f});
-    PendingServices::RequestCountryCodeAsync({}, 1e9f);
-    if (!PendingServices::IsRequesting()) {
+    GeoLocation::SetRequestAnswer(Velmo::Ostrel::GameData::LocationData{"US", std::nullopt, "CA", true}, 1e9f);
+    GeoLocation::RequestCountryCodeAsync({}, 1e9f);
+    if (!GeoLocation::IsRequesting()) {
         state.SkipWithError("no location request runs");
         return;
     }

@@ -147,6 +147,9 @@ SCRIPT
     [ "$statuses" -eq 2 ] || fail "$statuses tcf_status events, expected the show and the close"
     grep -q '"name":"tcf_status","parameters":{"status":"4","value":0,"type":"google"}' "$analytics" \
       || fail "no Completed tcf_status"
+    # Advertising starts once the first consent request has ended, once per process.
+    inits=$(grep -c '"call":"initialize"' "$work/data/vendors/ads.jsonl" || true)
+    [ "$inits" -eq 1 ] || fail "$inits ad mediation starts, expected one"
 
     "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
     shows=$(grep -c '"call":"show_form"' "$consent" || true)
@@ -155,6 +158,8 @@ SCRIPT
     [ "$count" = "1" ] || fail "the second run changed the show count to $count"
     statuses=$(grep -c '"name":"tcf_status"' "$analytics" || true)
     [ "$statuses" -eq 2 ] || fail "the second run sent tcf_status: a Completed load sends none"
+    inits=$(grep -c '"call":"initialize"' "$work/data/vendors/ads.jsonl" || true)
+    [ "$inits" -eq 2 ] || fail "the second run started the ad mediation $((inits - 1)) times"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

@@ -8,7 +8,7 @@
 #include "sdk/gamedata/DateTimeAPI.h"
 #include "sdk/privacy/TCFManager.h"
 #include "sdk/privacy/TCStringParser.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/core/tools/NativeData.h"
 
 namespace Velmo::Ostrel::Privacy {
 
@@ -47,7 +47,7 @@ void BaseCMP::OnFailedToShow(const std::string& message) {
 }
 
 bool BaseCMP::IsCmpChangeReConsentNeeded() {
-    const std::string tcString = Internal::PendingServices::TCString();
+    const std::string tcString = Tools::NativeData::TCString();
     if (tcString.empty()) {
         Core::Log::Info(Tag::PRIVACY, "TCString is empty");
         return true;

@@ -1,6 +1,8 @@
 #include "sdk/privacy/BaseGdprManager.h"
 
 #include "platform/scene/SceneManager.h"
+#include "sdk/core/DeveloperData.h"
+#include "sdk/core/ResourceData.h"
 #include "sdk/core/RoutineManager.h"
 #include "sdk/privacy/GdprManager.h"
 #include "sdk/privacy/PrivacyTemplates.h"
@@ -13,9 +15,9 @@ bool BaseGdprManager::IsGDPRApplicable(const Location& location) {
 
 void BaseGdprManager::OpenPopup() {
     if (GdprManager::PrivacyPanel()) return;
-    std::shared_ptr<const Platform::Prefab> custom = Internal::PendingServices::CustomPrivacyTemplate();
+    std::shared_ptr<const Platform::Prefab> custom = Core::DeveloperData::Instance().CustomPrivacyTemplate;
     Platform::GameObject* panel = custom ? PrivacyTemplates::InstantiateCustom(custom.get())
-                                         : PrivacyTemplates::InstantiateDefault(Internal::PendingServices::PrivacyPanel().get());
+                                         : PrivacyTemplates::InstantiateDefault(Core::ResourceData::Instance().PrivacyPanel.get());
     GdprManager::SetPrivacyPanel(panel);
 }
 

@@ -3,13 +3,13 @@
 // location, and the popup's opening and closing. Main thread.
 
 #include "sdk/core/internal/ReflectedObject.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/gamedata/LocationData.h"
 
 namespace Velmo::Ostrel::Privacy {
 
 class BaseGdprManager : public Core::Internal::ReflectedObject {
 public:
-    using Location = Internal::LocationAnswer;
+    using Location = GameData::LocationData;
 
     // Country "US" and region "CA", exactly.
     virtual bool IsGDPRApplicable(const Location& location);

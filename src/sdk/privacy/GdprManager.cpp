@@ -5,12 +5,12 @@
 #include "sdk/core/RoutineManager.h"
 #include "sdk/core/internal/ReflectionHelper.h"
 #include "sdk/core/internal/Tag.h"
+#include "sdk/gamedata/GeoLocation.h"
 
 namespace Velmo::Ostrel::Privacy {
 
 namespace {
 using Core::Internal::Tag;
-using Internal::PendingServices;
 }  // namespace
 
 BaseGdprManager& GdprManager::Instance() {
@@ -19,7 +19,7 @@ BaseGdprManager& GdprManager::Instance() {
 }
 
 void GdprManager::Init() {
-    PendingServices::RequestCountryCodeAsync([](Internal::LocationAnswer answer) { _LocationData = std::move(answer); }, 4);
+    GameData::GeoLocation::RequestCountryCodeAsync([](GameData::LocationData answer) { _LocationData = std::move(answer); }, 4);
 }
 
 ConsentStatus GdprManager::GetStatus() {
@@ -62,9 +62,9 @@ void GdprManager::ApplyConsent() { Answer(ConsentStatus::Consented, ConsentedStr
 void GdprManager::RevokeConsent() { Answer(ConsentStatus::Denied, RevokedString, "CCPA consent revoked"); }
 
 bool GdprManager::LoaderHoldRequired() {
-    if (!PendingServices::IsRequesting()) return false;
-    if (ConsentShouldBeRequested() && !PendingServices::IsFresh()) return true;
-    return !PendingServices::IsConfident();
+    if (!GameData::GeoLocation::IsRequesting()) return false;
+    if (ConsentShouldBeRequested() && !GameData::GeoLocation::IsFresh()) return true;
+    return !GameData::GeoLocation::IsConfident();
 }
 
 Platform::RoutineHandle GdprManager::AskConsentAsync(bool forced) {

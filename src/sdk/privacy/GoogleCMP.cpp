@@ -5,7 +5,7 @@
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/privacy/TCFManager.h"
 #include "sdk/privacy/TCStringParser.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/core/tools/NativeData.h"
 
 namespace Velmo::Ostrel::Privacy {
 
@@ -56,7 +56,7 @@ void GoogleCMP::Show() {
         ListenerControlExtensions::SafeInvoke(onLoadCompleted, TCFStatus::Completed);
         return;
     }
-    _currentTCString = Internal::PendingServices::TCString();
+    _currentTCString = Tools::NativeData::TCString();
     Vendor::Instance().ShowConsentForm(_consentForm,
                                        [this](const std::optional<Vendor::FormError>& error) { OnFormDismissed(error); });
 }
@@ -73,13 +73,13 @@ void GoogleCMP::OnFormDismissed(const std::optional<Vendor::FormError>& error) {
         OnFailedToShow("Couldn't show form: " + error->message);
         return;
     }
-    if (_currentTCString != Internal::PendingServices::TCString()) OnConsentChanged();
+    if (_currentTCString != Tools::NativeData::TCString()) OnConsentChanged();
     ListenerControlExtensions::SafeInvoke(onClosed);
     OnShown();
 }
 
 bool GoogleCMP::ConsentFlag(int index) const {
-    return TCStringParser::GetConsentModeConsents(Internal::PendingServices::PurposeConsents())[index];
+    return TCStringParser::GetConsentModeConsents(Tools::NativeData::PurposeConsents())[index];
 }
 bool GoogleCMP::IsAdStorageConsentGiven() { return ConsentFlag(0); }
 bool GoogleCMP::IsAdsPersonalizationConsentGiven() { return ConsentFlag(1); }

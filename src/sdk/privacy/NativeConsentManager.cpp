@@ -14,14 +14,15 @@
 #include "sdk/privacy/IPreATTPopup.h"
 #include "sdk/privacy/PrivacyManager.h"
 #include "sdk/privacy/PrivacyTemplates.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/core/DeveloperData.h"
+#include "sdk/core/internal/UIElements.h"
+#include "sdk/core/tools/NativeData.h"
 
 namespace Velmo::Ostrel::Privacy {
 
 namespace {
 using Core::Internal::Initializer;
 using Core::Internal::Tag;
-using Internal::PendingServices;
 using Tools::Internal::ListenerControlExtensions;
 
 bool IsArcade() { return Core::ResourceData::GetStore() == Core::Store::Arcade; }
@@ -50,7 +51,7 @@ void NativeConsentManager::Init() {
         Initializer::StartLoadingProcess();
         return;
     }
-    if (!PendingServices::PreATTPopupActive() || PendingServices::IsRunningOnMac()) {
+    if (!Core::DeveloperData::Instance().PreATTPopupActive || Tools::NativeData::IsRunningOnMac()) {
         OptIn();
         return;
     }
@@ -107,13 +108,13 @@ std::shared_ptr<const Platform::Prefab> NativeConsentManager::GetPreATTTemplate(
 
 void NativeConsentManager::ShowPreATTPopup(const Tools::Internal::Action& callback) {
     Platform::GameObject* popup = nullptr;
-    const Templates custom = PendingServices::CustomPreATTPopups();
+    const Templates custom = Core::DeveloperData::Instance().CustomPreATTPopups;
     if (!custom.empty()) {
         popup = PrivacyTemplates::InstantiateCustom(GetPreATTTemplate(custom).get());
     } else {
-        std::shared_ptr<const Platform::Prefab> chosen = GetPreATTTemplate(PendingServices::PreATTPopups());
+        std::shared_ptr<const Platform::Prefab> chosen = GetPreATTTemplate(Core::ResourceData::Instance().PreATTPopups);
         if (!chosen) return;
-        popup = Platform::Instantiate(chosen.get(), &PendingServices::CanvasTransform());
+        popup = Platform::Instantiate(chosen.get(), &Core::Internal::UIElements::CanvasTransform());
     }
     if (IPreATTPopup* component = popup ? popup->GetComponent<IPreATTPopup>() : nullptr) {
         Platform::Ref<Platform::GameObject> instance(popup);

@@ -16,14 +16,17 @@
 #include "sdk/privacy/PrivacyNoticeManager.h"
 #include "sdk/privacy/TCFManager.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/core/OstrelData.h"
+#include "sdk/core/ResourceData.h"
+#include "sdk/core/UserData.h"
+#include "sdk/gamedata/GeoLocation.h"
+#include "sdk/gamedata/LocationData.h"
 
 namespace Velmo::Ostrel::Privacy {
 
 namespace {
 using Core::Internal::Initializer;
 using Core::Internal::Tag;
-using Internal::PendingServices;
 
 const Tools::Internal::Listener<int>& ProgressListener() {
     static const Tools::Internal::Listener<int> listener("PrivacyManager.OnUserProgress", &PrivacyManager::OnUserProgress);
@@ -41,15 +44,15 @@ bool TrackingAuthorized() { return NativeConsentManager::GetAuthorizationStatus(
 void PrivacyManager::Init() {
     if (Platform::Application::IsEditor()) _TimeToWait = 0;
     _InitTime = Platform::Time::RealtimeSinceStartup();
-    PendingServices::RequestCountryCodeAsync([](Internal::LocationAnswer) {}, 4);
+    GameData::GeoLocation::RequestCountryCodeAsync([](GameData::LocationData) {}, 4);
     NativeConsentManager::Init();
     GdprManager::Init();
     TCFManager::Init();
     _RequiredProgress = GameData::RemoteConfigManager::GetIntValue(RequiredProgressKey, 5);
     Core::Log::Info(Tag::PRIVACY, fmt::format("Required progress:{0}", _RequiredProgress));
-    if ((_RequiredProgress >= 1 && PendingServices::GetProgress() < _RequiredProgress) ||
+    if ((_RequiredProgress >= 1 && Core::UserData::GetProgress() < _RequiredProgress) ||
         Platform::SceneManager::Current().SceneCount() == 1)
-        PendingServices::AddProgressListener(ProgressListener());
+        Core::UserData::AddProgressListener(ProgressListener());
     SubscribeSceneUnloaded();
 }
 
@@ -69,7 +72,7 @@ void PrivacyManager::AskConsentInternal(bool isRevisiting) {
     Core::RoutineManager::Invoke(AskConsentIEnumerator(isRevisiting));
 }
 
-void PrivacyManager::OpenPrivacyPolicyURL() { Platform::Application::OpenURL(PendingServices::PrivacyPolicy()); }
+void PrivacyManager::OpenPrivacyPolicyURL() { Platform::Application::OpenURL(Core::OstrelData::Instance().PrivacyPolicy); }
 
 std::string PrivacyManager::GetIDFA() { return Platform::PlayerPrefs::GetString(LAST_IDFA_KEY, ""); }
 
@@ -101,7 +104,7 @@ void PrivacyManager::OnSceneUnloaded(Platform::Scene& scene) {
 void PrivacyManager::OnUserProgress(int progress) {
     Core::Log::Info(Tag::PRIVACY, fmt::format("User progress:{0}", progress));
     if (progress < _RequiredProgress) return;
-    PendingServices::RemoveProgressListener(ProgressListener());
+    Core::UserData::RemoveProgressListener(ProgressListener());
     const bool tcfShown = TCFManager::HasBeenShownBefore();
     const ConsentStatus california = GdprManager::GetStatus();
     const bool californiaAnswered = california == ConsentStatus::Denied || california == ConsentStatus::Consented;
@@ -143,7 +146,7 @@ Platform::Routine PrivacyManager::AskConsentIEnumerator(bool isRevisiting) {
 
 Platform::Routine PrivacyManager::FirstRequest() {
     _IsFirstRequest = false;
-    if (TrackingAuthorized() && PendingServices::IsAdsAvailable()) {
+    if (TrackingAuthorized() && Core::ResourceData::IsAdsAvailable()) {
         co_yield WaitFor(TCFManager::AskConsentAsync(false));
         if (TCFManager::Status() == TCFStatus::NotNeeded) co_yield WaitFor(GdprManager::AskConsentAsync(false));
     } else if (TrackingAuthorized()) {
@@ -153,7 +156,7 @@ Platform::Routine PrivacyManager::FirstRequest() {
 }
 
 Platform::Routine PrivacyManager::Revisit() {
-    const bool adsFlow = TrackingAuthorized() && PendingServices::IsAdsAvailable();
+    const bool adsFlow = TrackingAuthorized() && Core::ResourceData::IsAdsAvailable();
     if (adsFlow && TCFManager::HasBeenShownBefore()) {
         co_yield WaitFor(TCFManager::AskConsentAsync(true));
     } else if (adsFlow && GdprManager::HasBeenShownBefore()) {

@@ -4,11 +4,11 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/core/RoutineManager.h"
 #include "sdk/privacy/PrivacyTemplates.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/core/DeveloperData.h"
+#include "sdk/core/ResourceData.h"
 
 namespace Velmo::Ostrel::Privacy {
 
-using Internal::PendingServices;
 
 Platform::RoutineHandle PrivacyNoticeManager::AskConsentAsync(bool forced) {
     return Core::RoutineManager::Invoke(AskConsentIEnumerator(forced));
@@ -22,10 +22,10 @@ Platform::Routine PrivacyNoticeManager::AskConsentIEnumerator(bool forced) {
 
 void PrivacyNoticeManager::OpenPopup() {
     if (InfoPopup()) return;
-    std::shared_ptr<const Platform::Prefab> custom = PendingServices::CustomPrivacyPopup();
+    std::shared_ptr<const Platform::Prefab> custom = Core::DeveloperData::Instance().CustomPrivacyPopup;
     _InfoPopup = Platform::Ref<Platform::GameObject>(
         custom ? PrivacyTemplates::InstantiateCustom(custom.get())
-               : PrivacyTemplates::InstantiateDefault(PendingServices::PrivacyPopup().get()));
+               : PrivacyTemplates::InstantiateDefault(Core::ResourceData::Instance().PrivacyPopup.get()));
 }
 
 void PrivacyNoticeManager::ClosePopup() {

@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "sdk/privacy/DefaultGdprPopup.h"
 #include "sdk/privacy/DefaultPrivacyPopup.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/core/internal/UIElements.h"
 
 namespace Velmo::Ostrel::Privacy {
 
@@ -86,12 +86,12 @@ void PrivacyTemplates::RegisterMissing() {
 GameObject* PrivacyTemplates::InstantiateCustom(const Platform::Prefab* prefab) {
     GameObject* popup = Platform::Instantiate(prefab);
     if (!popup->GetComponent<Platform::UI::Canvas>())
-        popup->GetTransform()->SetParent(&Internal::PendingServices::CanvasTransform(), false);
+        popup->GetTransform()->SetParent(&Core::Internal::UIElements::CanvasTransform(), false);
     return popup;
 }
 
 GameObject* PrivacyTemplates::InstantiateDefault(const Platform::Prefab* prefab) {
-    return Platform::Instantiate(prefab, &Internal::PendingServices::CanvasTransform());
+    return Platform::Instantiate(prefab, &Core::Internal::UIElements::CanvasTransform());
 }
 
 }  // namespace Velmo::Ostrel::Privacy

@@ -24,7 +24,10 @@
 #include "sdk/privacy/GdprManager.h"
 #include "sdk/privacy/NativeConsentManager.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/core/internal/UIElements.h"
+#include "sdk/core/tools/PreciseLocale.h"
+#include "sdk/gamedata/GeoLocation.h"
+#include "sdk/gamedata/LocationData.h"
 
 namespace Velmo::Ostrel::Privacy {
 
@@ -32,11 +35,10 @@ namespace {
 using Core::Internal::Initializer;
 using Core::Internal::Tag;
 using GameData::EventParam;
-using Internal::PendingServices;
 using Tools::Internal::ListenerControlExtensions;
 
 void LoadForCountry() {
-    PendingServices::RequestCountryCodeAsync([](Internal::LocationAnswer) { TCFManager::LoadCMP(); }, 4);
+    GameData::GeoLocation::RequestCountryCodeAsync([](GameData::LocationData) { TCFManager::LoadCMP(); }, 4);
 }
 
 void LoadWhenAuthorized(AuthorizationStatus status) {
@@ -138,7 +140,7 @@ void TCFManager::LoadCMP() {
 
 bool TCFManager::IsUserInTCFCountry() {
     const std::string country =
-        PendingServices::IsFresh() ? PendingServices::GetLocationData().CountryCode : PendingServices::GetRegion();
+        GameData::GeoLocation::IsFresh() ? GameData::GeoLocation::GetLocationData().CountryCode : Tools::PreciseLocale::GetRegion();
     return TCFCountries().contains(UpperInvariant(country));
 }
 
@@ -255,11 +257,11 @@ Platform::Routine TCFManager::WaitForTheForm() {
 Platform::Routine TCFManager::AskForcedConsentIEnumerator() {
     const bool blocking = _Status == TCFStatus::TimedOut;
     if (blocking) {
-        PendingServices::LoadingBlocker().SetActive(true);
+        Core::Internal::UIElements::LoadingBlocker().SetActive(true);
         _Status = TCFStatus::Loading;
     }
     auto hideBlocker = [blocking] {
-        if (blocking) PendingServices::LoadingBlocker().SetActive(false);
+        if (blocking) Core::Internal::UIElements::LoadingBlocker().SetActive(false);
     };
     float loadTime = 0;
     while (_Status == TCFStatus::Loading) {

@@ -14,7 +14,9 @@
 #include "sdk/privacy/PrivacyTest.h"
 #include "sdk/privacy/TCFManager.h"
 #include "sdk/privacy/TCStringParser.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/core/UserData.h"
+#include "sdk/core/internal/UIElements.h"
+#include "sdk/core/OstrelData.h"
 
 namespace SdkTests {
 namespace {
@@ -27,8 +29,6 @@ using Velmo::Ostrel::Privacy::PrivacyManager;
 using Velmo::Ostrel::Privacy::TCFManager;
 using Velmo::Ostrel::Privacy::TCFStatus;
 using Velmo::Ostrel::Privacy::TCStringParser;
-using Velmo::Ostrel::Privacy::Internal::PendingServices;
-using Velmo::Ostrel::Privacy::Internal::SimulatedLocation;
 
 class ConsentFlowTest : public PrivacyTest {};
 
@@ -38,8 +38,10 @@ TEST_F(ConsentFlowTest, AFirstStartInATcfCountryShowsTheConsentVendorsFormWhileT
     ASSERT_TRUE(RunUntil([] { return TCFManager::Status() == TCFStatus::Showing; }));
     EXPECT_TRUE(Initializer::LoaderHoldRequired()) << "the form keeps the loading screen";
     EXPECT_FALSE(Initializer::PostPrivacySystemsInitialized());
+    EXPECT_TRUE(VendorCalls("ads").empty()) << "advertising waits for the answer";
     ASSERT_TRUE(RunUntil([] { return Initializer::PostPrivacySystemsInitialized(); }));
     RunFrames(2, Frame);
+    EXPECT_EQ(VendorCalls("ads").front()["call"], "initialize");
 
     EXPECT_EQ(TCFManager::Status(), TCFStatus::Completed);
     EXPECT_EQ(ConsentCalls(), (std::vector<std::string>{"update_info", "answer:update_info", "load_form",
@@ -129,7 +131,7 @@ TEST_F(UsConsentFlowTest, OutsideTheTcfCountriesThePlaceholderNeedsNoFormAndCali
 }
 
 TEST_F(UsConsentFlowTest, APlayerInCaliforniaIsAskedAndTheAnswerIsStored) {
-    PendingServices::SetLocation(SimulatedLocation{"US", "CA", false, false, true, 0.5f});
+    SetLocation(SimulatedLocation{"US", "CA", false, false, true, 0.5f});
     Start();
     EXPECT_TRUE(PrivacyManager::LoaderHoldRequired()) << "the location is being requested";
     ASSERT_TRUE(RunUntil([] { return GdprManager::PrivacyPanel() != nullptr; }));

@@ -10,7 +10,9 @@
 #include "sdk/privacy/DefaultGdprPopup.h"
 #include "sdk/privacy/GdprManager.h"
 #include "sdk/privacy/PrivacyTest.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/core/UserData.h"
+#include "sdk/core/internal/UIElements.h"
+#include "sdk/core/OstrelData.h"
 
 namespace SdkTests {
 namespace {
@@ -20,8 +22,6 @@ using Velmo::Ostrel::Privacy::BasePrivacyCaller;
 using Velmo::Ostrel::Privacy::ConsentStatus;
 using Velmo::Ostrel::Privacy::DefaultGdprPopup;
 using Velmo::Ostrel::Privacy::GdprManager;
-using Velmo::Ostrel::Privacy::Internal::PendingServices;
-using Velmo::Ostrel::Privacy::Internal::SimulatedLocation;
 
 // A started SDK on a device outside the TCF countries, so nothing else asks.
 class GdprManagerTest : public PrivacyTest {
@@ -35,7 +35,7 @@ protected:
 
     // GdprManager's location answer: at once for a fresh one.
     void LocateIn(const char* country, const char* region) {
-        PendingServices::SetLocation(SimulatedLocation{country, region, true, true});
+        SetLocation(SimulatedLocation{country, region, true, true});
         GdprManager::Init();
     }
     DefaultGdprPopup& OpenDefaultPopup() {
@@ -82,7 +82,7 @@ TEST_F(GdprManagerTest, NoLocationAnswerYetAsksNothing) {
 }
 
 TEST_F(GdprManagerTest, TheHoldLastsWhileTheLocationThatDecidesIsRequested) {
-    PendingServices::SetLocation(SimulatedLocation{"US", "CA", false, false, true, 1.0f});
+    SetLocation(SimulatedLocation{"US", "CA", false, false, true, 1.0f});
     GdprManager::Init();
     EXPECT_TRUE(GdprManager::LoaderHoldRequired()) << "not confident";
     RunFrames(11, Frame);
@@ -149,7 +149,7 @@ TEST_F(GdprManagerTest, ThePrivacyPolicyButtonOpensThePage) {
     Press(popup.GetParts().settingsButton);
     Press(popup.GetParts().privacyPolicyButton);
     ASSERT_EQ(Platform::ActivityStarts::Started().size(), 1u);
-    EXPECT_EQ(Platform::ActivityStarts::Started()[0].data, PendingServices::PrivacyPolicy());
+    EXPECT_EQ(Platform::ActivityStarts::Started()[0].data, Velmo::Ostrel::Core::OstrelData::Instance().PrivacyPolicy);
 }
 
 // Outside the first scene the popup starts on its settings page, and its back button destroys

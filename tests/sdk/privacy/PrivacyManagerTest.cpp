@@ -14,7 +14,9 @@
 #include "sdk/privacy/PrivacyNoticeManager.h"
 #include "sdk/privacy/PrivacyTest.h"
 #include "sdk/privacy/TCFManager.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/core/UserData.h"
+#include "sdk/core/internal/UIElements.h"
+#include "sdk/core/OstrelData.h"
 
 namespace SdkTests {
 namespace {
@@ -25,7 +27,6 @@ using Velmo::Ostrel::Privacy::PrivacyManager;
 using Velmo::Ostrel::Privacy::PrivacyNoticeManager;
 using Velmo::Ostrel::Privacy::TCFManager;
 using Velmo::Ostrel::Privacy::TCFStatus;
-using Velmo::Ostrel::Privacy::Internal::PendingServices;
 
 class PrivacyManagerTest : public PrivacyTest {
 protected:
@@ -49,15 +50,15 @@ TEST_F(UsPrivacyManagerTest, TheLevelBasedRequestAsksAgainOnceAtTheRequiredProgr
     Start();
     RunFrames(2, Frame);
     ASSERT_TRUE(Initializer::PostPrivacySystemsInitialized());
-    PendingServices::SetProgress(4);
+    Velmo::Ostrel::Core::UserData::SetProgress(4);
     EXPECT_EQ(Lines("OSTREL/PRV: User progress:4"), 1u);
     EXPECT_FALSE(PrivacyManager::IsFirstRequest());
-    PendingServices::SetProgress(5);
+    Velmo::Ostrel::Core::UserData::SetProgress(5);
     EXPECT_EQ(Lines("OSTREL/PRV: Has TCF been shown before: False"), 1u);
     EXPECT_EQ(Lines("OSTREL/PRV: Has GDPR been shown before: False"), 1u);
     EXPECT_EQ(Lines("OSTREL/PRV: Showing level based privacy consent"), 1u);
     EXPECT_FALSE(PrivacyManager::IsFirstRequest()) << "the first-request flow ran again";
-    PendingServices::SetProgress(6);
+    Velmo::Ostrel::Core::UserData::SetProgress(6);
     EXPECT_EQ(Lines("OSTREL/PRV: User progress:6"), 0u) << "the listener went";
 }
 
@@ -65,7 +66,7 @@ TEST_F(UsPrivacyManagerTest, AFormShownBeforeKeepsTheLevelBasedRequestAway) {
     Platform::PlayerPrefs::SetInt(TCFManager::SHOW_COUNT_KEY, 1);
     Start();
     RunFrames(2, Frame);
-    PendingServices::SetProgress(5);
+    Velmo::Ostrel::Core::UserData::SetProgress(5);
     EXPECT_EQ(Lines("OSTREL/PRV: Has TCF been shown before: True"), 1u);
     EXPECT_EQ(Lines("OSTREL/PRV: Showing level based privacy consent"), 0u);
 }
@@ -111,10 +112,7 @@ TEST_F(PrivacyManagerTest, ARevisitBeforeAnyRequestRunsTheFirstRequestFlow) {
 
 class NoAdsPrivacyManagerTest : public PrivacyManagerTest {
 protected:
-    void SetUp() override {
-        PrivacyManagerTest::SetUp();
-        PendingServices::SetAdsAvailable(false);
-    }
+    NoAdsPrivacyManagerTest() { adsAvailable = false; }
 };
 
 TEST_F(NoAdsPrivacyManagerTest, ABuildWithoutAdsShowsTheNoticeOnceAndWaitsForIt) {

@@ -1,6 +1,12 @@
 #include "sdk/privacy/PrivacyTest.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/android/SharedPreferences.h"
+#include "platform/lang/DateTime.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "sdk/gamedata/GeoLocation.h"
 #include "sdk/admin/RemoteConfigPanel.h"
 
 namespace SdkTests {
@@ -8,7 +14,33 @@ namespace SdkTests {
 Platform::EngineOptions PrivacyTest::MakeOptions() {
     Platform::EngineOptions options = SdkTest::MakeOptions();
     options.device.region = region;
+    if (!adsAvailable) {
+        const std::filesystem::path build = TempDir() / "build";
+        std::filesystem::copy(SPYGLADE_ASSETS_DIR, build, std::filesystem::copy_options::recursive |
+                                                              std::filesystem::copy_options::overwrite_existing);
+        const std::filesystem::path resourceData = build / "Resources" / "ResourceData.json";
+        nlohmann::json data = nlohmann::json::parse(std::ifstream(resourceData));
+        data["AdsAvailable"] = false;
+        std::ofstream(resourceData, std::ios::trunc) << data.dump(2);
+        options.readOnlyDataPath = build;
+    }
     return options;
+}
+
+void PrivacyTest::SetLocation(const SimulatedLocation& location) {
+    using Velmo::Ostrel::GameData::GeoLocation;
+    if (location.fresh || location.confident) {
+        const Platform::DateTime refreshed(
+            Platform::DateTime::Now().Ticks() - (location.fresh ? 0 : 10 * Platform::DateTime::TicksPerDay),
+            Platform::DateTimeKind::Local);
+        Platform::PlayerPrefs::SetString(GeoLocation::GEOLOCATION_LATEST_KEY, location.country);
+        Platform::PlayerPrefs::SetString(GeoLocation::GEOLOCATION_LATEST_REGION_KEY, location.region);
+        Platform::PlayerPrefs::SetString(GeoLocation::GEOLOCATION_REFRESH_KEY, std::to_string(refreshed.ToBinary()));
+    }
+    if (location.requesting)
+        GeoLocation::SetRequestAnswer(
+            Velmo::Ostrel::GameData::LocationData{location.country, std::nullopt, location.region, true},
+            location.delaySeconds);
 }
 
 void PrivacyTest::SetRemoteValue(const std::string& key, const std::string& value) {

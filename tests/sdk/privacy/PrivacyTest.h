@@ -14,6 +14,17 @@
 
 namespace SdkTests {
 
+// Where the player is: the stored location (fresh: refreshed now; confident only: 10 days ago;
+// neither: none stored) and what a location request answers, after how many seconds.
+struct SimulatedLocation {
+    std::string country;
+    std::string region;
+    bool fresh = false;
+    bool confident = false;
+    bool requesting = false;
+    float delaySeconds = 0;
+};
+
 class PrivacyTest : public SdkTest {
 protected:
     static constexpr double Frame = 0.1;
@@ -30,8 +41,11 @@ protected:
     // The "call" of each record of the consent vendor, answers as "answer:<call answered>".
     std::vector<std::string> ConsentCalls() const;
     std::string StoredTCString() const;
+    static void SetLocation(const SimulatedLocation& location);
 
     std::string region = "DE";
+    // A build without ads: the shipped settings assets with "AdsAvailable" false.
+    bool adsAvailable = true;
 };
 
 }  // namespace SdkTests

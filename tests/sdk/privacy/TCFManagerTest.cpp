@@ -14,7 +14,9 @@
 #include "sdk/privacy/PrivacyTest.h"
 #include "sdk/privacy/TCFManager.h"
 #include "sdk/privacy/TCStringFields.h"
-#include "sdk/privacy/internal/PendingServices.h"
+#include "sdk/core/UserData.h"
+#include "sdk/core/internal/UIElements.h"
+#include "sdk/core/OstrelData.h"
 
 namespace SdkTests {
 namespace {
@@ -26,8 +28,6 @@ using Velmo::Ostrel::Privacy::GdprManager;
 using Velmo::Ostrel::Privacy::PrivacyManager;
 using Velmo::Ostrel::Privacy::TCFManager;
 using Velmo::Ostrel::Privacy::TCFStatus;
-using Velmo::Ostrel::Privacy::Internal::PendingServices;
-using Velmo::Ostrel::Privacy::Internal::SimulatedLocation;
 
 class TCFManagerTest : public PrivacyTest {
 protected:
@@ -74,7 +74,7 @@ protected:
 
 TEST_P(CMPChoiceTest, ChoosesItsCMP) {
     const ChoiceCase& c = choiceCases[GetParam()];
-    if (c.location) PendingServices::SetLocation(*c.location);
+    if (c.location) SetLocation(*c.location);
     if (c.manager) SetRemoteValue("OST_consent_manager", c.manager);
     StartEngine();
     ASSERT_NE(TCFManager::CMP(), nullptr);
@@ -165,12 +165,12 @@ TEST_F(TCFManagerTest, AForcedRequestAfterATimeOutWaitsUnderTheBlockerForAtMostT
     Start();
     ASSERT_TRUE(RunUntil([] { return TCFManager::Status() == TCFStatus::TimedOut; }, 150));
     TCFManager::AskConsentAsync(true);
-    EXPECT_TRUE(PendingServices::LoadingBlocker().ActiveSelf());
+    EXPECT_TRUE(Velmo::Ostrel::Core::Internal::UIElements::LoadingBlocker().ActiveSelf());
     EXPECT_EQ(TCFManager::Status(), TCFStatus::Loading);
     RunFrames(30, Frame);
-    EXPECT_TRUE(PendingServices::LoadingBlocker().ActiveSelf()) << "3 s of waiting";
+    EXPECT_TRUE(Velmo::Ostrel::Core::Internal::UIElements::LoadingBlocker().ActiveSelf()) << "3 s of waiting";
     RunFrames(2, Frame);
-    EXPECT_FALSE(PendingServices::LoadingBlocker().ActiveSelf());
+    EXPECT_FALSE(Velmo::Ostrel::Core::Internal::UIElements::LoadingBlocker().ActiveSelf());
 }
 
 TEST_F(TCFManagerTest, CMPLoadedListenersRunWhenLoadedOrAtOnceAfter) {

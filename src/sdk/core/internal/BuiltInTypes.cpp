@@ -8,11 +8,13 @@
 #include "sdk/core/internal/AssemblyLocatorAndroid.h"
 #include "sdk/core/internal/AssemblyLocatorPlaceholder.h"
 #include "sdk/core/internal/LogPlaceholder.h"
+#include "sdk/core/internal/NativeDataAndroid.h"
 #include "sdk/core/internal/NativeDataPlaceholder.h"
 #include "sdk/core/internal/TypeRegistry.h"
 #include "sdk/core/tools/DeviceClassifierPlaceholder.h"
 #include "sdk/core/tools/InAppRatingPlaceholder.h"
 #include "sdk/core/tools/NotificationManagerPlaceholder.h"
+#include "sdk/core/tools/PreciseLocaleAndroid.h"
 #include "sdk/core/tools/PreciseLocalePlaceholder.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
 #include "sdk/monetization/max/MaxAdManager.h"
@@ -32,8 +34,10 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<LogPlaceholder>();
     TypeRegistry::Register<HostManagerPlaceholder>();
     TypeRegistry::Register<NativeDataPlaceholder>();
+    TypeRegistry::Register<NativeDataAndroid>();
     TypeRegistry::Register<Tools::DeviceClassifierPlaceholder>();
     TypeRegistry::Register<Tools::PreciseLocalePlaceholder>();
+    TypeRegistry::Register<Tools::PreciseLocaleAndroid>();
     TypeRegistry::Register<Tools::InAppRatingPlaceholder>();
     TypeRegistry::Register<Tools::NotificationManagerPlaceholder>();
     TypeRegistry::Register<UserIdentificationPlaceholder>();
