@@ -118,13 +118,18 @@ protected:
         return Callback("RoutineManagerWebRequestTest.Record", [this](std::string body) { answer = std::move(body); });
     }
     // Runs frames, a short wall pause before each, until the callback was called; false after ten seconds.
-    bool RunUntilAnswered() {
-        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10); !answer;) {
+    // Frames until the condition holds; false after 10 s of wall time.
+    template <typename Condition>
+    bool RunUntil(Condition condition) {
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10); !condition();) {
             if (std::chrono::steady_clock::now() > until) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             RunFrames(1);
         }
         return true;
+    }
+    bool RunUntilAnswered() {
+        return RunUntil([this] { return answer.has_value(); });
     }
 
     Testing::LoopbackHttpServer server;
@@ -182,10 +187,8 @@ TEST_F(RoutineManagerWebRequestTest, AThrowingCallbackIsIsolatedAndAnEmptyOneSki
         server.Url("/ok"), Callback("Listener.Broken", [](std::string) { throw std::runtime_error("bad answer"); }), 10);
     RoutineManager::SendWebRequest(server.Url("/ok"), Record(), 10);
     ASSERT_TRUE(RunUntilAnswered());
-    for (int i = 0; i < 20 && console.Matching("Listener.Broken method is broken.").empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        RunFrames(1);
-    }
+    // The three requests finish in any order.
+    EXPECT_TRUE(RunUntil([this] { return !console.Matching("Listener.Broken method is broken.").empty(); }));
     EXPECT_EQ(console.Matching("Listener.Broken method is broken.").size(), 1u);
     EXPECT_EQ(*answer, "hello");
 }

@@ -73,7 +73,7 @@ TEST_F(OstrelForwardingTest, UserDataCallsReachThePlayersStatus) {
 
 TEST_F(OstrelForwardingTest, MiscCallsAnswerFromTheSdk) {
     EXPECT_EQ(OstrelMisc::RemoteConfigFetchStatus(), std::nullopt);
-    RemoteConfigManager::SetFetchStatus(false);
+    RemoteConfigManager::Instance().SetFetchStatus(false);
     EXPECT_EQ(OstrelMisc::RemoteConfigFetchStatus(), std::optional<bool>(false));
 
     std::vector<bool> deleted;

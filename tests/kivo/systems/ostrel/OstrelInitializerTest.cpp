@@ -86,7 +86,7 @@ TEST_F(OstrelInitializerTest, AHoldLongerThanTheMinimumShowsHalfABarThenAFullOne
 }
 
 TEST_F(OstrelInitializerTest, TheBarIsFullAtTenSecondsAndStaysUntilTheMinimumHasPassed) {
-    RemoteConfigManager::SetFetchStatus(true);  // the hold ends at once
+    RemoteConfigManager::Instance().SetFetchStatus(true);  // the hold ends at once
     HoldFor(6);
     Start(12);
     const int frames = RunUntilCalled();
@@ -98,7 +98,7 @@ TEST_F(OstrelInitializerTest, TheBarIsFullAtTenSecondsAndStaysUntilTheMinimumHas
 }
 
 TEST_F(OstrelInitializerTest, ARunningCloudRequestIsNotWaitedFor) {
-    RemoteConfigManager::SetFetchStatus(true);
+    RemoteConfigManager::Instance().SetFetchStatus(true);
     UserDataSynchronizer::SetIsRequesting(true);  // this also holds the loader to its budget
     HoldFor(5);
     Start(0);
@@ -110,7 +110,7 @@ TEST_F(OstrelInitializerTest, ARunningCloudRequestIsNotWaitedFor) {
 
 TEST_F(OstrelInitializerTest, ALaterLaunchFindsNoFirstRun) {
     PlayerPrefs::SetString("isFirstRun", " false ");
-    RemoteConfigManager::SetFetchStatus(true);
+    RemoteConfigManager::Instance().SetFetchStatus(true);
     HoldFor(6);
     Start(0);
     ASSERT_GT(RunUntilCalled(), 0);
@@ -121,7 +121,7 @@ TEST_F(OstrelInitializerTest, ALaterLaunchFindsNoFirstRun) {
 
 TEST_F(OstrelInitializerTest, AStoredFlagThatDoesNotParseReadsAsAFirstRun) {
     PlayerPrefs::SetString("isFirstRun", "maybe");
-    RemoteConfigManager::SetFetchStatus(true);
+    RemoteConfigManager::Instance().SetFetchStatus(true);
     HoldFor(6);
     Start(0);
     ASSERT_GT(RunUntilCalled(), 0);
@@ -129,7 +129,7 @@ TEST_F(OstrelInitializerTest, AStoredFlagThatDoesNotParseReadsAsAFirstRun) {
 }
 
 TEST_F(OstrelInitializerTest, EmptyCallbacksAreAllowedAndAThrowingOneEndsTheRoutine) {
-    RemoteConfigManager::SetFetchStatus(true);
+    RemoteConfigManager::Instance().SetFetchStatus(true);
     HoldFor(6);
     RoutineRunner::Run(initializer.InitializeOstrel(0, nullptr, nullptr));
     RunFrames(10, Frame);
