@@ -14,10 +14,13 @@
 
 #include "CommandLine.h"
 #include "SdkStartup.h"
+#include "GameScene.h"
 #include "UiDemo.h"
+#include "game/main/Game.h"
 #include "kivo/KivoEntryPoints.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/app/Engine.h"
+#include "platform/app/ProjectSettings.h"
 #include "platform/loop/Time.h"
 #include "platform/task/ThreadPool.h"
 #include "platform/window/GameWindow.h"
@@ -84,11 +87,20 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     Platform::Engine engine(engineOptions);
 
     auto wallStart = std::chrono::steady_clock::now();
+    Platform::ProjectSettings::ApplyShipped();
     Kivo::RegisterEntryPoints();
     Velmo::Ostrel::RegisterEntryPoints();
-    engine.Start();
-    Spyglade::SdkStartup::Start();
-    if (options.uiDemo) Spyglade::UiDemo::Start();
+    // The game starts itself after the first scene; the UI demo, a developer's look, instead.
+    if (options.uiDemo) {
+        engine.Start();
+        Spyglade::SdkStartup::Start();
+        Spyglade::UiDemo::Start();
+    } else {
+        ZuvodoRazidav::Main::Game::RegisterEntryPoints();
+        Spyglade::GameScene::Build();
+        engine.Start();
+        Spyglade::SdkStartup::Start();
+    }
 
     std::unique_ptr<Platform::GameWindow> window = OpenWindow(options);
     options.headless = window == nullptr;

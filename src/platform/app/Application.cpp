@@ -30,6 +30,13 @@ std::string Application::StreamingAssetsPath() {
     return engine ? PackagedPath::Root(engine->Options().platform, engine->Options().readOnlyDataPath) : std::string();
 }
 
+int Application::TargetFrameRate() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->TargetFrameRate() : -1;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) { Engine::Instance().SetTargetFrameRate(framesPerSecond); }
+
 std::string Application::TemporaryCachePath() {
     Engine* engine = Engine::TryInstance();
     if (!engine || engine->Options().persistentDataPath.empty()) return std::string();

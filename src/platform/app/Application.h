@@ -31,6 +31,11 @@ public:
     // The app's temporary cache folder, "cache" in the persistent-data folder; made when asked for.
     static std::string TemporaryCachePath();
 
+    // The frame rate the game asks the device for; -1 (the device's default) until set. Headless
+    // runs keep their own pace; the setting is what the game asked for.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     static RuntimePlatform Platform();
     static std::string Version();
     static bool IsFocused();

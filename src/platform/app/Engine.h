@@ -74,6 +74,10 @@ public:
     // Sets the quitting flag and tells components and subscribers; frames may still be run.
     void Quit();
 
+    // Application::TargetFrameRate; -1 until set.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
     bool IsFocused() const { return _focused; }
     bool IsPaused() const { return _paused; }
     bool IsReachable() const { return _reachable.load(std::memory_order_acquire); }
@@ -112,6 +116,7 @@ private:
     std::thread::id _mainThread;
     bool _focused = true;
     bool _paused = false;
+    int _targetFrameRate = -1;
     std::atomic<bool> _quitting{false};
     std::atomic<bool> _reachable{true};
 };

@@ -36,6 +36,12 @@ private:
     std::string _paramName;
 };
 
+// An argument lay outside the values the operation takes.
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    using ArgumentException::ArgumentException;
+};
+
 // A text did not have the form a parse expects.
 class FormatException : public std::runtime_error {
 public:

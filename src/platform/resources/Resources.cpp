@@ -35,11 +35,13 @@ std::array<fs::path, 2> ResourceFolders() {
 }
 
 std::optional<fs::path> FindFile(const fs::path& relative) {
-    fs::path withExtension = relative;
-    withExtension += ".txt";
+    fs::path asText = relative;
+    asText += ".txt";
+    fs::path asJson = relative;
+    asJson += ".json";
     for (const fs::path& folder : ResourceFolders()) {
         if (folder.empty()) continue;
-        for (const fs::path& candidate : {folder / withExtension, folder / relative}) {
+        for (const fs::path& candidate : {folder / asText, folder / relative, folder / asJson}) {
             std::error_code error;
             if (fs::is_regular_file(candidate, error)) return candidate;
         }

@@ -3,7 +3,8 @@
 // folder of resources the build writes (EngineOptions::generatedResourcesPath). Names may hold sub
 // folders ("Settings/Texts") but never leave the resource folders.
 //
-// Text: in each folder "<name>.txt" wins over a file named exactly "<name>".
+// Text: in each folder "<name>.txt" wins over a file named exactly "<name>", which wins over
+// "<name>.json" (so a settings asset is loaded by its bare name, "GameConfig").
 //
 // Typed assets (textures, sprites, text assets, assets read from JSON by their registered readers:
 // AssetTypes.h) live in folders of assets, each with its index "assets.json" (AssetIndex.h), as a

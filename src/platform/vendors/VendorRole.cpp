@@ -10,6 +10,8 @@ constexpr std::array<std::string_view, 2> analyticsOutcomes{"available", "unavai
 constexpr std::array<std::string_view, 1> debugConsoleOutcomes{"available"};
 constexpr std::array<std::string_view, 6> adsOutcomes{"success",        "no-fill", "no-connection",
                                                       "failed-to-play", "aborted", "never"};
+// The haptics package: "unavailable" is a device without a vibrator.
+constexpr std::array<std::string_view, 2> hapticsOutcomes{"available", "unavailable"};
 // The consent vendor (consent/ConsentVendor.h): the form's answer, the status it reports, failures.
 constexpr std::array<std::string_view, 12> consentOutcomes{
     "accept-all", "reject-all",  "purposes",  "required",  "obtained",   "not-required",
@@ -21,11 +23,12 @@ bool ConsentArgumentFits(std::string_view outcome, std::string_view argument) {
     return argument.size() == 10 && argument.find_first_not_of("01") == std::string_view::npos;
 }
 
-constexpr std::array<VendorRole, 4> roles{{
+constexpr std::array<VendorRole, 5> roles{{
     {"analytics", analyticsOutcomes},
     {"debug-console", debugConsoleOutcomes},
     {"consent", consentOutcomes, &ConsentArgumentFits},
     {"ads", adsOutcomes},
+    {"haptics", hapticsOutcomes},
 }};
 }  // namespace
 

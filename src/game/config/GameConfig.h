@@ -1,0 +1,109 @@
+#pragma once
+// The root settings asset of the game, loaded once at start from the resource "GameConfig" and
+// kept as Game::Config: every other settings asset of the game is reached through it. Three
+// values are remote-driven (the level settings parameter). Fields whose assets belong to parts
+// of the game not built yet are added with those parts; the shipped file names them already.
+//
+// JSON: the fields below named with a leading underscore ("_SplashDurationRange": {"Min", "Max"});
+// assets by resource name or written in place; "_MainCanvasTemplate" a registered template name;
+// "_SkillButtonIdleAnimationTween" a multi-property tween's settings.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+
+#include "game/config/AudioLibrary.h"
+#include "game/config/ButtonFeedbackConfig.h"
+#include "game/config/CommonSpriteLibrary.h"
+#include "game/config/EconomyConfig.h"
+#include "game/config/HapticConfig.h"
+#include "game/config/ItemCollectConfig.h"
+#include "game/config/LevelConfig.h"
+#include "game/ingame/ingamecamera/CameraControllerConfig.h"
+#include "game/remoteconfig/RemoteDrivenConfig.h"
+#include "game/remoteconfig/parameters/LevelSettingsRemoteConfig.h"
+#include "kivo/core/types/Range.h"
+#include "kivo/systems/localization/LocalizationConfig.h"
+#include "kivo/systems/tweensystem/tweens/custom/MultiPropertyTweenSettings.h"
+#include "kivo/systems/uisystem/UIAdminConfig.h"
+#include "kivo/systems/uisystem/ViewControllerContainer.h"
+#include "platform/scene/Prefab.h"
+
+namespace ZuvodoRazidav::Config {
+
+class GameConfig {
+public:
+    template <typename TValue>
+    using LevelSettingsValue = RemoteConfig::RemoteDrivenConfig<RemoteConfig::Parameters::LevelSettingsRemoteConfig, TValue>;
+
+    std::shared_ptr<const Platform::Prefab> MainCanvasTemplate_;
+    Kivo::Core::Types::Range SplashDurationRange_{3, 6};
+    int InitialLevelCount_ = 1;
+    int RcLevelOrderApplyMargin_ = 3;
+    float PostLevelInitialDelay_ = 0.3f;
+    float MetaEventPostLaunchDelay_ = 1.2f;
+    int LevelItemReduction_ = 0;
+    bool EliteRoundsItemReduction_ = true;
+    bool EliteRoundsFlipLevel_ = true;
+    int MinItemsAfterReduction_ = 5;
+    std::shared_ptr<const Kivo::Systems::UISystem::ViewControllerContainer> ViewControllerContainer_;
+    std::shared_ptr<const Kivo::Systems::UISystem::UIAdminConfig> UIAdminConfig_;
+    std::shared_ptr<Config::CommonSpriteLibrary> CommonSpriteLibrary_;
+    std::shared_ptr<Config::ButtonFeedbackConfig> ButtonFeedbackConfig_;
+    float LevelSuccessDelay_ = 1;
+    std::shared_ptr<InGame::InGameCamera::CameraControllerConfig> CameraControllerConfig_;
+    std::shared_ptr<Config::ItemCollectConfig> ItemCollectConfig_;
+    float SkillReminderDelay_ = 15;
+    Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings SkillButtonIdleAnimationTween_ =
+        Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::Default();
+    std::shared_ptr<HapticConfig> IosHaptic_;
+    std::shared_ptr<HapticConfig> AndroidHaptic_;
+    std::shared_ptr<Config::AudioLibrary> AudioLibrary_;
+    std::shared_ptr<Config::LevelConfig> LevelConfig_;
+    std::shared_ptr<Config::EconomyConfig> EconomyConfig_;
+    std::shared_ptr<const Kivo::Systems::Localization::LocalizationConfig> LocalizationConfig_;
+
+    const std::shared_ptr<const Platform::Prefab>& MainCanvasTemplate() const { return MainCanvasTemplate_; }
+    const Kivo::Core::Types::Range& SplashDurationRange() const { return SplashDurationRange_; }
+    int InitialLevelCount() const { return InitialLevelCount_; }
+    int RcLevelOrderApplyMargin() const { return RcLevelOrderApplyMargin_; }
+    float PostLevelInitialDelay() const { return PostLevelInitialDelay_; }
+    float MetaEventPostLaunchDelay() const { return MetaEventPostLaunchDelay_; }
+    int MinItemsAfterReduction() const { return MinItemsAfterReduction_; }
+    const auto& ViewControllerContainer() const { return ViewControllerContainer_; }
+    const auto& UIAdminConfig() const { return UIAdminConfig_; }
+    const auto& CommonSpriteLibrary() const { return CommonSpriteLibrary_; }
+    const auto& ButtonFeedbackConfig() const { return ButtonFeedbackConfig_; }
+    float LevelSuccessDelay() const { return LevelSuccessDelay_; }
+    const auto& CameraControllerConfig() const { return CameraControllerConfig_; }
+    float SkillReminderDelay() const { return SkillReminderDelay_; }
+    // A copy: callers change theirs.
+    Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings SkillButtonIdleAnimationTween() const {
+        return SkillButtonIdleAnimationTween_;
+    }
+    const auto& AudioLibrary() const { return AudioLibrary_; }
+    const auto& LevelConfig() const { return LevelConfig_; }
+    const auto& EconomyConfig() const { return EconomyConfig_; }
+    const auto& LocalizationConfig() const { return LocalizationConfig_; }
+
+    // The iPhone set on iPhone, the other set elsewhere.
+    const std::shared_ptr<HapticConfig>& Haptic() const;
+    // The item collect config's drag threshold and radii; 10 cm and 0 without one.
+    float ItemHitDragThresholdCm() const;
+    float GetItemHitRadiusInWorldUnits() const;
+    float GetItemHitRadiusExtendedInWorldUnits() const;
+
+    LevelSettingsValue<int> LevelItemReductionCount() const;
+    LevelSettingsValue<bool> IsEliteRoundsItemReductionEnabled() const;
+    LevelSettingsValue<bool> IsEliteRoundsFlipLevelEnabled() const;
+
+    static std::shared_ptr<GameConfig> FromJson(const nlohmann::json& json);
+};
+KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLevelOrderApplyMargin_,
+                     PostLevelInitialDelay_, MetaEventPostLaunchDelay_, LevelItemReduction_, EliteRoundsItemReduction_,
+                     EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
+                     CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
+                     ItemCollectConfig_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, AudioLibrary_, LevelConfig_,
+                     EconomyConfig_, LocalizationConfig_)
+
+}  // namespace ZuvodoRazidav::Config

@@ -1,0 +1,204 @@
+#include "game/main/Game.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "game/config/GameConfig.h"
+#include "game/haptic/HapticPlayer.h"
+#include "game/main/GameTemplates.h"
+#include "game/persistentdata/PersistentDataHandler.h"
+#include "game/remoteconfig/RemoteConfigManager.h"
+#include "game/ui/viewcontrollers/LoadingProgressView.h"
+#include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
+#include "kivo/core/development/Reporting.h"
+#include "kivo/core/logging/KivoLogger.h"
+#include "kivo/core/tools/PhysicalDistanceCalculator.h"
+#include "kivo/systems/audiosystem/AudioPlayer.h"
+#include "kivo/systems/audiosystem/session/AudioSession.h"
+#include "kivo/systems/devfloatingtoast/DevFloatingToastHandler.h"
+#include "kivo/systems/inputsystem/InputAdmin.h"
+#include "kivo/systems/localization/LocalizationAdmin.h"
+#include "kivo/systems/uisystem/UIAdmin.h"
+#include "platform/app/Application.h"
+#include "platform/loop/EntryPoints.h"
+#include "platform/physics2d/LayerMask.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/resources/SettingsAssets.h"
+#include "platform/scene/FindObjects.h"
+#include "platform/scene/Prefab.h"
+
+namespace ZuvodoRazidav::Main {
+
+using Kivo::Core::Logging::KivoLogger;
+using Kivo::Systems::AudioSystem::Session::AudioSession;
+using Kivo::Systems::UISystem::UIAdmin;
+using UI::ViewControllers::LoadingProgressView;
+using UI::ViewControllers::MainMenu::MainMenuViewController;
+
+namespace {
+
+std::shared_ptr<AudioSession>& AudioSessionHolder() {
+    static std::shared_ptr<AudioSession> session;
+    return session;
+}
+
+Platform::Ref<LoadingProgressView>& LoadingView() {
+    static Platform::Ref<LoadingProgressView> view;
+    return view;
+}
+
+// Runs one start-up step; a failure is logged naming the step and ends the start-up.
+template <typename Step>
+void RunStep(int number, std::string_view name, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Game::Logger().Error(fmt::format("Start-up step {0} ({1}) failed; the start-up ends here.", number, name), &e);
+        throw;
+    }
+}
+
+}  // namespace
+
+const Kivo::Core::Logging::DomainLogger& Game::Logger() {
+    static const Kivo::Core::Logging::DomainLogger logger("Game", Platform::Color{0.35f, 0.8f, 1.0f, 1.0f});
+    return logger;
+}
+
+const std::shared_ptr<Config::GameConfig>& Game::Config() { return _config; }
+
+void Game::SetCamera(Platform::Camera* camera) { _camera = Platform::Ref<Platform::Camera>(camera); }
+
+void Game::SetPersistentDataHandler(std::shared_ptr<PersistentData::PersistentDataHandler> handler) {
+    _persistentDataHandler = std::move(handler);
+}
+
+const std::shared_ptr<AudioSession>& Game::AudioSession() { return AudioSessionHolder(); }
+
+void Game::SetAudioSession(std::shared_ptr<Kivo::Systems::AudioSystem::Session::AudioSession> session) {
+    AudioSessionHolder() = std::move(session);
+}
+
+void Game::PreInitialize() {
+    // 1
+    Kivo::Core::Development::Reporting::SetApp(ReportAppName);
+    // 2
+    _config = Platform::SettingsAssets::Load<Config::GameConfig>(ConfigResourceName);
+    if (!_config) throw Platform::InvalidOperationException("The game cannot start without its settings asset GameConfig.");
+    // 3: the developer panel's plugins and initialisation come with the developer panel.
+    // 4
+    PreInitializeSceneReferences();
+    // 5
+    UIAdmin::Initialize(_config->UIAdminConfig(), _config->ViewControllerContainer(), _config->MainCanvasTemplate(), nullptr);
+    // 6: the splash covers the screen at once and stays until Initialize hides it.
+    UIAdmin::ShowLoading(nullptr, true, true, true).Forget();
+    // 7
+    if (_config->UIAdminConfig() && _config->UIAdminConfig()->ProgressBarTemplate)
+        LoadingView() = Platform::Ref<LoadingProgressView>(
+            Platform::InstantiateComponent<LoadingProgressView>(_config->UIAdminConfig()->ProgressBarTemplate.get()));
+    // 8
+    StartOstrelInitializer();
+    // 9
+    KivoLogger::AddToastHandler(std::make_shared<Kivo::Systems::DevFloatingToast::DevFloatingToastHandler>());
+}
+
+void Game::PreInitializeSceneReferences() {
+    _itemSortingLayer = Platform::SortingLayer::NameToID("Level_Item");
+    _foregroundLayer = Platform::SortingLayer::NameToID("Level_Foreground");
+    _shadowLayer = Platform::SortingLayer::NameToID("Level_Shadow");
+    _mapLayer = Platform::SortingLayer::NameToID("Level_Map");
+    _itemLayer = Platform::LayerMask::NameToLayer("Item");
+    std::vector<Platform::Camera*> cameras = Platform::FindObjectsOfType<Platform::Camera>();
+    SetCamera(cameras.empty() ? nullptr : cameras.front());
+}
+
+void Game::StartOstrelInitializer() {
+    // The SDK initializer (minimum duration: the splash range's minimum; completion: Initialize;
+    // progress: the loading bar, when it still exists) runs here once the engine's SDK adapters
+    // exist.
+}
+
+void Game::SetLoadingProgress(float progress) {
+    if (LoadingProgressView* view = LoadingView().GetOrNull()) view->SetProgress(progress, true);
+}
+
+Platform::Task<> Game::Initialize() {
+    RunStep(1, "density", [] {
+        Logger().Method();
+        Logger().Info(Kivo::Core::Tools::PhysicalDistanceCalculator::GetDPIDebugInfo());
+    });
+    // 2: the level-bundle system starts here (its manifest fetch uses the built-in endpoints).
+    RunStep(3, "remote parameters", [] { _remoteConfigManager = std::make_shared<RemoteConfig::RemoteConfigManager>(); });
+    // 4: the remote endpoint list is applied here.
+    RunStep(5, "stored values", [] {
+        // The start-of-app maintenance comes with the stored values' own work.
+        if (!_persistentDataHandler) _persistentDataHandler = std::make_shared<PersistentData::PersistentDataHandler>();
+    });
+    RunStep(6, "localization", [] {
+        Kivo::Systems::Localization::LocalizationAdmin::Initialize(_config->LocalizationConfig(),
+                                                                   _persistentDataHandler->SelectedLanguage);
+    });
+    // 7: notifications. 8: the analytics tracker. 9: the level index clamp. 10: the level order.
+    // 11: level preloading. 12: purchases.
+    RunStep(13, "input", [] { Kivo::Systems::InputSystem::InputAdmin::Initialize(_config->ItemHitDragThresholdCm()); });
+    // 14: the meta events. 15: the app-launch context for them.
+    RunStep(16, "audio", [] {
+        auto& stored = _persistentDataHandler->AudioSessionState;
+        auto session = std::make_shared<Kivo::Systems::AudioSystem::Session::AudioSession>(stored.Value());
+        session->SessionStateDidChange.Add([&stored](auto state) { stored.SetValue(state); });
+        SetAudioSession(session);
+        Kivo::Systems::AudioSystem::AudioPlayer::Initialize(session);
+    });
+    RunStep(17, "haptics", [] { Haptic::HapticPlayer::HapticsEnabled = _persistentDataHandler->HapticEnabled.Value(); });
+    // 18: screen brightness.
+    Platform::Ref<MainMenuViewController> mainMenu;
+    RunStep(19, "main menu", [&mainMenu] {
+        mainMenu = Platform::Ref<MainMenuViewController>(UIAdmin::Show<MainMenuViewController>(true));
+    });
+    RunStep(20, "loading bar", [] {
+        if (LoadingProgressView* view = LoadingView().GetOrNull()) view->DestroyView();
+        LoadingView() = {};
+    });
+    RunStep(21, "splash", [mainMenu] {
+        UIAdmin::HideManualLoading([mainMenu] {
+            if (MainMenuViewController* menu = mainMenu.GetOrNull()) menu->PlayHomeAnimation();
+        });
+    });
+    RunStep(22, "frame rate", [] { Platform::Application::SetTargetFrameRate(TargetFrameRate); });
+    co_return;
+}
+
+void Game::SetHapticEnabled(bool isEnabled) {
+    if (_persistentDataHandler) _persistentDataHandler->HapticEnabled.SetValue(isEnabled);
+    Haptic::HapticPlayer::HapticsEnabled = isEnabled;
+}
+
+void Game::Dev_Reset() {
+    PersistentData::PersistentDataHandler::Dev_ResetAll();
+    // The unload of the current level and the return to the tab screen come with the level
+    // operations.
+}
+
+void Game::RegisterEntryPoints() {
+    GameTemplates::Register();
+    Platform::EntryPointRegistry::Register(Platform::RuntimeInitializeLoadType::AfterSceneLoad, "Game.PreInitialize",
+                                           &Game::PreInitialize);
+}
+
+void Game::ResetForTests() {
+    _config.reset();
+    _itemSortingLayer = _foregroundLayer = _shadowLayer = _mapLayer = 0;
+    _itemLayer = -1;
+    _camera = {};
+    _remoteConfigManager.reset();
+    _persistentDataHandler.reset();
+    AudioSessionHolder().reset();
+    LoadingView() = {};
+    Haptic::HapticPlayer::HapticsEnabled = true;
+}
+
+}  // namespace ZuvodoRazidav::Main

@@ -1,0 +1,15 @@
+#pragma once
+// The object templates the game's settings assets name, registered before the assets are read:
+// the main canvas "UI/MainCanvas" (1080 × 1920, scaled with the screen), the loading overlays,
+// the loading bar and the main menu.
+
+namespace ZuvodoRazidav::Main {
+
+class GameTemplates {
+public:
+    GameTemplates() = delete;
+
+    static void Register();
+};
+
+}  // namespace ZuvodoRazidav::Main

@@ -1,0 +1,22 @@
+#pragma once
+// Diagnostic reports and log uploads. Built so far: the app name written into later reports,
+// which the game sets at start-up; packing, uploading and reporting come with the reports' own
+// work.
+
+#include <string>
+#include <string_view>
+
+namespace Kivo::Core::Development {
+
+class Reporting {
+public:
+    Reporting() = delete;
+
+    static void SetApp(std::string_view app) { _app = std::string(app); }
+    static const std::string& App() { return _app; }
+
+private:
+    static inline std::string _app;
+};
+
+}  // namespace Kivo::Core::Development

@@ -1,0 +1,29 @@
+#pragma once
+// The project's settings that the engine applies at start-up: its sorting layers (back to front)
+// and the names of its object layers. The program applies the shipped resource
+// "ProjectSettings.json" before its engine starts; tests apply it, or their own, where they need
+// the project's layers.
+//
+//   {"SortingLayers": [{"name": "Default", "id": 0}, {"name": "Level_Map", "id": 1}, ...],
+//    "Layers": {"8": "Item"}}
+//
+// Main thread only.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string_view>
+
+namespace Platform {
+
+class ProjectSettings {
+public:
+    static constexpr std::string_view ResourceName = "ProjectSettings.json";
+
+    // Throws (nlohmann's errors, ArgumentException) on settings it cannot use, leaving the sorting
+    // layers as they were.
+    static void Apply(const nlohmann::json& settings);
+    // Applies the shipped resource; false after an error line when it is missing or refused.
+    static bool ApplyShipped();
+};
+
+}  // namespace Platform
