@@ -90,7 +90,8 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     Platform::ProjectSettings::ApplyShipped();
     Kivo::RegisterEntryPoints();
     Velmo::Ostrel::RegisterEntryPoints();
-    // The game starts itself after the first scene; the UI demo, a developer's look, instead.
+    // The game starts itself after the first scene, the SDK's start-up with it; the UI demo, a
+    // developer's look, instead.
     if (options.uiDemo) {
         engine.Start();
         Spyglade::SdkStartup::Start();
@@ -99,7 +100,6 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
         ZuvodoRazidav::Main::Game::RegisterEntryPoints();
         Spyglade::GameScene::Build();
         engine.Start();
-        Spyglade::SdkStartup::Start();
     }
 
     std::unique_ptr<Platform::GameWindow> window = OpenWindow(options);

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "game/config/GameConfig.h"
@@ -15,12 +16,17 @@
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/core/development/Reporting.h"
 #include "kivo/core/logging/KivoLogger.h"
+#include "kivo/core/tools/routinerunner/RoutineRunner.h"
 #include "kivo/core/tools/PhysicalDistanceCalculator.h"
 #include "kivo/systems/audiosystem/AudioPlayer.h"
 #include "kivo/systems/audiosystem/session/AudioSession.h"
 #include "kivo/systems/devfloatingtoast/DevFloatingToastHandler.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
+#include "kivo/systems/ostrel/OstrelAds.h"
+#include "kivo/systems/ostrel/OstrelInitializer.h"
+#include "kivo/systems/ostrel/OstrelNotifications.h"
+#include "kivo/systems/ostrel/OstrelUserData.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/app/Application.h"
 #include "platform/loop/EntryPoints.h"
@@ -35,6 +41,7 @@ namespace ZuvodoRazidav::Main {
 
 using Kivo::Core::Logging::KivoLogger;
 using Kivo::Systems::AudioSystem::Session::AudioSession;
+namespace Ostrel = Kivo::Systems::Ostrel;
 using Kivo::Systems::UISystem::UIAdmin;
 using UI::ViewControllers::LoadingProgressView;
 using UI::ViewControllers::MainMenu::MainMenuViewController;
@@ -44,6 +51,26 @@ namespace {
 std::shared_ptr<AudioSession>& AudioSessionHolder() {
     static std::shared_ptr<AudioSession> session;
     return session;
+}
+
+// The SDK adapters; the members are made in the order they are declared.
+struct OstrelAdapters {
+    std::shared_ptr<Ostrel::Interfaces::IOstrelInitializer> initializer = std::make_shared<Ostrel::OstrelInitializer>();
+    std::shared_ptr<Ostrel::Interfaces::IOstrelUserData> userData = std::make_shared<Ostrel::OstrelUserData>();
+    std::shared_ptr<Ostrel::Interfaces::IOstrelAds> ads = std::make_shared<Ostrel::OstrelAds>();
+    std::shared_ptr<Ostrel::Interfaces::IOstrelNotifications> notifications =
+        std::make_shared<Ostrel::OstrelNotifications>();
+};
+
+std::optional<OstrelAdapters>& AdaptersHolder() {
+    static std::optional<OstrelAdapters> adapters;
+    return adapters;
+}
+
+OstrelAdapters& Adapters() {
+    std::optional<OstrelAdapters>& adapters = AdaptersHolder();
+    if (!adapters) adapters.emplace();
+    return *adapters;
 }
 
 Platform::Ref<LoadingProgressView>& LoadingView() {
@@ -75,6 +102,15 @@ void Game::SetCamera(Platform::Camera* camera) { _camera = Platform::Ref<Platfor
 
 void Game::SetPersistentDataHandler(std::shared_ptr<PersistentData::PersistentDataHandler> handler) {
     _persistentDataHandler = std::move(handler);
+}
+
+Ostrel::Interfaces::IOstrelInitializer& Game::OstrelInitializer() { return *Adapters().initializer; }
+Ostrel::Interfaces::IOstrelUserData& Game::OstrelUserData() { return *Adapters().userData; }
+Ostrel::Interfaces::IOstrelAds& Game::OstrelAds() { return *Adapters().ads; }
+Ostrel::Interfaces::IOstrelNotifications& Game::OstrelNotifications() { return *Adapters().notifications; }
+
+void Game::SetOstrelInitializer(std::shared_ptr<Ostrel::Interfaces::IOstrelInitializer> initializer) {
+    Adapters().initializer = std::move(initializer);
 }
 
 const std::shared_ptr<AudioSession>& Game::AudioSession() { return AudioSessionHolder(); }
@@ -117,9 +153,10 @@ void Game::PreInitializeSceneReferences() {
 }
 
 void Game::StartOstrelInitializer() {
-    // The SDK initializer (minimum duration: the splash range's minimum; completion: Initialize;
-    // progress: the loading bar, when it still exists) runs here once the engine's SDK adapters
-    // exist.
+    // Only the range's minimum counts: the SDK's own waits decide how much longer the splash stays.
+    const float minDuration = _config->SplashDurationRange().Min();
+    Kivo::Core::Tools::RoutineRunner::RoutineRunner::Run(
+        OstrelInitializer().InitializeOstrel(minDuration, [] { Initialize().Forget(); }, &Game::SetLoadingProgress));
 }
 
 void Game::SetLoadingProgress(float progress) {
@@ -200,6 +237,7 @@ void Game::ResetForTests() {
     _persistentDataHandler.reset();
     AudioSessionHolder().reset();
     LoadingView() = {};
+    AdaptersHolder().reset();
     Haptic::HapticPlayer::HapticsEnabled = true;
 }
 

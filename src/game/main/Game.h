@@ -6,9 +6,7 @@
 // the one before it has returned; a step that throws ends the start-up there, with an error line
 // naming the step.
 //
-// Start-up steps not built yet keep their place (their numbers are noted there); so does the
-// start of the SDK's initializer (PreInitialize step 8), which waits for the engine's SDK
-// adapters: until then the caller of PreInitialize starts Initialize.
+// Start-up steps not built yet keep their place (their numbers are noted there).
 // Main thread.
 
 #include <memory>
@@ -22,6 +20,12 @@
 
 namespace Kivo::Systems::AudioSystem::Session {
 class AudioSession;
+}
+namespace Kivo::Systems::Ostrel::Interfaces {
+class IOstrelAds;
+class IOstrelInitializer;
+class IOstrelNotifications;
+class IOstrelUserData;
 }
 namespace ZuvodoRazidav::Config {
 class GameConfig;
@@ -58,6 +62,15 @@ public:
     // The level camera while it lives.
     static Platform::Camera* Camera() { return _camera.GetOrNull(); }
     static void SetCamera(Platform::Camera* camera);
+
+    // The SDK adapters, made in this order at the first use of any of them; they live for the
+    // process.
+    static Kivo::Systems::Ostrel::Interfaces::IOstrelInitializer& OstrelInitializer();
+    static Kivo::Systems::Ostrel::Interfaces::IOstrelUserData& OstrelUserData();
+    static Kivo::Systems::Ostrel::Interfaces::IOstrelAds& OstrelAds();
+    static Kivo::Systems::Ostrel::Interfaces::IOstrelNotifications& OstrelNotifications();
+    // In place of the SDK's start-up adapter (tests).
+    static void SetOstrelInitializer(std::shared_ptr<Kivo::Systems::Ostrel::Interfaces::IOstrelInitializer> initializer);
 
     // Made by Initialize; none before.
     static RemoteConfig::RemoteConfigManager* RemoteConfigManager() { return _remoteConfigManager.get(); }

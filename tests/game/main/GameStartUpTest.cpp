@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/KivoEntryPoints.h"
 #include "kivo/core/development/Reporting.h"
+#include "kivo/systems/ostrel/interfaces/IOstrelInitializer.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "platform/app/Application.h"
@@ -31,13 +34,65 @@ using ZuvodoRazidav::UI::ViewControllers::LoadingProgressView;
 using ZuvodoRazidav::UI::ViewControllers::MainMenu::MainMenuViewController;
 using Kivo::Systems::UISystem::UIAdmin;
 
+// What happened during start-up, in order.
+std::vector<std::string>& Events() {
+    static std::vector<std::string> events;
+    return events;
+}
+
+// The SDK's start-up as a test plays it: the routine starts, reports what the test queues as
+// progress, and reports 1 and calls back once the test finishes it.
+class ScriptedInitializer : public Kivo::Systems::Ostrel::Interfaces::IOstrelInitializer {
+public:
+    Platform::Routine InitializeOstrel(float minDuration, std::function<void()> callback,
+                                       std::function<void(float)> progressCallback) override {
+        ++calls;
+        this->minDuration = minDuration;
+        return Play(std::move(callback), std::move(progressCallback));
+    }
+
+    int calls = 0;
+    float minDuration = -1;
+    std::vector<float> progressToReport;
+    bool finish = false;
+
+private:
+    Platform::Routine Play(std::function<void()> callback, std::function<void(float)> progress) {
+        Events().push_back(LoadingBarExists() ? "sdk started under the bar" : "sdk started without a bar");
+        while (!finish) {
+            for (float value : progressToReport) progress(value);
+            progressToReport.clear();
+            co_yield nullptr;
+        }
+        progress(1);
+        callback();
+        Events().push_back(Platform::Application::TargetFrameRate() == 60 ? "called back, 60 fps" : "called back");
+    }
+
+    static bool LoadingBarExists() { return !Platform::FindObjectsOfType<LoadingProgressView>().empty(); }
+};
+
+// The splash overlay: the full-screen loading view, opaque from the start.
+Platform::UI::CanvasGroup* SplashView() {
+    for (Platform::UI::CanvasGroup* group : Platform::FindObjectsOfType<Platform::UI::CanvasGroup>(true))
+        if (group->GetGameObject()->Name().find("UI/LoadingView") != std::string::npos) return group;
+    return nullptr;
+}
+
 // The main menu's stand-in: it records what start-up asks of it.
 class RecordingMainMenu : public MainMenuViewController {
 public:
     static inline int homeAnimations = 0;
     static inline bool afterSplash = false;
-    void OnShow() override { afterSplash = ViewData(); }
-    void PlayHomeAnimation() override { ++homeAnimations; }
+    void OnShow() override {
+        afterSplash = ViewData();
+        Events().push_back("menu shown");
+    }
+    void PlayHomeAnimation() override {
+        ++homeAnimations;
+        Platform::UI::CanvasGroup* splash = SplashView();
+        Events().push_back(splash && splash->Alpha() == 0 ? "home animation after the fade" : "home animation");
+    }
 };
 
 class GameStartUpTest : public GameTests::GameTest {
@@ -53,6 +108,7 @@ protected:
         Platform::GameObject* camera = Platform::GameObject::Create("Main Camera");
         camera->SetTag(Platform::Camera::MainCameraTag);
         _camera = camera->AddComponent<Platform::Camera>();
+        Game::SetOstrelInitializer(initializer);
         Kivo::RegisterEntryPoints();
         Engine().Start();
     }
@@ -62,6 +118,7 @@ protected:
         return views.empty() ? nullptr : views.front();
     }
 
+    std::shared_ptr<ScriptedInitializer> initializer = std::make_shared<ScriptedInitializer>();
     Platform::Camera* _camera = nullptr;
 };
 
@@ -84,22 +141,37 @@ TEST_F(GameStartUpTest, PreInitializeSetsUpTheSceneTheSplashAndTheBar) {
     EXPECT_EQ(LoadingBar()->ShownProgress(), 0.5f) << "the bar moves there in time";
 }
 
-TEST_F(GameStartUpTest, InitializeBuildsTheServicesShowsTheMenuAndEndsTheSplash) {
+TEST_F(GameStartUpTest, TheSdkInitializerStartsTheGameWhenItCallsBack) {
     Game::PreInitialize();
-    RunFrames(2);
-    Game::Initialize().Forget();
+    EXPECT_EQ(initializer->calls, 1);
+    EXPECT_EQ(initializer->minDuration, 3) << "the splash range's minimum";
+    ASSERT_NE(SplashView(), nullptr);
+    EXPECT_EQ(SplashView()->Alpha(), 1) << "the splash covers the screen at once";
+
+    initializer->progressToReport = {0.25f, 0.5f};
+    RunFrames(30, 1.0 / 60);
+    ASSERT_NE(LoadingBar(), nullptr);
+    EXPECT_EQ(LoadingBar()->TargetProgress(), 0.5f) << "the bar follows the SDK's progress";
+    EXPECT_EQ(Game::RemoteConfigManager(), nullptr) << "no service of the game before the SDK calls back";
+    EXPECT_EQ(SplashView()->Alpha(), 1);
+
+    initializer->finish = true;
+    RunFrames(1);
     EXPECT_NE(Game::RemoteConfigManager(), nullptr);
     ASSERT_NE(Game::PersistentDataHandler(), nullptr);
     ASSERT_NE(Game::AudioSession(), nullptr);
     EXPECT_EQ(Platform::Application::TargetFrameRate(), 60);
-    EXPECT_EQ(RecordingMainMenu::homeAnimations, 0) << "the home animation waits for the splash's fade";
     RunFrames(1);
     EXPECT_EQ(LoadingBar(), nullptr) << "destroyed with the menu's show";
+    EXPECT_EQ(RecordingMainMenu::homeAnimations, 0) << "the home animation waits for the splash's fade";
     Game::SetLoadingProgress(0.9f);  // a late progress report does nothing
     RunFrames(240, 1.0 / 60);
-    EXPECT_TRUE(RecordingMainMenu::afterSplash);
+
+    EXPECT_TRUE(RecordingMainMenu::afterSplash) << "the menu's view data";
     EXPECT_EQ(RecordingMainMenu::homeAnimations, 1);
     EXPECT_NE(UIAdmin::GetVisible<RecordingMainMenu>(), nullptr);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"sdk started under the bar", "menu shown", "called back, 60 fps",
+                                                  "home animation after the fade"}));
 
     Game::AudioSession()->SetMusicIsEnabled(false);
     EXPECT_FALSE(Game::PersistentDataHandler()->AudioSessionState.Value().MusicEnabled) << "the switches are stored";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "kivo/systems/uisystem/LoadingTemplates.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabLibrary.h"
@@ -30,16 +31,20 @@ void LoadingProgressView::RegisterTemplate() {
         std::string(TemplateName),
         [](Platform::GameObject& root) {
             auto* canvas = root.AddComponent<Platform::UI::Canvas>();
-            canvas->SetSortingOrder(1000);
-            Platform::RectTransform* rect = RectOf(root);
+            // Shown over the splash overlay, which covers every screen.
+            canvas->SetSortingOrder(Kivo::Systems::UISystem::LoadingTemplates::SortingOrder + 1);
+            // The root canvas spans the screen; the bar sits in a child near its bottom.
+            Platform::GameObject* bar = Platform::GameObject::CreateUI("Bar");
+            bar->GetTransform()->SetParent(root.GetTransform(), false);
+            Platform::RectTransform* rect = RectOf(*bar);
             rect->SetAnchorMin({0.1f, 0.08f});
             rect->SetAnchorMax({0.9f, 0.08f});
             rect->SetSizeDelta({0, 36});
-            Platform::GameObject* track = Bar(root.GetTransform(), "Track", Platform::Color{0.15f, 0.15f, 0.2f, 0.8f});
+            Platform::GameObject* track = Bar(bar->GetTransform(), "Track", Platform::Color{0.15f, 0.15f, 0.2f, 0.8f});
             RectOf(*track)->SetAnchorMin({0, 0});
             RectOf(*track)->SetAnchorMax({1, 1});
             RectOf(*track)->SetSizeDelta({0, 0});
-            Platform::GameObject* fill = Bar(root.GetTransform(), "Fill", Platform::Color{0.98f, 0.84f, 0.35f, 1});
+            Platform::GameObject* fill = Bar(bar->GetTransform(), "Fill", Platform::Color{0.98f, 0.84f, 0.35f, 1});
             RectOf(*fill)->SetPivot({0, 0.5f});
             RectOf(*fill)->SetSizeDelta({0, 0});
             auto* view = root.AddComponent<LoadingProgressView>();

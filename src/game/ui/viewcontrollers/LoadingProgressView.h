@@ -3,9 +3,9 @@
 // FillSpeed of the bar a second when animated, and DestroyView; the masked bar with its sections
 // comes with the rating and small popups' work.
 //
-// Its template "UI/LoadingProgressView" (RegisterTemplate) is a bar at the bottom of the screen:
-// the root with the view, a dark track and a light fill child stretched from the left by the
-// shown progress.
+// Its template "UI/LoadingProgressView" (RegisterTemplate) is a bar at the bottom of the screen,
+// on its own canvas above the splash overlay: the root with the view, a dark track and a light
+// fill child stretched from the left by the shown progress.
 
 #include <string_view>
 
