@@ -6,16 +6,13 @@
 #include <map>
 #include <memory>
 
-#include "game/GameTest.h"
 #include "game/ModelTest.h"
-#include "game/main/Game.h"
 #include "game/ingame/data/ItemData.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/data/LevelItemData.h"
 #include "game/ingame/data/SimpleGuid.h"
 #include "kivo/core/exceptions/KivoAssertionException.h"
 #include "platform/lang/GuidLayout.h"
-#include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 
@@ -48,9 +45,6 @@ LevelData::Fields LevelFields(std::string id, std::vector<LevelItemData> items =
 }
 
 class LevelModelTest : public ModelTest {};
-// With the project's sorting layers and the game's references to them.
-class ItemLayersTest : public GameTest {};
-
 
 TEST_F(LevelModelTest, NormalizeLevelIdKeepsLettersAndDigitsLowerCased) {
     const std::map<std::string, std::string> cases = {
@@ -212,22 +206,17 @@ TEST_F(LevelModelTest, LevelReadsItsJsonFormWithNamedAssets) {
                  Platform::FormatException);
 }
 
-TEST_F(ItemLayersTest, ItemPropertiesFollowTheType) {
-    ZuvodoRazidav::Main::Game::PreInitialize();
-    const int itemLayer = Platform::SortingLayer::NameToID("Level_Item");
-    const int foreground = Platform::SortingLayer::NameToID("Level_Foreground");
-    ASSERT_NE(itemLayer, foreground);
+// The sorting layers: GameStartUpTest, once the game has its layer references.
+TEST_F(LevelModelTest, ItemPropertiesFollowTheType) {
     struct Case {
         ItemType type;
         bool collectible, interactable;
-        int layer;
     };
-    for (const Case& c : {Case{ItemType::Collectible, true, true, itemLayer}, Case{ItemType::Visual, false, false, foreground},
-                          Case{ItemType::Extra, false, false, foreground}, Case{ItemType::Custom, false, true, itemLayer}}) {
+    for (const Case& c : {Case{ItemType::Collectible, true, true}, Case{ItemType::Visual, false, false},
+                          Case{ItemType::Extra, false, false}, Case{ItemType::Custom, false, true}}) {
         const auto item = Item("i", c.type);
         EXPECT_EQ(item->IsCollectible(), c.collectible);
         EXPECT_EQ(item->IsInteractable(), c.interactable);
-        EXPECT_EQ(item->SortingLayerID(), c.layer);
     }
     EXPECT_FALSE(Item("i")->HasCustomCollectBehaviour());
     EXPECT_TRUE(Item("i", ItemType::Custom, "coin")->HasCustomCollectBehaviour());
