@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/main/GameTemplates.h"
 #include "kivo/core/logging/KivoLogger.h"
 #include "kivo/core/utilities/engine/RectTransformUtilities.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
@@ -145,12 +146,7 @@ void RegisterDemoScreens() {
 std::shared_ptr<const Platform::Prefab> MainCanvas() {
     return std::make_shared<const Platform::Prefab>(
         "MainCanvas",
-        [](Platform::GameObject& root) {
-            root.AddComponent<Platform::UI::Canvas>();
-            auto* scaler = root.AddComponent<Platform::UI::CanvasScaler>();
-            scaler->SetUiScaleMode(Platform::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-            scaler->SetReferenceResolution({1080, 1920});
-        },
+        ZuvodoRazidav::Main::GameTemplates::BuildMainCanvas,
         Platform::Prefab::Root::UI);
 }
 

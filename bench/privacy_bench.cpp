@@ -1,7 +1,12 @@
 // The TC string reader beside a plain base64 decode: TCStringParser's GetCMPId plus
 // GetTCStringLastUpdateTime (the re-consent test's two reads, each decoding the core segment
 // afresh) on a 60-character core segment, beside OpenSSL's EVP_DecodeBlock of the same text.
-// allocs_per_iter shows that the reads allocate nothing.
+//
+// PrivacyManager.LoaderHoldRequired, which the loader asks once per counted frame, on a started SDK
+// at the release log level: while the TCF platform loads (every rule is evaluated) and while the
+// location that decides California consent is requested; beside one frame of that engine.
+//
+// allocs_per_iter shows that none of them allocates.
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
@@ -10,10 +15,18 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/app/Debug.h"
+#include "platform/app/Engine.h"
+#include "platform/vendors/VendorSettings.h"
 #include "platform/vendors/consent/BitWriter.h"
+#include "sdk/OstrelEntryPoints.h"
+#include "sdk/privacy/PrivacyManager.h"
+#include "sdk/privacy/TCFManager.h"
 #include "sdk/privacy/TCStringParser.h"
+#include "sdk/gamedata/GeoLocation.h"
 
 #include "AllocationCount.h"
+#include "BenchEngine.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -69,8 +82,53 @@ void BM_OpenSslDecodeBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSslDecodeBlock);
 
+using Velmo::Ostrel::Privacy::PrivacyManager;
+using Velmo::Ostrel::Privacy::TCFManager;
+using Velmo::Ostrel::Privacy::TCFStatus;
+using Velmo::Ostrel::GameData::GeoLocation;
+
+BenchEngine* bench = nullptr;
+
+void BM_LoaderHoldRequired_TCFLoading(benchmark::State& state) {
+    if (!PrivacyManager::LoaderHoldRequired() || TCFManager::Status() != TCFStatus::None) {
+        state.SkipWithError("the TCF platform is not loading");
+        return;
+    }
+    MeasureWithAllocations(state, [] { benchmark::DoNotOptimize(PrivacyManager::LoaderHoldRequired()); });
+}
+BENCHMARK(BM_LoaderHoldRequired_TCFLoading);
+
+void BM_LoaderHoldRequired_LocationRequested(benchmark::State& state) {
+    GeoLocation::SetRequestAnswer(Velmo::Ostrel::GameData::LocationData{"US", std::nullopt, "CA", true}, 1e9f);
+    GeoLocation::RequestCountryCodeAsync({}, 1e9f);
+    if (!GeoLocation::IsRequesting()) {
+        state.SkipWithError("no location request runs");
+        return;
+    }
+    MeasureWithAllocations(state, [] { benchmark::DoNotOptimize(PrivacyManager::LoaderHoldRequired()); });
+}
+BENCHMARK(BM_LoaderHoldRequired_LocationRequested);
+
+void BM_EngineFrame(benchmark::State& state) {
+    MeasureWithAllocations(state, [] { bench->Engine().RunFrames(1, 1.0 / 60); });
+}
+BENCHMARK(BM_EngineFrame);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::Main(argc, argv, {{"BM_TCStringParser_CmpIdAndLastUpdated", "BM_OpenSslDecodeBlock"}});
+    Platform::Debug::SetEcho(false);
+    // A first start in a TCF country whose consent vendor never answers its load: the platform
+    // keeps loading and privacy holds the loader.
+    BenchEngine engine("privacy-bench", [](Platform::EngineOptions& options, const std::filesystem::path&) {
+        options.developmentBuild = false;
+    });
+    bench = &engine;
+    Platform::Vendors::VendorSettings::ChooseOutcome("consent", "never");
+    Velmo::Ostrel::RegisterEntryPoints();
+    engine.Engine().Start();
+    return RatioReporter::Main(argc, argv,
+                               {{"BM_TCStringParser_CmpIdAndLastUpdated", "BM_OpenSslDecodeBlock"},
+                                {"BM_LoaderHoldRequired_TCFLoading", "BM_EngineFrame"},
+                                {"BM_LoaderHoldRequired_LocationRequested", "BM_EngineFrame"}});
 }

@@ -136,6 +136,48 @@ SCRIPT
     ! grep -q "SDK start-up completed" "$log" || fail "the game path started the SDK a second time"
     ! grep -q "Error\]" "$log" || fail "errors during the start-up: $(grep "Error\]" "$log" | head -3)"
     ;;
+  first_run_asks_consent_and_the_second_does_not)
+    # The simulated device is in "DE" with no fresh location: the consent vendor's form is shown
+    # and answered by its default outcome.
+    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2> "$work/err.txt"
+    consent="$work/data/vendors/consent.jsonl"
+    [ -f "$consent" ] || fail "the consent vendor recorded nothing"
+    calls=$(grep -o '"call":"[a-z_]*"' "$consent" | cut -d'"' -f4 | tr '\n' ' ')
+    [ "$calls" = "update_info answer load_form answer consent_status show_form answer " ] \
+      || fail "unexpected consent calls: $calls"
+    grep -q '"to":"show_form","choice":"accept-all","purposeConsents":"1111111111"' "$consent" \
+      || fail "the form was not answered by accepting all: $(tail -1 "$consent")"
+    prefs="$work/data/android/shared_prefs/com.spyglade.game_preferences.json"
+    tc=$(grep -A1 '"IABTCF_TCString"' "$prefs" | grep -o '"string": "[^"]*"' | cut -d'"' -f4)
+    [ -n "$tc" ] || fail "no IABTCF_TCString in $prefs"
+    core=$(printf '%s' "${tc%%.*}" | tr -- '-_' '+/')
+    while [ $(( ${#core} % 4 )) -ne 0 ]; do core="$core="; done
+    # The CMP id: bits 78 to 89 of the core segment.
+    set -- $(printf '%s' "$core" | base64 -d | od -An -tu1 -j9 -N3)
+    cmp=$(( (($1 & 3) << 10) | ($2 << 2) | ($3 >> 6) ))
+    [ "$cmp" -eq 300 ] || fail "the TC string's CMP id is $cmp"
+    count=$(sqlite3 "$work/data/prefs.sqlite" "select value from prefs where key = 'OST.TCF.ShowCount'")
+    [ "$count" = "1" ] || fail "show count '$count', expected 1"
+    analytics="$work/data/vendors/analytics.jsonl"
+    grep -q '"name":"device_id_hash","parameters":{"id":"[0-9a-f]\{64\}"}' "$analytics" || fail "no device_id_hash"
+    statuses=$(grep -c '"name":"tcf_status"' "$analytics" || true)
+    [ "$statuses" -eq 2 ] || fail "$statuses tcf_status events, expected the show and the close"
+    grep -q '"name":"tcf_status","parameters":{"status":"4","value":0,"type":"google"}' "$analytics" \
+      || fail "no Completed tcf_status"
+    # Advertising starts once the first consent request has ended, once per process.
+    inits=$(grep -c '"call":"initialize"' "$work/data/vendors/ads.jsonl" || true)
+    [ "$inits" -eq 1 ] || fail "$inits ad mediation starts, expected one"
+
+    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
+    shows=$(grep -c '"call":"show_form"' "$consent" || true)
+    [ "$shows" -eq 1 ] || fail "the second run showed the form again"
+    count=$(sqlite3 "$work/data/prefs.sqlite" "select value from prefs where key = 'OST.TCF.ShowCount'")
+    [ "$count" = "1" ] || fail "the second run changed the show count to $count"
+    statuses=$(grep -c '"name":"tcf_status"' "$analytics" || true)
+    [ "$statuses" -eq 2 ] || fail "the second run sent tcf_status: a Completed load sends none"
+    inits=$(grep -c '"call":"initialize"' "$work/data/vendors/ads.jsonl" || true)
+    [ "$inits" -eq 2 ] || fail "the second run started the ad mediation $((inits - 1)) times"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/analytics/Tracker.h"
 #include "game/config/GameConfig.h"
 #include "game/haptic/HapticPlayer.h"
 #include "game/main/GameTemplates.h"
@@ -24,6 +25,7 @@
 #include "kivo/systems/inputsystem/InputAdmin.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
 #include "kivo/systems/ostrel/OstrelAds.h"
+#include "kivo/systems/ostrel/OstrelAnalytics.h"
 #include "kivo/systems/ostrel/OstrelInitializer.h"
 #include "kivo/systems/ostrel/OstrelNotifications.h"
 #include "kivo/systems/ostrel/OstrelUserData.h"
@@ -61,6 +63,12 @@ struct OstrelAdapters {
     std::shared_ptr<Ostrel::Interfaces::IOstrelNotifications> notifications =
         std::make_shared<Ostrel::OstrelNotifications>();
 };
+
+// The analytics adapter, made by Initialize for the tracker.
+std::shared_ptr<Ostrel::OstrelAnalytics>& AnalyticsHolder() {
+    static std::shared_ptr<Ostrel::OstrelAnalytics> analytics;
+    return analytics;
+}
 
 std::optional<OstrelAdapters>& AdaptersHolder() {
     static std::optional<OstrelAdapters> adapters;
@@ -172,14 +180,20 @@ Platform::Task<> Game::Initialize() {
     RunStep(3, "remote parameters", [] { _remoteConfigManager = std::make_shared<RemoteConfig::RemoteConfigManager>(); });
     // 4: the remote endpoint list is applied here.
     RunStep(5, "stored values", [] {
-        // The start-of-app maintenance comes with the stored values' own work.
         if (!_persistentDataHandler) _persistentDataHandler = std::make_shared<PersistentData::PersistentDataHandler>();
+        _persistentDataHandler->OnAppStart();
     });
     RunStep(6, "localization", [] {
         Kivo::Systems::Localization::LocalizationAdmin::Initialize(_config->LocalizationConfig(),
                                                                    _persistentDataHandler->SelectedLanguage);
     });
-    // 7: notifications. 8: the analytics tracker. 9: the level index clamp. 10: the level order.
+    // 7: notifications.
+    RunStep(8, "analytics tracker", [] {
+        AnalyticsHolder() = std::make_shared<Ostrel::OstrelAnalytics>();
+        Analytics::Tracker::Initialize(AnalyticsHolder().get(), &OstrelUserData());
+    });
+    RunStep(9, "level index clamp", [] { _persistentDataHandler->TryClampLevelIndex(); });
+    // 10: the level order.
     // 11: level preloading. 12: purchases.
     RunStep(13, "input", [] { Kivo::Systems::InputSystem::InputAdmin::Initialize(_config->ItemHitDragThresholdCm()); });
     // 14: the meta events. 15: the app-launch context for them.
@@ -236,6 +250,8 @@ void Game::ResetForTests() {
     AudioSessionHolder().reset();
     LoadingView() = {};
     AdaptersHolder().reset();
+    Analytics::Tracker::ResetForTests();
+    AnalyticsHolder().reset();
     Haptic::HapticPlayer::HapticsEnabled = true;
 }
 

@@ -10,15 +10,17 @@
 
 namespace ZuvodoRazidav::Main {
 
+void GameTemplates::BuildMainCanvas(Platform::GameObject& root) {
+    root.AddComponent<Platform::UI::Canvas>();
+    auto* scaler = root.AddComponent<Platform::UI::CanvasScaler>();
+    scaler->SetUiScaleMode(Platform::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+}
+
 void GameTemplates::Register() {
     Platform::PrefabLibrary::Register(
         "UI/MainCanvas",
-        [](Platform::GameObject& root) {
-            root.AddComponent<Platform::UI::Canvas>();
-            auto* scaler = root.AddComponent<Platform::UI::CanvasScaler>();
-            scaler->SetUiScaleMode(Platform::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-            scaler->SetReferenceResolution({1080, 1920});
-        },
+        BuildMainCanvas,
         Platform::Prefab::Root::UI);
     Kivo::Systems::UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
     UI::ViewControllers::LoadingProgressView::RegisterTemplate();

@@ -3,6 +3,10 @@
 // the main canvas "UI/MainCanvas" (1080 × 1920, scaled with the screen), the loading overlays,
 // the loading bar and the main menu.
 
+namespace Platform {
+class GameObject;
+}
+
 namespace ZuvodoRazidav::Main {
 
 class GameTemplates {
@@ -10,6 +14,8 @@ public:
     GameTemplates() = delete;
 
     static void Register();
+    // The main canvas's root: a canvas scaled with the screen from 1080 × 1920.
+    static void BuildMainCanvas(Platform::GameObject& root);
 };
 
 }  // namespace ZuvodoRazidav::Main

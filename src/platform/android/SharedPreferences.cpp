@@ -74,16 +74,6 @@ SharedPreferences::Value EntryValue(const std::string& key, const json& entry) {
     throw std::invalid_argument("\"" + key + "\" has the unknown type \"" + type + "\"");
 }
 
-// The first free "<stem>.corrupt-N<extension>" beside the file.
-fs::path AsideName(const fs::path& file) {
-    for (int n = 1;; ++n) {
-        fs::path candidate =
-            file.parent_path() / fmt::format("{0}.corrupt-{1}{2}", file.stem().string(), n, file.extension().string());
-        std::error_code error;
-        if (!fs::exists(candidate, error) || error) return candidate;
-    }
-}
-
 SharedPreferences::Entries Load(const fs::path& file) {
     if (!IO::File::Exists(file)) return {};
     try {
@@ -93,7 +83,7 @@ SharedPreferences::Entries Load(const fs::path& file) {
         for (const auto& [key, entry] : document.items()) entries.emplace(key, EntryValue(key, entry));
         return entries;
     } catch (const std::exception& e) {
-        const fs::path aside = AsideName(file);
+        const fs::path aside = IO::File::CorruptAsideName(file);
         std::error_code error;
         fs::rename(file, aside, error);
         Debug::LogError(fmt::format("The shared preferences {0} cannot be read ({1}); they are moved to {2} and "

@@ -1,5 +1,7 @@
 #include "platform/io/File.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +111,15 @@ void File::Move(const std::filesystem::path& source, const std::filesystem::path
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) == 0) return;
     if (errno != EINVAL && errno != ENOSYS) ThrowIOError("move", source, errno, detail);
     LinkThenUnlink(source, destination, detail);
+}
+
+std::filesystem::path File::CorruptAsideName(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path candidate = file.parent_path() / fmt::format("{0}.corrupt-{1}{2}", file.stem().string(), n,
+                                                                             file.extension().string());
+        std::error_code error;
+        if (!std::filesystem::exists(candidate, error) || error) return candidate;
+    }
 }
 
 }  // namespace Platform::IO

@@ -29,6 +29,10 @@ public:
     // exists. Atomic through renameat2 with RENAME_NOREPLACE; where the file system does not
     // offer that, through link (which also refuses an existing name) and unlink of the source.
     static void Move(const std::filesystem::path& source, const std::filesystem::path& destination);
+
+    // The first free "<stem>.corrupt-N<extension>" beside the file, where a file that cannot be
+    // read is moved out of the way.
+    static std::filesystem::path CorruptAsideName(const std::filesystem::path& file);
 };
 
 }  // namespace Platform::IO

@@ -311,12 +311,14 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::UtcNow() { return DateTime(WallClock::UtcNowTicks(), DateTimeKind::Utc); }
 
-DateTime DateTime::Now() {
-    DateTime utc = UtcNow();
-    std::time_t seconds = static_cast<std::time_t>((utc._ticks - UnixEpochTicks) / TicksPerSecond);
+DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+
+DateTime DateTime::ToLocalTime() const {
+    if (_kind == DateTimeKind::Local) return *this;
+    std::time_t seconds = static_cast<std::time_t>((_ticks - UnixEpochTicks) / TicksPerSecond);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return DateTime(utc._ticks + static_cast<std::int64_t>(local.tm_gmtoff) * TicksPerSecond, DateTimeKind::Local);
+    return DateTime(_ticks + static_cast<std::int64_t>(local.tm_gmtoff) * TicksPerSecond, DateTimeKind::Local);
 }
 
 DateTime::Parts DateTime::Split() const {

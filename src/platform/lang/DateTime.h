@@ -34,6 +34,11 @@ public:
     static DateTime UtcNow();
     // UtcNow in the device's local time, kind Local.
     static DateTime Now();
+    // This instant in the device's local time (zone of the process, TZ), kind Local; a local time
+    // is returned as it is, an unspecified one is taken as UTC.
+    DateTime ToLocalTime() const;
+    // Midnight of the same day, same kind.
+    DateTime Date() const { return DateTime(_ticks - _ticks % TicksPerDay, _kind); }
 
     std::int64_t Ticks() const { return _ticks; }
     DateTimeKind Kind() const { return _kind; }

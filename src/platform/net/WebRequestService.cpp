@@ -69,18 +69,23 @@ void WebRequestService::StartLocal(const std::shared_ptr<WebRequestState>& state
         state->End(WebRequestResult::ConnectionError, std::string(Detail::LocalFileRead::MethodText));
         return;
     }
+    // The read itself may run on the main thread instead (WebRequestState::OfferWork); it holds
+    // the state by address, since the state owns it.
+    state->OfferWork([self = state.get(), target = std::move(target)] {
+        try {
+            Detail::LocalFileRead::Run(*self, target);
+        } catch (const std::exception& error) {
+            self->Finish(WebRequestResult::ConnectionError, 0, error.what());
+        }
+    });
     _reads->Add();
     try {
-        ThreadPool::Shared().Post([state, target = std::move(target), reads = _reads] {
+        ThreadPool::Shared().Post([state, reads = _reads] {
             struct Counted {
                 LocalReads& reads;
                 ~Counted() { reads.Done(); }
             } counted{*reads};
-            try {
-                Detail::LocalFileRead::Run(*state, target);
-            } catch (const std::exception& error) {
-                state->Finish(WebRequestResult::ConnectionError, 0, error.what());
-            }
+            state->TakeOfferedWork();
         });
     } catch (...) {
         _reads->Done();

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/app/Debug.h"
+#include "platform/loop/Time.h"
 
 namespace Platform::Detail {
 
@@ -147,9 +148,33 @@ void WebRequestState::CheckTimeout() {
         End(WebRequestResult::ConnectionError, "Request timeout", true);
 }
 
+void WebRequestState::OfferWork(std::function<void()> work) {
+    _offeredWork = std::move(work);
+    _offeredWorkTaken.store(false, std::memory_order_release);
+}
+
+bool WebRequestState::TakeOfferedWork() {
+    if (_offeredWorkTaken.load(std::memory_order_acquire)) return false;
+    if (_offeredWorkTaken.exchange(true, std::memory_order_acq_rel)) return false;
+    _offeredWork();
+    return true;
+}
+
+bool WebRequestState::AskedAgainThisFrame() {
+    const int frame = Time::FrameCount();
+    const bool again = frame == _lastAskedFrame;
+    _lastAskedFrame = frame;
+    return again;
+}
+
 bool WebRequestState::IsDone() {
     if (IsDoneFlag()) return true;
-    if (IsSent() && std::this_thread::get_id() == _mainThread) CheckTimeout();
+    if (IsSent() && std::this_thread::get_id() == _mainThread) {
+        CheckTimeout();
+        // A caller that asks twice in one frame waits for the answer; it does the read itself
+        // rather than wait for a worker to get to it.
+        if (!IsDoneFlag() && AskedAgainThisFrame()) TakeOfferedWork();
+    }
     if (IsDoneFlag()) return true;
     // A caller spinning on the flag gives way, so that on a busy machine the worker that will set
     // it gets to run.

@@ -104,6 +104,13 @@ public:
     float Progress() const noexcept;
     std::uint64_t DownloadedBytes() const noexcept { return _received.load(std::memory_order_relaxed); }
 
+    // ---- work posted to a pool worker (a local read), which a main-thread caller spinning on
+    // IsDone runs itself when no worker has begun it, so a busy pool does not hold the spinner up
+    // Main thread, before the work is posted; once.
+    void OfferWork(std::function<void()> work);
+    // Runs the offered work unless it was taken already; false then.
+    bool TakeOfferedWork();
+
     // ---- completion
     // Main thread. Runs at completion, or at once when completion has run already.
     void AddCallback(std::function<void()> callback);
@@ -122,6 +129,8 @@ private:
     template <typename Step>
     bool Guarded(Step step) noexcept;
     void CheckTimeout();
+    // Main thread: whether IsDone was asked already in this frame (the caller spins).
+    bool AskedAgainThisFrame();
 
     Settings _settings;
     std::unique_ptr<DownloadHandler> _handler;
@@ -129,6 +138,9 @@ private:
     const IClock* _clock = nullptr;
     double _sentAt = 0;
     std::thread::id _mainThread;
+    std::function<void()> _offeredWork;            // written before it is offered, then read-only
+    std::atomic<bool> _offeredWorkTaken{true};     // false while offered and not taken
+    int _lastAskedFrame = -1;                      // main thread only
 
     mutable std::mutex _mutex;
     std::atomic<bool> _claimed{false};

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/io/File.h"
+
 namespace Platform {
 
 namespace fs = std::filesystem;
@@ -38,16 +40,6 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
     fs::path result = file;
     result += suffix;
     return result;
-}
-
-// The first free "prefs.corrupt-N.sqlite" beside the file.
-fs::path AsideName(const fs::path& file) {
-    for (int n = 1;; ++n) {
-        fs::path candidate =
-            file.parent_path() / fmt::format("{0}.corrupt-{1}{2}", file.stem().string(), n, file.extension().string());
-        std::error_code error;
-        if (!fs::exists(candidate, error) || error) return candidate;
-    }
 }
 
 // Moves the file and its side files to `aside`. A side file that cannot be moved is removed: a stale
@@ -106,7 +98,7 @@ PreferencesStore PreferencesStore::Open(const fs::path& folder, Problems& proble
 }
 
 PreferencesStore PreferencesStore::Recover(const fs::path& file, const SqliteError& error, Problems& problems) {
-    fs::path aside = AsideName(file);
+    fs::path aside = IO::File::CorruptAsideName(file);
     if (std::error_code moveError = MoveAside(file, aside)) {
         return FallBack(problems, fmt::format("PlayerPrefs: {0} is corrupt ({1}) and cannot be moved aside: {2}.",
                                               file.string(), error.what(), moveError.message()));

@@ -63,19 +63,23 @@ public:
     }
     template <typename Message>
     static void VerboseSilent(std::string_view tag, const Message& message) {
-        Instance().VerboseSilent(tag, Internal::MessageText(message));
+        // The text is built only for a line that is written.
+        if (CompareLevel(LogLevel::Verbose)) Instance().VerboseSilent(tag, Internal::MessageText(message));
     }
     template <typename Message>
     static void InfoSilent(std::string_view tag, const Message& message) {
-        Instance().InfoSilent(tag, Internal::MessageText(message));
+        // The text is built only for a line that is written.
+        if (CompareLevel(LogLevel::Info)) Instance().InfoSilent(tag, Internal::MessageText(message));
     }
     template <typename Message>
     static void WarningSilent(std::string_view tag, const Message& message) {
-        Instance().WarningSilent(tag, Internal::MessageText(message));
+        // The text is built only for a line that is written.
+        if (CompareLevel(LogLevel::Warning)) Instance().WarningSilent(tag, Internal::MessageText(message));
     }
     template <typename Message>
     static void ErrorSilent(std::string_view tag, const Message& message) {
-        Instance().ErrorSilent(tag, Internal::MessageText(message));
+        // The text is built only for a line that is written.
+        if (CompareLevel(LogLevel::Error)) Instance().ErrorSilent(tag, Internal::MessageText(message));
     }
     template <typename Message>
     static void CriticalError(std::string_view tag, const Message& message) {

@@ -5,7 +5,9 @@
 
 #include "platform/lang/DateTime.h"
 #include "platform/lang/IntegerParse.h"
+#include "platform/loop/Time.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "sdk/core/RoutineManager.h"
 
 namespace Velmo::Ostrel::GameData {
 
@@ -40,6 +42,42 @@ bool GeoLocation::RefreshedWithin(int days) {
     }
     // The stored moment is a local time; so is now.
     return refresh + days * DateTime::TicksPerDay > DateTime::Now().Ticks();
+}
+
+void GeoLocation::SetRequestAnswer(std::optional<LocationData> answer, float delaySeconds) {
+    _requestAnswer = std::move(answer);
+    _requestDelay = delaySeconds;
+}
+
+void GeoLocation::RequestCountryCodeAsync(std::function<void(const LocationData&)> callback, float timeoutSeconds) {
+    if (_SessionLocation.IsIPBased || IsFresh()) {
+        if (callback) callback(GetLocationData());
+        return;
+    }
+    if (!_IsRequesting && _requestAnswer) {
+        _IsRequesting = true;
+        Core::RoutineManager::Invoke(Request(*_requestAnswer, _requestDelay));
+    }
+    Core::RoutineManager::Invoke(CallBackWhenDone(std::move(callback), timeoutSeconds));
+}
+
+// Parameters by value: the routines outlive the call.
+Platform::Routine GeoLocation::Request(LocationData answer, float delaySeconds) {
+    const double start = Platform::Time::RealtimeSinceStartup();
+    while (Platform::Time::RealtimeSinceStartup() - start < delaySeconds) co_yield nullptr;
+    answer.IsIPBased = true;
+    _SessionLocation = answer;
+    PlayerPrefs::SetString(GEOLOCATION_LATEST_KEY, answer.CountryCode);
+    PlayerPrefs::SetString(GEOLOCATION_LATEST_REGION_KEY, answer.Region);
+    PlayerPrefs::SetString(GEOLOCATION_REFRESH_KEY, std::to_string(DateTime::Now().ToBinary()));
+    _IsRequesting = false;
+}
+
+Platform::Routine GeoLocation::CallBackWhenDone(std::function<void(const LocationData&)> callback,
+                                                float timeoutSeconds) {
+    const double start = Platform::Time::RealtimeSinceStartup();
+    while (_IsRequesting && Platform::Time::RealtimeSinceStartup() - start < timeoutSeconds) co_yield nullptr;
+    if (callback) callback(GetLocationData());
 }
 
 }  // namespace Velmo::Ostrel::GameData

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ingame/data/ItemData.h"
 #include "game/GameTest.h"
 #include "game/config/GameConfig.h"
 #include "game/haptic/HapticPlayer.h"
@@ -26,6 +27,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "sdk/core/UserData.h"
 
 namespace {
 
@@ -129,6 +131,15 @@ TEST_F(GameStartUpTest, PreInitializeSetsUpTheSceneTheSplashAndTheBar) {
     EXPECT_EQ(Game::Config()->SplashDurationRange().Min(), 3);
     EXPECT_EQ(Game::ItemSortingLayer(), Platform::SortingLayer::NameToID("Level_Item"));
     EXPECT_NE(Game::ItemSortingLayer(), 0);
+    using ZuvodoRazidav::InGame::Data::ItemData;
+    using ZuvodoRazidav::InGame::Data::ItemType;
+    for (ItemType type : {ItemType::Visual, ItemType::Extra, ItemType::Collectible, ItemType::Custom}) {
+        ItemData::Fields fields;
+        fields.ItemType = type;
+        const bool foreground = type == ItemType::Visual || type == ItemType::Extra;
+        EXPECT_EQ(ItemData("item", fields).SortingLayerID(),
+                  Platform::SortingLayer::NameToID(foreground ? "Level_Foreground" : "Level_Item"));
+    }
     EXPECT_NE(Game::MapLayer(), Game::ShadowLayer());
     EXPECT_EQ(Game::ItemLayer(), 8);
     EXPECT_EQ(Game::Camera(), _camera);
@@ -175,6 +186,11 @@ TEST_F(GameStartUpTest, TheSdkInitializerStartsTheGameWhenItCallsBack) {
 
     Game::AudioSession()->SetMusicIsEnabled(false);
     EXPECT_FALSE(Game::PersistentDataHandler()->AudioSessionState.Value().MusicEnabled) << "the switches are stored";
+
+    EXPECT_EQ(Game::PersistentDataHandler()->DataSchemaVersion.Value(), 1) << "the stored values' maintenance ran";
+    EXPECT_EQ(Game::PersistentDataHandler()->TotalDaysEntered.Value(), 1);
+    Game::PersistentDataHandler()->IncrementLevel();
+    EXPECT_EQ(Velmo::Ostrel::Core::UserData::GetProgress(), 1) << "the tracker hands the level index to the SDK";
 }
 
 TEST_F(GameStartUpTest, AFailingStepEndsTheStartUpWithALineNamingIt) {
@@ -192,10 +208,13 @@ TEST_F(GameStartUpTest, AFailingStepEndsTheStartUpWithALineNamingIt) {
 TEST_F(GameStartUpTest, StoredSwitchesApplyAtStartUp) {
     auto stored = std::make_shared<ZuvodoRazidav::PersistentData::PersistentDataHandler>();
     stored->HapticEnabled.SetValue(false);
+    stored->ActiveLevelOrder.SetValue(std::make_shared<std::vector<std::string>>(std::vector<std::string>{"level01", "level02"}));
+    stored->CurrentLevel.SetValue(5);
     Game::SetPersistentDataHandler(stored);
     Game::PreInitialize();
     Game::Initialize().Forget();
     EXPECT_FALSE(ZuvodoRazidav::Haptic::HapticPlayer::HapticsEnabled);
+    EXPECT_EQ(stored->CurrentLevelIndex(), 2) << "the level index is clamped to the stored order";
 }
 
 }  // namespace

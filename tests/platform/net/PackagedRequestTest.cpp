@@ -2,14 +2,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NetTest.h"
 #include "platform/app/Application.h"
 #include "platform/net/LocalFileRead.h"
 #include "platform/net/PackagedPath.h"
+#include "platform/task/ThreadPool.h"
 #include "support/ZipFiles.h"
 
 namespace NetTests {
@@ -155,6 +159,51 @@ TEST_F(PackagedRequestTest, SpinningOnTheDoneFlagSeesTheEndWithoutAFrame) {
     EXPECT_FALSE(completed);
     RunFrames(1);
     EXPECT_TRUE(completed);
+}
+
+// Every worker of the shared pool waits until Release (or the end of the scope).
+class BusyPool {
+public:
+    BusyPool() {
+        Platform::ThreadPool& pool = Platform::ThreadPool::Shared();
+        for (std::size_t i = 0; i < pool.WorkerCount(); ++i)
+            pool.Post([this, released = _released] {
+                ++_waiting;
+                released.wait();
+            });
+        while (_waiting < pool.WorkerCount()) std::this_thread::yield();
+    }
+    ~BusyPool() { Release(); }
+    void Release() {
+        if (!_done.exchange(true)) _release.set_value();
+    }
+
+private:
+    std::promise<void> _release;
+    std::shared_future<void> _released = _release.get_future().share();
+    std::atomic<std::size_t> _waiting{0};
+    std::atomic<bool> _done{false};
+};
+
+// With every worker of the pool busy, a caller spinning on the flag reads the file itself; a caller
+// that asks once a frame leaves the read to the pool.
+TEST_F(PackagedRequestTest, ASpinningCallerReadsTheFileItselfWhenThePoolIsBusy) {
+    WritePackaged("Localization/de.json", "{\"hello\": \"Hallo\"}");
+    BusyPool busy;
+    WebRequest polled = WebRequest::Get(PackagedUrl("Localization/de.json"));
+    polled.SendWebRequest();
+    EXPECT_FALSE(polled.IsDone()) << "asked once in this frame";
+    WebRequest spun = WebRequest::Get(PackagedUrl("Localization/de.json"));
+    spun.SendWebRequest();
+    while (!spun.IsDone()) {
+    }
+    EXPECT_EQ(spun.Text(), "{\"hello\": \"Hallo\"}");
+    RunFrames(1);
+    EXPECT_FALSE(polled.IsDone()) << "asked once a frame";
+
+    busy.Release();
+    while (!polled.IsDone()) RunFrames(1);
+    EXPECT_EQ(polled.Text(), "{\"hello\": \"Hallo\"}");
 }
 
 TEST_F(PackagedRequestTest, HeadFindsAFileAndOtherMethodsAreRefused) {

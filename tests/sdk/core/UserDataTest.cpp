@@ -286,7 +286,7 @@ TEST_F(UserDataInitTest, TheFirstStartReportsAndStoresOnceAndALaterStartOnlyWhat
               json::parse(R"({"x":1080,"y":1920,"ratio":1.7777777910232544})"));
     EXPECT_EQ(Calls("event", "unknown_store").size(), 1u);
     EXPECT_EQ(Calls("user_property", "active_store")[0]["value"], "unknown");
-    EXPECT_EQ(Calls("custom_key", "country")[0]["value"], "us");
+    EXPECT_EQ(Calls("custom_key", "country")[0]["value"], "de") << "the simulated device's region, lower-cased";
     EXPECT_EQ(Calls("user_property", "device_tier")[0]["value"], "0");
     EXPECT_EQ(Calls("custom_key", "device_tier")[0]["value"], "Unknown");
     EXPECT_EQ(Calls("user_property", "first_version")[0]["value"], Stored(UserData::FIRST_VERSION_KEY));

@@ -12,4 +12,14 @@ std::string BaseNativeData::InstallerPackageName() {
     return _installerPackageName;
 }
 
+std::string BaseNativeData::TCString() {
+    if (_tcString.empty()) _tcString = GetDefaultSharedPreference("IABTCF_TCString");
+    return _tcString;
+}
+
+std::string BaseNativeData::PurposeConsents() {
+    if (_purposeConsents.empty()) _purposeConsents = GetDefaultSharedPreference("IABTCF_PurposeConsents");
+    return _purposeConsents;
+}
+
 }  // namespace Velmo::Ostrel::Core::Internal

@@ -8,14 +8,21 @@
 #include "sdk/core/internal/AssemblyLocatorAndroid.h"
 #include "sdk/core/internal/AssemblyLocatorPlaceholder.h"
 #include "sdk/core/internal/LogPlaceholder.h"
+#include "sdk/core/internal/NativeDataAndroid.h"
 #include "sdk/core/internal/NativeDataPlaceholder.h"
 #include "sdk/core/internal/TypeRegistry.h"
 #include "sdk/core/tools/DeviceClassifierPlaceholder.h"
 #include "sdk/core/tools/InAppRatingPlaceholder.h"
 #include "sdk/core/tools/NotificationManagerPlaceholder.h"
+#include "sdk/core/tools/PreciseLocaleAndroid.h"
 #include "sdk/core/tools/PreciseLocalePlaceholder.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
 #include "sdk/monetization/max/MaxAdManager.h"
+#include "sdk/privacy/GdprManagerAndroid.h"
+#include "sdk/privacy/GdprManagerPlaceholder.h"
+#include "sdk/privacy/GoogleCMP.h"
+#include "sdk/privacy/NativeConsentAndroid.h"
+#include "sdk/privacy/NativeConsentPlaceholder.h"
 
 namespace Velmo::Ostrel::Core::Internal {
 
@@ -27,11 +34,19 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<LogPlaceholder>();
     TypeRegistry::Register<HostManagerPlaceholder>();
     TypeRegistry::Register<NativeDataPlaceholder>();
+    TypeRegistry::Register<NativeDataAndroid>();
     TypeRegistry::Register<Tools::DeviceClassifierPlaceholder>();
     TypeRegistry::Register<Tools::PreciseLocalePlaceholder>();
+    TypeRegistry::Register<Tools::PreciseLocaleAndroid>();
     TypeRegistry::Register<Tools::InAppRatingPlaceholder>();
     TypeRegistry::Register<Tools::NotificationManagerPlaceholder>();
     TypeRegistry::Register<UserIdentificationPlaceholder>();
+    TypeRegistry::Register<Privacy::NativeConsentPlaceholder>();
+    TypeRegistry::Register<Privacy::NativeConsentAndroid>();
+    TypeRegistry::Register<Privacy::GdprManagerPlaceholder>();
+    TypeRegistry::Register<Privacy::GdprManagerAndroid>();
+    // The CMP over the consent vendor, in its optional module.
+    TypeRegistry::Register<Privacy::GoogleCMP>(Privacy::GoogleCMP::Module);
     // Vendor SDKs (the platform's simulated vendors) and their adapters.
     TypeRegistry::RegisterName(Data::FirebaseAnalyticsManager::VendorTypeName,
                                Data::FirebaseAnalyticsManager::VendorModule);

@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "sdk/privacy/PrivacyTemplates.h"
 
 namespace Velmo::Ostrel::Core::Internal {
 
@@ -99,6 +100,7 @@ void SdkTemplates::RegisterMissing() {
     RegisterIfMissing(AdminPanelButtonName, &BuildAdminPanelButton);
     RegisterIfMissing(ScreenShotButtonName, &BuildScreenShotButton);
     RegisterIfMissing(HeaderAreaName, &BuildHeaderArea);
+    Privacy::PrivacyTemplates::RegisterMissing();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

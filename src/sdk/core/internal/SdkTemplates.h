@@ -2,8 +2,9 @@
 // The SDK's own UI templates, which the shipped "ResourceData" names: the SDK canvas (a screen
 // overlay canvas above the game's, with its scaler and raycaster), the loading blocker (a
 // full-screen, input-catching veil, built inactive: callers show it by activating it), the admin
-// panel, the admin button, the screenshot button and the admin header strip. Their content beyond
-// that comes with the parts that use them.
+// panel, the admin button, the screenshot button and the admin header strip, and the privacy
+// part's two popups (PrivacyTemplates.h). Their content beyond that comes with the parts that use
+// them.
 
 #include <string_view>
 

@@ -12,6 +12,7 @@
 #include "sdk/cloud/UserDataSynchronizer.h"
 #include "sdk/core/internal/Initializer.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/privacy/TCFManager.h"
 
 namespace KivoTests {
 namespace {
@@ -28,8 +29,16 @@ constexpr double Frame = 0.25;
 
 class OstrelInitializerTest : public OstrelAdapterTest {
 protected:
+    // A device where no consent form is asked, so privacy holds the loader only while its TCF
+    // platform has not loaded (HoldFor loads it).
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = OstrelAdapterTest::MakeOptions();
+        options.device.region = "US";
+        return options;
+    }
     // The SDK's loader hold, running until its budget is spent.
     void HoldFor(float budget) {
+        Velmo::Ostrel::Privacy::TCFManager::LoadCMP();
         Initializer::SetMaxInitialWaitTime(budget);
         Initializer::StartLoadingProcess();
     }

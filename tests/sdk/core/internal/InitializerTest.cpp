@@ -144,7 +144,17 @@ TEST_F(DesktopInitializerTest, TheLatePhaseRunsPostPrivacyOffMobile) {
     EXPECT_TRUE(Initializer::PostPrivacySystemsInitialized());
 }
 
-TEST_F(InitializerTest, OnAndroidPostPrivacyWaitsForTheFirstConsentRequest) {
+// Where no consent form is asked, the first request ends in the loader's first counted frame.
+class NoConsentFormInitializerTest : public InitializerTest {
+protected:
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = InitializerTest::MakeOptions();
+        options.device.region = "US";
+        return options;
+    }
+};
+
+TEST_F(NoConsentFormInitializerTest, OnAndroidPostPrivacyWaitsForTheFirstConsentRequest) {
     StartEngine();
     EXPECT_FALSE(Initializer::PostPrivacySystemsInitialized());
     RunFrames(1);

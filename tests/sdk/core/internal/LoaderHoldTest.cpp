@@ -12,6 +12,7 @@
 #include "sdk/core/UserIdentification.h"
 #include "sdk/core/internal/Initializer.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/privacy/TCFManager.h"
 
 namespace SdkTests {
 namespace {
@@ -25,7 +26,23 @@ using Velmo::Ostrel::Tools::Internal::Action;
 // Frames of a quarter second: the counted time is exact, so each exit falls on a known frame.
 constexpr double Frame = 0.25;
 
-class LoaderHoldTest : public SdkTest {
+// The loader on its own: a device where no consent form is asked, whose TCF platform has
+// loaded, so privacy does not hold it.
+template <typename Base>
+class WithoutConsentForm : public Base {
+protected:
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = Base::MakeOptions();
+        options.device.region = "US";
+        return options;
+    }
+    void SetUp() override {
+        Base::SetUp();
+        Velmo::Ostrel::Privacy::TCFManager::LoadCMP();
+    }
+};
+
+class LoaderHoldTest : public WithoutConsentForm<SdkTest> {
 protected:
     // Runs frames until the hold ends; the frame it ended on (counted from 1), or none.
     std::optional<int> FramesUntilTheHoldEnds(int limit = 100) {
@@ -152,7 +169,7 @@ TEST_F(LoaderHoldTest, TheLatePhaseStartsTheHoldWhenThePrivacyPartDidNot) {
     EXPECT_EQ(FramesUntilTheHoldEnds(), 25);
 }
 
-class DevelopmentLoaderHoldTest : public DevelopmentSdkTest {};
+class DevelopmentLoaderHoldTest : public WithoutConsentForm<DevelopmentSdkTest> {};
 
 // A development build rethrows a listener's failure, which ends the task; the hold must end anyway.
 TEST_F(DevelopmentLoaderHoldTest, AThrowingListenerStillEndsTheHoldAndReachesTheConsole) {

@@ -29,7 +29,7 @@ TEST_F(ReflectionHelperTest, OnAndroidTheAndroidLocatorAnswersPlaceholdersUntilT
     const BaseAssemblyLocator& locator = ReflectionHelper::AssemblyLocator();
     EXPECT_NE(dynamic_cast<const AssemblyLocatorAndroid*>(&locator), nullptr);
     EXPECT_EQ(locator.GetServiceType("BaseNativeConsent"), "Velmo.Ostrel.Privacy.NativeConsentAndroid");
-    EXPECT_EQ(locator.GetServiceType("BaseNativeData"), "Velmo.Ostrel.Core.Internal.NativeDataPlaceholder");
+    EXPECT_EQ(locator.GetServiceType("BaseMailSender"), "Velmo.Ostrel.Tools.Internal.MailSenderPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseLog"), "Velmo.Ostrel.Core.Internal.LogPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseHostManager"), "Velmo.Ostrel.Core.HostManagerPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseCountryTierTracker"),

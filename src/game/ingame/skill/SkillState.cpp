@@ -1,0 +1,15 @@
+#include "game/ingame/skill/SkillState.h"
+
+#include "game/config/EconomyConfig.h"
+#include "game/config/GameConfig.h"
+#include "game/main/Game.h"
+
+namespace ZuvodoRazidav::InGame::Skill {
+
+SkillState::SkillState(Skill::SkillType skillType) : SkillType(skillType) {
+    const auto& config = Main::Game::Config();
+    Count = config && config->EconomyConfig() ? config->EconomyConfig()->InitialSkillCount()
+                                              : Config::EconomyConfig().InitialSkillCount();
+}
+
+}  // namespace ZuvodoRazidav::InGame::Skill

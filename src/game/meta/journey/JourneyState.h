@@ -1,0 +1,23 @@
+#pragma once
+// The stored state record of a meta event. Built so far: the record itself, stored whole by the
+// game's stored values; its fields come with the event.
+
+#include "kivo/core/tools/persistentdata/PersistentRecord.h"
+
+namespace ZuvodoRazidav::Meta::Journey {
+
+struct JourneyState {
+    // The initial record.
+    static JourneyState Default() { return {}; }
+};
+
+template <typename BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
+void to_json(BasicJsonType& json, const JourneyState&) {
+    json = BasicJsonType::object();
+}
+template <typename BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
+void from_json(const BasicJsonType& json, JourneyState&) {
+    ::Kivo::Core::Types::Optional::Detail::RequireJsonObject(json);
+}
+
+}  // namespace ZuvodoRazidav::Meta::Journey

@@ -1,0 +1,23 @@
+#pragma once
+// Culture-invariant character rules on UTF-8 text: Unicode letter-or-digit classification and
+// lower-casing, from glibc's C.UTF-8 character tables (the same on every machine, whatever the
+// process's locale). glibc files the decimal digits of other scripts under "alpha", so
+// IsLetterOrDigit holds for them too. Any thread.
+
+#include <string>
+#include <string_view>
+
+namespace Platform::InvariantText {
+
+bool IsLetterOrDigit(char32_t codePoint);
+char32_t ToLower(char32_t codePoint);
+
+// Every character lower-cased; a malformed byte becomes U+FFFD.
+std::string ToLower(std::string_view utf8);
+// True when some character would change under ToLower.
+bool HasUpper(std::string_view utf8);
+
+// Appends the code point as UTF-8.
+void AppendUtf8(std::string& text, char32_t codePoint);
+
+}  // namespace Platform::InvariantText

@@ -1,0 +1,51 @@
+#pragma once
+// What the privacy tests share: the SDK started on the simulated Android device (region "DE"
+// unless a test sets another), frames of a tenth of a second, the events the analytics vendor
+// received and the calls the consent vendor received.
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sdk/SdkTest.h"
+
+namespace SdkTests {
+
+// Where the player is: the stored location (fresh: refreshed now; confident only: 10 days ago;
+// neither: none stored) and what a location request answers, after how many seconds.
+struct SimulatedLocation {
+    std::string country;
+    std::string region;
+    bool fresh = false;
+    bool confident = false;
+    bool requesting = false;
+    float delaySeconds = 0;
+};
+
+class PrivacyTest : public SdkTest {
+protected:
+    static constexpr double Frame = 0.1;
+
+    Platform::EngineOptions MakeOptions() override;
+    void Start() { StartEngine(); }
+    // A remote-configuration value, as the admin panel overrides it.
+    static void SetRemoteValue(const std::string& key, const std::string& value);
+    // Runs frames until the condition holds; whether it did within the limit.
+    bool RunUntil(const std::function<bool()>& condition, int limit = 200);
+
+    // The parameters of each event of that name the analytics vendor received, in order.
+    std::vector<nlohmann::json> Events(std::string_view name) const;
+    // The "call" of each record of the consent vendor, answers as "answer:<call answered>".
+    std::vector<std::string> ConsentCalls() const;
+    std::string StoredTCString() const;
+    static void SetLocation(const SimulatedLocation& location);
+
+    std::string region = "DE";
+    // A build without ads: the shipped settings assets with "AdsAvailable" false.
+    bool adsAvailable = true;
+};
+
+}  // namespace SdkTests
