@@ -7,6 +7,13 @@
 
 #include "platform/app/Engine.h"
 #include "platform/input/InputInjection.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/FindObjects.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/vendors/VendorRole.h"
 #include "platform/vendors/VendorSettings.h"
@@ -36,6 +43,7 @@ struct GestureShape {
 };
 constexpr GestureShape gestureShapes[] = {
     {"tap", DeviceScript::Action::Tap, "tap X Y", 2, 2},
+    {"tapworld", DeviceScript::Action::TapWorld, "tapworld X Y", 2, 2},
     {"drag", DeviceScript::Action::Drag, "drag X1 Y1 X2 Y2 SECONDS", 5, 4},
     {"pinch", DeviceScript::Action::Pinch, "pinch X Y FROM TO SECONDS", 5, 2},
 };
@@ -114,6 +122,30 @@ void ParseVendor(std::istringstream& words, DeviceScript::Entry& entry, const st
         Fail(source, line, "\"" + entry.vendorOutcome + "\" is not an outcome of the " + entry.vendorRole + " vendor");
 }
 
+
+// The first active object of that name, in FindObjectsOfType's order.
+const Transform* FindActiveObject(const std::string& name) {
+    for (const Transform* transform : FindObjectsOfType<Transform>())
+        if (transform->GetGameObject()->Name() == name) return transform;
+    return nullptr;
+}
+
+Vector2 ScreenCentreOf(const Transform& target) {
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&target)) {
+        const auto corners = rect->GetWorldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        const UI::Canvas* canvas = rect->GetGameObject()->GetComponentInParent<UI::Canvas>();
+        const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+        return UI::RectTransformUtility::WorldToScreenPoint(camera, centre);
+    }
+    Vector3 centre = target.Position();
+    if (const auto* collider = target.GetGameObject()->GetComponent<Collider2D>())
+        centre = collider->GetBounds().center;
+    else if (const auto* renderer = target.GetGameObject()->GetComponent<SpriteRenderer>())
+        centre = renderer->GetBounds().center;
+    return UI::RectTransformUtility::WorldToScreenPoint(Camera::main(), centre);
+}
+
 }  // namespace
 
 DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::string& source, int lineNumber) {
@@ -151,11 +183,19 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         ParseVendor(words, entry, source, lineNumber);
         return entry;
     }
+    if (command == "tapobject") {
+        entry.action = Action::TapObject;
+        if (!(words >> entry.objectName)) Fail(source, lineNumber, "expected \"tapobject NAME\"");
+        std::string more;
+        if (words >> more) Fail(source, lineNumber, "expected \"tapobject NAME\", got more: \"" + more + "\"");
+        return entry;
+    }
     Fail(source, lineNumber, "unknown event \"" + event + "\"");
 }
 
 DeviceScript DeviceScript::Parse(std::istream& input, const std::string& sourceName) {
     DeviceScript script;
+    script._sourceName = sourceName;
     std::string line;
     int lineNumber = 0;
     while (std::getline(input, line)) {
@@ -195,7 +235,7 @@ bool DeviceScript::ApplyDue(Engine& engine, double now) {
     return true;
 }
 
-void DeviceScript::Apply(Engine& engine, const Entry& entry) {
+void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
     const auto& n = entry.numbers;
     auto point = [&](int i) { return Vector2{static_cast<float>(n[i]), static_cast<float>(n[i + 1])}; };
     switch (entry.action) {
@@ -207,6 +247,19 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) {
         case Action::NetworkOn: engine.SetReachable(true); break;
         case Action::Quit: engine.Quit(); break;
         case Action::Tap: InputInjection::ScheduleTap(point(0)); break;
+        case Action::TapWorld: {
+            const Camera* camera = Camera::main();
+            if (!camera) Fail(_sourceName, entry.line, "tapworld needs a main camera");
+            const Vector3 screen = camera->WorldToScreenPoint(Vector3{point(0).x, point(0).y, 0});
+            InputInjection::ScheduleTap(Vector2{screen.x, screen.y});
+            break;
+        }
+        case Action::TapObject: {
+            const Transform* target = FindActiveObject(entry.objectName);
+            if (!target) Fail(_sourceName, entry.line, "there is no active object \"" + entry.objectName + "\"");
+            InputInjection::ScheduleTap(ScreenCentreOf(*target));
+            break;
+        }
         case Action::Drag: InputInjection::ScheduleDrag(point(0), point(2), n[4]); break;
         case Action::Pinch:
             InputInjection::SchedulePinch(point(0), static_cast<float>(n[2]), static_cast<float>(n[3]), n[4]);

@@ -6,6 +6,11 @@
 //   focus off | focus on | pause on | pause off | quit
 //   network off | network on       the device loses or regains its internet connection
 //   tap X Y                        a finger down and up at the screen pixel (x, y)
+//   tapworld X Y                   a tap at the world point (x, y) as the main camera shows it
+//                                  when the line runs (the camera may have moved since)
+//   tapobject NAME                 a tap at the screen centre of the first active object of that
+//                                  name (a UI rectangle's centre, else its collider's or renderer's
+//                                  bounds centre, else its position)
 //   drag X1 Y1 X2 Y2 SECONDS       a finger from one point to the other over the seconds
 //   pinch X Y FROM TO SECONDS      two fingers about (x, y) going from FROM to TO pixels apart
 //   screenshot FILE                a PNG of the screen (ScreenCapture); a relative FILE is in the
@@ -15,7 +20,8 @@
 //                                  few take a word after them: "vendor consent purposes 1011111111")
 //
 // Gestures are the scheduled ones of InputInjection. Coordinates are pixels, y up from the
-// screen's lower left; numbers must be finite, durations and distances 0 or more.
+// screen's lower left; numbers must be finite, durations and distances 0 or more. A tapworld without
+// a main camera and a tapobject without such an object stop the run with an error naming the line.
 
 #include <array>
 #include <filesystem>
@@ -45,6 +51,8 @@ public:
         NetworkOn,
         Quit,
         Tap,
+        TapWorld,
+        TapObject,
         Drag,
         Pinch,
         Screenshot,
@@ -58,6 +66,8 @@ public:
         std::array<double, 5> numbers{};
         // A screenshot's file as written.
         std::string file;
+        // A tapobject line's object name.
+        std::string objectName;
         // A vendor line's role and outcome (with the word after it, after one blank).
         std::string vendorRole;
         std::string vendorOutcome;
@@ -73,8 +83,9 @@ public:
 
 private:
     static Entry ParseLine(const std::string& line, const std::string& sourceName, int lineNumber);
-    static void Apply(Engine& engine, const Entry& entry);
+    void Apply(Engine& engine, const Entry& entry) const;
 
+    std::string _sourceName;
     std::vector<Entry> _entries;
     std::size_t _next = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioTimeline.h"
 #include "platform/input/InputDevice.h"
+#include "platform/lang/PseudoRandom.h"
 #include "platform/loop/LoopPhases.h"
 #include "platform/net/WebRequestService.h"
 #include "platform/object/Exceptions.h"
@@ -38,9 +39,10 @@ void RunInput() { Detail::InputDevice::Current().BeginFrame(Engine::Instance().T
 void RunAudio() { AudioDevice::Current().Advance(Engine::Instance().TimeData().unscaledDeltaTime); }
 void RunRender() { SceneRenderer::Current().RenderFrame(); }
 
-// The device's pointers, sounds and vendors, and the resources loaded, belong to one engine's run:
-// a new engine starts them afresh.
+// The device's pointers, sounds and vendors, the resources loaded and a test's fixed random
+// seeds belong to one engine's run: a new engine starts them afresh.
 void ResetDevices() {
+    PseudoRandom::SetSeedForTests(std::nullopt);
     Detail::InputDevice::Current().Reset();
     Vendors::SimulatedVendor::ResetAll();
     AudioDevice::Current().Reset();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
@@ -15,8 +17,13 @@ void AnimationClip::SetCurve(Property property, AnimationCurve curve) {
     _curves.emplace_back(property, std::move(curve));
 }
 
+void AnimationClip::SetSpriteKeys(std::vector<SpriteKey> keys) {
+    std::stable_sort(keys.begin(), keys.end(), [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
+    _spriteKeys = std::move(keys);
+}
+
 float AnimationClip::Length() const {
-    float length = 0;
+    float length = _spriteKeys.empty() ? 0 : _spriteKeys.back().time;
     for (const auto& [property, curve] : _curves)
         if (!curve.Keys().empty()) length = std::max(length, curve.Keys().back().time);
     return length;
@@ -42,6 +49,14 @@ void AnimationClip::SampleAnimation(Transform& transform, float time) const {
     if (moved) transform.SetLocalPosition(position);
     if (scaled) transform.SetLocalScale(scale);
     if (turned) transform.SetLocalEulerAngles(euler);
+    if (_spriteKeys.empty()) return;
+    SpriteRenderer* renderer = transform.GetGameObject()->GetComponent<SpriteRenderer>();
+    if (!renderer) return;
+    auto key = std::upper_bound(_spriteKeys.begin(), _spriteKeys.end(), time,
+                                [](float at, const SpriteKey& k) { return at < k.time; });
+    const SpriteKey& shown = key == _spriteKeys.begin() ? *key : *(key - 1);
+    // SetSprite always notes a change: only a different sprite is set.
+    if (renderer->GetSprite() != shown.sprite) renderer->SetSprite(shown.sprite);
 }
 
 }  // namespace Platform

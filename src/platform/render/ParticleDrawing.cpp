@@ -1,9 +1,13 @@
 #include "platform/render/ParticleDrawing.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Quad.h"
 #include "platform/render/Painter.h"
+#include "platform/render/SortingLayer.h"
 #include "platform/render/TexelRect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -51,9 +55,20 @@ void ParticleDrawing::Draw(Painter& painter, const ParticleSystem& system, const
 }
 
 void ParticleDrawing::DrawSeenBy(Painter& painter, const Camera& camera) {
+    // Kept between frames so that drawing allocates nothing once it has grown.
+    static std::vector<const ParticleSystem*> seen;
+    seen.clear();
     for (const ParticleSystem* system : ParticleSystem::EnabledSystems())
-        if (system->RendererEnabled() && SeesLayer(camera, system->GetGameObject()->Layer()))
-            Draw(painter, *system, &camera, White);
+        if (system->RendererEnabled() && SeesLayer(camera, system->GetGameObject()->Layer())) seen.push_back(system);
+    auto before = [](const ParticleSystem* a, const ParticleSystem* b) {
+        const int layerA = SortingLayer::GetLayerValueFromID(a->SortingLayerID());
+        const int layerB = SortingLayer::GetLayerValueFromID(b->SortingLayerID());
+        return layerA != layerB ? layerA < layerB : a->SortingOrder() < b->SortingOrder();
+    };
+    // Insertion sort: stable and allocation-free, and the list is short and mostly in order.
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(seen[j], seen[j - 1]); --j) std::swap(seen[j], seen[j - 1]);
+    for (const ParticleSystem* system : seen) Draw(painter, *system, &camera, White);
 }
 
 }  // namespace Platform

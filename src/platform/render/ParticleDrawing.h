@@ -17,7 +17,8 @@ public:
     // The live particles of one system.
     static void Draw(Painter& painter, const ParticleSystem& system, const Camera* camera, const Color& tint);
     // What the camera's pass draws after its sprites: every enabled system whose renderer is on
-    // and whose object's layer the camera sees, in the order they were enabled.
+    // and whose object's layer the camera sees, by sorting layer value and then sorting order
+    // (equal ones in the order they were enabled).
     static void DrawSeenBy(Painter& painter, const Camera& camera);
 };
 

@@ -10,6 +10,8 @@
 #include "platform/math/Random.h"
 #include "platform/object/Exceptions.h"
 #include "platform/render/RenderChanges.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Platform {
 
@@ -43,6 +45,14 @@ void ParticleSystem::SetRateOverTime(float rate) { _rateOverTime = Checked(rate,
 void ParticleSystem::SetBurstCount(int count) {
     if (count < 0) throw ArgumentException("The particle system's burst count must be 0 or more.");
     _burstCount = count;
+}
+
+std::string ParticleSystem::SortingLayerName() const { return SortingLayer::IDToName(_sortingLayerId); }
+
+void ParticleSystem::SetSortingLayerName(std::string_view name) { SetSortingLayerID(SortingLayer::NameToID(name)); }
+
+void ParticleSystem::SetSortingOrder(int order) {
+    RenderChanges::Set(_sortingOrder, std::clamp(order, SpriteRenderer::MinSortingOrder, SpriteRenderer::MaxSortingOrder));
 }
 
 void ParticleSystem::SetMaxParticles(int count) {

@@ -29,6 +29,12 @@ std::string SpriteRenderer::SortingLayerName() const { return SortingLayer::IDTo
 
 void SpriteRenderer::SetSortingLayerName(std::string_view name) { SetSortingLayerID(SortingLayer::NameToID(name)); }
 
+void SpriteRenderer::SetMaterial(Material material) {
+    if (material == _material) return;
+    _material = std::move(material);
+    RenderChanges::Note();
+}
+
 void SpriteRenderer::SetSortingOrder(int order) {
     RenderChanges::Set(_sortingOrder, std::clamp(order, MinSortingOrder, MaxSortingOrder));
 }

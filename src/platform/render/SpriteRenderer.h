@@ -12,6 +12,7 @@
 
 #include "platform/math/Bounds.h"
 #include "platform/render/Color.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderChanges.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
@@ -33,6 +34,9 @@ public:
 
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { RenderChanges::Set(_color, color); }
+
+    const Material& GetMaterial() const { return _material; }
+    void SetMaterial(Material material);
 
     bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip) { RenderChanges::Set(_flipX, flip); }
@@ -62,6 +66,7 @@ protected:
 private:
     std::shared_ptr<const Sprite> _sprite;
     Color _color{1, 1, 1, 1};
+    Material _material;
     bool _flipX = false;
     bool _flipY = false;
     int _sortingLayerId = 0;

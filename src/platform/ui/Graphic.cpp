@@ -1,6 +1,7 @@
 #include "platform/ui/Graphic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
@@ -23,6 +24,12 @@ Color Lerp(const Color& from, const Color& to, float t) {
 float Graphic::EffectiveAlpha() const {
     const GameObject* object = GetGameObject();
     return _color.a * _tint.a * (object ? CanvasGroup::InheritedAlpha(*object) : 1.0f);
+}
+
+void Graphic::SetMaterial(Material material) {
+    if (material == _material) return;
+    _material = std::move(material);
+    RenderChanges::Note();
 }
 
 void Graphic::CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha) {

@@ -19,6 +19,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
 #include "platform/render/Color.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderChanges.h"
 #include "platform/scene/Component.h"
 #include "platform/task/RoutineHandle.h"
@@ -39,6 +40,10 @@ public:
 
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { RenderChanges::Set(_color, color); }
+
+    // What it draws with (a mask's shape, say); each graphic holds its own.
+    const Material& GetMaterial() const { return _material; }
+    void SetMaterial(Material material);
 
     const Color& TintColor() const { return _tint; }
     // The opacity it is shown with: its colour's alpha times its tint's, times what the canvas
@@ -79,6 +84,7 @@ private:
     bool GroupsAllowRaycasts() const;
 
     Color _color = White;
+    Material _material;
     Color _tint = White;
     RoutineHandle _fade;
     bool _raycastTarget = true;

@@ -8,6 +8,8 @@
 
 #include "platform/app/DeviceScript.h"
 #include "platform/app/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
@@ -18,13 +20,23 @@
 #include "platform/ui/CanvasTestSupport.h"
 #include "platform/vendors/VendorSettings.h"
 #include "support/PlatformTest.h"
+#include "support/VectorAssertions.h"
 
 namespace {
 
 using Platform::DeviceScript;
 using Platform::DeviceScriptError;
 
-class DeviceScriptTest : public Testing::PlatformTest {};
+class DeviceScriptTest : public Testing::PlatformTest {
+protected:
+    // Where the touch of the tap that the script's due line schedules lands, in the frame that presses it.
+    Platform::Vector2 TapPositionOf(DeviceScript& script) {
+        script.ApplyDue(Engine(), Engine().Clock().Now());
+        RunFrames(1);
+        EXPECT_EQ(Platform::Input::TouchCount(), 1);
+        return Platform::Input::TouchCount() > 0 ? Platform::Input::GetTouch(0).position : Platform::Vector2{-1, -1};
+    }
+};
 
 // A button that counts its clicks.
 TEST_F(DeviceScriptTest, ReadsEventsCommentsAndBlankLines) {
@@ -112,6 +124,7 @@ TEST_F(DeviceScriptTest, ReadsGesturesAndScreenshots) {
         {"at 1 screenshot shots/end.png", A::Screenshot, {}, "shots/end.png"},
         {"at 1 screenshot   my shot.png   # the end", A::Screenshot, {}, "my shot.png"},
         {"at 1 screenshot /tmp/spyglade.png", A::Screenshot, {}, "/tmp/spyglade.png"},
+        {"at 1 tapworld -3.5 12", A::TapWorld, {-3.5, 12}, ""},
     };
     for (const Case& c : cases) {
         DeviceScript script = DeviceScript::Parse(std::string(c.line) + "\n", "run.script");
@@ -141,6 +154,9 @@ TEST_F(DeviceScriptTest, BadGesturesAndScreenshotsNameTheFileAndTheLine) {
         {"\nat 1 screenshot ../escape.png\n", "run.script:2: the screenshot file \"../escape.png\" may not contain"},
         {"at 1 screenshot shots/../../x.png\n", "run.script:1: the screenshot file"},
         {"at 1 tapx 1 2\n", "run.script:1: unknown event \"tapx 1 2\""},
+        {"at 1 tapworld 3\n", "run.script:1: expected \"tapworld X Y\""},
+        {"at 1 tapobject\n", "run.script:1: expected \"tapobject NAME\""},
+        {"at 1 tapobject Play Button\n", "run.script:1: expected \"tapobject NAME\", got more: \"Button\""},
     };
     for (const Case& c : cases) {
         try {
@@ -162,6 +178,54 @@ TEST_F(DeviceScriptTest, ATapReachesAButtonThroughTheUi) {
         RunFrames(1);
     }
     EXPECT_EQ(counter->clicks, 1) << "the tap on the button clicks it; the one beside it does not";
+}
+
+TEST_F(DeviceScriptTest, TapWorldConvertsThroughTheMainCameraWhenTheLineRuns) {
+    Platform::GameObject* cameraObject = Platform::GameObject::Create("Camera");
+    cameraObject->SetTag(Platform::Camera::MainCameraTag);
+    auto* camera = cameraObject->AddComponent<Platform::Camera>();
+    camera->SetOrthographicSize(5);
+    DeviceScript script = DeviceScript::Parse("at 0 tapworld 2 1\n", "s");
+    // The camera moves after the script was read: the tap follows it.
+    cameraObject->GetTransform()->SetPosition({2, 1, -10});
+    const Platform::Vector2 expected{camera->PixelWidth() / 2.0f, camera->PixelHeight() / 2.0f};
+    EXPECT_TRUE(Testing::VectorNear(TapPositionOf(script), expected, 0.5f));
+}
+
+TEST_F(DeviceScriptTest, TapObjectTapsTheCentreOfTheFirstActiveObjectOfThatName) {
+    Platform::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
+    Platform::GameObject* canvas = UiTests::ObjectOf(UiTests::MakeCanvas("Canvas"));
+    auto* hidden = UiTests::MakeCountingButton(canvas, {500, 500, 100, 100});
+    hidden->GetGameObject()->SetName("Play");
+    hidden->GetGameObject()->SetActive(false);
+    auto* shown = UiTests::MakeCountingButton(canvas, {100, 100, 200, 80});
+    shown->GetGameObject()->SetName("Play");
+
+    DeviceScript script = DeviceScript::Parse("at 0 tapobject Play\n", "s");
+    EXPECT_TRUE(Testing::VectorNear(TapPositionOf(script), {200, 140}, 0.5f));
+    RunFrames(30);
+    EXPECT_EQ(shown->clicks, 1);
+    EXPECT_EQ(hidden->clicks, 0);
+}
+
+TEST_F(DeviceScriptTest, TapLinesThatFindNothingNameTheFileAndTheLine) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\nat 0 tapobject Nowhere\n", "run.script:2: there is no active object \"Nowhere\""},
+        {"at 0 tapworld 1 1\n", "run.script:1: tapworld needs a main camera"},
+    };
+    for (const Case& c : cases) {
+        DeviceScript script = DeviceScript::Parse(c.text, "run.script");
+        try {
+            script.ApplyDue(Engine(), 0);
+            ADD_FAILURE() << "applied: " << c.text;
+        } catch (const DeviceScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.expected);
+        }
+    }
 }
 
 TEST_F(DeviceScriptTest, AScreenshotLandsInTheDataFolder) {

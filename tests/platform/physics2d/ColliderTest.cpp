@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/math/Quaternion.h"
@@ -220,6 +221,58 @@ TEST_F(ColliderTest, PathsAreCheckedAndReplacedWhole) {
     EXPECT_TRUE(polygon->OverlapPoint({0.2f, 0.2f}));
     polygon->SetPathCount(0);
     EXPECT_FALSE(polygon->OverlapPoint({0.2f, 0.2f}));
+}
+
+}  // namespace
+
+namespace {
+
+// A mirrored template item: a holder at a place, the instance under it with a negative x scale and
+// a turn, the collider on a child of the instance. It must cover what the same outline mirrored by
+// hand (x negated, order reversed) covers without the negative scale.
+TEST_F(ColliderTest, FollowsAParentMirroredByANegativeScale) {
+    const std::vector<Vector2> outline{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    std::vector<Vector2> mirrored;
+    for (auto point = outline.rbegin(); point != outline.rend(); ++point) mirrored.push_back({-point->x, point->y});
+
+    auto place = [](Vector3 scale, Vector3 partPosition, const std::vector<Vector2>& path, int layer) {
+        GameObject* holder = GameObject::Create("Holder");
+        holder->GetTransform()->SetPosition({5, 2, 0});
+        GameObject* instance = GameObject::Create("Instance");
+        instance->GetTransform()->SetParent(holder->GetTransform(), false);
+        instance->GetTransform()->SetLocalScale(scale);
+        instance->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+        GameObject* part = GameObject::Create("Part");
+        part->SetLayer(layer);
+        part->GetTransform()->SetParent(instance->GetTransform(), false);
+        part->GetTransform()->SetLocalPosition(partPosition);
+        auto* polygon = part->AddComponent<PolygonCollider2D>();
+        polygon->SetPathCount(1);
+        polygon->SetPath(0, path);
+        auto* circle = part->AddComponent<CircleCollider2D>();
+        circle->SetRadius(0.4f);
+        circle->SetOffset({-1.5f, 0.5f});
+        return std::pair{polygon, circle};
+    };
+    // By hand, everything below the instance is mirrored instead: the part's place and the circle's offset too.
+    auto [negative, negativeCircle] = place({-1.5f, 1.5f, 1}, {0.5f, 0.25f, 0}, outline, 8);
+    auto [byHand, byHandCircle] = place({1.5f, 1.5f, 1}, {-0.5f, 0.25f, 0}, mirrored, 9);
+    byHandCircle->SetOffset({1.5f, 0.5f});
+
+    int inside = 0;
+    for (float x = 0; x <= 10; x += 0.125f) {
+        for (float y = -3; y <= 7; y += 0.125f) {
+            const Vector2 point{x, y};
+            SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+            ASSERT_EQ(negative->OverlapPoint(point), byHand->OverlapPoint(point));
+            ASSERT_EQ(negativeCircle->OverlapPoint(point), byHandCircle->OverlapPoint(point));
+            ASSERT_EQ(Physics2D::OverlapPoint(point, 1 << 8) != nullptr, Physics2D::OverlapPoint(point, 1 << 9) != nullptr);
+            inside += negative->OverlapPoint(point) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inside, 100) << "the outline covers part of the grid";
+    EXPECT_TRUE(VectorNear(negative->GetBounds().center, byHand->GetBounds().center, 1e-4f));
+    EXPECT_TRUE(VectorNear(negative->GetBounds().extents, byHand->GetBounds().extents, 1e-4f));
 }
 
 }  // namespace

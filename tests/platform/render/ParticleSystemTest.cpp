@@ -10,6 +10,8 @@
 #include "SceneTestSupport.h"
 #include "platform/math/Random.h"
 #include "platform/object/Exceptions.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "support/AllocationCounter.h"
 
@@ -206,6 +208,30 @@ TEST_F(ParticleSystemTest, ParticlesAreDrawnOverTheCamerasSpritesWhereTheyAreInT
         system->GetGameObject()->SetLayer(0);
         camera->SetCullingMask(Platform::Camera::Everything);
     }
+}
+
+TEST_F(ParticleSystemTest, SystemsAreDrawnBySortingLayerAndThenOrder) {
+    Platform::SortingLayer::SetLayers({{"Default", 0}, {"Level_Item", 1}});
+    ParticleSystem* front = MakeSystem();
+    ParticleSystem* back = MakeSystem();
+    back->SetStartColor(Green);
+    front->Play();
+    back->Play();
+    EXPECT_EQ(Render().GetPixel(100, 50), Byte(Green)) << "equal places: the later enabled one is drawn last";
+
+    front->SetSortingOrder(5);
+    EXPECT_EQ(front->SortingOrder(), 5);
+    EXPECT_EQ(Render().GetPixel(100, 50), Byte(Red)) << "the higher order";
+
+    back->SetSortingLayerName("Level_Item");
+    EXPECT_EQ(back->SortingLayerName(), "Level_Item");
+    EXPECT_EQ(Render().GetPixel(100, 50), Byte(Green)) << "the higher layer, whatever the order";
+
+    front->SetSortingOrder(1 << 20);
+    EXPECT_EQ(front->SortingOrder(), Platform::SpriteRenderer::MaxSortingOrder);
+    front->SetSortingLayerName("Nowhere");
+    EXPECT_EQ(front->SortingLayerID(), Platform::SortingLayer::DefaultId);
+    Platform::SortingLayer::SetLayers({{"Default", 0}});
 }
 
 TEST_F(ParticleSystemTest, ATexturedParticleShowsItsSpriteTimesItsColour) {

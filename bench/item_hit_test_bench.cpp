@@ -1,0 +1,179 @@
+// The level camera's per-frame step during a two-finger pinch and during a glide, beside the
+// same arithmetic on plain floats, as ratios. allocs_per_iter comes from a counting global
+// operator new and must stay 0; render_changes_per_step counts what one step changes of the
+// picture (the camera's size and its transform's position writes), at most 3 for a pinch frame
+// (size, pinch position, pan or glide position) and 1 for a glide frame.
+//
+// The item hit-test half (GetItemClickListener on a 200-item level against a brute-force loop)
+// comes with the level items.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "game/ingame/ingamecamera/CameraController.h"
+#include "kivo/core/tools/PhysicalDistanceCalculator.h"
+#include "kivo/systems/inputsystem/InputAdmin.h"
+#include "kivo/systems/inputsystem/InputLayer.h"
+#include "kivo/systems/tweensystem/main/TweenAdmin.h"
+#include "platform/input/InputInjection.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderChanges.h"
+#include "platform/scene/GameObject.h"
+#include "platform/task/ThreadPool.h"
+
+#include "AllocationCount.h"
+#include "BenchEngine.h"
+#include "CountingNew.h"
+#include "RatioReporter.h"
+
+namespace {
+
+using Kivo::Systems::InputSystem::InputAdmin;
+using Platform::InputInjection;
+using Platform::Vector2;
+using ZuvodoRazidav::InGame::InGameCamera::CameraController;
+using ZuvodoRazidav::InGame::InGameCamera::CameraControllerConfig;
+
+// One engine and one level camera over a 400 x 400 level, without a bottom margin.
+struct CameraBench {
+    BenchEngine bench{"item-hit-test-bench"};
+    std::unique_ptr<CameraController> controller;
+
+    CameraBench() {
+        Kivo::Systems::InputSystem::InputLayer::Initialize();
+        InputAdmin::Initialize(Kivo::Core::Tools::PhysicalDistanceCalculator::PixelsToCentimeters(10));
+        Kivo::Systems::TweenSystem::Main::TweenAdmin::Initialize();
+        Platform::GameObject* object = Platform::GameObject::Create("LevelCamera");
+        object->GetTransform()->SetPosition({0, 0, -10});
+        auto config = std::make_shared<CameraControllerConfig>();
+        config->InitialSize_ = 20;
+        config->InitialZoomTweenSettings_ = Kivo::Systems::TweenSystem::TweenSettings::Linear(0.1f);
+        controller = std::make_unique<CameraController>(object->AddComponent<Platform::Camera>(),
+                                                        Platform::Bounds{{}, {200, 200, 0}}, config, nullptr);
+        Frames(30, 1.0 / 60.0);
+        // The log lines of the set-up are written by a worker: done before anything is counted.
+        Platform::ThreadPool::Shared().WaitIdle(10.0);
+    }
+    void Frames(int count, double dt) { bench.Engine().RunFrames(count, dt); }
+
+    // Two fingers going apart by 1 % a frame: every later step zooms in by that ratio.
+    void StartPinch() {
+        InputInjection::PressFinger(0, {500, 900});
+        InputInjection::PressFinger(1, {600, 1000});
+        Frames(2, 1.0 / 60.0);  // the press, then the first pinch frame (ratio 1)
+        InputInjection::MoveFinger(0, {499.5f, 899.5f});
+        InputInjection::MoveFinger(1, {600.5f, 1000.5f});
+        Frames(1, 1.0 / 60.0);
+    }
+    void EndPinch() {
+        InputInjection::ReleaseFinger(1);
+        InputInjection::ReleaseFinger(0);
+        Frames(2, 1.0 / 60.0);
+    }
+    // A drag released at 60 frames a second, then one glide frame of 10 microseconds: each later
+    // step (at that frame's delta) damps the speed by e^(-1e-4), so the glide outlasts the
+    // benchmark without reaching the level's edge.
+    void StartGlide() {
+        controller->SetZoom(20);
+        InputInjection::PressFinger(0, {500, 900});
+        Frames(1, 1.0 / 60.0);
+        InputInjection::MoveFinger(0, {530, 900});
+        Frames(1, 1.0 / 60.0);
+        InputInjection::MoveFinger(0, {560, 900});
+        Frames(1, 1.0 / 60.0);
+        InputInjection::ReleaseFinger(0);
+        Frames(1, 1.0 / 60.0);
+        Frames(1, 1e-5);
+    }
+
+    static CameraBench& Get() {
+        static CameraBench bench;
+        return bench;
+    }
+};
+
+// zoomOutAtClosest: a pinch that reached the closest zoom starts again from the largest size.
+template <typename Check>
+void MeasureSteps(benchmark::State& state, CameraController& controller, bool zoomOutAtClosest, Check check) {
+    const std::uint64_t changesBefore = Platform::RenderChanges::Count();
+    const auto iterationsBefore = state.iterations();
+    MeasureWithAllocations(state, [&] {
+        if (zoomOutAtClosest && controller.OrthographicSize() <= controller.MinSize() + 0.01f)
+            controller.SetZoom(controller.MaxSize());
+        controller.PostLateUpdate();
+        benchmark::DoNotOptimize(controller.Position());
+    });
+    const auto steps = static_cast<double>(state.iterations() - iterationsBefore + 1);
+    state.counters["render_changes_per_step"] =
+        static_cast<double>(Platform::RenderChanges::Count() - changesBefore) / steps;
+    if (!check()) state.SkipWithError("the step did not run as set up");
+}
+
+void BM_CameraStep_Pinch(benchmark::State& state) {
+    CameraBench& bench = CameraBench::Get();
+    bench.StartPinch();
+    MeasureSteps(state, *bench.controller, true, [&] {
+        return InputAdmin::FrameInput().IsPinching() && InputAdmin::FrameInput().PinchRatio() > 1;
+    });
+    bench.EndPinch();
+}
+
+void BM_CameraStep_Glide(benchmark::State& state) {
+    CameraBench& bench = CameraBench::Get();
+    bench.StartGlide();
+    MeasureSteps(state, *bench.controller, false, [&] { return bench.controller->IsAutoMoving(); });
+    bench.controller->StopMoving();
+}
+
+// The same arithmetic on plain floats: a clamp of the size, the zoom about a point and a clamp of
+// the position per axis; and the damped glide with its clamp.
+struct PlainCamera {
+    float size = 20, x = 0, y = 0, vx = 3000, vy = 0;
+};
+
+float ClampBox(float value, float half, float centre) { return std::min(std::max(value, centre - half), centre + half); }
+
+void BM_Plain_Pinch(benchmark::State& state) {
+    PlainCamera camera;
+    const float ratio = 1.01f, aspect = 0.5625f;
+    MeasureWithAllocations(state, [&] {
+        const float newSize = ClampBox(camera.size / ratio, 20, 26);
+        const float k = newSize / camera.size;
+        camera.size = newSize;
+        const float r = 2 * newSize / 1920;
+        const float qx = camera.x + 550 * r - aspect * newSize, qy = camera.y + 950 * r - newSize;
+        camera.x = ClampBox(qx + (camera.x - qx) * k, (400 - 2 * newSize * aspect) / 2, 0);
+        camera.y = ClampBox(qy + (camera.y - qy) * k, (400 - 2 * newSize) / 2, 0);
+        if (camera.size <= 6.01f) camera.size = 46;
+        benchmark::DoNotOptimize(camera);
+    });
+}
+
+void BM_Plain_Glide(benchmark::State& state) {
+    PlainCamera camera;
+    const float dt = 1e-5f;
+    MeasureWithAllocations(state, [&] {
+        const float damping = std::exp(-10 * dt);
+        camera.vx *= damping;
+        camera.vy *= damping;
+        camera.x = ClampBox(camera.x + camera.vx * dt, (400 - 2 * camera.size * 0.5625f) / 2, 0);
+        camera.y = ClampBox(camera.y + camera.vy * dt, (400 - 2 * camera.size) / 2, 0);
+        if (camera.vx * camera.vx + camera.vy * camera.vy < 0.01f) camera.vx = 3000;
+        benchmark::DoNotOptimize(camera);
+    });
+}
+
+BENCHMARK(BM_CameraStep_Pinch)->Iterations(10000);
+BENCHMARK(BM_Plain_Pinch)->Iterations(10000);
+BENCHMARK(BM_CameraStep_Glide)->Iterations(10000);
+BENCHMARK(BM_Plain_Glide)->Iterations(10000);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RatioReporter::Main(argc, argv, {{"BM_CameraStep_Pinch", "BM_Plain_Pinch"},
+                                            {"BM_CameraStep_Glide", "BM_Plain_Glide"}});
+}
