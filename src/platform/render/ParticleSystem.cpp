@@ -47,14 +47,6 @@ void ParticleSystem::SetBurstCount(int count) {
     _burstCount = count;
 }
 
-std::string ParticleSystem::SortingLayerName() const { return SortingLayer::IDToName(_sortingLayerId); }
-
-void ParticleSystem::SetSortingLayerName(std::string_view name) { SetSortingLayerID(SortingLayer::NameToID(name)); }
-
-void ParticleSystem::SetSortingOrder(int order) {
-    RenderChanges::Set(_sortingOrder, std::clamp(order, SpriteRenderer::MinSortingOrder, SpriteRenderer::MaxSortingOrder));
-}
-
 void ParticleSystem::SetMaxParticles(int count) {
     if (count < 0) throw ArgumentException("The particle system's particle limit must be 0 or more.");
     _maxParticles = count;

@@ -29,12 +29,13 @@
 #include "platform/render/Color.h"
 #include "platform/render/MinMaxCurve.h"
 #include "platform/render/RenderChanges.h"
+#include "platform/render/SortingPlace.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public SortingPlace {
 public:
     struct Particle {
         Vector3 position;  // in the system's space
@@ -76,16 +77,6 @@ public:
     // systems it draws itself).
     bool RendererEnabled() const { return _rendererEnabled; }
     void SetRendererEnabled(bool enabled) { _rendererEnabled = enabled; }
-    // Its renderer's place in the draw order of the systems, as a sprite renderer's (layer value,
-    // then order); the order is kept in the sprite renderer's range.
-    int SortingLayerID() const { return _sortingLayerId; }
-    void SetSortingLayerID(int id) { RenderChanges::Set(_sortingLayerId, id); }
-    // Empty while the id names no layer of the list.
-    std::string SortingLayerName() const;
-    // A name not in the list puts the renderer on the default layer.
-    void SetSortingLayerName(std::string_view name);
-    int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order);
 
     // Starts a new cycle from time 0 with no particles.
     void Play();
@@ -131,8 +122,6 @@ private:
     int _maxParticles = 1000;
     std::shared_ptr<const Sprite> _sprite;
     bool _rendererEnabled = true;
-    int _sortingLayerId = 0;
-    int _sortingOrder = 0;
 
     bool _playing = false;
     bool _emitting = false;

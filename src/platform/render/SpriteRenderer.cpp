@@ -25,18 +25,10 @@ void SpriteRenderer::OnEnable() { EnabledList().push_back(this); }
 
 void SpriteRenderer::OnDisable() { std::erase(EnabledList(), this); }
 
-std::string SpriteRenderer::SortingLayerName() const { return SortingLayer::IDToName(_sortingLayerId); }
-
-void SpriteRenderer::SetSortingLayerName(std::string_view name) { SetSortingLayerID(SortingLayer::NameToID(name)); }
-
 void SpriteRenderer::SetMaterial(Material material) {
     if (material == _material) return;
     _material = std::move(material);
     RenderChanges::Note();
-}
-
-void SpriteRenderer::SetSortingOrder(int order) {
-    RenderChanges::Set(_sortingOrder, std::clamp(order, MinSortingOrder, MaxSortingOrder));
 }
 
 Bounds SpriteRenderer::GetBounds() const {

@@ -14,17 +14,14 @@
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderChanges.h"
+#include "platform/render/SortingPlace.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public SortingPlace {
 public:
-    // The range the sorting order is kept in; values beyond it are clamped.
-    static constexpr int MinSortingOrder = -32768;
-    static constexpr int MaxSortingOrder = 32767;
-
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
     // Notes a change even for the same sprite, which may have been changed in place.
     void SetSprite(std::shared_ptr<const Sprite> sprite) {
@@ -43,14 +40,6 @@ public:
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { RenderChanges::Set(_flipY, flip); }
 
-    int SortingLayerID() const { return _sortingLayerId; }
-    void SetSortingLayerID(int id) { RenderChanges::Set(_sortingLayerId, id); }
-    // Empty while the id names no layer of the list.
-    std::string SortingLayerName() const;
-    // A name not in the list puts the renderer on the default layer.
-    void SetSortingLayerName(std::string_view name);
-    int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order);
 
     // The world box around the drawn sprite; with no sprite, an empty box at the object's place.
     Bounds GetBounds() const;
@@ -69,8 +58,6 @@ private:
     Material _material;
     bool _flipX = false;
     bool _flipY = false;
-    int _sortingLayerId = 0;
-    int _sortingOrder = 0;
 };
 
 }  // namespace Platform
