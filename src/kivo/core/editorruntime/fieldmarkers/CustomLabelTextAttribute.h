@@ -1,5 +1,5 @@
 #pragma once
-// Read only by the editor's inspector; members carry it only in editor builds, and there are
+// Read only by the editor's property panel; members carry it only in editor builds, and there are
 // none.
 
 #include <string>
@@ -7,7 +7,7 @@
 
 namespace Kivo::Core::EditorRuntime::Inspector {
 
-// A label the inspector shows in place of the member's name.
+// A label the property panel shows in place of the member's name.
 struct CustomLabelTextAttribute {
     explicit CustomLabelTextAttribute(std::string text) : Text(std::move(text)) {}
     std::string Text;

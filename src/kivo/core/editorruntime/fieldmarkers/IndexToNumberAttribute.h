@@ -1,10 +1,10 @@
 #pragma once
-// Read only by the editor's inspector; members carry it only in editor builds, and there are
+// Read only by the editor's property panel; members carry it only in editor builds, and there are
 // none.
 
 namespace Kivo::Core::EditorRuntime::Inspector {
 
-// The inspector shows a list's indices counted from 1.
+// The property panel shows a list's indices counted from 1.
 struct IndexToNumberAttribute {};
 
 }  // namespace Kivo::Core::EditorRuntime::Inspector
