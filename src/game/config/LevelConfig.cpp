@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "kivo/core/logging/KivoLogger.h"
+#include "platform/lang/AsciiText.h"
 
 namespace ZuvodoRazidav::Config {
 
-using Kivo::Core::Tools::PersistentData::RecordReader::EqualsIgnoringCase;
+using Platform::AsciiText::EqualsIgnoringCase;
 
 bool LevelConfig::IsEmbeddedLevel(std::string_view levelNameOrId) const {
     return std::any_of(EmbeddedLevels_.begin(), EmbeddedLevels_.end(), [levelNameOrId](const auto& level) {

@@ -11,6 +11,7 @@
 #include "kivo/core/tools/OrderedDictionary.h"
 #include "kivo/core/tools/persistentdata/RecordReader.h"
 #include "platform/object/Exceptions.h"
+#include "platform/lang/AsciiText.h"
 
 namespace ZuvodoRazidav::PersistentData::StoredRecordJson {
 
@@ -25,7 +26,7 @@ Kivo::Core::Tools::PersistentData::RecordReader::Json Plain(const Json& json) {
 // The member matched as the reader matches it, in the JSON as stored (members in their order).
 template <typename Json>
 const Json* FindOrdered(const Json& object, std::string_view name) {
-    using Kivo::Core::Tools::PersistentData::RecordReader::EqualsIgnoringCase;
+    using Platform::AsciiText::EqualsIgnoringCase;
     if (const auto exact = object.find(name); exact != object.end()) return &*exact;
     for (auto it = object.begin(); it != object.end(); ++it)
         if (EqualsIgnoringCase(it.key(), name)) return &it.value();

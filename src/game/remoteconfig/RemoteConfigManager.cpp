@@ -7,6 +7,7 @@
 #include "kivo/core/devpanel/DevPanelAdmin.h"
 #include "kivo/core/tools/persistentdata/RecordReader.h"
 #include "sdk/gamedata/RC.h"
+#include "platform/lang/AsciiText.h"
 
 namespace ZuvodoRazidav::RemoteConfig {
 
@@ -85,7 +86,7 @@ std::string RemoteConfigManager::Dev_EliteRoundsItemReduction() {
 }
 
 void RemoteConfigManager::SetDev_EliteRoundsItemReduction(std::string_view input) {
-    using Kivo::Core::Tools::PersistentData::RecordReader::EqualsIgnoringCase;
+    using Platform::AsciiText::EqualsIgnoringCase;
     const std::string_view word = RemoteConfigUtilities::Trim(input);
     const bool isTrue = EqualsIgnoringCase(word, "true");
     if (!isTrue && !EqualsIgnoringCase(word, "false")) {

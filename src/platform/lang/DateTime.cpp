@@ -9,6 +9,7 @@
 #include "platform/lang/DateTimeRoundTrip.h"
 #include "platform/loop/WallClock.h"
 #include "platform/object/Exceptions.h"
+#include "platform/lang/AsciiText.h"
 
 namespace Platform {
 
@@ -215,11 +216,7 @@ private:
     }
 
     bool StartsWithIgnoringCase(std::string_view name) const {
-        if (_text.size() - _pos < name.size()) return false;
-        for (std::size_t i = 0; i < name.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(_text[_pos + i])) != std::tolower(static_cast<unsigned char>(name[i])))
-                return false;
-        return true;
+        return AsciiText::EqualsIgnoringCase(_text.substr(_pos, name.size()), name);
     }
 
     bool Literal(char c) {

@@ -1,4 +1,5 @@
 #include "platform/lang/NumberParse.h"
+#include "platform/lang/AsciiText.h"
 
 #include <algorithm>
 #include <array>
@@ -171,12 +172,7 @@ bool ScanNumber(std::string_view text, NumberStyles styles, Parsed& number) {
     return Scanner(text, styles).Scan(number);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
+using AsciiText::EqualsIgnoringCase;
 
 std::optional<double> SpecialWord(std::string_view text) {
     while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);

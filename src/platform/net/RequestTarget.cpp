@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/net/PackagedPath.h"
+#include "platform/lang/AsciiText.h"
 
 namespace Platform::Detail {
 
@@ -12,10 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
+    return AsciiText::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 // The text after `root` + "/", when the URL starts with them.
@@ -38,7 +36,7 @@ bool HasScheme(std::string_view url) {
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    c = AsciiText::ToLower(c);
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }

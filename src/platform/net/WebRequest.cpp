@@ -11,16 +11,11 @@
 #include "platform/net/MemoryDownload.h"
 #include "platform/net/WebRequestService.h"
 #include "platform/object/Exceptions.h"
+#include "platform/lang/AsciiText.h"
 
 namespace Platform {
 
 namespace {
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // Header text that could end the header line or start another is refused: it would change what
 // the request says.
@@ -103,7 +98,7 @@ Detail::WebRequestState::Settings& WebRequest::Configure() {
 void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
     CheckHeader(name, value);
     Headers& headers = Configure().headers;
-    auto same = [&](const auto& header) { return SameNoCase(header.first, name); };
+    auto same = [&](const auto& header) { return AsciiText::EqualsIgnoringCase(header.first, name); };
     headers.erase(std::remove_if(headers.begin(), headers.end(), same), headers.end());
     headers.emplace_back(std::string(name), std::string(value));
 }
@@ -133,7 +128,7 @@ WebRequestAsyncOperation WebRequest::SendWebRequest() {
     if (!engine.IsMainThread()) throw InvalidOperationException("Web requests are sent on the main thread.");
     Detail::WebRequestState::Settings& settings = state.Configure();
     bool typed = std::any_of(settings.headers.begin(), settings.headers.end(),
-                             [](const auto& header) { return SameNoCase(header.first, "Content-Type"); });
+                             [](const auto& header) { return AsciiText::EqualsIgnoringCase(header.first, "Content-Type"); });
     if (settings.upload && !typed && !settings.uploadContentType.empty())
         settings.headers.emplace_back("Content-Type", settings.uploadContentType);
     state.MarkSent(engine.Clock());
@@ -160,7 +155,7 @@ std::string WebRequest::Text() const { return IO::ByteOrderMark::DecodeText(Byte
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
     for (const auto& [key, value] : ResponseHeaders())
-        if (SameNoCase(key, name)) return value;
+        if (AsciiText::EqualsIgnoringCase(key, name)) return value;
     return std::nullopt;
 }
 

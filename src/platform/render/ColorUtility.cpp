@@ -1,4 +1,5 @@
 #include "platform/render/ColorUtility.h"
+#include "platform/lang/AsciiText.h"
 
 #include <cctype>
 #include <cstdint>
@@ -52,19 +53,13 @@ std::optional<Color> FromHex(std::string_view digits) {
     return FromRgba(rgba);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
-    return true;
-}
 
 }  // namespace
 
 std::optional<Color> TryParseHtmlString(std::string_view text) {
     if (!text.empty() && text.front() == '#') return FromHex(text.substr(1));
     for (const NamedColor& named : Names)
-        if (EqualsIgnoringCase(text, named.name)) return FromRgba(named.rgba);
+        if (AsciiText::EqualsIgnoringCase(text, named.name)) return FromRgba(named.rgba);
     return std::nullopt;
 }
 

@@ -17,6 +17,7 @@
 #include "sdk/core/internal/SettingsAssetSlot.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/tools/OstrelJson.h"
+#include "platform/lang/AsciiText.h"
 
 namespace Velmo::Ostrel::Core {
 
@@ -179,10 +180,7 @@ void ApplyKeys(OstrelData& data) {
 
 // The text before the first blank, in lower case (ASCII letters; the invariant rule for them).
 std::string FirstWordLowerCase(const std::string& text) {
-    std::string word = text.substr(0, text.find(' '));
-    std::transform(word.begin(), word.end(), word.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return word;
+    return Platform::AsciiText::ToLower(std::string_view(text).substr(0, text.find(' ')));
 }
 
 Internal::SettingsAssetSlot<OstrelData>& Slot() {

@@ -23,6 +23,7 @@
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/gamedata/GeoLocation.h"
+#include "platform/lang/AsciiText.h"
 
 namespace Velmo::Ostrel::Core {
 
@@ -45,12 +46,6 @@ struct Statuses {
     bool pro;
 };
 Statuses Note() { return {UserData::HasNoAds(), UserData::HasPro()}; }
-
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // Calls every listener in order; the first that throws ends the call.
 template <typename... Args, typename... Values>
@@ -130,7 +125,7 @@ void UserData::Init() {
     AddNoAdsStatusListener({"OnNoAdsStatusChange", &UserData::OnNoAdsStatusChange});
     AddProStatusListener({"OnProStatusChange", &UserData::OnProStatusChange});
     const Store installSource = Tools::NativeData::InstallSource();
-    GameData::Analytics::SetUserProperty("active_store", LowerCase(StoreName(installSource)));
+    GameData::Analytics::SetUserProperty("active_store", Platform::AsciiText::ToLower(StoreName(installSource)));
     // Sent once: the key's presence, not its text, says it was sent, as the installer's name may be
     // empty.
     if (installSource == Store::Unknown && !PlayerPrefs::HasKey(INSTALL_SOURCE_KEY)) {
@@ -141,7 +136,7 @@ void UserData::Init() {
     const std::string country = GameData::GeoLocation::IsConfident()
                                     ? GameData::GeoLocation::GetLocationData().CountryCode
                                     : Tools::PreciseLocale::GetRegion();
-    GameData::Analytics::SetCustomKey("country", LowerCase(country));
+    GameData::Analytics::SetCustomKey("country", Platform::AsciiText::ToLower(country));
     const Tools::DeviceClass tier = Tools::DeviceClassifier::GetDeviceType();
     GameData::Analytics::SetUserProperty("device_tier", std::to_string(static_cast<int>(tier)));
     GameData::Analytics::SetCustomKey("device_tier", Tools::DeviceClassName(tier));

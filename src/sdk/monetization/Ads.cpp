@@ -9,6 +9,7 @@
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/monetization/internal/AdManagerPlaceholder.h"
+#include "platform/lang/AsciiText.h"
 
 namespace Velmo::Ostrel::Monetization {
 
@@ -19,12 +20,7 @@ constexpr std::string_view DefaultMediation = "max";
 constexpr std::string_view ManagerNamespace = "Velmo.Ostrel.Monetization.Internal";
 
 // "max" gives "Max", "ADMOB" gives "Admob".
-std::string ManagerKey(std::string_view mediation) {
-    std::string key(mediation);
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (!key.empty()) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    return key;
-}
+std::string ManagerKey(std::string_view mediation) { return Platform::AsciiText::Capitalized(mediation); }
 
 void NoController(const char* type) {
     Core::Log::Error(Core::Internal::Tag::ADS, std::string("No ") + type + " controller: advertising has not started.");

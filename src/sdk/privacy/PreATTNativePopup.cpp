@@ -1,4 +1,5 @@
 #include "sdk/privacy/PreATTNativePopup.h"
+#include "platform/lang/AsciiText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,14 +17,6 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
     return result.append(text.substr(from));
 }
 
-// Lower-cased with its first character upper-cased, as the invariant culture does for ASCII.
-std::string Capitalized(std::string_view word) {
-    std::string result(word);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (!result.empty()) result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
-    return result;
-}
 }  // namespace
 
 PreATTNativePopup::Texts PreATTNativePopup::MakeTexts(std::string_view acceptPrivacyPolicyToPlay,
@@ -38,7 +31,7 @@ PreATTNativePopup::Texts PreATTNativePopup::MakeTexts(std::string_view acceptPri
         title.erase(std::remove(title.begin(), title.end(), '#'), title.end());
     }
     texts.title = std::move(title);
-    texts.button = Capitalized(consentContinue);
+    texts.button = Platform::AsciiText::Capitalized(consentContinue);
     texts.description = ReplaceAll(pressToStartUsingApp, "%@", texts.button);
     return texts;
 }

@@ -5,16 +5,11 @@
 
 #include "platform/lang/NumberParse.h"
 #include "sdk/tools/WhiteSpace.h"
+#include "platform/lang/AsciiText.h"
 
 namespace Velmo::Ostrel::Tools {
 
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 }  // namespace
 
@@ -32,7 +27,7 @@ std::optional<std::int64_t> EnumType::Parse(std::string_view text) const {
         const std::size_t comma = text.find(',');
         const std::string_view name = WhiteSpace::Trim(text.substr(0, comma));
         auto match = std::find_if(_values.begin(), _values.end(),
-                                  [&](const auto& entry) { return EqualsIgnoringCase(entry.first, name); });
+                                  [&](const auto& entry) { return Platform::AsciiText::EqualsIgnoringCase(entry.first, name); });
         if (match == _values.end()) return std::nullopt;
         combined |= match->second;
         if (comma == std::string_view::npos) return combined;

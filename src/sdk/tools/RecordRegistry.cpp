@@ -1,4 +1,5 @@
 #include "sdk/tools/RecordRegistry.h"
+#include "platform/lang/AsciiText.h"
 
 #include <cctype>
 #include <mutex>
@@ -11,12 +12,6 @@
 namespace Velmo::Ostrel::Tools::RecordRegistry {
 
 namespace {
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 struct Registry {
     std::shared_mutex mutex;
@@ -38,7 +33,7 @@ const RecordType& Add(std::unique_ptr<RecordType> type) {
     std::unique_lock lock(registry.mutex);
     const RecordType& added = *type;
     registry.byType.emplace(std::type_index(added.Type()), &added);
-    registry.byName.emplace(LowerCase(added.FullName()), &added);
+    registry.byName.emplace(Platform::AsciiText::ToLower(added.FullName()), &added);
     registry.types.push_back(std::move(type));
     return added;
 }
@@ -51,7 +46,7 @@ const RecordType* Find(const std::type_info& type) {
 }
 
 const RecordType* FindByName(std::string_view fullName) {
-    const std::string key = LowerCase(fullName);
+    const std::string key = Platform::AsciiText::ToLower(fullName);
     Registry& registry = Instance();
     std::shared_lock lock(registry.mutex);
     auto found = registry.byName.find(key);

@@ -11,6 +11,7 @@
 #include "sdk/tools/OstrelJson.h"
 #include "sdk/tools/SafeParser.h"
 #include "sdk/tools/WhiteSpace.h"
+#include "platform/lang/AsciiText.h"
 
 namespace Velmo::Ostrel::Tools {
 
@@ -20,12 +21,6 @@ namespace NumberParse = Platform::NumberParse;
 namespace {
 
 constexpr float DegreesToRadians = 0.017453292f;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 const JsonObject* EntryOf(const RecordMember& member, const JsonDictionary& map) {
     if (const JsonObject* entry = map.Find(member.Name())) return entry;
@@ -140,8 +135,8 @@ std::optional<bool> UnsafeConverter::ToBoolean(const JsonObject& value) {
         case JsonKind::Text: {
             std::string_view text = WhiteSpace::Trim(std::get<std::string>(value.Raw()));
             while (!text.empty() && text.back() == '\0') text = WhiteSpace::Trim(text.substr(0, text.size() - 1));
-            if (EqualsIgnoringCase(text, "true")) return true;
-            if (EqualsIgnoringCase(text, "false")) return false;
+            if (Platform::AsciiText::EqualsIgnoringCase(text, "true")) return true;
+            if (Platform::AsciiText::EqualsIgnoringCase(text, "false")) return false;
             return std::nullopt;
         }
         default: return std::nullopt;

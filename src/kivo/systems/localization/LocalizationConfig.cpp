@@ -10,6 +10,7 @@
 #include "kivo/core/tools/StreamingAssetsHelper.h"
 #include "platform/app/Application.h"
 #include "platform/object/Exceptions.h"
+#include "platform/lang/AsciiText.h"
 
 namespace Kivo::Systems::Localization {
 
@@ -28,14 +29,6 @@ constexpr std::array<std::pair<std::string_view, Language>, 19> Codes{{
     {"zh-TW", Language::ChineseTraditional},
 }};
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
 
 void ReadLanguage(const nlohmann::json& asset, std::string_view name, Language& field) {
     auto member = asset.find(name);
@@ -51,14 +44,12 @@ void ReadLanguage(const nlohmann::json& asset, std::string_view name, Language& 
 std::string LocalizationConfig::GetFileCode(Language language) {
     for (const auto& [code, member] : Codes)
         if (member == language) return std::string(code);
-    std::string name = Platform::SystemLanguageName(language);
-    for (char& c : name) c = Lower(c);
-    return name;
+    return Platform::AsciiText::ToLower(Platform::SystemLanguageName(language));
 }
 
 Core::Types::Optional::OptionalValue<Language> LocalizationConfig::GetLanguageFromFileCode(std::string_view code) {
     for (const auto& [known, language] : Codes)
-        if (SameIgnoringCase(known, code)) return language;
+        if (Platform::AsciiText::EqualsIgnoringCase(known, code)) return language;
     return {};
 }
 

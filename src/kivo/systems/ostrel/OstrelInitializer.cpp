@@ -15,6 +15,7 @@
 #include "platform/object/Exceptions.h"
 #include "sdk/cloud/UserDataSynchronizer.h"
 #include "sdk/core/internal/Initializer.h"
+#include "platform/lang/AsciiText.h"
 
 namespace Kivo::Systems::Ostrel {
 
@@ -31,13 +32,8 @@ bool ParseBool(const std::string& text) {
     std::string_view trimmed(text);
     while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) trimmed.remove_prefix(1);
     while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.remove_suffix(1);
-    auto equals = [&](std::string_view word) {
-        return std::equal(trimmed.begin(), trimmed.end(), word.begin(), word.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
-    };
-    if (equals("true")) return true;
-    if (equals("false")) return false;
+    if (Platform::AsciiText::EqualsIgnoringCase(trimmed, "true")) return true;
+    if (Platform::AsciiText::EqualsIgnoringCase(trimmed, "false")) return false;
     throw Platform::FormatException("String '" + text + "' was not recognized as a valid Boolean.");
 }
 

@@ -6,23 +6,16 @@
 
 #include "platform/render/ImageConversion.h"
 #include "platform/resources/Resources.h"
+#include "platform/lang/AsciiText.h"
 
 namespace Kivo::Core::Tools::PersistentData::RecordReader {
 
 namespace {
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool Equals(std::string_view left, std::string_view right, bool ignoreCase) {
-    return ignoreCase ? EqualsIgnoringCase(left, right) : left == right;
+    return ignoreCase ? Platform::AsciiText::EqualsIgnoringCase(left, right) : left == right;
 }
 }  // namespace
 
-bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
-    if (left.size() != right.size()) return false;
-    for (std::size_t i = 0; i < left.size(); ++i)
-        if (Lower(left[i]) != Lower(right[i])) return false;
-    return true;
-}
 
 bool NameMatches(std::string_view jsonName, std::string_view memberName, bool ignoreCase) {
     if (memberName.size() > 1 && memberName.back() == '_') {
@@ -85,7 +78,7 @@ long long ReadEnumText(const Json& json, std::span<const std::string_view> names
     if (!json.is_string()) ThrowType(json, "string or number");
     const std::string& text = json.get_ref<const std::string&>();
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (EqualsIgnoringCase(text, names[i])) return values[i];
+        if (Platform::AsciiText::EqualsIgnoringCase(text, names[i])) return values[i];
     long long number = 0;
     const char* end = text.data() + text.size();
     auto [at, error] = std::from_chars(text.data(), end, number);

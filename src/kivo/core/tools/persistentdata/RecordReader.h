@@ -53,7 +53,6 @@ namespace RecordReader {
 
 using Json = nlohmann::json;
 
-bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 // Whether a JSON member name stands for the C++ member, ignoring case.
 bool NameMatches(std::string_view jsonName, std::string_view memberName, bool ignoreCase);
 // The member's value: an exact match first, else the first that matches ignoring case; nullptr.
