@@ -1,5 +1,5 @@
 #pragma once
-// Marks a field to be drawn as a graph in the editor's inspector.
+// Marks a field to be drawn as a graph in the editor's property panel.
 
 namespace Kivo::Core::EditorRuntime::Tools::GraphDrawing {
 
