@@ -3,6 +3,7 @@
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
+#include "platform/physics2d/LayerMask.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -19,7 +20,11 @@ void GameTemplates::BuildMainCanvas(Platform::GameObject& root) {
     scaler->SetReferenceResolution({1080, 1920});
 }
 
-void GameTemplates::BuildSpriteItem(Platform::GameObject& root) { root.AddComponent<Platform::SpriteRenderer>(); }
+// On the item layer, where the item hit test looks for its colliders.
+void GameTemplates::BuildSpriteItem(Platform::GameObject& root) {
+    root.SetLayer(Platform::LayerMask::NameToLayer("Item"));
+    root.AddComponent<Platform::SpriteRenderer>();
+}
 
 namespace {
 

@@ -166,8 +166,9 @@ GameObject* ItemOperations::InstantiateItemTemplate(const Data::LevelItemData& l
     instance->GetTransform()->SetLocalScale({levelItemData.IsFlipped() ? -scale.x : scale.x, scale.y, 1});
 
     if (auto* animator = instance->GetComponent<Platform::Animator>()) {
-        const Platform::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
-        animator->Play(state.shortNameHash, 0, Platform::Random::Range(0.0f, 1.0f));
+        // A new instance has run no update yet: its current state is the one it is about to enter.
+        const int current = animator->GetCurrentAnimatorStateInfo(0).shortNameHash;
+        animator->Play(current != 0 ? current : animator->DefaultStateHash(), 0, Platform::Random::Range(0.0f, 1.0f));
     }
     return holder;
 }
