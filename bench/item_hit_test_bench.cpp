@@ -238,6 +238,11 @@ struct HitTestBench {
         CameraBench::Get().Frames(1, 1.0 / 60.0);
     }
 
+    // The items go while the engine still runs (it is made first, so it is destroyed last).
+    ~HitTestBench() {
+        for (const auto& [id, item] : dictionary) item.Destroy();
+    }
+
     void Add(const LevelItemData& placement) {
         Platform::GameObject* object = ZuvodoRazidav::InGame::Session::ItemOperations::CreateLevelItem(placement, true, 200);
         ItemInstance instance(object, placement, &dictionary, {}, nullptr, nullptr);
