@@ -1,8 +1,11 @@
 #pragma once
 // The level being played. Built so far: the level and what names it, registered as the active
-// session while it lives; the session's play comes with the gameplay. Main thread.
+// session while it lives, and item reduction; the session's play comes with the gameplay. Main
+// thread.
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/session/LoadedLevelInfo.h"
@@ -19,6 +22,11 @@ public:
 
     const std::shared_ptr<Data::LevelData>& LevelData() const { return _levelData; }
     const Session::LoadedLevelInfo& LoadedLevelInfo() const { return _loadedLevelInfo; }
+
+    // Item reduction for a new play: the id texts of count collectible items (custom ones of that
+    // type too) chosen at random from an unseeded generator, or none at all when count is 0 or
+    // less or the rest would fall below the settings' MinItemsAfterReduction.
+    static std::unordered_set<std::string> SelectItemsToRemove(const Data::LevelData& levelData, int count);
 
 private:
     std::shared_ptr<Data::LevelData> _levelData;
