@@ -20,6 +20,7 @@
 #include "game/config/ItemCollectConfig.h"
 #include "game/config/LevelConfig.h"
 #include "game/ingame/ingamecamera/CameraControllerConfig.h"
+#include "game/ingame/itembar/ItemBarConfig.h"
 #include "game/remoteconfig/RemoteDrivenConfig.h"
 #include "game/remoteconfig/parameters/LevelSettingsRemoteConfig.h"
 #include "kivo/core/types/Range.h"
@@ -53,6 +54,7 @@ public:
     float LevelSuccessDelay_ = 1;
     std::shared_ptr<InGame::InGameCamera::CameraControllerConfig> CameraControllerConfig_;
     std::shared_ptr<Config::ItemCollectConfig> ItemCollectConfig_;
+    std::shared_ptr<InGame::ItemBar::ItemBarConfig> ItemBar_;
     float SkillReminderDelay_ = 15;
     Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings SkillButtonIdleAnimationTween_ =
         Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::Default();
@@ -76,6 +78,7 @@ public:
     const auto& ButtonFeedbackConfig() const { return ButtonFeedbackConfig_; }
     float LevelSuccessDelay() const { return LevelSuccessDelay_; }
     const auto& CameraControllerConfig() const { return CameraControllerConfig_; }
+    const std::shared_ptr<InGame::ItemBar::ItemBarConfig>& ItemBar() const { return ItemBar_; }
     float SkillReminderDelay() const { return SkillReminderDelay_; }
     // A copy: callers change theirs.
     Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings SkillButtonIdleAnimationTween() const {
@@ -103,7 +106,7 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      PostLevelInitialDelay_, MetaEventPostLaunchDelay_, LevelItemReduction_, EliteRoundsItemReduction_,
                      EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
-                     ItemCollectConfig_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, AudioLibrary_, LevelConfig_,
+                     ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, AudioLibrary_, LevelConfig_,
                      EconomyConfig_, LocalizationConfig_)
 
 }  // namespace ZuvodoRazidav::Config

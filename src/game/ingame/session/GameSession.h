@@ -1,11 +1,19 @@
 #pragma once
 // The level being played. Built so far: the level and what names it, registered as the active
-// session while it lives; the session's play comes with the gameplay. Main thread.
+// session while it lives, the level camera it owns and the cancellation token of its
+// asynchronous steps, cancelled when the session is destroyed; the session's play comes with the
+// gameplay. Main thread.
 
 #include <memory>
 
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/session/LoadedLevelInfo.h"
+#include "platform/task/CancellationToken.h"
+#include "platform/task/CancellationTokenSource.h"
+
+namespace ZuvodoRazidav::InGame::InGameCamera {
+class CameraController;
+}
 
 namespace ZuvodoRazidav::InGame::Session {
 
@@ -19,10 +27,16 @@ public:
 
     const std::shared_ptr<Data::LevelData>& LevelData() const { return _levelData; }
     const Session::LoadedLevelInfo& LoadedLevelInfo() const { return _loadedLevelInfo; }
+    Platform::CancellationToken CancellationToken() const { return _cancellationTokenSource.Token(); }
+    // The level camera, none until it is set; the session owns it.
+    InGameCamera::CameraController* CameraController() const { return _cameraController.get(); }
+    void SetCameraController(std::unique_ptr<InGameCamera::CameraController> cameraController);
 
 private:
     std::shared_ptr<Data::LevelData> _levelData;
     Session::LoadedLevelInfo _loadedLevelInfo;
+    Platform::CancellationTokenSource _cancellationTokenSource;
+    std::unique_ptr<InGameCamera::CameraController> _cameraController;
 };
 
 }  // namespace ZuvodoRazidav::InGame::Session
