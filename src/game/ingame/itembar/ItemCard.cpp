@@ -41,10 +41,13 @@ Platform::GameObject* Child(Platform::GameObject& parent, const char* name, Plat
     return child;
 }
 
-// Anchored at the middle of the content's left edge, where the bar's layout measures from.
+// Anchored at the middle of the content's left edge, where the bar's layout measures from, and
+// pivoted on its own left edge: a selected card grows to the right, into the room the layout
+// makes, and scrolling centres it.
 void BuildCard(Platform::GameObject& root) {
     RectOf(root)->SetAnchorMin({0, 0.5f});
     RectOf(root)->SetAnchorMax({0, 0.5f});
+    RectOf(root)->SetPivot({0, 0.5f});
     RectOf(root)->SetSizeDelta({200, 200});
     root.AddComponent<Platform::UI::CanvasGroup>();
     root.AddComponent<Kivo::Core::EngineUIReplacements::SimpleButton>();

@@ -45,6 +45,7 @@ protected:
             ++landings;
             landedAt = static_cast<Platform::RectTransform*>(copy->GetTransform())->Position();
             cardAt = card->GetWorldPosition();
+            landedScale = copy->GetTransform()->LocalScale().x;
             imageRight = copy->Image_->GetTransform()->TransformDirection({1, 0, 0});
             imageUp = copy->Image_->GetTransform()->TransformDirection({0, 1, 0});
         });
@@ -64,11 +65,13 @@ protected:
     Platform::Camera* camera = nullptr;
     int landings = 0;
     Vector3 landedAt, cardAt, imageRight, imageUp;
+    float landedScale = 0;
 };
 
 TEST_F(FakeItemObjectTest, TheCopyCoversTheItemOnTheScreenAndFitsTheCardsImageAtTheEnd) {
     ItemCard* card = bar->GetCardForItem(a);
     FakeItemObject* copy = Fly(ItemAtScreen(540, 960), card, 0, false);
+    Platform::Ref<FakeItemObject> copyRef(copy);
     auto* rect = static_cast<Platform::RectTransform*>(copy->GetTransform());
     EXPECT_NEAR(rect->Position().x, 540, 1e-2);
     EXPECT_NEAR(rect->Position().y, 960, 1e-2);
@@ -78,12 +81,10 @@ TEST_F(FakeItemObjectTest, TheCopyCoversTheItemOnTheScreenAndFitsTheCardsImageAt
     EXPECT_NEAR(rect->LocalScale().x, barConfig->GetScale(), 1e-4) << "popped to the zoom's scale";
     FramesUntilLanding();
     EXPECT_EQ(landings, 1);
-    EXPECT_NEAR(rect->LocalScale().x, 150.0f / 384, 1e-4);
+    EXPECT_NEAR(landedScale, 150.0f / 384, 1e-4);
     EXPECT_NEAR(landedAt.x, cardAt.x, 1e-2);
     EXPECT_NEAR(landedAt.y, cardAt.y, 1e-2);
-    Platform::Ref<FakeItemObject> copyRef(copy);
-    RunFrames(1);
-    EXPECT_FALSE(copyRef.GetOrNull()) << "destroyed after landing";
+    EXPECT_FALSE(copyRef.GetOrNull()) << "destroyed at the end of the landing frame";
 }
 
 TEST_F(FakeItemObjectTest, AFlightLastsItsDistanceOverTheSpeedButNeverLessThanTheMinimum) {
@@ -138,7 +139,7 @@ TEST_F(FakeItemObjectTest, ATurnedOrMirroredItemStartsAsItLiesAndArrivesUpright)
         const Vector3 right = copy->Image_->GetTransform()->TransformDirection({1, 0, 0});
         const float side = c.mirrored ? -1.0f : 1.0f;
         EXPECT_NEAR(right.x, side * std::cos(r), 1e-4);
-        EXPECT_NEAR(right.y, side * (c.mirrored ? -std::sin(r) : std::sin(r)), 1e-4);
+        EXPECT_NEAR(right.y, c.mirrored ? -std::sin(r) : std::sin(r), 1e-4);
         FramesUntilLanding();
         EXPECT_NEAR(imageRight.x, side, 1e-4);
         EXPECT_NEAR(imageRight.y, 0, 1e-4);

@@ -59,9 +59,9 @@ TEST_F(ItemBarTest, WithoutARecordNothingIsFoundAndTheCardsAreLaidOutLeftToRight
     StartLevel();
     const std::vector<ItemCard*> cards = Cards();
     ASSERT_EQ(cards.size(), 3u);
-    EXPECT_FLOAT_EQ(X(cards[0]), 130);
-    EXPECT_FLOAT_EQ(X(cards[1]), 350);
-    EXPECT_FLOAT_EQ(X(cards[2]), 570);
+    EXPECT_FLOAT_EQ(X(cards[0]), 30);
+    EXPECT_FLOAT_EQ(X(cards[1]), 250);
+    EXPECT_FLOAT_EQ(X(cards[2]), 470);
     EXPECT_FLOAT_EQ(ContentWidth(), 700);
     EXPECT_EQ(CounterText(), "0<color=#495788B4>/5</color>");
 }
@@ -95,9 +95,9 @@ TEST_F(ItemBarTest, TheLastOfAKindRemovesItsCardAndTheGapClosesOneFrameLater) {
     }
     EXPECT_FALSE(removedRef.GetOrNull()) << "destroyed after its removal";
     EXPECT_GE(frames, 15);
-    EXPECT_FLOAT_EQ(X(after), 570) << "the removed card held its place until its object went";
+    EXPECT_FLOAT_EQ(X(after), 470) << "the removed card held its place until its object went";
     RunSeconds(0.35);
-    EXPECT_FLOAT_EQ(X(after), 350);
+    EXPECT_FLOAT_EQ(X(after), 250);
     EXPECT_FLOAT_EQ(ContentWidth(), 480);
 
     bar->OnItemCollected(b);
@@ -116,8 +116,8 @@ TEST_F(ItemBarTest, SelectingACardGrowsItAndPushesTheCardsAfterIt) {
     EXPECT_NEAR(cardA->RectTransform()->LocalScale().x, 1.5f, 1e-4);
     EXPECT_NEAR(cardA->RectTransform()->LocalScale().y, 1.5f, 1e-4);
     EXPECT_EQ(cardA->Background_->TintColor(), (Platform::Color{1, 0.5f, 0, 1}));
-    EXPECT_NEAR(X(cardB), 450, 1e-3) << "pushed by half its width";
-    EXPECT_NEAR(X(cardD), 670, 1e-3);
+    EXPECT_NEAR(X(cardB), 350, 1e-3) << "pushed by half its width";
+    EXPECT_NEAR(X(cardD), 570, 1e-3);
     EXPECT_NEAR(ContentWidth(), 800, 1e-3);
 
     Click(cardB);
@@ -125,14 +125,14 @@ TEST_F(ItemBarTest, SelectingACardGrowsItAndPushesTheCardsAfterIt) {
     EXPECT_EQ(bar->SelectedCard(), cardB);
     EXPECT_NEAR(cardA->RectTransform()->LocalScale().x, 1, 1e-4) << "the other card is unselected first";
     EXPECT_EQ(cardA->Background_->TintColor(), (Platform::Color{1, 1, 1, 1}));
-    EXPECT_NEAR(X(cardB), 350, 1e-3);
-    EXPECT_NEAR(X(cardD), 670, 1e-3);
+    EXPECT_NEAR(X(cardB), 250, 1e-3);
+    EXPECT_NEAR(X(cardD), 570, 1e-3);
 
     Click(cardB);
     RunSeconds(0.3);
     EXPECT_EQ(bar->SelectedCard(), nullptr);
     EXPECT_NEAR(cardB->RectTransform()->LocalScale().x, 1, 1e-4);
-    EXPECT_NEAR(X(cardD), 570, 1e-3);
+    EXPECT_NEAR(X(cardD), 470, 1e-3);
     EXPECT_NEAR(ContentWidth(), 700, 1e-3);
 }
 
@@ -144,7 +144,7 @@ TEST_F(ItemBarTest, ASelectedCardThatIsRemovedStopsBeingSelected) {
     bar->OnItemCollected(b);
     EXPECT_EQ(bar->SelectedCard(), nullptr);
     RunSeconds(1);
-    EXPECT_NEAR(X(bar->GetCardForItem(d)), 350, 1e-3);
+    EXPECT_NEAR(X(bar->GetCardForItem(d)), 250, 1e-3);
 }
 
 TEST_F(ItemBarTest, ASecondToggleWhileTheBarSlidesIsIgnored) {
