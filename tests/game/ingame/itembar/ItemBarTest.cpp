@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "ItemBarFixture.h"
+#include "game/config/AudioLibrary.h"
+#include "kivo/systems/audiosystem/AudioPlayer.h"
+#include "kivo/systems/audiosystem/session/AudioSession.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioTimeline.h"
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "platform/ui/BaseRaycaster.h"
 
@@ -14,6 +19,24 @@ namespace {
 
 class ItemBarTest : public ItemBarFixture {
 protected:
+    // The objective sound as a silent clip named "objective", played in the game's audio session.
+    void GiveObjectiveSound() {
+        using Kivo::Systems::AudioSystem::Session::AudioSession;
+        auto session = std::make_shared<AudioSession>(AudioSession::AudioSessionState());
+        Kivo::Systems::AudioSystem::AudioPlayer::Initialize(session);
+        ZuvodoRazidav::Main::Game::SetAudioSession(session);
+        auto sfx = std::make_shared<Kivo::Systems::AudioSystem::Data::SfxAudioClipData>();
+        sfx->SoundVariations_ = {Platform::AudioClip::Create("objective", std::vector<float>(10, 0.0f), 1, 100)};
+        gameConfig->AudioLibrary_ = std::make_shared<ZuvodoRazidav::Config::AudioLibrary>();
+        gameConfig->AudioLibrary_->ObjectiveComplete_ = sfx;
+    }
+    static int ObjectiveSoundsStarted() {
+        int started = 0;
+        for (const auto& entry : Platform::AudioTimeline::Entries())
+            if (entry.kind == Platform::AudioTimeline::Kind::Started && entry.clip == "objective") ++started;
+        return started;
+    }
+
     static void Click(ItemCard* card) {
         card->GetGameObject()->GetComponent<Kivo::Core::EngineUIReplacements::SimpleButton>()->Press();
     }
@@ -68,8 +91,10 @@ TEST_F(ItemBarTest, WithoutARecordNothingIsFoundAndTheCardsAreLaidOutLeftToRight
 
 TEST_F(ItemBarTest, ALandedItemCountsAtOnceAndAnimatesItsCard) {
     StartLevel();
+    GiveObjectiveSound();
     bar->OnItemCollected(a);
     EXPECT_EQ(CounterText(), "1<color=#495788B4>/5</color>");
+    EXPECT_EQ(ObjectiveSoundsStarted(), 0) << "only a complete kind sounds";
     ItemCard* card = bar->GetCardForItem(a);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(CountText(card), "2");
@@ -78,6 +103,7 @@ TEST_F(ItemBarTest, ALandedItemCountsAtOnceAndAnimatesItsCard) {
 }
 
 TEST_F(ItemBarTest, TheLastOfAKindRemovesItsCardAndTheGapClosesOneFrameLater) {
+    GiveObjectiveSound();
     StartLevel();
     ItemCard* removed = bar->GetCardForItem(b);
     ItemCard* after = bar->GetCardForItem(d);
@@ -87,6 +113,7 @@ TEST_F(ItemBarTest, TheLastOfAKindRemovesItsCardAndTheGapClosesOneFrameLater) {
     EXPECT_EQ(bar->GetCardForItem(b), nullptr);
     EXPECT_FALSE(removed->ItemCountText_->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(removed->CheckIcon_->ActiveSelf());
+    EXPECT_EQ(ObjectiveSoundsStarted(), 1);
 
     int frames = 0;
     while (removedRef.GetOrNull() && frames < 60) {
