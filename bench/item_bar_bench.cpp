@@ -34,10 +34,10 @@
 namespace {
 
 namespace ItemBarNs = ZuvodoRazidav::InGame::ItemBar;
+using Kivo::Systems::TweenSystem::TweenSettings;
 using ZuvodoRazidav::InGame::Data::ItemData;
 using ZuvodoRazidav::InGame::Data::LevelData;
 using ZuvodoRazidav::InGame::Data::LevelItemData;
-using Kivo::Systems::TweenSystem::TweenSettings;
 
 constexpr float Endless = 1e6f;
 
@@ -45,7 +45,8 @@ struct ItemBarBench {
     BenchEngine bench{"item-bar-bench"};
     ItemBarNs::ItemBar* bar = nullptr;
     std::vector<std::shared_ptr<ItemData>> kinds;
-    std::optional<Kivo::Core::Tools::PersistentData::Persistent<std::shared_ptr<ZuvodoRazidav::PersistentData::LevelSaveDataV2>>>
+    std::optional<
+        Kivo::Core::Tools::PersistentData::Persistent<std::shared_ptr<ZuvodoRazidav::PersistentData::LevelSaveDataV2>>>
         record;
     bool built = false;
 
@@ -112,13 +113,17 @@ struct ItemBarBench {
                                           Platform::Vector2{1, 1}, nullptr);
             }
         }
-        ZuvodoRazidav::InGame::Session::GameSessionAdmin::Create(std::make_shared<LevelData>("Bench", std::move(fields)),
-                                                                 ZuvodoRazidav::InGame::Session::LoadedLevelInfo("bench", 0, false));
+        ZuvodoRazidav::InGame::Session::GameSessionAdmin::Create(
+            std::make_shared<LevelData>("Bench", std::move(fields)),
+            ZuvodoRazidav::InGame::Session::LoadedLevelInfo("bench", 0, false));
         record.emplace("current_level_save_v2", nullptr);
         bar->Initialize(*record);
 
         // The bar animates: a card selected (the arrangement runs on), a scroll, two looping reactions.
-        bar->GetCardForItem(kinds[1])->GetGameObject()->GetComponent<Kivo::Core::EngineUIReplacements::SimpleButton>()->Press();
+        bar->GetCardForItem(kinds[1])
+            ->GetGameObject()
+            ->GetComponent<Kivo::Core::EngineUIReplacements::SimpleButton>()
+            ->Press();
         bar->ScrollToItem(kinds[7]);
         bar->OnItemCollected(kinds[2]);
         bar->OnItemCollected(kinds[5]);
@@ -128,7 +133,8 @@ struct ItemBarBench {
             item->GetTransform()->SetPosition({static_cast<float>(f) - 1, 2, 0});
             item->AddComponent<Platform::SpriteRenderer>()->SetSprite(Sprite());
             auto* copy = Platform::InstantiateComponent<ItemBarNs::FakeItemObject>(
-                Platform::PrefabLibrary::Find(ItemBarNs::FakeItemObject::TemplateName).get(), canvasObject->GetTransform());
+                Platform::PrefabLibrary::Find(ItemBarNs::FakeItemObject::TemplateName).get(),
+                canvasObject->GetTransform());
             ItemBarNs::ItemCard* card = bar->GetCardForItem(kinds[3 + f]);
             copy->Initialize(kinds[3 + f]->Sprite().get(), item, card, 15.0f * f, f == 1, [] {});
         }

@@ -106,7 +106,7 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      PostLevelInitialDelay_, MetaEventPostLaunchDelay_, LevelItemReduction_, EliteRoundsItemReduction_,
                      EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
-                     ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, AudioLibrary_, LevelConfig_,
-                     EconomyConfig_, LocalizationConfig_)
+                     ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, AudioLibrary_,
+                     LevelConfig_, EconomyConfig_, LocalizationConfig_)
 
 }  // namespace ZuvodoRazidav::Config

@@ -58,7 +58,8 @@ void ScrollRect::MoveContent(float dx) {
 
 bool ScrollRect::PointerInViewport(const PointerEventData& eventData, Vector2& local) const {
     RectTransform* viewport = Viewport();
-    return viewport && RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport, eventData.position, nullptr, local);
+    return viewport &&
+           RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport, eventData.position, nullptr, local);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
@@ -74,7 +75,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (!_dragging || !TryGetExtent(extent) || !PointerInViewport(eventData, pointer)) return;
     // Clamped: the left edge stays between the viewport's left edge and where the right edges meet.
     const float hidden = std::max(extent.Hidden(), 0.0f);
-    const float wanted = std::clamp(_contentStartMin + pointer.x - _pointerStart.x, extent.viewMin - hidden, extent.viewMin);
+    const float wanted =
+        std::clamp(_contentStartMin + pointer.x - _pointerStart.x, extent.viewMin - hidden, extent.viewMin);
     MoveContent(wanted - extent.contentMin);
 }
 

@@ -33,7 +33,8 @@ void BuildCopy(Platform::GameObject& root) {
     auto* copy = root.AddComponent<FakeItemObject>();
     Platform::GameObject* image = Platform::GameObject::CreateUI("Image");
     image->GetTransform()->SetParent(root.GetTransform(), false);
-    Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(*static_cast<Platform::RectTransform*>(image->GetTransform()));
+    Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(
+        *static_cast<Platform::RectTransform*>(image->GetTransform()));
     copy->Image_ = image->AddComponent<Platform::UI::Image>();
 }
 
@@ -56,13 +57,15 @@ void FakeItemObject::RegisterTemplate() {
 
 void FakeItemObject::Awake() { _rectTransform = dynamic_cast<Platform::RectTransform*>(GetTransform()); }
 
-void FakeItemObject::Initialize(const Platform::Sprite* itemSprite, Platform::GameObject* itemObject, ItemCard* targetCard,
-                                float rotation, bool mirrored, std::function<void()> completion, Overrides overrides) {
+void FakeItemObject::Initialize(const Platform::Sprite* itemSprite, Platform::GameObject* itemObject,
+                                ItemCard* targetCard, float rotation, bool mirrored, std::function<void()> completion,
+                                Overrides overrides) {
     if (Image_) {
         Image_->SetSprite(itemSprite);
         Image_->GetTransform()->SetLocalEulerAngles({0, mirrored ? 180.0f : 0.0f, mirrored ? -rotation : rotation});
     }
-    const Platform::SpriteRenderer* renderer = itemObject ? itemObject->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    const Platform::SpriteRenderer* renderer =
+        itemObject ? itemObject->GetComponent<Platform::SpriteRenderer>() : nullptr;
     Platform::Transform* target = targetCard ? targetCard->ContentTransform_.GetOrNull() : nullptr;
     Begin(renderer, SizeOf(targetCard ? targetCard->ItemImageRectTransform() : nullptr), target, rotation,
           std::move(completion), overrides);
@@ -70,7 +73,8 @@ void FakeItemObject::Initialize(const Platform::Sprite* itemSprite, Platform::Ga
 
 void FakeItemObject::SetCustomSprite(Platform::GameObject* itemObject, Platform::RectTransform* target, bool mirrored,
                                      std::function<void()> completion, Overrides overrides) {
-    const Platform::SpriteRenderer* renderer = itemObject ? itemObject->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    const Platform::SpriteRenderer* renderer =
+        itemObject ? itemObject->GetComponent<Platform::SpriteRenderer>() : nullptr;
     if (Image_) {
         Image_->SetSprite(renderer ? renderer->GetSprite().get() : nullptr);
         Image_->GetTransform()->SetLocalEulerAngles({0, mirrored ? 180.0f : 0.0f, 0});
@@ -131,9 +135,9 @@ Platform::Task<> FakeItemObject::PlayCollectAnimation(Target target, float targe
     const Platform::CancellationToken token = SessionToken();
     const ItemBarConfig& config = ItemBarConfig::Current();
     const float pop = config.GetScale();
-    _runningTween = ScaleTweenExtensions::TweenScale(Platform::Ref<Platform::Transform>(_rectTransform), {pop, pop, 1},
-                                                     overrides.scaleTweenSettings.Or(config.CollectScaleUpTweenSettings()),
-                                                     AxisMask::XY)
+    _runningTween = ScaleTweenExtensions::TweenScale(
+                        Platform::Ref<Platform::Transform>(_rectTransform), {pop, pop, 1},
+                        overrides.scaleTweenSettings.Or(config.CollectScaleUpTweenSettings()), AxisMask::XY)
                         .AddCancellationToken(token);
     co_await _runningTween;
 

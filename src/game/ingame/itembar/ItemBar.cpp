@@ -42,8 +42,8 @@ Platform::GameObject* Child(Platform::GameObject& parent, const char* name) {
     return child;
 }
 
-void Place(Platform::RectTransform& rect, Platform::Vector2 anchorMin, Platform::Vector2 anchorMax, Platform::Vector2 pivot,
-           Platform::Vector2 position, Platform::Vector2 size) {
+void Place(Platform::RectTransform& rect, Platform::Vector2 anchorMin, Platform::Vector2 anchorMax,
+           Platform::Vector2 pivot, Platform::Vector2 position, Platform::Vector2 size) {
     rect.SetAnchorMin(anchorMin);
     rect.SetAnchorMax(anchorMax);
     rect.SetPivot(pivot);
@@ -82,7 +82,8 @@ void BuildBar(Platform::GameObject& root) {
 }
 
 // How many of the kind's placements have their id among the texts.
-int CountOfKind(const Data::LevelData& level, const std::shared_ptr<Data::ItemData>& kind, const std::vector<std::string>& ids) {
+int CountOfKind(const Data::LevelData& level, const std::shared_ptr<Data::ItemData>& kind,
+                const std::vector<std::string>& ids) {
     if (ids.empty()) return 0;
     int count = 0;
     for (const Data::LevelItemData& item : level.Items())
@@ -110,16 +111,18 @@ void ItemBar::Initialize(LevelSaveRecord& record) {
         for (const auto& [kind, count] : level->GetItemDataCounts()) {
             const KindCounts counts = CountsOf(kind, saved.get());
             const int remaining = count - counts.removed;
-            if (KivoAssert::IsTrue(remaining >= 0,
-                                   fmt::format("Adjusted count for item '{0}' is negative. Original count: {1}, Removed count: {2}",
-                                               kind->Name(), count, counts.removed))
+            if (KivoAssert::IsTrue(
+                    remaining >= 0,
+                    fmt::format("Adjusted count for item '{0}' is negative. Original count: {1}, Removed count: {2}",
+                                kind->Name(), count, counts.removed))
                     .IsFailed())
                 continue;
             _totalCollectables += remaining;
             _collectedCount += counts.found;
             if (remaining - counts.found >= 1) AddCard(kind, remaining - counts.found);
         }
-    _layoutController = std::make_unique<ItemBarLayoutController>(Content_.GetOrNull(), ItemSpacing_, PaddingLeft_, PaddingRight_);
+    _layoutController =
+        std::make_unique<ItemBarLayoutController>(Content_.GetOrNull(), ItemSpacing_, PaddingLeft_, PaddingRight_);
     _layoutController->ArrangeContent();
     UpdateCollectableCountText();
     if (ScrollRect_) ScrollRect_->SetHorizontalNormalizedPosition(0);
@@ -205,8 +208,8 @@ Platform::Task<> ItemBar::CollectItem(std::shared_ptr<Data::ItemData> itemData) 
     // The removed card's object goes at the end of this frame; the gap closes after that.
     co_await Platform::NextFrame(lifetime);
     if (_layoutController)
-        co_await _layoutController->ArrangeContentAnimated(config.ItemCardRearrangeTweenSettings(), _selectedCard.GetOrNull(),
-                                                           false);
+        co_await _layoutController->ArrangeContentAnimated(config.ItemCardRearrangeTweenSettings(),
+                                                           _selectedCard.GetOrNull(), false);
 }
 
 void ItemBar::PlayCollectParticle(const ItemCard& card) {
@@ -249,12 +252,13 @@ void ItemBar::ToggleVisibility(std::function<void()> completion) {
     Platform::RectTransform* rect = OwnRect();
     const float from = rect ? rect->AnchoredPosition().y : 0;
     const float to = hide ? _hiddenYPosition : _visibleYPosition;
-    Tween01 tween(ItemBarConfig::Current().ItemBarToggleTweenSettings(),
-                  [rectRef = Platform::Ref<Platform::RectTransform>(rect), from, to](float t) {
-                      if (Platform::RectTransform* target = rectRef.GetOrNull())
-                          target->SetAnchoredPosition(
-                              {target->AnchoredPosition().x, from + (to - from) * std::clamp(t, 0.0f, 1.0f)});
-                  });
+    Tween01 tween(ItemBarConfig::Current().ItemBarToggleTweenSettings(), [rectRef =
+                                                                              Platform::Ref<Platform::RectTransform>(
+                                                                                  rect),
+                                                                          from, to](float t) {
+        if (Platform::RectTransform* target = rectRef.GetOrNull())
+            target->SetAnchoredPosition({target->AnchoredPosition().x, from + (to - from) * std::clamp(t, 0.0f, 1.0f)});
+    });
     _toggleTweenHandle = TweenAdmin::AddTween(tween);
     _toggleTweenHandle.AddOnComplete([this, hide, completion = std::move(completion)] {
         _isToggling = false;

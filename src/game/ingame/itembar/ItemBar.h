@@ -82,7 +82,8 @@ private:
         int found = 0;
     };
 
-    KindCounts CountsOf(const std::shared_ptr<Data::ItemData>& kind, const PersistentData::LevelSaveDataV2* record) const;
+    KindCounts CountsOf(const std::shared_ptr<Data::ItemData>& kind,
+                        const PersistentData::LevelSaveDataV2* record) const;
     void AddCard(const std::shared_ptr<Data::ItemData>& kind, int count);
     void UpdateCollectableCountText();
     float CalculateNormalizedPositionForCard(const ItemCard& card) const;

@@ -57,7 +57,8 @@ void ReadTemplate(const nlohmann::json& json, std::string_view name, std::shared
     if (!member) return;
     const std::string& templateName = member->get_ref<const std::string&>();
     field = Platform::PrefabLibrary::Find(templateName);
-    if (!field) throw Platform::FormatException(fmt::format("{0}: no template named '{1}' is registered.", name, templateName));
+    if (!field)
+        throw Platform::FormatException(fmt::format("{0}: no template named '{1}' is registered.", name, templateName));
 }
 
 }  // namespace

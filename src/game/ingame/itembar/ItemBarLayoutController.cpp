@@ -65,7 +65,8 @@ Platform::Task<> ItemBarLayoutController::ArrangeContentAnimated(Kivo::Systems::
     });
     float extra = 0;
     if (selectedAt != _placements.end()) {
-        const float scale = animateToSelected ? ItemBarConfig::Current().ItemCardMaxScale() : selectedRect->LocalScale().x;
+        const float scale =
+            animateToSelected ? ItemBarConfig::Current().ItemCardMaxScale() : selectedRect->LocalScale().x;
         extra = (scale - 1) * Width(*selectedRect);
         for (auto after = selectedAt + 1; after != _placements.end(); ++after) after->target += extra;
     }
@@ -79,7 +80,8 @@ void ItemBarLayoutController::Apply(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     for (const Placement& placement : _placements)
         if (Platform::RectTransform* child = placement.child.GetOrNull())
-            child->SetAnchoredPosition({placement.start + (placement.target - placement.start) * t, child->AnchoredPosition().y});
+            child->SetAnchoredPosition(
+                {placement.start + (placement.target - placement.start) * t, child->AnchoredPosition().y});
     if (Platform::RectTransform* content = _content.GetOrNull())
         SetWidth(*content, _startWidth + (_targetWidth - _startWidth) * t);
 }

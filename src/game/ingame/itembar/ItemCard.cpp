@@ -137,7 +137,8 @@ Platform::Task<> ItemCard::DestroyAnimated(MultiPropertyTweenSettings settings) 
         Kivo::Systems::AudioSystem::Extensions::TryPlayInSession(config->AudioLibrary()->ObjectiveComplete(),
                                                                  Main::Game::AudioSession());
     if (ContentTransform_)
-        co_await MultiPropertyTweenExtensions::TweenMulti(ContentTransform_, _canvasGroup, settings).AddCancellationToken(token);
+        co_await MultiPropertyTweenExtensions::TweenMulti(ContentTransform_, _canvasGroup, settings)
+            .AddCancellationToken(token);
     token.ThrowIfCancellationRequested();
     Platform::Destroy(GetGameObject());
 }

@@ -53,7 +53,8 @@ protected:
         barConfig->ItemBarScrollTweenSettings_ = TweenSettings::Linear(0.2f);
         barConfig->ItemBarToggleTweenSettings_ = TweenSettings::Linear(0.3f);
         barConfig->CollectScaleUpTweenSettings_ = TweenSettings::Linear(0.1f);
-        barConfig->ItemCollectArcTweenSettings_ = ZuvodoRazidav::InGame::ItemBar::ItemBarConfig::ArcTweenSettings::Default();
+        barConfig->ItemCollectArcTweenSettings_ =
+            ZuvodoRazidav::InGame::ItemBar::ItemBarConfig::ArcTweenSettings::Default();
         barConfig->ItemCardMaxScale_ = 1.5f;
         barConfig->ItemCardSelectedColor_ = {1, 0.5f, 0, 1};
         barConfig->MinScale_ = 1;
@@ -61,7 +62,8 @@ protected:
         barConfig->ArcTweenSpeed_ = 1000;
         gameConfig = std::make_shared<ZuvodoRazidav::Config::GameConfig>();
         gameConfig->ItemBar_ = barConfig;
-        gameConfig->CameraControllerConfig_ = std::make_shared<ZuvodoRazidav::InGame::InGameCamera::CameraControllerConfig>();
+        gameConfig->CameraControllerConfig_ =
+            std::make_shared<ZuvodoRazidav::InGame::InGameCamera::CameraControllerConfig>();
         SetGameConfig(gameConfig);
         canvas = UiTests::MakeCanvas("Canvas");
         bar = Platform::InstantiateComponent<ItemBar>(Platform::PrefabLibrary::Find(ItemBar::TemplateName).get(),
@@ -106,8 +108,9 @@ protected:
         LevelData::Fields fields;
         fields.Id = "Level 1";
         fields.Items = items;
-        ZuvodoRazidav::InGame::Session::GameSessionAdmin::Create(std::make_shared<LevelData>("Level 1", std::move(fields)),
-                                                                 ZuvodoRazidav::InGame::Session::LoadedLevelInfo("level1", 0, false));
+        ZuvodoRazidav::InGame::Session::GameSessionAdmin::Create(
+            std::make_shared<LevelData>("Level 1", std::move(fields)),
+            ZuvodoRazidav::InGame::Session::LoadedLevelInfo("level1", 0, false));
         stored.emplace("current_level_save_v2", nullptr);
         stored->SetValue(std::move(record));
         bar->Initialize(*stored);
