@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -91,23 +92,25 @@ TEST_F(FakeItemObjectTest, AFlightLastsItsDistanceOverTheSpeedButNeverLessThanTh
     struct Case {
         const char* name;
         bool besideTheCard;
-        float expectedSeconds;
+        float speed;
     };
     const Case cases[] = {
-        {"beside the card", true, 0.1f + 0.5f},
-        {"across the screen", false, 0.0f},  // worked out from the distance below
+        {"beside the card", true, 1000},
+        {"across the screen", false, 1000},
+        {"a speed of zero leaves the minimum", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         landings = 0;
+        barConfig->ArcTweenSpeed_ = c.speed;
         ItemCard* card = bar->GetCardForItem(a);
         const Vector3 target = card->GetWorldPosition();
         const float startX = c.besideTheCard ? target.x + 10 : 540, startY = c.besideTheCard ? target.y : 1500;
-        const float expected =
-            c.besideTheCard ? c.expectedSeconds : 0.1f + std::hypot(target.x - startX, target.y - startY) / 1000;
+        const float distance = std::hypot(target.x - startX, target.y - startY);
+        const float arc = c.speed > 0 ? std::max(0.5f, distance / c.speed) : 0.5f;
         Fly(ItemAtScreen(startX, startY), card, 0, false);
         const int frames = FramesUntilLanding();
-        EXPECT_NEAR(frames / 60.0, expected, 2.5 / 60);
+        EXPECT_NEAR(frames / 60.0, 0.1 + arc, 2.5 / 60) << "the pop, then the arc";
     }
 }
 

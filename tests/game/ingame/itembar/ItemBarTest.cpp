@@ -11,6 +11,8 @@
 #include "kivo/systems/audiosystem/session/AudioSession.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioTimeline.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/SceneManager.h"
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "platform/ui/BaseRaycaster.h"
 
@@ -100,6 +102,37 @@ TEST_F(ItemBarTest, ALandedItemCountsAtOnceAndAnimatesItsCard) {
     EXPECT_EQ(CountText(card), "2");
     RunSeconds(0.5);
     EXPECT_EQ(bar->GetCardForItem(a), card) << "a kind with items left keeps its card";
+}
+
+TEST_F(ItemBarTest, ALandedItemBurstsOverItsCardsImageFromTheBarsOwnPool) {
+    barConfig->ItemCardCollectParticle_ = std::make_shared<Platform::Prefab>("Burst", [](Platform::GameObject& root) {
+        auto* system = root.AddComponent<Platform::ParticleSystem>();
+        system->SetLoop(false);
+        system->SetDuration(0.25f);
+        system->SetStartLifetime(0.25f);
+        system->SetRateOverTime(0);
+        system->SetBurstCount(1);
+    });
+    StartLevel();
+    auto bursts = [] {
+        std::vector<Platform::GameObject*> found;
+        for (Platform::GameObject* root : Platform::SceneManager::Current().ActiveScene().RootGameObjects())
+            if (root->Name() == "Burst") found.push_back(root);
+        return found;
+    };
+    bar->OnItemCollected(a);
+    ASSERT_EQ(bursts().size(), 1u);
+    const Platform::Vector3 at = bar->GetCardForItem(a)->ItemImageRectTransform()->Position();
+    EXPECT_NEAR(bursts()[0]->GetTransform()->Position().x, at.x, 1e-3);
+    EXPECT_NEAR(bursts()[0]->GetTransform()->Position().y, at.y, 1e-3);
+    EXPECT_TRUE(bursts()[0]->ActiveSelf());
+    RunSeconds(1);
+    EXPECT_FALSE(bursts()[0]->ActiveSelf()) << "back in the pool once played";
+    bar->OnItemCollected(a);
+    EXPECT_EQ(bursts().size(), 1u) << "the pooled instance is used again";
+    bar->Dispose();
+    RunFrames(1);
+    EXPECT_TRUE(bursts().empty());
 }
 
 TEST_F(ItemBarTest, TheLastOfAKindRemovesItsCardAndTheGapClosesOneFrameLater) {
