@@ -132,7 +132,10 @@ float FakeItemObject::SetupRect(const Platform::SpriteRenderer& renderer, Vector
 
 Platform::Task<> FakeItemObject::PlayCollectAnimation(Target target, float targetScale, float rotation,
                                                       std::function<void()> completion, Overrides overrides) {
+    // A session already cancelled ends the flight at once: its tweens would end without a
+    // cancellation being seen here.
     const Platform::CancellationToken token = SessionToken();
+    token.ThrowIfCancellationRequested();
     const ItemBarConfig& config = ItemBarConfig::Current();
     const float pop = config.GetScale();
     _runningTween = ScaleTweenExtensions::TweenScale(
@@ -140,6 +143,7 @@ Platform::Task<> FakeItemObject::PlayCollectAnimation(Target target, float targe
                         overrides.scaleTweenSettings.Or(config.CollectScaleUpTweenSettings()), AxisMask::XY)
                         .AddCancellationToken(token);
     co_await _runningTween;
+    token.ThrowIfCancellationRequested();
 
     const Vector3 from = _rectTransform->Position();
     const Vector3 to = target.Value();
@@ -154,6 +158,7 @@ Platform::Task<> FakeItemObject::PlayCollectAnimation(Target target, float targe
                                   _rectTransform->LocalScale().x, targetScale, arc);
     _runningTween = TweenAdmin::AddTween(tween).AddCancellationToken(token);
     co_await _runningTween;
+    token.ThrowIfCancellationRequested();
 
     if (completion) completion();
     DestroyItem();
