@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CanvasTestSupport.h"
+#include "platform/ui/EventSystem.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -83,6 +84,16 @@ TEST_F(ScrollRectTest, DraggingMovesTheContentWithTheFingerClampedToTheEdges) {
     move = At(200);
     scroll->OnDrag(move);
     EXPECT_NEAR(ContentLeft(), 0, 1e-3) << "no drag after its end";
+}
+
+TEST_F(ScrollRectTest, APointerDraggingAnObjectInTheContentScrollsIt) {
+    auto* events = Platform::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
+    Platform::GameObject* card = UiTests::MakeBox("Card", content->GetGameObject(), {0, 0, 200, 200});
+    events->Press(card, {300, 100});
+    events->Move(card, {250, 100});
+    events->Move(card, {150, 100});
+    events->Release(card, {150, 100});
+    EXPECT_NEAR(ContentLeft(), -100, 1e-3) << "from the drag's start on";
 }
 
 TEST_F(ScrollRectTest, WithoutContentOrHorizontalScrollingNothingMoves) {
