@@ -150,6 +150,38 @@ TEST_F(FakeItemObjectTest, ATurnedOrMirroredItemStartsAsItLiesAndArrivesUpright)
     }
 }
 
+TEST_F(FakeItemObjectTest, ACustomFlightShowsTheRenderersSpriteAndHeadsForTheOriginWhenItsTargetGoes) {
+    struct Case {
+        const char* name;
+        bool targetDestroyed;
+    };
+    const Case cases[] = {{"the target stays", false}, {"the target goes mid-flight", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        landings = 0;
+        Platform::GameObject* target = UiTests::MakeBox("Counter", canvas->GetGameObject(), {800, 1700, 100, 100});
+        Platform::GameObject* item = ItemAtScreen(540, 960);
+        auto* copy = Platform::InstantiateComponent<FakeItemObject>(
+            Platform::PrefabLibrary::Find(FakeItemObject::TemplateName).get(), canvas->GetTransform());
+        copy->SetCustomSprite(item, UiTests::RectOf(target), true, [this, copy] {
+            ++landings;
+            landedAt = copy->GetTransform()->Position();
+            landedScale = copy->GetTransform()->LocalScale().x;
+        });
+        EXPECT_EQ(copy->Image_->GetSprite(), item->GetComponent<Platform::SpriteRenderer>()->GetSprite().get());
+        EXPECT_NEAR(copy->Image_->GetTransform()->TransformDirection({1, 0, 0}).x, -1, 1e-4) << "mirrored";
+        const Vector3 targetAt = target->GetTransform()->Position();
+        RunSeconds(0.3);
+        if (c.targetDestroyed) Platform::Destroy(target);
+        FramesUntilLanding();
+        EXPECT_EQ(landings, 1);
+        EXPECT_NEAR(landedScale, 100.0f / 384, 1e-4) << "fits the target's size";
+        EXPECT_NEAR(landedAt.x, c.targetDestroyed ? 0 : targetAt.x, 1e-2);
+        EXPECT_NEAR(landedAt.y, c.targetDestroyed ? 0 : targetAt.y, 1e-2);
+        if (!c.targetDestroyed) Platform::Destroy(target);
+    }
+}
+
 TEST_F(FakeItemObjectTest, LeavingTheLevelMidFlightRemovesTheCopiesWithoutCountingThem) {
     FakeItemObject* first = Fly(ItemAtScreen(540, 960), bar->GetCardForItem(a), 0, false);
     FakeItemObject* second = Fly(ItemAtScreen(100, 1500), bar->GetCardForItem(d), 10, true);
