@@ -1,5 +1,7 @@
 #include "game/main/GameTemplates.h"
 
+#include "game/ingame/itembar/FakeItemObject.h"
+#include "game/ingame/itembar/ItemBar.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
@@ -58,6 +60,8 @@ void GameTemplates::Register() {
     Kivo::Systems::UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
     UI::ViewControllers::LoadingProgressView::RegisterTemplate();
     UI::ViewControllers::MainMenu::MainMenuViewController::RegisterTemplate();
+    InGame::ItemBar::ItemBar::RegisterTemplate();
+    InGame::ItemBar::FakeItemObject::RegisterTemplate();
 }
 
 }  // namespace ZuvodoRazidav::Main

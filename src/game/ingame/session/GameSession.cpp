@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/config/GameConfig.h"
+#include "game/ingame/ingamecamera/CameraController.h"
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/main/Game.h"
 #include "kivo/core/logging/KivoLogger.h"
@@ -19,7 +20,16 @@ GameSession::GameSession(std::shared_ptr<Data::LevelData> levelData, Session::Lo
     GameSessionAdmin::Internal_Register(this);
 }
 
-GameSession::~GameSession() { GameSessionAdmin::Internal_Unregister(this); }
+// The token first: work bound to it ends before the camera and the registration go.
+GameSession::~GameSession() {
+    _cancellationTokenSource.Cancel();
+    _cameraController.reset();
+    GameSessionAdmin::Internal_Unregister(this);
+}
+
+void GameSession::SetCameraController(std::unique_ptr<InGameCamera::CameraController> cameraController) {
+    _cameraController = std::move(cameraController);
+}
 
 std::unordered_set<std::string> GameSession::SelectItemsToRemove(const Data::LevelData& levelData, int count) {
     if (count <= 0) return {};
