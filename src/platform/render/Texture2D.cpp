@@ -19,6 +19,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChai
     Reinitialize(width, height);
 }
 
+// Run by the setters, decoding and ReadPixels; what is written through the writable view is the
+// writer's to keep opaque.
 void Texture2D::KeepFormat(std::span<Color32> pixels) const {
     if (_format != TextureFormat::RGB24) return;
     for (Color32& pixel : pixels) pixel.a = 255;
