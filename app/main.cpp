@@ -16,6 +16,7 @@
 #include "SdkStartup.h"
 #include "GameScene.h"
 #include "UiDemo.h"
+#include "game/assetbundles/cdn/CdnProvider.h"
 #include "game/main/Game.h"
 #include "kivo/KivoEntryPoints.h"
 #include "platform/app/DeviceScript.h"
@@ -85,6 +86,7 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     engineOptions.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
     engineOptions.developmentBuild = options.development;
     Platform::Engine engine(engineOptions);
+    ZuvodoRazidav::AssetBundles::Cdn::CdnProvider::SetBuiltInBaseUrl(options.contentUrl);
 
     auto wallStart = std::chrono::steady_clock::now();
     Platform::ProjectSettings::ApplyShipped();

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "game/config/AssetBundleConfig.h"
 #include "game/config/AudioLibrary.h"
 #include "game/config/ButtonFeedbackConfig.h"
 #include "game/config/CommonSpriteLibrary.h"
@@ -62,6 +63,7 @@ public:
     std::shared_ptr<Config::LevelConfig> LevelConfig_;
     std::shared_ptr<Config::EconomyConfig> EconomyConfig_;
     std::shared_ptr<const Kivo::Systems::Localization::LocalizationConfig> LocalizationConfig_;
+    std::shared_ptr<Config::AssetBundleConfig> AssetBundleConfig_;
 
     const std::shared_ptr<const Platform::Prefab>& MainCanvasTemplate() const { return MainCanvasTemplate_; }
     const Kivo::Core::Types::Range& SplashDurationRange() const { return SplashDurationRange_; }
@@ -85,6 +87,7 @@ public:
     const auto& LevelConfig() const { return LevelConfig_; }
     const auto& EconomyConfig() const { return EconomyConfig_; }
     const auto& LocalizationConfig() const { return LocalizationConfig_; }
+    const auto& AssetBundleConfig() const { return AssetBundleConfig_; }
 
     // The iPhone set on iPhone, the other set elsewhere.
     const std::shared_ptr<HapticConfig>& Haptic() const;
@@ -104,6 +107,6 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
                      ItemCollectConfig_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, AudioLibrary_, LevelConfig_,
-                     EconomyConfig_, LocalizationConfig_)
+                     EconomyConfig_, LocalizationConfig_, AssetBundleConfig_)
 
 }  // namespace ZuvodoRazidav::Config
