@@ -26,6 +26,7 @@ class BundleDownloaderTest : public ContentTest {
 protected:
     void SetUp() override {
         ContentTest::SetUp();
+        MakeHandler();
         StartAnalytics();
         UseServedManifest();
     }

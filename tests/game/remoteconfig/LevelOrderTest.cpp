@@ -92,7 +92,8 @@ TEST_F(LevelOrderRcHandlerTest, AValidRemoteOrderIsAdoptedOnAFirstStart) {
     SetRemoteValues({{"KIVO_level_order", R"({"LevelIdOrder": "level02,level01"})"}});
     CreateRemoteConfigManager();
     LevelOrderRcHandler::ApplyRemoteConfigLevelOrder();
-    EXPECT_EQ(Ids(Active().begin(), Active().begin() + 3), (Ids{"level02", "level01", "level03"}));
+    const Ids active = Active();
+    EXPECT_EQ(Ids(active.begin(), active.begin() + 3), (Ids{"level02", "level01", "level03"}));
     EXPECT_NE(LevelOrderRcHandler::Dev_LogLevelOrder().find("Total: EMBED=8, RC=2, ACTIVE=9"), std::string::npos);
 }
 
