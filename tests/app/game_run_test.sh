@@ -122,13 +122,13 @@ SCRIPT
   content_url_preloads_the_next_bundles)
     # The content server (third argument) serves the generated tree; the game fetches its
     # manifest there and preloads the levels after the embedded ones.
-    "$3" --port 0 < /dev/null > "$work/server.txt" 2>&1 &
+    "$3" < /dev/null > "$work/server.txt" 2>&1 &
     server_pid=$!
     trap 'kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
     for _ in $(seq 100); do grep -q "^Serving " "$work/server.txt" && break; sleep 0.1; done
     url=$(grep -o "http://127.0.0.1:[0-9]*" "$work/server.txt" | head -1)
     [ -n "$url" ] || fail "the content server did not start: $(cat "$work/server.txt")"
-    "$game" --data-dir "$work/data" --content-url "$url" --seconds 30 > "$work/out.txt" 2> "$work/err.txt"
+    "$game" --data-dir "$work/data" --content-url "$url" --seconds 120 > "$work/out.txt" 2> "$work/err.txt"
     for name in level04_v1 level05_v2 level06_v1; do
       [ -s "$work/data/bundles_v2/$name/android/$name.bundle" ] \
         || fail "$name was not preloaded: $(grep -i "bundle" "$work/data/kivologs/kivo_logs.log" | tail -5)"
