@@ -78,3 +78,35 @@ TEST_F(BundleNamesTest, RemoteBaseAddressesMustBeSecureOrLoopback) {
 
 }  // namespace
 }  // namespace GameTests
+
+namespace GameTests {
+namespace {
+
+// A packaged folder of the test's own with staging entries.
+class StagingTest : public Testing::PlatformTest {
+protected:
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = PlatformTest::MakeOptions();
+        options.readOnlyDataPath = TempDir() / "packaged";
+        for (const char* name : {"beach01", "beach01_v3_to_v5", "beach01_v3_to_v5_extra", "beach010_v1_to_v2", "beach01_vx_to_v2"}) {
+            const std::filesystem::path folder = options.readOnlyDataPath / "Bundles/staging" / name / "android";
+            Platform::IO::Directory::CreateDirectory(folder);
+            Platform::IO::File::WriteAllBytes(folder / (std::string(name) + ".bundle"), "x");
+        }
+        // Listed first, but its file is missing.
+        Platform::IO::Directory::CreateDirectory(options.readOnlyDataPath / "Bundles/staging/beach01_v1_to_v2/android");
+        return options;
+    }
+};
+
+TEST_F(StagingTest, TheFirstStagedPatchOfTheLevelWithItsFileIsFound) {
+    EXPECT_EQ(AssetBundleAdmin::FindStagingPatch("Beach01"), (std::optional<std::pair<int, int>>{{3, 5}}));
+    EXPECT_EQ(AssetBundleAdmin::FindStagingPatch("beach010"), (std::optional<std::pair<int, int>>{{1, 2}}));
+    EXPECT_EQ(AssetBundleAdmin::FindStagingPatch("forest"), std::nullopt);
+    EXPECT_TRUE(AssetBundleAdmin::IsAvailableInStaging("Beach01"));
+    EXPECT_FALSE(AssetBundleAdmin::IsAvailableInStaging("beach010"));
+    EXPECT_FALSE(AssetBundleAdmin::IsPatchAvailableInStaging("beach01", 1, 2));
+}
+
+}  // namespace
+}  // namespace GameTests
