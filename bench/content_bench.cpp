@@ -12,10 +12,12 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchEngine.h"
@@ -145,8 +147,14 @@ void LoopbackBundleDownload(benchmark::State& state) {
         std::filesystem::remove(AssetBundleAdmin::GetPersistentBundleFilePath("big", 1));
         const long start = ResidentKilobytes();
         auto download = BundleDownloader::EnsureLevelDownloaded("big", 1);
+        // Frames advance the engine's clock by the wall time they took, as on a device, so the
+        // request's time-out counts real seconds.
+        auto last = std::chrono::steady_clock::now();
         while (!download.IsCompleted()) {
-            setup.engine.Engine().RunFrame(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            const auto now = std::chrono::steady_clock::now();
+            setup.engine.Engine().RunFrame(std::chrono::duration<double>(now - last).count());
+            last = now;
             peakGrowth = std::max(peakGrowth, ResidentKilobytes() - start);
         }
         if (!download.GetResult().IsSuccess()) state.SkipWithError("the download failed");
