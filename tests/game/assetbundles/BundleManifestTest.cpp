@@ -49,7 +49,8 @@ TEST(BundleManifest, EntriesAreFoundIgnoringCaseTheFirstWinning) {
 
 TEST(BundleManifest, TextThatIsNotAManifestThrows) {
     for (const char* text : {"", "{", "[1]", R"({"bundles": 3})", R"({"build_index": "high", "bundles": []})",
-                             R"({"bundles": [7]})"})
+                             R"({"bundles": [7]})", R"({"bundles": [{"name": "a", "version": 1e300}]})",
+                             R"({"build_index": 1.5, "bundles": []})", R"({"build_index": 4294967296, "bundles": []})"})
         EXPECT_ANY_THROW(BundleManifest::FromJson(text)) << text;
     EXPECT_FALSE(BundleManifest::FromJson(R"({"build_index": 1})").Bundles());
 }

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/lang/AsciiText.h"
 
 namespace ZuvodoRazidav::AssetBundles::Manifest {
@@ -16,9 +19,20 @@ const Json* Member(const Json& object, const char* name) {
     return found == object.end() || found->is_null() ? nullptr : &*found;
 }
 
-template <typename T>
-void Read(const Json& object, const char* name, T& field) {
-    if (const Json* value = Member(object, name)) field = value->get<T>();
+void Read(const Json& object, const char* name, std::string& field) {
+    if (const Json* value = Member(object, name)) field = value->get<std::string>();
+}
+
+// A whole number within int's range; a fraction or a number past the range is refused, not cut.
+void Read(const Json& object, const char* name, int& field) {
+    const Json* value = Member(object, name);
+    if (!value) return;
+    if (!value->is_number_integer()) throw Json::type_error::create(302, std::string(name) + " must be a whole number", value);
+    const bool fits = value->is_number_unsigned() ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                                  : value->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                        value->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw Json::out_of_range::create(406, std::string(name) + " is out of range", value);
+    field = value->get<int>();
 }
 
 void ReadText(const Json& object, const char* name, std::optional<std::string>& field) {
