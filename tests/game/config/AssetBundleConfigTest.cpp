@@ -7,6 +7,7 @@
 #include "game/GameTest.h"
 #include "game/config/AssetBundleConfig.h"
 #include "game/config/GameConfig.h"
+#include "game/main/GameTemplates.h"
 #include "platform/resources/SettingsAssets.h"
 
 namespace GameTests {
@@ -19,6 +20,7 @@ class AssetBundleConfigTest : public GameTest {};
 
 // One source of truth: the shipped game reads the generated level list, not a hand-written one.
 TEST_F(AssetBundleConfigTest, TheShippedConfigurationNamesTheGeneratedLevelsAndThePipelineSettings) {
+    ZuvodoRazidav::Main::GameTemplates::Register();
     const auto config = Platform::SettingsAssets::Load<GameConfig>("GameConfig");
     ASSERT_TRUE(config && config->LevelConfig());
     EXPECT_EQ(config->LevelConfig()->GetEmbeddedLevelIds(),
