@@ -45,7 +45,10 @@ void Texture2D::Adopt(int width, int height, std::vector<Color32>&& pixels) {
     KeepFormat(_pixels);
     _width = width;
     _height = height;
-    PixelsReplaced();
+    // The renderer's copy is made when first drawn: decoded pictures that are never shown (a
+    // level's end picture, say) cost no second buffer, and a load does not wait for it.
+    _stale = true;
+    RenderChanges::Note();
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> pixels) {
