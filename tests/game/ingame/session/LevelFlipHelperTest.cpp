@@ -78,7 +78,8 @@ TEST_F(LevelFlipHelperTest, UnflippableLevelsStayPlainEvenWhenForced) {
 
 TEST_F(LevelFlipHelperTest, TheDeveloperSwitchTogglesAndSaysSo) {
     Arena(false, {});
-    auto level = Level("Level01");
+    // The shipped settings list the first level as unflippable, so another one.
+    auto level = Level("Level04");
     LevelFlipHelper::Dev_ToggleLevelFlip();
     EXPECT_TRUE(LevelFlipHelper::ShouldFlipLevel(*level));
     LevelFlipHelper::Dev_ToggleLevelFlip();
