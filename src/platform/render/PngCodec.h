@@ -1,6 +1,9 @@
 #pragma once
-// PNG through libpng's simplified interface, which keeps libpng's own error jumps inside libpng:
-// a broken file comes back as a failed call, never as a jump through our frames.
+// PNG written through libpng's simplified interface, which keeps libpng's own error jumps inside
+// libpng, and read through LodePNG with libdeflate as its inflater, which inflates a level's large
+// pictures several times faster than zlib. Either way a broken file comes back as a failed call.
+// Reading checks every chunk's CRC and the image data's Adler-32, and bounds what the image data
+// may inflate to by the picture's size.
 
 #include <cstdint>
 #include <span>
