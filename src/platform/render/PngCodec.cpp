@@ -48,7 +48,7 @@ std::vector<std::uint8_t> FlippedRows(const std::uint8_t* rows, std::size_t widt
 
 // Per row, whichever of the filters None, Sub and Up leaves the smallest sum of bytes taken as
 // signed (the usual heuristic). Average and Paeth are never chosen: undoing them is what costs
-// most when a large picture is read, and these pictures compress about as well without them.
+// most when a large picture is read, and the pictures drawn here compress as well without them.
 std::vector<unsigned char> ChooseFilters(const std::uint8_t* topDown, std::size_t width, std::size_t height) {
     const std::size_t stride = width * BytesPerPixel;
     auto cost = [](int delta) { return std::abs(static_cast<int>(static_cast<std::int8_t>(delta & 0xFF))); };

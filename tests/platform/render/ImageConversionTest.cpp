@@ -109,6 +109,41 @@ TEST(ImageConversionTest, PngRoundTripKeepsEveryPixelAndAlpha) {
     EXPECT_EQ(loaded.GetPixels32(), original->GetPixels32());
 }
 
+// The filter byte of every row of an 8-bit RGBA, non-interlaced PNG.
+std::vector<int> RowFilters(const Bytes& png, int width, int height) {
+    auto word = [&](std::size_t at) {
+        return std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 | std::uint32_t{png[at + 2]} << 8 | png[at + 3];
+    };
+    Bytes packed;
+    for (std::size_t at = 8; at + 8 <= png.size();) {
+        const std::uint32_t length = word(at);
+        if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT")
+            packed.insert(packed.end(), png.begin() + at + 8, png.begin() + at + 8 + length);
+        at += 12 + length;
+    }
+    const std::size_t stride = static_cast<std::size_t>(width) * 4 + 1;
+    Bytes rows(stride * height);
+    uLongf size = rows.size();
+    EXPECT_EQ(uncompress(rows.data(), &size, packed.data(), static_cast<uLong>(packed.size())), Z_OK);
+    std::vector<int> filters;
+    for (int y = 0; y < height; ++y) filters.push_back(rows[y * stride]);
+    return filters;
+}
+
+TEST(ImageConversionTest, PngIsWrittenWithTheFiltersQuickestToUndo) {
+    // Every pixel differs from its neighbours: the usual heuristic would take Paeth for some rows.
+    auto picture = MakeTexture(40, 30, [](int x, int y) {
+        return Color32{static_cast<std::uint8_t>(x * x + y), static_cast<std::uint8_t>(y * y * 3 + x),
+                       static_cast<std::uint8_t>(x * y), 255};
+    });
+    const Bytes png = ImageConversion::EncodeToPNG(*picture);
+    for (int filter : RowFilters(png, 40, 30)) EXPECT_LE(filter, 2) << "None, Sub or Up";
+    EXPECT_EQ(ImageConversion::EncodeToPNG(*picture), png) << "the same picture gives the same bytes";
+    Texture2D loaded(1, 1);
+    ASSERT_TRUE(ImageConversion::LoadImage(loaded, png));
+    EXPECT_EQ(loaded.GetPixels32(), picture->GetPixels32());
+}
+
 TEST(ImageConversionTest, PngTopRowIsTheTexturesTopRow) {
     const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 128};
     Texture2D texture(2, 2);
