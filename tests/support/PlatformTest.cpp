@@ -51,4 +51,9 @@ void PlatformTest::RestartEngine() {
     _engine = std::make_unique<Platform::Engine>(MakeOptions());
 }
 
+void PlatformTest::LeaveEngineToExit() {
+    static std::unique_ptr<Platform::Engine> kept;
+    kept = std::move(_engine);
+}
+
 }  // namespace Testing

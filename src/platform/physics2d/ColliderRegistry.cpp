@@ -17,8 +17,10 @@ int CurrentFrame() {
 }  // namespace
 
 ColliderRegistry& ColliderRegistry::Current() {
-    static ColliderRegistry registry;
-    return registry;
+    // Never destroyed: an engine kept in a static ends at exit, after the statics made since it,
+    // and its objects leave this list then.
+    static auto* registry = new ColliderRegistry();
+    return *registry;
 }
 
 void ColliderRegistry::Add(Collider2D* collider) {

@@ -17,8 +17,10 @@ namespace {
 
 // Enabled cameras in enabling order. Cameras leave it when disabled, which destruction does first.
 std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    // Never destroyed: an engine kept in a static ends at exit, after the statics made since it,
+    // and its objects leave this list then.
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }

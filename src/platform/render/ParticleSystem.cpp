@@ -19,8 +19,10 @@ namespace {
 
 // Systems leave it when disabled, which destruction does first.
 std::vector<ParticleSystem*>& EnabledList() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
+    // Never destroyed: an engine kept in a static ends at exit, after the statics made since it,
+    // and its objects leave this list then.
+    static auto* systems = new std::vector<ParticleSystem*>();
+    return *systems;
 }
 
 // A frame longer than many short cycles simulates this many of them and drops the rest.

@@ -14,8 +14,10 @@ namespace Platform {
 namespace {
 // Renderers leave it when disabled, which destruction does first.
 std::vector<SpriteRenderer*>& EnabledList() {
-    static std::vector<SpriteRenderer*> renderers;
-    return renderers;
+    // Never destroyed: an engine kept in a static ends at exit, after the statics made since it,
+    // and its objects leave this list then.
+    static auto* renderers = new std::vector<SpriteRenderer*>();
+    return *renderers;
 }
 }  // namespace
 

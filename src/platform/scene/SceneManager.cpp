@@ -31,8 +31,20 @@ SceneManager::~SceneManager() { DestroyAll(); }
 
 SceneManager& SceneManager::Current() { return Engine::Instance().Scenes(); }
 
+// Destroys the scene's roots, and those their callbacks make meanwhile (they land in the active
+// scene): an object left alive in a scene that goes would be freed without its OnDisable, still
+// listed where its components registered. Whether any root was destroyed.
+bool SceneManager::DestroyRoots(Scene& scene) {
+    bool destroyed = false;
+    for (std::vector<GameObject*> roots = scene.RootGameObjects(); !roots.empty(); roots = scene.RootGameObjects()) {
+        for (GameObject* root : roots) root->DestroyNow();
+        destroyed = true;
+    }
+    return destroyed;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
-    for (GameObject* root : _active->RootGameObjects()) root->DestroyNow();
+    DestroyRoots(*_active);
     SceneUnloaded.Invoke(*_active);
     _hasRemoved = true;
     // The old scene's memory goes at the end of the frame: the caller may be one of its objects.
@@ -133,8 +145,11 @@ void SceneManager::FlushDeferredDestroys() {
 }
 
 void SceneManager::DestroyAll() {
-    for (Scene* scene : {_active.get(), _persistent.get()})
-        for (GameObject* root : scene->RootGameObjects()) root->DestroyNow();
+    // Until neither scene has any left: the persistent scene's callbacks make objects in the other.
+    for (bool more = true; more;) {
+        const bool persistent = DestroyRoots(*_persistent);
+        more = DestroyRoots(*_active) || persistent;
+    }
     _hasRemoved = true;
     FlushDeferredDestroys();
 }

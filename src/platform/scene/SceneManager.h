@@ -71,6 +71,7 @@ public:
 private:
     template <typename Call>
     void ForEachBehaviour(Call call);
+    static bool DestroyRoots(Scene& scene);
 
     // The scene's index in the build, given to a name when it first loads.
     int BuildIndexOf(const std::string& name);

@@ -9,8 +9,10 @@ namespace Platform::UI {
 
 namespace {
 std::vector<BaseRaycaster*>& Registered() {
-    static std::vector<BaseRaycaster*> raycasters;
-    return raycasters;
+    // Never destroyed: an engine kept in a static ends at exit, after the statics made since it,
+    // and its objects leave this list then.
+    static auto* raycasters = new std::vector<BaseRaycaster*>();
+    return *raycasters;
 }
 }  // namespace
 

@@ -19,8 +19,10 @@ namespace Platform::UI {
 namespace {
 // Canvases enabled on active objects, in the order they were enabled.
 std::vector<Canvas*>& EnabledCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+    // Never destroyed: an engine kept in a static ends at exit, after the statics made since it,
+    // and its objects leave this list then.
+    static auto* canvases = new std::vector<Canvas*>();
+    return *canvases;
 }
 
 std::ptrdiff_t EnableOrder(const Canvas& canvas) {

@@ -14,8 +14,10 @@ namespace Platform::UI {
 namespace {
 // Enabled event systems in the order they were enabled; the first is current.
 std::vector<EventSystem*>& EnabledSystems() {
-    static std::vector<EventSystem*> systems;
-    return systems;
+    // Never destroyed: an engine kept in a static ends at exit, after the statics made since it,
+    // and its objects leave this list then.
+    static auto* systems = new std::vector<EventSystem*>();
+    return *systems;
 }
 // The registered raycasters, copied for one RaycastAll: a raycaster may enable, disable or destroy
 // others while it raycasts. The copy keeps its capacity; a RaycastAll inside a raycast (a raycaster

@@ -5,6 +5,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/object/Ref.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "support/PlatformTest.h"
@@ -245,6 +246,32 @@ TEST_F(SceneTest, AnObjectThatLoadsASceneMayStillUseItselfUntilTheFrameEnds) {
     RunFrames(2);
     EXPECT_EQ(seen, "L destroyed");
     EXPECT_EQ(Platform::SceneManager::Current().ActiveScene().Name(), "Next");
+}
+
+}  // namespace
+
+namespace {
+
+// Leaves a drawn object behind when destroyed, as an effect spawned on destruction would.
+struct SpawnsOnDestroy : Platform::Component {
+    void OnDestroy() override { GameObject::Create("Spawned")->AddComponent<Platform::SpriteRenderer>(); }
+};
+
+// What a destroyed object makes on its way out belongs to the scene that is going: it goes too,
+// through its own OnDisable, and leaves no renderer behind to be drawn after its memory is freed.
+TEST_F(SceneTest, ObjectsMadeWhileTheirSceneEndsGoWithIt) {
+    for (const bool sceneLoad : {true, false}) {
+        SCOPED_TRACE(sceneLoad ? "a scene load" : "the engine's end");
+        GameObject::Create("Spawner")->AddComponent<SpawnsOnDestroy>();
+        if (sceneLoad) {
+            Platform::SceneManager::Current().LoadScene("Next");
+            RunFrames(1);
+        } else {
+            RestartEngine();
+        }
+        EXPECT_TRUE(Platform::SpriteRenderer::EnabledRenderers().empty());
+        EXPECT_EQ(Platform::SceneManager::Current().ActiveScene().ObjectCount(), 0);
+    }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <unordered_set>
 
 #include "game/ingame/item/ItemInputListener.h"
 #include "game/ingame/item/ItemTapTest.h"
 #include "game/ingame/itembar/ItemBarConfig.h"
+#include "game/ingame/session/ItemOperations.h"
 #include "game/main/Game.h"
 #include "platform/scene/FindObjects.h"
 #include "platform/scene/Transform.h"
@@ -121,3 +123,24 @@ TEST_F(ItemInstanceTest, TheCollectParticleScalesToTheItemAndAtLeastTheMinimum) 
 }
 
 }  // namespace
+
+// Level items left to an engine that lives until the process exits: the item values, and the item
+// data only they hold, go first (made after the engine), then the engine with the scene objects.
+TEST_F(ItemInstanceTest, LevelItemsLeftToTheEngineAtExitEndCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LeaveEngineToExit();
+            static ItemInstance::ItemDictionary items;
+            auto gem = MakeItem("Gem", ItemType::Collectible, MakeSprite("Gem", 1, 1), MakeSprite("GemShadow", 1, 1),
+                                {0.1f, -0.1f});
+            for (float x : {-2.0f, 0.0f, 2.0f}) {
+                const LevelItemData placement = Place(gem, {x, 0});
+                GameObject* object = ZuvodoRazidav::InGame::Session::ItemOperations::CreateLevelItem(placement, true, 200);
+                items.emplace(placement.Id(), ItemInstance(object, placement, &items, {}, nullptr, nullptr));
+            }
+            Platform::Engine::Instance().RunFrames(1, 1.0 / 60.0);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
