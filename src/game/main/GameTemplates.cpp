@@ -1,6 +1,9 @@
 #include "game/main/GameTemplates.h"
 
+#include "game/ui/viewcontrollers/GameplayViewController.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
+#include "game/ui/viewcontrollers/RateUsViewController.h"
+#include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
 #include "platform/scene/GameObject.h"
@@ -25,6 +28,9 @@ void GameTemplates::Register() {
     Kivo::Systems::UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
     UI::ViewControllers::LoadingProgressView::RegisterTemplate();
     UI::ViewControllers::MainMenu::MainMenuViewController::RegisterTemplate();
+    UI::ViewControllers::GameplayViewController::RegisterTemplate();
+    UI::ViewControllers::LevelSuccess::LevelSuccessViewController::RegisterTemplate();
+    UI::ViewControllers::RateUsViewController::RegisterTemplate();
 }
 
 }  // namespace ZuvodoRazidav::Main

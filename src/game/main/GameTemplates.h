@@ -1,7 +1,7 @@
 #pragma once
 // The object templates the game's settings assets name, registered before the assets are read:
 // the main canvas "UI/MainCanvas" (1080 × 1920, scaled with the screen), the loading overlays,
-// the loading bar and the main menu.
+// the loading bar, the main menu, the gameplay screen, the level-success screen and the rating popup.
 
 namespace Platform {
 class GameObject;

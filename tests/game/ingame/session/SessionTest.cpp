@@ -1,0 +1,83 @@
+#include "game/ingame/session/SessionTest.h"
+
+#include "game/ingame/data/LevelAssetTypes.h"
+#include "game/ingame/data/LevelData.h"
+#include "game/ingame/session/GameSession.h"
+#include "game/ingame/session/GameSessionAdmin.h"
+#include "game/main/Game.h"
+#include "game/main/postlevel/PostLevelOrchestrator.h"
+#include "game/persistentdata/PersistentDataHandler.h"
+#include "kivo/KivoEntryPoints.h"
+#include "kivo/systems/ostrel/interfaces/IOstrelInitializer.h"
+#include "kivo/systems/uisystem/UIAdmin.h"
+#include "platform/render/Camera.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "sdk/gamedata/Analytics.h"
+#include "sdk/monetization/Ads.h"
+
+namespace GameTests {
+
+namespace {
+using ZuvodoRazidav::InGame::Session::GameSessionAdmin;
+using ZuvodoRazidav::Main::Game;
+
+// The SDK's start-up stands still: the test starts the game's own start-up itself.
+class IdleInitializer : public Kivo::Systems::Ostrel::Interfaces::IOstrelInitializer {
+public:
+    Platform::Routine InitializeOstrel(float, std::function<void()>, std::function<void(float)>) override { co_return; }
+};
+}  // namespace
+
+void SessionTest::SetUp() {
+    StoredValuesTest::SetUp();
+    Velmo::Ostrel::GameData::Analytics::Init();
+    Velmo::Ostrel::Monetization::Ads::EarlyInit();
+    Velmo::Ostrel::Monetization::Ads::Init();
+    Platform::GameObject* cameraObject = Platform::GameObject::Create("Main Camera");
+    cameraObject->SetTag(Platform::Camera::MainCameraTag);
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    camera = cameraObject->AddComponent<Platform::Camera>();
+    camera->SetOrthographicSize(10);
+    Game::SetOstrelInitializer(std::make_shared<IdleInitializer>());
+    Game::RegisterEntryPoints();
+    ZuvodoRazidav::InGame::Data::LevelAssetTypes::Register();
+    Kivo::RegisterEntryPoints();
+    Engine().Start();
+}
+
+void SessionTest::TearDown() {
+    GameSessionAdmin::ResetForTests();
+    ZuvodoRazidav::InGame::Session::GameSession::ResetCounterForTests();
+    ZuvodoRazidav::Main::PostLevel::PostLevelOrchestrator::ResetForTests();
+    Kivo::Systems::UISystem::UIAdmin::ResetForTests();
+    Game::ResetForTests();
+    StoredValuesTest::TearDown();
+}
+
+void SessionTest::StartGame() {
+    if (!Game::PersistentDataHandler()) MakeHandler();
+    Game::PreInitialize();
+    Game::Initialize().Forget();
+    RunFrames(300);
+}
+
+std::shared_ptr<ZuvodoRazidav::InGame::Data::LevelData> SessionTest::Level01() {
+    std::string error;
+    auto level = Platform::Resources::Load<ZuvodoRazidav::InGame::Data::LevelData>("EmbeddedLevels/Level01", &error);
+    EXPECT_NE(level, nullptr) << error;
+    return level;
+}
+
+ZuvodoRazidav::InGame::Session::GameSession* SessionTest::StartSession(
+    std::shared_ptr<ZuvodoRazidav::InGame::Data::LevelData> level) {
+    GameSessionAdmin::TryDestroyActiveGameSession();
+    Kivo::Systems::UISystem::UIAdmin::Clear();
+    const std::string id = level->Id();
+    return GameSessionAdmin::Create(level, std::string(), id, std::string(), Data().CurrentLevelSave,
+                                    ZuvodoRazidav::InGame::Session::LoadedLevelInfo(id, Data().CurrentLevelIndex(), false));
+}
+
+ZuvodoRazidav::PersistentData::PersistentDataHandler& SessionTest::Data() { return *Game::PersistentDataHandler(); }
+
+}  // namespace GameTests
