@@ -11,11 +11,13 @@
 #include "game/config/GameConfig.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/session/GameSessionAdmin.h"
+#include "game/ingame/session/LevelOperations.h"
 #include "game/main/Ads.h"
 #include "game/main/Game.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/meta/MetaEventAdmin.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
+#include "game/meta/interfaces/IGameSessionModifier.h"
 #include "game/onboarding/OnboardingAdmin.h"
 #include "game/persistentdata/LevelRecording.h"
 #include "game/persistentdata/PersistentDataHandler.h"
@@ -102,6 +104,10 @@ void GameSession::Construct(std::shared_ptr<Data::LevelData> levelData, std::str
     // 12
     GameSessionAdmin::Register(this);
     Meta::MetaEventAdmin::DispatchSessionStarted(this);
+    // 13, 14
+    const int highestSortingOrder = HighestSortingOrder();
+    (void)highestSortingOrder;
+    CollectModifications();
     // 17
     float elapsedTime = 0;
     if (!resumed) {
@@ -156,6 +162,28 @@ int GameSession::CountRemovedCollectables(const std::vector<std::string>& remove
             ++count;
     }
     return count;
+}
+
+int GameSession::HighestSortingOrder() const {
+    const auto& items = _levelData->Items();
+    if (items.empty()) return 0;
+    return std::max_element(items.begin(), items.end(), [](const auto& a, const auto& b) {
+               return a.SortingOrder() < b.SortingOrder();
+           })->SortingOrder();
+}
+
+void GameSession::CollectModifications() {
+    for (Meta::Interfaces::IMetaEvent* metaEvent : Meta::MetaEventAdmin::MetaEvents()) {
+        auto* modifier = dynamic_cast<Meta::Interfaces::IGameSessionModifier*>(metaEvent);
+        if (!modifier) continue;
+        const std::shared_ptr<const Meta::Interfaces::IGameSessionModifier::Modifications> modifications =
+            modifier->GetGameSessionModifier(this);
+        if (!modifications) continue;
+        for (const auto& [id, modification] : *modifications)
+            if (!_modifications.emplace(id, modification).second)
+                LogError(fmt::format("Item {0} already modified by another meta event. Skipping modification.",
+                                     id.ToString()));
+    }
 }
 
 void GameSession::ShowGameplayScreen() {
@@ -268,6 +296,7 @@ Platform::Task<> GameSession::CompleteLevel(bool skip) {
     }
     _levelSuccessCalled = true;
     co_await LevelSuccessAsync(skip);
+    if (skip) LevelOperations::UnloadCurrentLevelAndShowTabView();
 }
 
 Platform::Task<> GameSession::LevelSuccessAsync(bool isSkipped) {

@@ -19,9 +19,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/ingame/ingamecamera/CameraController.h"
+#include "game/ingame/data/SimpleGuid.h"
+#include "game/ingame/session/LevelItemModification.h"
 #include "game/ingame/session/LoadedLevelInfo.h"
 #include "game/persistentdata/LevelSaveDataV2.h"
 #include "game/ui/viewcontrollers/GameplayViewController.h"
@@ -161,6 +164,8 @@ private:
     // The start-up popups run one after another through it (the rating popup, then the tutorials).
     std::unique_ptr<Kivo::Core::Tools::Queue::EventQueue> _startUpQueue;
     std::vector<std::string> _removedItemIds;
+    // The meta events' changes of items for this session, the first event's for each id.
+    std::unordered_map<Data::SimpleGuid, LevelItemModification> _modifications;
     std::optional<Platform::SubscriptionToken> _focusSubscription;
     bool _destroyed = false;
 };
