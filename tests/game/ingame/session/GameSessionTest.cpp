@@ -1,0 +1,128 @@
+#include "game/ingame/session/GameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/config/GameConfig.h"
+#include "game/ingame/data/ItemData.h"
+#include "game/ingame/data/LevelData.h"
+#include "game/ingame/session/GameSessionAdmin.h"
+#include "game/ingame/session/SessionTest.h"
+#include "game/main/Game.h"
+#include "game/meta/MetaEventAdmin.h"
+#include "game/meta/interfaces/IGameSessionModifier.h"
+#include "game/meta/interfaces/IMetaEvent.h"
+#include "game/persistentdata/PersistentDataHandler.h"
+#include "platform/lang/Guid.h"
+
+namespace {
+
+using ZuvodoRazidav::InGame::Data::ItemData;
+using ZuvodoRazidav::InGame::Data::ItemType;
+using ZuvodoRazidav::InGame::Data::LevelData;
+using ZuvodoRazidav::InGame::Data::LevelItemData;
+using ZuvodoRazidav::InGame::Data::SimpleGuid;
+using ZuvodoRazidav::InGame::Session::GameSession;
+using ZuvodoRazidav::InGame::Session::LevelItemModification;
+using ZuvodoRazidav::PersistentData::LevelSaveDataV2;
+
+// A meta event that hands out fixed item modifications.
+class ModifyingEvent : public ZuvodoRazidav::Meta::Interfaces::IMetaEvent,
+                       public ZuvodoRazidav::Meta::Interfaces::IGameSessionModifier {
+public:
+    explicit ModifyingEvent(std::shared_ptr<const Modifications> modifications) : _modifications(std::move(modifications)) {}
+    std::shared_ptr<const Modifications> GetGameSessionModifier(GameSession*) override { return _modifications; }
+
+private:
+    std::shared_ptr<const Modifications> _modifications;
+};
+
+class GameSessionTest : public GameTests::SessionTest {
+protected:
+    void TearDown() override {
+        ZuvodoRazidav::Meta::MetaEventAdmin::SetMetaEventsForTests({});
+        SessionTest::TearDown();
+    }
+
+    // Level 1 with one more collectible whose collect is custom (a bonus coin's kind).
+    static std::shared_ptr<LevelData> Level01WithCustomCollectible(SimpleGuid& customId) {
+        const auto level = Level01();
+        ItemData::Fields coinFields;
+        coinFields.ItemType = ItemType::Collectible;
+        coinFields.CustomCollectKey = "coin";
+        const auto coin = std::make_shared<ItemData>("Coin", coinFields);
+        customId = SimpleGuid(Platform::Guid::NewGuid());
+        LevelData::Fields fields{"Level01", level->BackgroundSprite(), level->LevelEndImage(), level->Items(), false, true};
+        fields.Items.emplace_back(coin, Platform::Vector2{1, 1}, 9, false, customId, SimpleGuid(), false, 0.0f,
+                                  Platform::Vector2{1, 1}, nullptr);
+        return std::make_shared<LevelData>("level01", fields);
+    }
+    void StoreRecord(const std::string& levelName, std::vector<std::string> removed, float elapsed = 0) {
+        auto record = std::make_shared<LevelSaveDataV2>(levelName, "bundle");
+        record->RemovedItemIds = std::move(removed);
+        record->ElapsedTime = elapsed;
+        Data().CurrentLevelSave.SetValue(record);
+    }
+};
+
+TEST_F(GameSessionTest, ANewPlayReplacesAnotherLevelsRecordWithAFreshOne) {
+    StartGame();
+    StoreRecord("level02", {"079e8fa3-091d-48a2-a7ab-d06c163dbdf2"}, 40);
+    GameSession* session = StartSession(Level01());
+    const auto& record = Data().CurrentLevelSave.Value();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->LevelName, "level01");
+    EXPECT_EQ(record->LevelBundleName, "level01");
+    EXPECT_TRUE(record->RemovedItemIds.empty());
+    EXPECT_TRUE(record->CollectedLevelItemIds.empty());
+    EXPECT_EQ(record->ElapsedTime, 0);
+    EXPECT_EQ(session->CollectableCount(), 6);
+    EXPECT_EQ(session->RemainingCollectables(), 6);
+    EXPECT_EQ(LogLines("[level01#1] [ItemReduction] No items to remove (requested: 0)").size(), 1u)
+        << "nothing is removed in the initial levels";
+    EXPECT_EQ(LogLines("[level01#1] Starting game session. Bundle: ").size(), 1u);
+    EXPECT_EQ(LogLines("[level01#1] Session started. ").size(), 1u);
+    EXPECT_EQ(LogLines("Resumed: False, Elapsed: 0.0s").size(), 1u);
+}
+
+// Fault: the whole removed set was subtracted, so a removed collectible with a custom collect key,
+// which was never counted, made the count one too low.
+TEST_F(GameSessionTest, AResumedPlayKeepsItsRemovedItemsAndSubtractsOnlyCountedCollectibles) {
+    SetRemoteValues({{"KIVO_level_settings", R"({"ItemReduction": 3})"}});
+    StartGame();
+    ASSERT_EQ(ZuvodoRazidav::Main::Game::Config()->LevelItemReductionCount().Resolve(), 3);
+    SimpleGuid customId;
+    const auto level = Level01WithCustomCollectible(customId);
+    const std::string firstStar = level->Items().front().Id().ToString();
+    StoreRecord("level01", {customId.ToString(), firstStar}, 42.5f);
+    Data().CurrentLevel.SetValue(3);
+    GameSession* session = StartSession(level);
+    EXPECT_EQ(session->CollectableCount(), 5) << "six counted collectibles, one of them removed";
+    EXPECT_EQ(session->RemainingCollectables(), 5);
+    EXPECT_EQ(Data().CurrentLevelSave.Value()->RemovedItemIds, (std::vector<std::string>{customId.ToString(), firstStar}))
+        << "the stored set stays, the custom item too";
+    EXPECT_EQ(LogLines("[ItemReduction] Resuming level - using saved RemovedItemIds: 2").size(), 1u);
+    EXPECT_EQ(LogLines("Resumed: True, Elapsed: 42.5s").size(), 1u);
+}
+
+TEST_F(GameSessionTest, TheFirstMetaEventToModifyAnItemWinsAndALaterOneIsLogged) {
+    StartGame();
+    const auto level = Level01();
+    const SimpleGuid shared = level->Items()[0].Id();
+    using Modifications = ZuvodoRazidav::Meta::Interfaces::IGameSessionModifier::Modifications;
+    ModifyingEvent first(std::make_shared<Modifications>(Modifications{{shared, LevelItemModification(true, nullptr, nullptr)}}));
+    ModifyingEvent none(nullptr);
+    ModifyingEvent second(std::make_shared<Modifications>(
+        Modifications{{shared, LevelItemModification()}, {level->Items()[1].Id(), LevelItemModification()}}));
+    ZuvodoRazidav::Meta::MetaEventAdmin::SetMetaEventsForTests({&first, &none, &second});
+    StartSession(level);
+    EXPECT_EQ(console.Matching("Item " + shared.ToString() + " already modified by another meta event. Skipping modification.")
+                  .size(),
+              1u);
+    EXPECT_EQ(console.Matching("already modified").size(), 1u);
+}
+
+}  // namespace
