@@ -16,6 +16,8 @@
 #include "game/meta/interfaces/IGameSessionModifier.h"
 #include "game/meta/interfaces/IMetaEvent.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "game/ui/viewcontrollers/RateUsViewController.h"
+#include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/lang/Guid.h"
 
 namespace {
@@ -123,6 +125,24 @@ TEST_F(GameSessionTest, TheFirstMetaEventToModifyAnItemWinsAndALaterOneIsLogged)
                   .size(),
               1u);
     EXPECT_EQ(console.Matching("already modified").size(), 1u);
+}
+
+TEST_F(GameSessionTest, TheRatingPopupOpensAtTheStartOfALevelWhereItIsDueOnlyOnce) {
+    using Kivo::Systems::UISystem::UIAdmin;
+    using ZuvodoRazidav::UI::ViewControllers::RateUsViewController;
+    StartGame();
+    Data().CurrentLevel.SetValue(2);
+    StartSession(Level01());
+    RunFrames(30);
+    ASSERT_NE(UIAdmin::GetVisible<RateUsViewController>(), nullptr);
+    EXPECT_EQ(Data().RatedLevels.Value(), std::vector<int>{2});
+    UIAdmin::Hide<RateUsViewController>();
+    RunFrames(30);
+    EXPECT_EQ(UIAdmin::GetVisible<RateUsViewController>(), nullptr);
+
+    StartSession(Level01());  // the same level again
+    RunFrames(30);
+    EXPECT_EQ(UIAdmin::GetVisible<RateUsViewController>(), nullptr) << "asked once per level index";
 }
 
 }  // namespace
