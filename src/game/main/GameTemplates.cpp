@@ -1,6 +1,6 @@
 #include "game/main/GameTemplates.h"
 
-#include "game/ui/viewcontrollers/GameplayViewController.h"
+#include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
@@ -28,7 +28,7 @@ void GameTemplates::Register() {
     Kivo::Systems::UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
     UI::ViewControllers::LoadingProgressView::RegisterTemplate();
     UI::ViewControllers::MainMenu::MainMenuViewController::RegisterTemplate();
-    UI::ViewControllers::GameplayViewController::RegisterTemplate();
+    UI::ViewControllers::Gameplay::GameplayViewController::RegisterTemplate();
     UI::ViewControllers::LevelSuccess::LevelSuccessViewController::RegisterTemplate();
     UI::ViewControllers::RateUsViewController::RegisterTemplate();
 }

@@ -3,7 +3,7 @@
 namespace ZuvodoRazidav::Onboarding {
 
 Platform::Task<> OnboardingAdmin::Trigger(InGame::Session::GameSession* /*gameSession*/,
-                                          UI::ViewControllers::GameplayViewController* /*gameplayViewController*/) {
+                                          UI::ViewControllers::Gameplay::GameplayViewController* /*gameplayViewController*/) {
     return Platform::Task<>::CompletedTask();
 }
 

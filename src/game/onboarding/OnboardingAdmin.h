@@ -8,7 +8,7 @@
 namespace ZuvodoRazidav::InGame::Session {
 class GameSession;
 }
-namespace ZuvodoRazidav::UI::ViewControllers {
+namespace ZuvodoRazidav::UI::ViewControllers::Gameplay {
 class GameplayViewController;
 }
 
@@ -20,7 +20,7 @@ public:
 
     // Complete when the immediate tutorials are over and the deferred ones armed.
     static Platform::Task<> Trigger(InGame::Session::GameSession* gameSession,
-                                    UI::ViewControllers::GameplayViewController* gameplayViewController);
+                                    UI::ViewControllers::Gameplay::GameplayViewController* gameplayViewController);
 };
 
 }  // namespace ZuvodoRazidav::Onboarding

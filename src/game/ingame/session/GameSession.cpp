@@ -21,7 +21,7 @@
 #include "game/onboarding/OnboardingAdmin.h"
 #include "game/persistentdata/LevelRecording.h"
 #include "game/persistentdata/PersistentDataHandler.h"
-#include "game/ui/viewcontrollers/GameplayViewController.h"
+#include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
 #include "game/utilities/CloudSyncAdmin.h"
@@ -41,7 +41,7 @@ using Kivo::Core::Logging::KivoAssert;
 using Kivo::Systems::UISystem::UIAdmin;
 using PersistentData::LevelSaveDataV2;
 // The member GameplayViewController() hides the type's own name inside the session.
-using GameplayScreen = UI::ViewControllers::GameplayViewController;
+using GameplayScreen = UI::ViewControllers::Gameplay::GameplayViewController;
 
 constexpr double ValidationIntervalSeconds = 5;
 

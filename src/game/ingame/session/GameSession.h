@@ -27,7 +27,7 @@
 #include "game/ingame/session/LevelItemModification.h"
 #include "game/ingame/session/LoadedLevelInfo.h"
 #include "game/persistentdata/LevelSaveDataV2.h"
-#include "game/ui/viewcontrollers/GameplayViewController.h"
+#include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 #include "kivo/core/logging/DomainLogger.h"
 #include "kivo/core/tools/persistentdata/Persistent.h"
 #include "kivo/core/tools/pool/ParticlePool.h"
@@ -73,7 +73,7 @@ public:
     StoredRecord& PersistentLevelSaveData() const { return *_persistentLevelSaveData; }
     bool LevelSuccessCalled() const { return _levelSuccessCalled; }
     // None once the screen stack has been cleared.
-    UI::ViewControllers::GameplayViewController* GameplayViewController() const {
+    UI::ViewControllers::Gameplay::GameplayViewController* GameplayViewController() const {
         return _gameplayViewController.GetOrNull();
     }
     // The session's token: already cancelled once CancelCts has run.
@@ -149,7 +149,7 @@ private:
     std::unique_ptr<Kivo::Core::Tools::ParticlePool> _particlePool;
     Platform::Ref<Platform::GameObject> _levelBackground;
     std::unique_ptr<InGameCamera::CameraController> _cameraController;
-    Platform::Ref<UI::ViewControllers::GameplayViewController> _gameplayViewController;
+    Platform::Ref<UI::ViewControllers::Gameplay::GameplayViewController> _gameplayViewController;
     StoredRecord* _persistentLevelSaveData = nullptr;
     int _collectableCount = 0;
     int _remainingCollectables = 0;

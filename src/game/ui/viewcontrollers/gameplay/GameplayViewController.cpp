@@ -1,11 +1,11 @@
-#include "game/ui/viewcontrollers/GameplayViewController.h"
+#include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 
 #include "game/ui/common/TemplateParts.h"
 #include "kivo/core/utilities/engine/RectTransformUtilities.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "platform/scene/GameObject.h"
 
-namespace ZuvodoRazidav::UI::ViewControllers {
+namespace ZuvodoRazidav::UI::ViewControllers::Gameplay {
 
 namespace {
 using Common::TemplateParts;
@@ -32,4 +32,4 @@ void GameplayViewController::RegisterTemplate() {
 
 void GameplayViewController::OnShow() {}
 
-}  // namespace ZuvodoRazidav::UI::ViewControllers
+}  // namespace ZuvodoRazidav::UI::ViewControllers::Gameplay

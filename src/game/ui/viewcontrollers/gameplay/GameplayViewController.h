@@ -20,7 +20,7 @@ namespace ZuvodoRazidav::InGame::Session {
 class GameSession;
 }
 
-namespace ZuvodoRazidav::UI::ViewControllers {
+namespace ZuvodoRazidav::UI::ViewControllers::Gameplay {
 
 struct InGameViewData {
     InGame::Session::GameSession* GameSession = nullptr;
@@ -28,7 +28,7 @@ struct InGameViewData {
 
 class GameplayViewController : public Kivo::Systems::UISystem::ViewController<InGameViewData> {
 public:
-    using InGameViewData = ViewControllers::InGameViewData;
+    using InGameViewData = Gameplay::InGameViewData;
 
     static constexpr std::string_view TemplateName = "GameplayScreen";
     // The height of the bottom band in canvas units.
@@ -46,4 +46,4 @@ private:
     Platform::Ref<Platform::RectTransform> _bottomMargin;
 };
 
-}  // namespace ZuvodoRazidav::UI::ViewControllers
+}  // namespace ZuvodoRazidav::UI::ViewControllers::Gameplay
