@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string_view>
+
 #include "game/remoteconfig/GameParameters.h"
 #include "kivo/systems/tweensystem/helpers/TweenAssetJson.h"
 #include "platform/app/Application.h"
@@ -48,14 +50,35 @@ GameConfig::LevelSettingsValue<bool> GameConfig::IsEliteRoundsFlipLevelEnabled()
             [](LevelSettingsRemoteConfig& rc) { return rc.EliteRoundsFlipLevel; }};
 }
 
+namespace {
+
+// A template named by the member, registered under that name; null leaves the field unset.
+void ReadTemplate(const nlohmann::json& json, std::string_view member, std::shared_ptr<const Platform::Prefab>& field) {
+    const nlohmann::json* value = RecordReader::FindMember(json, member);
+    if (!value || value->is_null()) return;
+    const std::string& name = value->get_ref<const std::string&>();
+    field = Platform::PrefabLibrary::Find(name);
+    if (!field)
+        throw Platform::FormatException(
+            fmt::format("_{0}: no template named '{1}' is registered.", member.substr(0, member.size() - 1), name));
+}
+
+}  // namespace
+
 std::shared_ptr<GameConfig> GameConfig::FromJson(const nlohmann::json& json) {
     std::shared_ptr<GameConfig> config = RecordReader::ReadShared<GameConfig>(json);
-    if (const nlohmann::json* canvas = RecordReader::FindMember(json, "MainCanvasTemplate_"); canvas && !canvas->is_null()) {
-        const std::string& name = canvas->get_ref<const std::string&>();
-        config->MainCanvasTemplate_ = Platform::PrefabLibrary::Find(name);
-        if (!config->MainCanvasTemplate_)
-            throw Platform::FormatException(fmt::format("_MainCanvasTemplate: no template named '{0}' is registered.", name));
+    ReadTemplate(json, "MainCanvasTemplate_", config->MainCanvasTemplate_);
+    ReadTemplate(json, "SpriteItemTemplate_", config->SpriteItemTemplate_);
+    ReadTemplate(json, "CollectParticle_", config->CollectParticle_);
+    ReadTemplate(json, "FailTapParticle_", config->FailTapParticle_);
+    if (const nlohmann::json* mask = RecordReader::FindMember(json, "ItemLayerMask_"); mask && !mask->is_null()) {
+        int bits = 0;
+        RecordReader::ReadValue(*mask, bits);
+        config->ItemLayerMask_ = Platform::LayerMask(bits);
     }
+    if (const nlohmann::json* material = RecordReader::FindMember(json, "HighQualitySpriteMaterial_");
+        material && !material->is_null())
+        config->HighQualitySpriteMaterial_ = Platform::Material(material->get<std::string>());
     if (const nlohmann::json* tween = RecordReader::FindMember(json, "SkillButtonIdleAnimationTween_"); tween && !tween->is_null())
         Kivo::Systems::TweenSystem::Helpers::TweenAssetJson::Read(*tween, config->SkillButtonIdleAnimationTween_);
     return config;

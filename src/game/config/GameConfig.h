@@ -6,7 +6,9 @@
 //
 // JSON: the fields below named with a leading underscore ("_SplashDurationRange": {"Min", "Max"});
 // assets by resource name or written in place; "_MainCanvasTemplate" a registered template name;
-// "_SkillButtonIdleAnimationTween" a multi-property tween's settings.
+// "_SkillButtonIdleAnimationTween" a multi-property tween's settings; the templates
+// ("_MainCanvasTemplate", "_SpriteItemTemplate", "_CollectParticle", "_FailTapParticle") registered
+// template names; "_HighQualitySpriteMaterial" a material name; "_ItemLayerMask" the mask's bits.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -21,6 +23,7 @@
 #include "game/config/LevelConfig.h"
 #include "game/ingame/data/CustomCollectBehaviourStore.h"
 #include "game/ingame/ingamecamera/CameraControllerConfig.h"
+#include "game/ingame/itembar/ItemBarConfig.h"
 #include "game/meta/coin/CoinEventConfig.h"
 #include "game/remoteconfig/RemoteDrivenConfig.h"
 #include "game/remoteconfig/parameters/LevelSettingsRemoteConfig.h"
@@ -29,6 +32,8 @@
 #include "kivo/systems/tweensystem/tweens/custom/MultiPropertyTweenSettings.h"
 #include "kivo/systems/uisystem/UIAdminConfig.h"
 #include "kivo/systems/uisystem/ViewControllerContainer.h"
+#include "platform/physics2d/LayerMask.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Prefab.h"
 
 namespace ZuvodoRazidav::Config {
@@ -38,7 +43,10 @@ public:
     template <typename TValue>
     using LevelSettingsValue = RemoteConfig::RemoteDrivenConfig<RemoteConfig::Parameters::LevelSettingsRemoteConfig, TValue>;
 
+    // A sprite renderer on its root: every sprite item of a level is one.
+    std::shared_ptr<const Platform::Prefab> SpriteItemTemplate_;
     std::shared_ptr<const Platform::Prefab> MainCanvasTemplate_;
+    Platform::LayerMask ItemLayerMask_;
     Kivo::Core::Types::Range SplashDurationRange_{3, 6};
     int InitialLevelCount_ = 1;
     int RcLevelOrderApplyMargin_ = 3;
@@ -48,6 +56,7 @@ public:
     bool EliteRoundsItemReduction_ = true;
     bool EliteRoundsFlipLevel_ = true;
     int MinItemsAfterReduction_ = 5;
+    Platform::Material HighQualitySpriteMaterial_;
     std::shared_ptr<const Kivo::Systems::UISystem::ViewControllerContainer> ViewControllerContainer_;
     std::shared_ptr<const Kivo::Systems::UISystem::UIAdminConfig> UIAdminConfig_;
     std::shared_ptr<Config::CommonSpriteLibrary> CommonSpriteLibrary_;
@@ -55,6 +64,9 @@ public:
     float LevelSuccessDelay_ = 1;
     std::shared_ptr<InGame::InGameCamera::CameraControllerConfig> CameraControllerConfig_;
     std::shared_ptr<Config::ItemCollectConfig> ItemCollectConfig_;
+    std::shared_ptr<const Platform::Prefab> CollectParticle_;
+    std::shared_ptr<const Platform::Prefab> FailTapParticle_;
+    std::shared_ptr<InGame::ItemBar::ItemBarConfig> ItemBar_;
     float SkillReminderDelay_ = 15;
     Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings SkillButtonIdleAnimationTween_ =
         Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::Default();
@@ -68,19 +80,25 @@ public:
     std::shared_ptr<InGame::Data::CustomCollectBehaviourStore> CustomCollectBehaviourStore_;
     std::shared_ptr<Meta::Coin::CoinEventConfig> CoinEventConfig_;
 
+    const std::shared_ptr<const Platform::Prefab>& SpriteItemTemplate() const { return SpriteItemTemplate_; }
     const std::shared_ptr<const Platform::Prefab>& MainCanvasTemplate() const { return MainCanvasTemplate_; }
+    Platform::LayerMask ItemLayerMask() const { return ItemLayerMask_; }
     const Kivo::Core::Types::Range& SplashDurationRange() const { return SplashDurationRange_; }
     int InitialLevelCount() const { return InitialLevelCount_; }
     int RcLevelOrderApplyMargin() const { return RcLevelOrderApplyMargin_; }
     float PostLevelInitialDelay() const { return PostLevelInitialDelay_; }
     float MetaEventPostLaunchDelay() const { return MetaEventPostLaunchDelay_; }
     int MinItemsAfterReduction() const { return MinItemsAfterReduction_; }
+    const Platform::Material& HighQualitySpriteMaterial() const { return HighQualitySpriteMaterial_; }
     const auto& ViewControllerContainer() const { return ViewControllerContainer_; }
     const auto& UIAdminConfig() const { return UIAdminConfig_; }
     const auto& CommonSpriteLibrary() const { return CommonSpriteLibrary_; }
     const auto& ButtonFeedbackConfig() const { return ButtonFeedbackConfig_; }
     float LevelSuccessDelay() const { return LevelSuccessDelay_; }
     const auto& CameraControllerConfig() const { return CameraControllerConfig_; }
+    const std::shared_ptr<const Platform::Prefab>& CollectParticle() const { return CollectParticle_; }
+    const std::shared_ptr<const Platform::Prefab>& FailTapParticle() const { return FailTapParticle_; }
+    const auto& ItemBar() const { return ItemBar_; }
     float SkillReminderDelay() const { return SkillReminderDelay_; }
     // A copy: callers change theirs.
     Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings SkillButtonIdleAnimationTween() const {
@@ -110,7 +128,7 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      PostLevelInitialDelay_, MetaEventPostLaunchDelay_, LevelItemReduction_, EliteRoundsItemReduction_,
                      EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
-                     ItemCollectConfig_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, AudioLibrary_, LevelConfig_,
+                     ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, AudioLibrary_, LevelConfig_,
                      EconomyConfig_, LocalizationConfig_)
 
 }  // namespace ZuvodoRazidav::Config

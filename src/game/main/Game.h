@@ -99,9 +99,10 @@ public:
     static void RegisterEntryPoints();
     // Everything back to before the first use (tests).
     static void ResetForTests();
+    // PreInitialize's step 4: the sorting layers, the item layer and the level camera (also tests).
+    static void PreInitializeSceneReferences();
 
 private:
-    static void PreInitializeSceneReferences();
     static void StartOstrelInitializer();
 
     static inline std::shared_ptr<Config::GameConfig> _config;

@@ -6,6 +6,9 @@
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
+#include "platform/physics2d/LayerMask.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/ui/Canvas.h"
@@ -20,7 +23,37 @@ void GameTemplates::BuildMainCanvas(Platform::GameObject& root) {
     scaler->SetReferenceResolution({1080, 1920});
 }
 
+// On the item layer, where the item hit test looks for its colliders.
+void GameTemplates::BuildSpriteItem(Platform::GameObject& root) {
+    root.SetLayer(Platform::LayerMask::NameToLayer("Item"));
+    root.AddComponent<Platform::SpriteRenderer>();
+}
+
+namespace {
+
+// A burst that plays once, on the foreground above the items.
+Platform::Prefab::Builder LevelBurst(Platform::Color color, int count, float speed) {
+    return [=](Platform::GameObject& root) {
+        auto* particles = root.AddComponent<Platform::ParticleSystem>();
+        particles->SetLoop(false);
+        particles->SetDuration(0.5f);
+        particles->SetStartLifetime(0.4f);
+        particles->SetStartSpeed(speed);
+        particles->SetStartSize(0.25f);
+        particles->SetStartColor(color);
+        particles->SetRateOverTime(0);
+        particles->SetBurstCount(count);
+        particles->SetSortingLayerName("Level_Foreground");
+        particles->SetSortingOrder(Platform::SortingPlace::MaxSortingOrder);
+    };
+}
+
+}  // namespace
+
 void GameTemplates::Register() {
+    Platform::PrefabLibrary::Register("Level/SpriteItem", BuildSpriteItem);
+    Platform::PrefabLibrary::Register("Level/CollectParticle", LevelBurst({1.0f, 0.9f, 0.3f, 1.0f}, 16, 1.5f));
+    Platform::PrefabLibrary::Register("Level/FailTapParticle", LevelBurst({1.0f, 1.0f, 1.0f, 0.8f}, 6, 0.8f));
     Platform::PrefabLibrary::Register(
         "UI/MainCanvas",
         BuildMainCanvas,

@@ -16,6 +16,7 @@ public:
     static void Register();
     // The main canvas's root: a canvas scaled with the screen from 1080 × 1920.
     static void BuildMainCanvas(Platform::GameObject& root);
+    static void BuildSpriteItem(Platform::GameObject& root);
 };
 
 }  // namespace ZuvodoRazidav::Main

@@ -37,6 +37,8 @@ public:
     void AddState(std::string name, std::shared_ptr<const AnimationClip> clip);
     int StateCount() const { return static_cast<int>(_states.size()); }
     bool HasState(int layer, int stateNameHash) const;
+    // The short-name hash of the state the first update enters (the first added); 0 without states.
+    int DefaultStateHash() const { return _states.empty() ? 0 : _states.front().hash; }
 
     // The current state of the layer; a zero info before any state runs. Layers other than 0
     // throw ArgumentOutOfRangeException.

@@ -20,9 +20,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "game/ingame/ingamecamera/CameraController.h"
+#include "game/ingame/data/LevelData.h"
 #include "game/ingame/data/SimpleGuid.h"
 #include "game/ingame/session/LevelItemModification.h"
 #include "game/ingame/session/LoadedLevelInfo.h"
@@ -38,9 +40,6 @@
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Task.h"
 
-namespace ZuvodoRazidav::InGame::Data {
-class LevelData;
-}
 
 namespace ZuvodoRazidav::InGame::Session {
 
@@ -110,6 +109,11 @@ public:
     // Whole seconds toward zero; the smallest 32-bit integer for a time that is not finite or does
     // not fit.
     static int WholeSeconds(float seconds);
+
+    // Item reduction for a new play: the id texts of count collectible items (custom ones of that
+    // type too) chosen at random from an unseeded generator, or none at all when count is 0 or
+    // less or the rest would fall below the settings' MinItemsAfterReduction.
+    static std::unordered_set<std::string> SelectItemsToRemove(const Data::LevelData& levelData, int count);
 
     // Tests: the counter back to 0.
     static void ResetCounterForTests() { _sessionCounter = 0; }

@@ -1,8 +1,9 @@
 #pragma once
-// What a meta event hands back to change one item of a level for one session: hide it, or replace
-// its object template or its sprite. The default value changes nothing. A read-only value.
+// What a meta event changes of one item for one session: the item is left out, or built from
+// another template, or shows another sprite. The default value changes nothing.
 
 #include <memory>
+#include <utility>
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Prefab.h"
@@ -19,7 +20,9 @@ public:
           _replacementSprite(std::move(replacementSprite)) {}
 
     bool IsDisabled() const { return _isDisabled; }
+    // Used in place of the item data's template for a template item.
     const std::shared_ptr<const Platform::Prefab>& ReplacementTemplate() const { return _replacementTemplate; }
+    // Used in place of the item's sprite for a sprite item.
     const std::shared_ptr<const Platform::Sprite>& ReplacementSprite() const { return _replacementSprite; }
 
 private:

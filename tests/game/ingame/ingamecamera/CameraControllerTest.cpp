@@ -14,6 +14,16 @@
 #include "kivo/systems/inputsystem/InputAdmin.h"
 #include "kivo/systems/inputsystem/InputLayer.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
+#include "kivo/systems/uisystem/LoadingTemplates.h"
+#include "kivo/systems/uisystem/UIAdmin.h"
+#include "kivo/systems/uisystem/UIAdminConfig.h"
+#include "kivo/systems/uisystem/ViewController.h"
+#include "kivo/systems/uisystem/ViewControllerContainer.h"
+#include "kivo/systems/uisystem/ViewControllerTemplate.h"
+#include "kivo/core/utilities/engine/RectTransformUtilities.h"
+#include "platform/scene/PrefabLibrary.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/input/InputInjection.h"
 #include "platform/object/Exceptions.h"
 #include "platform/resources/SettingsAssets.h"
@@ -274,6 +284,62 @@ TEST_F(CameraControllerTest, SwitchedOffTheStepMovesNothingAndTheGlideResumesAft
     Finger({500, 900});
     Finger({600, 900});
     EXPECT_EQ(controller->Position(), still) << "panning off";
+}
+
+// The gameplay screen and a popup over it, shown without transitions.
+class GameplayScreen : public Kivo::Systems::UISystem::ViewController<> {
+    void Initialize() override {}
+};
+class SomePopup : public Kivo::Systems::UISystem::ViewController<> {
+    void Initialize() override {}
+};
+
+template <typename VC>
+Kivo::Systems::UISystem::ViewControllerTemplate Screen(std::string name) {
+    return Kivo::Systems::UISystem::ViewControllerTemplate::Make<VC>(std::move(name), [](Platform::GameObject& root, VC&) {
+        Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(*static_cast<Platform::RectTransform*>(root.GetTransform()));
+        root.AddComponent<Platform::UI::Canvas>();
+        root.AddComponent<Platform::UI::GraphicRaycaster>();
+        root.AddComponent<Platform::UI::CanvasGroup>();
+    });
+}
+
+TEST_F(CameraControllerTest, APopupFreezesTheGlideUntilItCloses) {
+    using Kivo::Systems::UISystem::UIAdmin;
+    Kivo::Systems::UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
+    auto uiConfig = std::make_shared<Kivo::Systems::UISystem::UIAdminConfig>();
+    uiConfig->LoadingTemplate = Platform::PrefabLibrary::Find(Kivo::Systems::UISystem::LoadingTemplates::LoadingViewName);
+    auto mainCanvas = std::make_shared<const Platform::Prefab>(
+        "MainCanvas", [](Platform::GameObject& root) { root.AddComponent<Platform::UI::Canvas>(); }, Platform::Prefab::Root::UI);
+    UIAdmin::Initialize(uiConfig,
+                        std::make_shared<Kivo::Systems::UISystem::ViewControllerContainer>(
+                            std::vector{Screen<GameplayScreen>("Gameplay"), Screen<SomePopup>("Popup")}),
+                        mainCanvas, nullptr);
+    UIAdmin::Show<GameplayScreen>();
+    RunFrames(2);
+    ASSERT_FALSE(UIAdmin::IsPopupActive());
+
+    config->InitialSize_ = 10;
+    auto controller = MakeSettled(400, 400);
+    Finger({500, 900});
+    Finger({530, 900});
+    Finger({560, 900});
+    Lift();
+    ASSERT_TRUE(controller->IsAutoMoving());
+    auto* popup = UIAdmin::Show<SomePopup>();
+    ASSERT_TRUE(UIAdmin::IsPopupActive());
+    const Vector2 frozen = controller->Position();
+    RunFrames(5);
+    EXPECT_EQ(controller->Position(), frozen);
+    EXPECT_EQ(CameraXY(), frozen);
+    EXPECT_TRUE(controller->IsAutoMoving());
+
+    UIAdmin::Hide(popup);
+    for (int frame = 0; frame < 30 && UIAdmin::IsPopupActive(); ++frame) RunFrames(1);
+    ASSERT_FALSE(UIAdmin::IsPopupActive());
+    RunFrames(1);
+    EXPECT_NE(controller->Position(), frozen) << "the glide resumes";
+    UIAdmin::ResetForTests();
 }
 
 TEST_F(CameraControllerTest, DisposeRemovesTheStepAndDestroyingTheCameraDisposes) {
