@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/io/ByteOrderMark.h"
@@ -57,7 +59,40 @@ void LinkThenUnlink(const std::filesystem::path& source, const std::filesystem::
     if (::unlink(source.c_str()) != 0) ThrowIOError("move", source, errno, detail);
 }
 
+// DateTime ticks and the file system's seconds and nanoseconds since 1970, both ways.
+DateTime ToDateTime(const timespec& time) {
+    const std::int64_t ticks = DateTime::UnixEpochTicks + static_cast<std::int64_t>(time.tv_sec) * DateTime::TicksPerSecond +
+                               static_cast<std::int64_t>(time.tv_nsec) / 100;
+    return DateTime(std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks), DateTimeKind::Utc);
+}
+
+timespec ToTimespec(const DateTime& time) {
+    const std::int64_t sinceEpoch = time.Ticks() - DateTime::UnixEpochTicks;
+    std::int64_t seconds = sinceEpoch / DateTime::TicksPerSecond;
+    std::int64_t rest = sinceEpoch % DateTime::TicksPerSecond;
+    if (rest < 0) {
+        --seconds;
+        rest += DateTime::TicksPerSecond;
+    }
+    timespec result{};
+    result.tv_sec = static_cast<time_t>(seconds);
+    result.tv_nsec = static_cast<long>(rest * 100);
+    return result;
+}
+
 }  // namespace
+
+DateTime File::GetLastWriteTimeUtc(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) ThrowIOError("read the last write time of", path, errno);
+    return ToDateTime(status.st_mtim);
+}
+
+void File::SetLastWriteTimeUtc(const std::filesystem::path& path, const DateTime& time) {
+    // The access time stays as it is.
+    const timespec times[2] = {{0, UTIME_OMIT}, ToTimespec(time)};
+    if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) ThrowIOError("set the last write time of", path, errno);
+}
 
 bool File::Exists(const std::filesystem::path& path) {
     struct stat info {};

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/lang/DateTime.h"
+
 namespace Platform::IO {
 
 class File {
@@ -21,6 +23,12 @@ public:
     // Creates the file (emptying one that exists), writes the bytes and returns once they are on
     // the disk (fsync). On failure the file may be left partly written.
     static void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
+
+    // When the file was last written, as a UTC time (kind Utc), to the file system's precision
+    // (100 ns at best). A missing file throws.
+    static DateTime GetLastWriteTimeUtc(const std::filesystem::path& path);
+    // Sets it; a time of another kind is taken as UTC, as it stands.
+    static void SetLastWriteTimeUtc(const std::filesystem::path& path, const DateTime& time);
 
     // A missing file counts as deleted.
     static void Delete(const std::filesystem::path& path);

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleDrawing.h"
 #include "platform/render/RenderChanges.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture2D.h"
@@ -100,6 +101,7 @@ const RenderTarget& SceneRenderer::Frame() const {
 
 void SceneRenderer::Reset() {
     ScreenCapture::Reset();
+    RenderTexture::Reset();
     _frame.reset();
     _view.reset();
     _viewCurrent = false;

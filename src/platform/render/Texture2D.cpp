@@ -7,16 +7,29 @@
 #include "platform/object/Exceptions.h"
 #include "platform/render/PixelBlend.h"
 #include "platform/render/RenderChanges.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/ScreenCapture.h"
 
 namespace Platform {
 
 Texture2D::Texture2D(int width, int height) { Reinitialize(width, height); }
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/) : _format(format) {
+    Reinitialize(width, height);
+}
+
+void Texture2D::KeepFormat(std::span<Color32> pixels) const {
+    if (_format != TextureFormat::RGB24) return;
+    for (Color32& pixel : pixels) pixel.a = 255;
+}
 
 void Texture2D::Reinitialize(int width, int height) {
     if (!IsValidSize(width, height))
         throw ArgumentException(
             fmt::format("A texture is 1 to {0} pixels on each side, not {1} x {2}.", MaxSize, width, height));
     _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32{});
+    KeepFormat(_pixels);
     _width = width;
     _height = height;
     PixelsReplaced();
@@ -27,6 +40,7 @@ void Texture2D::Adopt(int width, int height, std::vector<Color32>&& pixels) {
         pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         throw ArgumentException("A decoded picture does not match its size.");
     _pixels = std::move(pixels);
+    KeepFormat(_pixels);
     _width = width;
     _height = height;
     PixelsReplaced();
@@ -37,10 +51,12 @@ void Texture2D::SetPixels32(std::span<const Color32> pixels) {
         throw ArgumentException(
             fmt::format("The texture has {0} pixels, {1} were given.", _pixels.size(), pixels.size()));
     std::copy(pixels.begin(), pixels.end(), _pixels.begin());
+    KeepFormat(_pixels);
     PixelsReplaced();
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
+    KeepFormat(std::span<Color32>(&color, 1));
     const std::size_t index = IndexOf(x, y);
     Color32& pixel = _pixels[index];
     if (pixel == color) return;
@@ -65,6 +81,12 @@ std::span<Color32> Texture2D::PixelData() {
 void Texture2D::Apply() {
     _stale = true;
     RenderChanges::Note();
+}
+
+void Texture2D::ReadPixels(const RectInt& source, int destX, int destY) {
+    const RenderTexture* active = RenderTexture::Active();
+    ScreenCapture::ReadPixels(active ? active->Target() : SceneRenderer::Current().Frame(), source, *this, destX, destY);
+    KeepFormat(_pixels);
 }
 
 const Color32* Texture2D::PremultipliedTexels() const {

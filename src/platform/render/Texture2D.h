@@ -1,8 +1,8 @@
 #pragma once
 // A picture in memory: width × height RGBA pixels of four bytes, straight alpha. Pixel (0, 0) is
 // the lower-left one and rows run upwards, so GetPixels32 starts with the bottom row. A new
-// texture is transparent black. Every pixel access checks its coordinates and throws
-// ArgumentException outside the picture.
+// texture is transparent black (opaque black without alpha, TextureFormat.h). Every pixel access
+// checks its coordinates and throws ArgumentException outside the picture.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,8 @@
 #include "platform/object/Object.h"
 #include "platform/render/Color.h"
 #include "platform/render/Color32.h"
+#include "platform/render/RectInt.h"
+#include "platform/render/TextureFormat.h"
 
 namespace Platform {
 
@@ -31,6 +33,10 @@ public:
 
     // Throws ArgumentException unless both sides are 1..MaxSize.
     Texture2D(int width, int height);
+    // The renderer keeps no mipmaps, so mipChain only says what the caller asked for.
+    Texture2D(int width, int height, TextureFormat format, bool mipChain);
+
+    TextureFormat Format() const { return _format; }
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -69,6 +75,12 @@ public:
     // Makes writes through the writable view show: the software renderer has nothing to upload.
     void Apply();
 
+    // The pixels of source in the active render texture (RenderTexture.h), or in the last frame
+    // drawn when none is active, to (destX, destY) of this texture; they show after Apply. Throws
+    // ArgumentException unless source lies within the target and fits here, and
+    // InvalidOperationException when nothing is active and no frame has been drawn.
+    void ReadPixels(const RectInt& source, int destX, int destY);
+
     static bool IsValidSize(int width, int height) {
         return width >= 1 && height >= 1 && width <= MaxSize && height <= MaxSize;
     }
@@ -82,9 +94,12 @@ private:
     // The premultiplied copy made anew from the pixels, and the drawing's change count bumped.
     void PixelsReplaced() const;
     void RefreshIfStale() const { if (_stale) PixelsReplaced(); }
+    // A texture without alpha makes every pixel opaque.
+    void KeepFormat(std::span<Color32> pixels) const;
 
     int _width = 0;
     int _height = 0;
+    TextureFormat _format = TextureFormat::RGBA32;
     std::vector<Color32> _pixels;
     mutable std::vector<Color32> _premultiplied;
     mutable std::vector<RowInk> _ink;
