@@ -1,6 +1,8 @@
 #include "game/main/GameTemplates.h"
 
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
+#include "game/ingame/itembar/FakeItemObject.h"
+#include "game/ingame/itembar/ItemBar.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
@@ -64,6 +66,8 @@ void GameTemplates::Register() {
     UI::ViewControllers::Gameplay::GameplayViewController::RegisterTemplate();
     UI::ViewControllers::LevelSuccess::LevelSuccessViewController::RegisterTemplate();
     UI::ViewControllers::RateUsViewController::RegisterTemplate();
+    InGame::ItemBar::ItemBar::RegisterTemplate();
+    InGame::ItemBar::FakeItemObject::RegisterTemplate();
 }
 
 }  // namespace ZuvodoRazidav::Main

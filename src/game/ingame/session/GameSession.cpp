@@ -11,7 +11,18 @@
 #include "game/config/GameConfig.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/session/GameSessionAdmin.h"
+#include "game/ingame/session/GameplayScreenshotCapture.h"
+#include "game/ingame/session/ItemOperations.h"
+#include "game/ingame/session/LevelFlipHelper.h"
 #include "game/ingame/session/LevelOperations.h"
+#include "game/ingame/itembar/ItemBar.h"
+#include "game/haptic/HapticPatternConfigExtensions.h"
+#include "game/meta/coin/CoinEvent.h"
+#include "game/persistentdata/KivoSaveDataExtensions.h"
+#include "kivo/systems/audiosystem/Extensions.h"
+#include "kivo/systems/tweensystem/tweens/custom/MultiPropertyTweenExtensions.h"
+#include "platform/lang/GuidLayout.h"
+#include "platform/object/TypeName.h"
 #include "game/main/Ads.h"
 #include "game/main/Game.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
@@ -89,10 +100,16 @@ void GameSession::Construct(std::shared_ptr<Data::LevelData> levelData, std::str
     _loadedLevelInfo = std::move(loadedLevelInfo);
     Log("Starting game session. Bundle: " + _bundlePath);
     _persistentLevelSaveData = &persistentLevelSaveData;
+    // 3
+    const bool isLevelFlipped = LevelFlipHelper::ShouldFlipLevel(*levelData);
+    Log(fmt::format("Level flip state: {0}", isLevelFlipped ? "True" : "False"));
     // 4
     _levelData = std::move(levelData);
+    _items.reserve(_levelData->Items().size());
+    _itemDictionary.reserve(_levelData->Items().size());
     _particlePool = std::make_unique<Kivo::Core::Tools::ParticlePool>();
     _startUpQueue = std::make_unique<Kivo::Core::Tools::Queue::EventQueue>();
+    _clickRecorder = std::make_unique<Analytics::ClickRecorder>();
     _focusSubscription =
         Kivo::Core::Tools::ApplicationFocusChangeHandler::ApplicationFocusChanged.Add(this, &GameSession::OnApplicationFocusChanged);
     // 5
@@ -102,24 +119,30 @@ void GameSession::Construct(std::shared_ptr<Data::LevelData> levelData, std::str
     const std::shared_ptr<LevelSaveDataV2> record = _persistentLevelSaveData->Value();
     const bool resumed = IsResumedPlay(record);
     _removedItemIds = BuildRemovedItemIds(record, resumed, resumed ? 0 : RequestedRemovalCount());
-    _collectableCount = _remainingCollectables - CountRemovedCollectables(_removedItemIds);
+    _collectableCount = _remainingCollectables - CountRemovedCollectables();
     _remainingCollectables = _collectableCount;
+    // 10, 11
+    _levelBackground = ItemOperations::CreateLevelBackground(_levelData->BackgroundSprite(), isLevelFlipped);
+    _inputController = std::make_unique<Item::ItemInputController>(
+        _particlePool.get(), [this](Platform::Vector3 worldPosition) { OnFailTap(worldPosition); });
     // 12
     GameSessionAdmin::Register(this);
     Meta::MetaEventAdmin::DispatchSessionStarted(this);
-    // 13, 14
+    // 13 to 16
     const int highestSortingOrder = HighestSortingOrder();
-    (void)highestSortingOrder;
     CollectModifications();
-    // 17
+    PlaceItems(isLevelFlipped, highestSortingOrder);
+    // 17, 18
     float elapsedTime = 0;
-    if (!resumed) {
-        auto fresh = std::make_shared<LevelSaveDataV2>(_levelData->Id(), std::move(bundleName));
-        fresh->RemovedItemIds = _removedItemIds;
-        _persistentLevelSaveData->SetValue(fresh);
-    } else {
+    if (resumed) {
+        RestoreProgress(record);
         elapsedTime = record->ElapsedTime;
+    } else {
+        auto fresh = std::make_shared<LevelSaveDataV2>(_levelData->Id(), std::move(bundleName));
+        fresh->RemovedItemIds.assign(_removedItemIds.begin(), _removedItemIds.end());
+        _persistentLevelSaveData->SetValue(fresh);
     }
+    _elapsedTimeTracker = std::make_unique<SessionElapsedTimeTracker>(elapsedTime);
     // 19 to 23
     ShowGameplayScreen();
     if (const auto& library = Config().AudioLibrary())
@@ -130,7 +153,7 @@ void GameSession::Construct(std::shared_ptr<Data::LevelData> levelData, std::str
     StartLevelStateValidationLoop().Forget();
     Main::Ads::ShowBanner();
     // 24
-    Log(fmt::format("Session started. Items: {0}, Collectables: {1}, ", 0, _collectableCount) +
+    Log(fmt::format("Session started. Items: {0}, Collectables: {1}, ", _items.size(), _collectableCount) +
         fmt::format("Resumed: {0}, Elapsed: {1:.1f}s", resumed ? "True" : "False", elapsedTime));
 }
 
@@ -145,24 +168,30 @@ int GameSession::RequestedRemovalCount() const {
     return Config().LevelItemReductionCount().Resolve();
 }
 
-std::vector<std::string> GameSession::BuildRemovedItemIds(const std::shared_ptr<LevelSaveDataV2>& record, bool resumed,
-                                                          int requested) const {
+std::unordered_set<std::string> GameSession::BuildRemovedItemIds(const std::shared_ptr<LevelSaveDataV2>& record,
+                                                                 bool resumed, int requested) const {
     if (resumed) {
-        std::vector<std::string> stored = record->RemovedItemIds;
+        std::unordered_set<std::string> stored(record->RemovedItemIds.begin(), record->RemovedItemIds.end());
         Log(fmt::format("[ItemReduction] Resuming level - using saved RemovedItemIds: {0}", stored.size()));
         return stored;
     }
-    Log(fmt::format("[ItemReduction] No items to remove (requested: {0})", requested));
-    return {};
+    if (requested < 1) {
+        Log(fmt::format("[ItemReduction] No items to remove (requested: {0})", requested));
+        return {};
+    }
+    std::unordered_set<std::string> selected = SelectItemsToRemove(*_levelData, requested);
+    Log(fmt::format("[ItemReduction] New level - selected {0} items to remove (requested: {1})", selected.size(), requested));
+    return selected;
 }
 
-int GameSession::CountRemovedCollectables(const std::vector<std::string>& removedItemIds) const {
+// Only what the count of step 5 counted may come off it: a removed collectible with a custom
+// collect key was never counted.
+int GameSession::CountRemovedCollectables() const {
     int count = 0;
     for (const Data::LevelItemData& item : _levelData->Items()) {
         const auto& itemData = item.GetItemData();
         if (!itemData || !itemData->IsCollectible() || itemData->HasCustomCollectBehaviour()) continue;
-        if (std::find(removedItemIds.begin(), removedItemIds.end(), item.Id().ToString()) != removedItemIds.end())
-            ++count;
+        if (_removedItemIds.contains(item.Id().ToString())) ++count;
     }
     return count;
 }
@@ -189,6 +218,87 @@ void GameSession::CollectModifications() {
     }
 }
 
+void GameSession::PlaceItems(bool isLevelFlipped, int highestSortingOrder) {
+    std::unordered_map<Data::SimpleGuid, Platform::GameObject*> objects;
+    objects.reserve(_levelData->Items().size());
+    for (const Data::LevelItemData& item : _levelData->Items()) {
+        // Counting the collectibles has logged an item without item data already.
+        if (!item.GetItemData() || _removedItemIds.contains(item.Id().ToString())) continue;
+        const auto modification = _modifications.find(item.Id());
+        const LevelItemModification none;
+        const LevelItemModification& change = modification == _modifications.end() ? none : modification->second;
+        if (change.IsDisabled()) continue;
+        const Data::LevelItemData data = isLevelFlipped ? LevelFlipHelper::CreateFlippedItemData(item) : item;
+        objects.emplace(item.Id(), ItemOperations::CreateLevelItem(data, true, highestSortingOrder,
+                                                                   change.ReplacementTemplate(), change.ReplacementSprite()));
+    }
+    for (const Data::LevelItemData& item : _levelData->Items()) {
+        if (_removedItemIds.contains(item.Id().ToString())) continue;
+        const auto object = objects.find(item.Id());
+        if (object == objects.end() || !object->second) continue;
+        const Data::LevelItemData data = isLevelFlipped ? LevelFlipHelper::CreateFlippedItemData(item) : item;
+        Item::ItemInstance instance = CreateItemInstance(object->second, data);
+        _items.push_back(instance);
+        _itemDictionary.insert_or_assign(item.Id(), instance);
+    }
+}
+
+Item::ItemInstance GameSession::CreateItemInstance(Platform::GameObject* sceneObject,
+                                                   const Data::LevelItemData& levelItemData) {
+    return Item::ItemInstance(
+        sceneObject, levelItemData, &_itemDictionary,
+        [this](const Item::ItemInstance& item, Platform::Vector3) { OnItemClick(item); }, nullptr, _particlePool.get());
+}
+
+void GameSession::RestoreProgress(const std::shared_ptr<LevelSaveDataV2>& record) {
+    std::vector<std::string> missingNames;
+    for (int i = static_cast<int>(record->CollectedLevelItemIds.size()) - 1; i >= 0; --i) {
+        const std::string id = record->CollectedLevelItemIds[static_cast<std::size_t>(i)];
+        const std::optional<Platform::Guid> guid = Platform::GuidLayout::TryParse(id);
+        // Only a damaged record holds such a text: the entry goes, the rest is restored.
+        if (!guid) {
+            LogError("Could not read collected item ID '" + id + "' when restoring save data; the entry is dropped.");
+            record->RemoveAt(i);
+            continue;
+        }
+        if (const auto found = _itemDictionary.find(Data::SimpleGuid(*guid)); found != _itemDictionary.end()) {
+            found->second.SetCollected();
+            if (!found->second.ItemData()->HasCustomCollectBehaviour()) --_remainingCollectables;
+            continue;
+        }
+        const auto& names = record->CollectedItemDataNames;
+        const std::string name = static_cast<std::size_t>(i) < names.size() ? names[static_cast<std::size_t>(i)] : std::string();
+        if (name.find_first_not_of(" \t\r\n") == std::string::npos) {
+            Log("Could not find item data name for collected item ID '" + id + "' when restoring save data.");
+            continue;
+        }
+        Log("Could not find item instance for collected item ID '" + id + "' (item data name: '" + name +
+            "') when restoring save data.");
+        missingNames.push_back(name);
+        record->RemoveAt(i);
+    }
+    for (const std::string& name : missingNames) {
+        const auto stand_in = std::find_if(_items.begin(), _items.end(), [&name](const Item::ItemInstance& item) {
+            return !item.IsCollected() && item.ItemData()->Name() == name;
+        });
+        if (stand_in == _items.end()) {
+            LogError("Could not find uncollected item instance with data name '" + name +
+                     "' to map missing collected item when restoring save data.");
+            continue;
+        }
+        stand_in->SetCollected();
+        record->Add(stand_in->LevelItemData());
+        if (!stand_in->ItemData()->HasCustomCollectBehaviour()) --_remainingCollectables;
+        Log("Mapped missing collected item data name '" + name + "' to uncollected item instance with ID " +
+            fmt::format("'{0}'.", stand_in->LevelItemData().Id().ToString()));
+    }
+    _persistentLevelSaveData->SetValue(record);
+    if (!record->ItemCollectionTimes) record->ItemCollectionTimes = CollectionTimes();
+    Log(fmt::format("Restored {0} collected items, ", record->CollectedLevelItemIds.size()) +
+        fmt::format("{0} collection times, and ", record->ItemCollectionTimes->Count()) +
+        fmt::format("{0:.1f}s elapsed time from save data", record->ElapsedTime));
+}
+
 void GameSession::ShowGameplayScreen() {
     _gameplayViewController = UIAdmin::Show<GameplayScreen>(GameplayScreen::InGameViewData{this});
 }
@@ -213,7 +323,7 @@ void GameSession::QueueStartUpPopups() {
 
 // ---- members
 
-Platform::CancellationToken GameSession::CancellationToken() {
+Platform::CancellationToken GameSession::CancellationToken() const {
     if (_isCancelled) return CancelledToken();
     if (!_cancellationTokenSource) _cancellationTokenSource.emplace();
     return _cancellationTokenSource->Token();
@@ -223,9 +333,36 @@ void GameSession::NotifySkillUsed() {
     if (OnAnySkillUsed.Count() > 0) OnAnySkillUsed.Invoke();
 }
 
-void GameSession::FlushClickData() {}
+float GameSession::GetCurrentElapsedTime() const { return _elapsedTimeTracker ? _elapsedTimeTracker->ElapsedTime() : 0; }
 
-void GameSession::PersistElapsedTime() {}
+ItemBar::ItemBar* GameSession::ItemBar() const {
+    GameplayScreen* screen = GameplayViewController();
+    return screen ? screen->ItemBar() : nullptr;
+}
+
+bool GameSession::IsLevelFlipped() const { return LevelFlipHelper::ShouldFlipLevel(*_levelData); }
+
+std::vector<Item::ItemInstance> GameSession::GetUncollectedItems() const {
+    std::vector<Item::ItemInstance> uncollected;
+    for (const Item::ItemInstance& item : _items)
+        if (!item.IsCollected()) uncollected.push_back(item);
+    return uncollected;
+}
+
+void GameSession::FlushClickData() {
+    if (!_clickRecorder || !_clickRecorder->ShouldFlush() || !_levelData) return;
+    Analytics::ClickRecorder::Summary summary = _clickRecorder->Flush();
+    const bool isArena = Meta::EliteRounds::EliteRoundsEvent::IsActive();
+    Analytics::Tracker::LevelClickSummaryEvent(_levelData->Id(), Analytics::Tracker::GetLevelOrRoundNumber(), isArena,
+                                               isArena ? Meta::EliteRounds::EliteRoundsEvent::RoundNumber() : 0,
+                                               summary.failCount, summary.positions, &summary.clicksPerItem);
+}
+
+void GameSession::PersistElapsedTime() {
+    const std::shared_ptr<LevelSaveDataV2>& record = _persistentLevelSaveData->Value();
+    if (!record || !Platform::AsciiText::EqualsIgnoringCase(record->LevelId(), _levelData->Id())) return;
+    PersistentData::KivoSaveDataExtensions::SetElapsedPersistent(*_persistentLevelSaveData, GetCurrentElapsedTime());
+}
 
 void GameSession::OnApplicationFocusChanged(bool hasFocus) {
     if (hasFocus) return;
@@ -268,19 +405,146 @@ void GameSession::Destroy() {
     FlushClickData();
     Log(fmt::format("Session destroying. Collected: {0}/{1}, ", _collectableCount - _remainingCollectables,
                     _collectableCount) +
-        fmt::format("Elapsed: {0:.1f}s, Paused: {1:.1f}s, ", 0.0f, 0.0f) +
+        fmt::format("Elapsed: {0:.1f}s, Paused: {1:.1f}s, ", GetCurrentElapsedTime(),
+                    _elapsedTimeTracker ? _elapsedTimeTracker->TotalPausedDuration() : 0.0f) +
         fmt::format("Success: {0}", _levelSuccessCalled ? "True" : "False"));
-    // 4, 5
+    // 4 to 6
     Main::Ads::HideBanner();
     PersistElapsedTime();
+    if (_elapsedTimeTracker) _elapsedTimeTracker->Dispose();
+    // 7 to 9
+    if (Platform::GameObject* background = _levelBackground.GetOrNull()) Platform::Destroy(background);
+    for (const Item::ItemInstance& item : _items) item.Destroy();
+    if (ItemBar::ItemBar* bar = ItemBar()) bar->Dispose();
     // 10
     if (const auto& audio = Main::Game::AudioSession()) audio->StopMusic();
+    // 11
+    // CONTENT: bundle unload
     // 12
+    if (_inputController) _inputController->Dispose();
     _particlePool->Dispose();
     if (_cameraController) _cameraController->Dispose();
     // 13, 14
     CancelCts();
     Meta::MetaEventAdmin::DispatchSessionEnded(this);
+}
+
+// ---- collecting
+
+void GameSession::OnItemClick(const Item::ItemInstance& itemInstance) {
+    const std::shared_ptr<Data::ItemData>& itemData = itemInstance.ItemData();
+    Log(fmt::format("Item clicked: {0}, RemainingBefore: {1}", itemData->Name(), _remainingCollectables));
+    if (itemData->HasCustomCollectBehaviour()) {
+        const auto& store = Config().CustomCollectBehaviourStore();
+        Data::ItemCustomCollectBehaviour* behaviour = store ? store->Resolve(itemData->CustomCollectKey()) : nullptr;
+        if (!behaviour) {
+            Kivo::Core::Logging::KivoLogger::Error("No CustomCollectBehaviour for key '" + itemData->CustomCollectKey() +
+                                                   "' on item '" + itemData->Name() + "'",
+                                                   itemData.get());
+            return;
+        }
+        Log("Custom collect behaviour triggered: " + Platform::RuntimeTypeName(typeid(*behaviour)));
+        // Not awaited: the behaviour's flow is bound to the session's token through its own waits.
+        behaviour->Collect(this, itemInstance.SceneObject()).Forget();
+    } else {
+        if (_remainingCollectables == 1)
+            if (GameplayScreen* screen = GameplayViewController()) screen->SetInteractable_Temp(false);
+        if (const auto& library = Config().AudioLibrary())
+            Kivo::Systems::AudioSystem::Extensions::TryPlayInSession(library->Collect(), Main::Game::AudioSession());
+        if (const auto& haptic = Config().Haptic()) Haptic::HapticPatternConfigExtensions::TryPlay(haptic->ItemCollect());
+        _isCollecting = true;
+        // Counted before the screen hears of it: without a card for the item, the screen calls
+        // back at once, and that call must see the last collectible gone.
+        --_remainingCollectables;
+        PersistentData::LevelRecording::IncrementItemsCollected();
+        if (GameplayScreen* screen = GameplayViewController())
+            screen->OnItemCollect(itemInstance, [self = shared_from_this()] { self->OnItemCollectComplete(); });
+        else
+            OnItemCollectComplete();
+        itemInstance.Collect();
+    }
+    StoreCollect(itemInstance);
+}
+
+void GameSession::StoreCollect(const Item::ItemInstance& itemInstance) {
+    if (Data().IsInitialLevelState()) return;
+    const std::shared_ptr<LevelSaveDataV2>& record = _persistentLevelSaveData->Value();
+    if (KivoAssert::IsTrue(record != nullptr, "Level save data should not be null when collecting an item")) {
+        LogError("Save data is null during item collection");
+        return;
+    }
+    const std::string id = itemInstance.LevelItemData().Id().ToString();
+    const auto& collected = record->CollectedLevelItemIds;
+    if (KivoAssert::IsTrue(std::find(collected.begin(), collected.end(), id) == collected.end(),
+                           "Item ID already collected in save data")) {
+        LogError("Duplicate item collection attempted: " + id);
+        return;
+    }
+    if (!record->ItemCollectionTimes) record->ItemCollectionTimes = CollectionTimes();
+    record->ItemCollectionTimes->Set(id, WholeSeconds(GetCurrentElapsedTime()));
+    _clickRecorder->OnItem(id);
+    PersistentData::KivoSaveDataExtensions::CollectItemPersistent(*_persistentLevelSaveData, itemInstance.LevelItemData());
+}
+
+void GameSession::OnItemCollectComplete() {
+    _isCollecting = false;
+    ++_collectedItemCount;
+    OnItemCollected.Invoke(_collectedItemCount);
+    if (_remainingCollectables < 1) {
+        if (GameplayScreen* screen = GameplayViewController()) screen->SetInteractable_Temp(false);
+        LevelSuccess();
+    }
+}
+
+void GameSession::OnFailTap(Platform::Vector3 worldPosition) {
+    if (_clickRecorder) _clickRecorder->OnFail(worldPosition);
+}
+
+// ---- bonus coin
+
+void GameSession::SpawnBonusCoin(Platform::Vector2 position) {
+    Log(fmt::format("Bonus coin spawned at {0}", position.ToString()));
+    const auto& config = Config().CoinEventConfig();
+    if (!config || !config->ItemData()) {
+        LogError("No coin item data to spawn a bonus coin");
+        return;
+    }
+    const Data::LevelItemData coinData(config->ItemData(), position, 0, false, Data::SimpleGuid::New(), Data::SimpleGuid(),
+                                       false, 0, Platform::Vector2{0, 0}, nullptr);
+    Platform::GameObject* coinObject = ItemOperations::CreateLevelItem(coinData, false, -1);
+    Item::ItemInstance coin = CreateItemInstance(coinObject, coinData);
+    _items.push_back(coin);
+    _itemDictionary.insert_or_assign(coinData.Id(), coin);
+    const Platform::CancellationToken destroyToken = coinObject->GetTransform()->GetCancellationTokenOnDestroy();
+    Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenExtensions::TweenMulti(coinObject->GetTransform(), nullptr,
+                                                                                         config->CoinSpawnTween())
+        .AddCancellationToken(destroyToken);
+    BonusCoinDestroyRoutine(coin, destroyToken).Forget();
+}
+
+Platform::Task<> GameSession::BonusCoinDestroyRoutine(Item::ItemInstance coin, Platform::CancellationToken destroyToken) {
+    std::shared_ptr<GameSession> self = shared_from_this();
+    const float duration = Meta::Coin::CoinEvent::CollectableCoinDisplayDuration();
+    Platform::CancellationTokenSource linked =
+        Platform::CancellationTokenSource::CreateLinkedTokenSource(CancellationToken(), destroyToken);
+    try {
+        co_await Platform::Delay(duration, Platform::DelayType::DeltaTime, Platform::Loop::Phase::Update, linked.Token());
+    } catch (const Platform::OperationCanceledException&) {
+        co_return;
+    }
+    if (KivoAssert::IsTrue(!coin.IsCollected(), "Item instance was destroyed before destroy routine started")) {
+        LogError("Bonus coin already destroyed before routine completed");
+        co_return;
+    }
+    std::erase(_items, coin);
+    _itemDictionary.erase(coin.LevelItemData().Id());
+    if (const auto& config = Config().CoinEventConfig(); config && config->IdleDestroyParticle()) {
+        const auto effect = _particlePool->Get(config->IdleDestroyParticle());
+        if (Platform::GameObject* root = effect.Root())
+            root->GetTransform()->SetPosition(coin.SceneObject()->GetTransform()->Position());
+    }
+    coin.Destroy();
+    Log("Bonus coin destroyed");
 }
 
 // ---- success
@@ -306,10 +570,12 @@ Platform::Task<> GameSession::LevelSuccessAsync(bool isSkipped) {
     // 1
     if (GameplayScreen* screen = GameplayViewController()) screen->SetInteractable_Temp(false);
     if (_cameraController) _cameraController->Dispose();
-    // 3
+    if (_inputController) _inputController->Dispose();
+    // 2, 3
+    co_await GameplayScreenshotCapture::Capture(_levelData->Name());
     Main::Ads::HideBanner();
     // 4
-    const float elapsedTime = 0;
+    const float elapsedTime = GetCurrentElapsedTime();
     const std::shared_ptr<LevelSaveDataV2>& record = _persistentLevelSaveData->Value();
     const std::string collectionTimes =
         SerializeItemCollectionTimes(record ? record->ItemCollectionTimes : std::optional<CollectionTimes>());
@@ -327,6 +593,7 @@ Platform::Task<> GameSession::LevelSuccessAsync(bool isSkipped) {
     AdvanceProgress(elapsedTime, stars, isSkipped);
     if (!isSkipped) {
         PersistentData::LevelRecording::AddCompletionTimestamp();
+        // CONTENT: preload
         ShowLevelSuccess(stars).Forget();
     }
     // 10 to 13
@@ -357,7 +624,7 @@ Platform::Task<> GameSession::ShowLevelSuccess(int earnedStars) {
     if (const auto& audio = Main::Game::AudioSession()) audio->StopMusic();
     UI::ViewControllers::LevelSuccess::LevelSuccessViewController::Data data;
     data.LevelEndSprite = _levelData->LevelEndImage();
-    data.ElapsedTime = 0;
+    data.ElapsedTime = GetCurrentElapsedTime();
     data.LevelInfo = _loadedLevelInfo;
     data.LevelName = _levelData->Name();
     data.EarnedStars = earnedStars;
@@ -374,7 +641,10 @@ Platform::Task<> GameSession::ShowRateUsAndWait() {
 
 void GameSession::ValidateLevelState() {
     if (_levelSuccessCalled) return;
-    const int actual = 0;
+    const int actual = static_cast<int>(std::count_if(_items.begin(), _items.end(), [](const Item::ItemInstance& item) {
+        const auto& itemData = item.ItemData();
+        return itemData->IsCollectible() && !item.IsCollected() && !itemData->HasCustomCollectBehaviour();
+    }));
     if (actual != _remainingCollectables) {
         LogError(fmt::format("Level state mismatch detected! Tracked remaining: {0}, ", _remainingCollectables) +
                  fmt::format("Actual uncollected: {0}. ", actual) + "Correcting tracked value.");

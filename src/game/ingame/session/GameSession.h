@@ -23,11 +23,15 @@
 #include <unordered_set>
 #include <vector>
 
+#include "game/analytics/ClickRecorder.h"
 #include "game/ingame/ingamecamera/CameraController.h"
+#include "game/ingame/item/ItemInputController.h"
+#include "game/ingame/item/ItemInstance.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/data/SimpleGuid.h"
 #include "game/ingame/session/LevelItemModification.h"
 #include "game/ingame/session/LoadedLevelInfo.h"
+#include "game/ingame/session/SessionElapsedTimeTracker.h"
 #include "game/persistentdata/LevelSaveDataV2.h"
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 #include "kivo/core/logging/DomainLogger.h"
@@ -35,11 +39,17 @@
 #include "kivo/core/tools/pool/ParticlePool.h"
 #include "kivo/core/tools/queue/EventQueue.h"
 #include "platform/object/Event.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/object/Ref.h"
 #include "platform/task/CancellationToken.h"
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/Task.h"
 
+
+namespace ZuvodoRazidav::InGame::ItemBar {
+class ItemBar;
+}
 
 namespace ZuvodoRazidav::InGame::Session {
 
@@ -65,6 +75,19 @@ public:
     const std::string& SessionId() const { return _sessionId; }
     int RemainingCollectables() const { return _remainingCollectables; }
     int CollectableCount() const { return _collectableCount; }
+    SessionElapsedTimeTracker* ElapsedTimeTracker() const { return _elapsedTimeTracker.get(); }
+    // The play clock's time in seconds.
+    float GetCurrentElapsedTime() const;
+    Item::ItemInputController* InputController() const { return _inputController.get(); }
+    // The gameplay screen's item bar; none without the screen.
+    ItemBar::ItemBar* ItemBar() const;
+    // Every placed item in level order, bonus coins appended (live, not a copy).
+    std::vector<Item::ItemInstance>& Items() { return _items; }
+    const std::vector<Item::ItemInstance>& Items() const { return _items; }
+    // The mirroring rule asked again at each read.
+    bool IsLevelFlipped() const;
+    // The items whose objects still exist, in list order.
+    std::vector<Item::ItemInstance> GetUncollectedItems() const;
     const std::shared_ptr<Data::LevelData>& LevelData() const { return _levelData; }
     const Session::LoadedLevelInfo& LoadedLevelInfo() const { return _loadedLevelInfo; }
     InGameCamera::CameraController* CameraController() const { return _cameraController.get(); }
@@ -76,13 +99,23 @@ public:
         return _gameplayViewController.GetOrNull();
     }
     // The session's token: already cancelled once CancelCts has run.
-    Platform::CancellationToken CancellationToken();
+    Platform::CancellationToken CancellationToken() const;
 
     // Raised by the skill runner after each skill run that completed normally.
     void NotifySkillUsed();
 
     // Only GameSessionAdmin::TryDestroyActiveGameSession calls it; it runs once.
     void Destroy();
+
+    // Every item's tap: a custom collect goes to its behaviour, a default collect flies the item
+    // into its card and counts it; past the initial levels the collect is stored.
+    void OnItemClick(const Item::ItemInstance& itemInstance);
+    // A default collect's flight has landed.
+    void OnItemCollectComplete();
+    // An empty tap, for the click recorder.
+    void OnFailTap(Platform::Vector3 worldPosition);
+    // The coin event's bonus coin at a world point: not a collectible of the level.
+    void SpawnBonusCoin(Platform::Vector2 position);
 
     // Logs and starts CompleteLevel(false) without awaiting it.
     void LevelSuccess();
@@ -129,12 +162,20 @@ private:
 
     bool IsResumedPlay(const std::shared_ptr<PersistentData::LevelSaveDataV2>& record) const;
     int RequestedRemovalCount() const;
-    std::vector<std::string> BuildRemovedItemIds(const std::shared_ptr<PersistentData::LevelSaveDataV2>& record,
-                                                 bool resumed, int requested) const;
+    std::unordered_set<std::string> BuildRemovedItemIds(const std::shared_ptr<PersistentData::LevelSaveDataV2>& record,
+                                                        bool resumed, int requested) const;
     // Removed items that are counted collectibles (Collectible without a custom collect key).
-    int CountRemovedCollectables(const std::vector<std::string>& removedItemIds) const;
+    int CountRemovedCollectables() const;
     int HighestSortingOrder() const;
     void CollectModifications();
+    // The two passes over the level items: objects, then instances.
+    void PlaceItems(bool isLevelFlipped, int highestSortingOrder);
+    Item::ItemInstance CreateItemInstance(Platform::GameObject* sceneObject, const Data::LevelItemData& levelItemData);
+    // A resumed play's collected items marked again, missing ids mapped by their item data.
+    void RestoreProgress(const std::shared_ptr<PersistentData::LevelSaveDataV2>& record);
+    void StoreCollect(const Item::ItemInstance& itemInstance);
+    void StartCustomCollect(const Item::ItemInstance& itemInstance);
+    Platform::Task<> BonusCoinDestroyRoutine(Item::ItemInstance coin, Platform::CancellationToken destroyToken);
     void ShowGameplayScreen();
     void StartCamera();
     void QueueStartUpPopups();
@@ -152,22 +193,28 @@ private:
     std::string _patchBundlePath;
     std::unique_ptr<Kivo::Core::Tools::ParticlePool> _particlePool;
     Platform::Ref<Platform::GameObject> _levelBackground;
+    std::vector<Item::ItemInstance> _items;
+    Item::ItemInstance::ItemDictionary _itemDictionary;
     std::unique_ptr<InGameCamera::CameraController> _cameraController;
+    std::unique_ptr<Item::ItemInputController> _inputController;
     Platform::Ref<UI::ViewControllers::Gameplay::GameplayViewController> _gameplayViewController;
+    std::unique_ptr<SessionElapsedTimeTracker> _elapsedTimeTracker;
     StoredRecord* _persistentLevelSaveData = nullptr;
     int _collectableCount = 0;
     int _remainingCollectables = 0;
     int _collectedItemCount = 0;
-    std::optional<Platform::CancellationTokenSource> _cancellationTokenSource;
+    // Made on the first read of the token.
+    mutable std::optional<Platform::CancellationTokenSource> _cancellationTokenSource;
     bool _levelSuccessCalled = false;
     bool _isCollecting = false;
     bool _isCancelled = false;
+    std::unique_ptr<Analytics::ClickRecorder> _clickRecorder;
     std::shared_ptr<Data::LevelData> _levelData;
     Session::LoadedLevelInfo _loadedLevelInfo;
 
     // The start-up popups run one after another through it (the rating popup, then the tutorials).
     std::unique_ptr<Kivo::Core::Tools::Queue::EventQueue> _startUpQueue;
-    std::vector<std::string> _removedItemIds;
+    std::unordered_set<std::string> _removedItemIds;
     // The meta events' changes of items for this session, the first event's for each id.
     std::unordered_map<Data::SimpleGuid, LevelItemModification> _modifications;
     std::optional<Platform::SubscriptionToken> _focusSubscription;

@@ -31,14 +31,6 @@ void ReadSettings(const nlohmann::json& asset, std::string_view name, TweenSyste
     RequireFinite(field.Delay(), name);
 }
 
-void ReadColor(const nlohmann::json& asset, std::string_view name, Platform::Color& field) {
-    auto member = asset.find(name);
-    if (member == asset.end() || member->is_null()) return;
-    TweenAssetJson::RequireObject(*member);
-    for (auto [key, channel] : {std::pair{"r", &field.r}, {"g", &field.g}, {"b", &field.b}, {"a", &field.a}})
-        if (auto value = member->find(key); value != member->end()) *channel = value->get<float>();
-}
-
 }  // namespace
 
 Platform::Color ToastConfig::GetColor(Core::Logging::ToastType type) const {
@@ -58,8 +50,8 @@ std::shared_ptr<ToastConfig> ToastConfig::FromJson(const nlohmann::json& asset) 
     ReadSettings(asset, "_ScaleInSettings", config->ScaleInSettings_);
     ReadNumber(asset, "_BottomMargin", config->BottomMargin_);
     ReadNumber(asset, "_MoveUpDistance", config->MoveUpDistance_);
-    ReadColor(asset, "_InfoColor", config->InfoColor_);
-    ReadColor(asset, "_ErrorColor", config->ErrorColor_);
+    TweenAssetJson::ReadMember(asset, "_InfoColor", config->InfoColor_);
+    TweenAssetJson::ReadMember(asset, "_ErrorColor", config->ErrorColor_);
     return config;
 }
 

@@ -4,38 +4,56 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/config/GameConfig.h"
-#include "game/ingame/LevelItemsTest.h"
-#include "game/main/Game.h"
+#include "game/GameTest.h"
 #include "platform/object/Exceptions.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/scene/GameObject.h"
+#include "platform/resources/SettingsAssets.h"
 
+namespace GameTests {
 namespace {
 
 using ZuvodoRazidav::InGame::ItemBar::ItemBarConfig;
 
-class ItemBarConfigTest : public GameTests::LevelItemsTest {};
+class ItemBarConfigTest : public GameTest {};
 
-TEST_F(ItemBarConfigTest, TheShippedSettingsNameTheLevelsTemplatesLayerAndCollectSize) {
-    const ZuvodoRazidav::Config::GameConfig& config = Config();
-    ASSERT_NE(config.ItemBar(), nullptr);
-    EXPECT_FLOAT_EQ(config.ItemBar()->CollectParticleMinSize(), 1.2f);
-    EXPECT_EQ(config.ItemLayerMask().value, 1 << ZuvodoRazidav::Main::Game::ItemLayer());
-    ASSERT_NE(config.SpriteItemTemplate(), nullptr);
-    Platform::GameObject* item = Platform::Instantiate(config.SpriteItemTemplate().get());
-    EXPECT_NE(item->GetComponent<Platform::SpriteRenderer>(), nullptr);
-    EXPECT_EQ(item->Layer(), ZuvodoRazidav::Main::Game::ItemLayer());
-    EXPECT_NE(config.CollectParticle(), nullptr);
-    EXPECT_NE(config.FailTapParticle(), nullptr);
+TEST_F(ItemBarConfigTest, ANewAssetHasTheDesignedDefaults) {
+    const ItemBarConfig config;
+    EXPECT_FLOAT_EQ(config.ArcTweenMinimumDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(config.CollectParticleMinSize(), 1.2f);
+    EXPECT_FLOAT_EQ(config.ItemBarClosedYPosition(), -200);
+    EXPECT_FLOAT_EQ(ItemBarConfig::POSITION_ADJUSTMENT_THRESHOLD, 0.01f);
+    EXPECT_EQ(config.ItemCardCollectParticle(), nullptr);
+    const auto read = ItemBarConfig::FromJson(nlohmann::json::object());
+    EXPECT_FLOAT_EQ(read->ArcTweenMinimumDuration(), 0.5f) << "absent members keep their defaults";
+    EXPECT_FLOAT_EQ(read->ItemBarClosedYPosition(), -200);
 }
 
-TEST_F(ItemBarConfigTest, ReadsItsSizeAndRefusesOneThatIsNoNumber) {
-    EXPECT_FLOAT_EQ(ItemBarConfig::FromJson(nlohmann::json::object())->CollectParticleMinSize(), 1.2f);
-    EXPECT_FLOAT_EQ(ItemBarConfig::FromJson({{"_CollectParticleMinSize", 0.3}})->CollectParticleMinSize(), 0.3f);
-    EXPECT_THROW(ItemBarConfig::FromJson({{"_CollectParticleMinSize", "big"}}), std::exception);
-    EXPECT_THROW(ItemBarConfig::FromJson(nlohmann::json::parse(R"({"_CollectParticleMinSize": 1e39})")),
-                 Platform::FormatException);
+TEST_F(ItemBarConfigTest, TheShippedAssetReadsEverySetting) {
+    auto shipped = Platform::SettingsAssets::Load<ItemBarConfig>("Config/ItemBarConfig");
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_FLOAT_EQ(shipped->ArcTweenSpeed(), 2500);
+    EXPECT_FLOAT_EQ(shipped->ArcTweenMinimumDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(shipped->ItemCollectArcTweenSettings().VerticalOvershootAmount, 120);
+    EXPECT_TRUE(shipped->ItemCardRemovalTweenSettings().TweenOpacity);
+    EXPECT_FLOAT_EQ(shipped->ItemCardRemovalTweenSettings().TweenSettings.Duration(), 0.35f);
+    EXPECT_FLOAT_EQ(shipped->ItemBarToggleTweenSettings().Duration(), 0.3f);
+    EXPECT_EQ(shipped->ItemCardSelectedColor(), (Platform::Color{1, 0.85f, 0.45f, 1}));
+    EXPECT_FLOAT_EQ(shipped->ItemCardMaxScale(), 1.2f);
+    EXPECT_FLOAT_EQ(shipped->CollectParticleMinSize(), 1.2f);
+}
+
+TEST_F(ItemBarConfigTest, ABrokenAssetIsRefused) {
+    const char* cases[] = {
+        R"({"_MaxScale": 1e39})",
+        R"({"_ArcTweenSpeed": "fast"})",
+        R"({"_ItemBarToggleTweenSettings": {"_Duration": 1e39}})",
+        R"({"_ItemCardCollectParticle": "No/Such/Template"})",
+        R"([1, 2])",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_ANY_THROW(ItemBarConfig::FromJson(nlohmann::json::parse(text)));
+    }
 }
 
 }  // namespace
+}  // namespace GameTests

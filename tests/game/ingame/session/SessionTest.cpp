@@ -80,4 +80,11 @@ ZuvodoRazidav::InGame::Session::GameSession* SessionTest::StartSession(
 
 ZuvodoRazidav::PersistentData::PersistentDataHandler& SessionTest::Data() { return *Game::PersistentDataHandler(); }
 
+void SessionTest::RunFramesSettled(int count) {
+    for (int i = 0; i < count; ++i) {
+        WaitForThreadPool();
+        RunFrames(1);
+    }
+}
+
 }  // namespace GameTests

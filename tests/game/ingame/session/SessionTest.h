@@ -39,6 +39,8 @@ protected:
     // As the level loader does it, for a normal level at the stored index.
     ZuvodoRazidav::InGame::Session::GameSession* StartSession(std::shared_ptr<ZuvodoRazidav::InGame::Data::LevelData> level);
     ZuvodoRazidav::PersistentData::PersistentDataHandler& Data();
+    // Frames, with the thread pool's work (a screenshot's file) finished between them.
+    void RunFramesSettled(int count);
 
     Platform::Camera* camera = nullptr;
 };

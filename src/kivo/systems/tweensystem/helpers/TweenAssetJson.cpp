@@ -115,4 +115,32 @@ void TweenAssetJson::Read(const json& value, Tweens::Custom::MultiPropertyTweenS
     ReadMember(value, "ScaleYCurve", field.ScaleYCurve);
 }
 
+void TweenAssetJson::Read(const json& value, Tweens::Custom::ArcTweenSettings& field) {
+    RequireObject(value);
+    ReadMember(value, "Duration", field.Duration);
+    ReadMember(value, "Delay", field.Delay);
+    ReadMember(value, "PosEaseX", field.PosEaseX);
+    ReadMember(value, "PosEaseY", field.PosEaseY);
+    ReadMember(value, "HorizontalOvershootAmount", field.HorizontalOvershootAmount);
+    ReadMember(value, "HorizontalOvershootEase", field.HorizontalOvershootEase);
+    ReadMember(value, "VerticalOvershootAmount", field.VerticalOvershootAmount);
+    ReadMember(value, "VerticalOvershootEase", field.VerticalOvershootEase);
+    ReadMember(value, "VerticalOvershootAdjustToDirection", field.VerticalOvershootAdjustToDirection);
+    ReadMember(value, "OffsetScaleAmount", field.OffsetScaleAmount);
+    ReadMember(value, "ScaleEase", field.ScaleEase);
+    ReadMember(value, "RotationAmount", field.RotationAmount);
+    ReadMember(value, "RotationEase", field.RotationEase);
+    ReadMember(value, "NonUniformScale", field.NonUniformScale);
+    ReadMember(value, "NonUniformScaleEaseX", field.NonUniformScaleEaseX);
+    ReadMember(value, "NonUniformScaleEaseY", field.NonUniformScaleEaseY);
+}
+
+void TweenAssetJson::Read(const json& value, Platform::Color& field) {
+    RequireObject(value);
+    ReadMember(value, "r", field.r);
+    ReadMember(value, "g", field.g);
+    ReadMember(value, "b", field.b);
+    ReadMember(value, "a", field.a);
+}
+
 }  // namespace Kivo::Systems::TweenSystem::Helpers

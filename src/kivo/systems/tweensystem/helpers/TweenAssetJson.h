@@ -7,7 +7,8 @@
 // {"time", "value", "inTangent", "outTangent"}; an ease (AnimationCurveWrapper) is
 // {"_UseCustomCurve", "_Curve", "_Easing"} with the easing kind as its number; TweenSettings is
 // {"_Duration", "_Ease", "_Delay"}; an axis mask is its number (1 to 7); the multi-property
-// settings use their member names, their curves as keyframe arrays.
+// and arc settings use their member names, their curves as keyframe arrays (the arc's eases as
+// eases); a colour is {"r", "g", "b", "a"}.
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,9 @@
 #include "kivo/core/types/AnimationCurveWrapper.h"
 #include "kivo/systems/tweensystem/helpers/TweenSettings.h"
 #include "kivo/systems/tweensystem/tweens/AxisMask.h"
+#include "kivo/systems/tweensystem/tweens/custom/ArcTweenSettings.h"
 #include "kivo/systems/tweensystem/tweens/custom/MultiPropertyTweenSettings.h"
+#include "platform/render/Color.h"
 #include "platform/math/Vector3.h"
 
 namespace Kivo::Systems::TweenSystem::Helpers {
@@ -34,6 +37,8 @@ public:
     static void Read(const nlohmann::json& json, Tweens::AxisMask& value);
     static void Read(const nlohmann::json& json, Tweens::Custom::ValueCurve& value);
     static void Read(const nlohmann::json& json, Tweens::Custom::MultiPropertyTweenSettings& value);
+    static void Read(const nlohmann::json& json, Tweens::Custom::ArcTweenSettings& value);
+    static void Read(const nlohmann::json& json, Platform::Color& value);
 
     // Reads the named member of the object into the field when it is present and not null.
     template <typename Field>
