@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers::Gameplay {
 
@@ -33,6 +34,8 @@ void GameplayViewController::RegisterTemplate() {
     Kivo::Systems::UISystem::ViewControllerTemplate::Register<GameplayViewController>(
         std::string(TemplateName), [](Platform::GameObject& root, GameplayViewController& controller) {
             TemplateParts::ScreenRoot(root);
+            // The screen's own taps (the bar's cards); switched off while the last item flies.
+            root.AddComponent<Platform::UI::GraphicRaycaster>();
             controller._bottomMargin = BottomBand(root);
             controller._itemBar = Platform::InstantiateComponent<InGame::ItemBar::ItemBar>(
                 Platform::PrefabLibrary::Find(InGame::ItemBar::ItemBar::TemplateName).get(), root.GetTransform());
