@@ -8,6 +8,9 @@
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "kivo/KivoEntryPoints.h"
+#include "kivo/systems/inputsystem/InputAdmin.h"
+#include "kivo/systems/localization/LocalizationAdmin.h"
+#include "kivo/systems/tweensystem/main/TweenAdmin.h"
 #include "kivo/systems/ostrel/interfaces/IOstrelInitializer.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/render/Camera.h"
@@ -31,6 +34,10 @@ public:
 
 void SessionTest::SetUp() {
     StoredValuesTest::SetUp();
+    StartEngine();
+}
+
+void SessionTest::StartEngine() {
     Velmo::Ostrel::GameData::Analytics::Init();
     Velmo::Ostrel::Monetization::Ads::EarlyInit();
     Velmo::Ostrel::Monetization::Ads::Init();
@@ -46,13 +53,28 @@ void SessionTest::SetUp() {
     Engine().Start();
 }
 
-void SessionTest::TearDown() {
+void SessionTest::ResetGame() {
     GameSessionAdmin::ResetForTests();
     ZuvodoRazidav::InGame::Session::GameSession::ResetCounterForTests();
     ZuvodoRazidav::Main::PostLevel::PostLevelOrchestrator::ResetForTests();
     Kivo::Systems::UISystem::UIAdmin::ResetForTests();
     Game::ResetForTests();
+}
+
+void SessionTest::TearDown() {
+    ResetGame();
     StoredValuesTest::TearDown();
+}
+
+void SessionTest::RestartGame() {
+    WaitForThreadPool();
+    ResetGame();
+    Kivo::Systems::TweenSystem::Main::TweenAdmin::ResetForTests();
+    Kivo::Systems::InputSystem::InputAdmin::ResetForTests();
+    Kivo::Systems::Localization::LocalizationAdmin::ResetForTests();
+    Restart(Start());
+    StartEngine();
+    StartGame();
 }
 
 void SessionTest::StartGame() {

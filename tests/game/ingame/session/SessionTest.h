@@ -34,6 +34,8 @@ protected:
 
     // The game up to its main menu; the data handler made before, so a test may store values first.
     void StartGame();
+    // The app ended and started again on the same data folder, up to its main menu.
+    void RestartGame();
     // The shipped level 1 of the generated content.
     static std::shared_ptr<ZuvodoRazidav::InGame::Data::LevelData> Level01();
     // As the level loader does it, for a normal level at the stored index.
@@ -43,6 +45,11 @@ protected:
     void RunFramesSettled(int count);
 
     Platform::Camera* camera = nullptr;
+
+private:
+    // The first scene and the load-time entry points of the game and the engine layer, started.
+    void StartEngine();
+    void ResetGame();
 };
 
 }  // namespace GameTests
