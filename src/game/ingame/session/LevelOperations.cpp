@@ -3,6 +3,7 @@
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/session/GameSession.h"
 #include "game/ingame/session/GameSessionAdmin.h"
+#include "game/ingame/session/GameplayScreenshotCapture.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 
@@ -19,6 +20,8 @@ void LevelOperations::UnloadCurrentLevelAndShowTabView() {
 }
 
 Platform::Task<> LevelOperations::UnloadCurrentLevelAndShowTabViewAsync() {
+    if (GameSession* session = GameSessionAdmin::ActiveGameSession())
+        co_await GameplayScreenshotCapture::Capture(session->LevelData()->Name());
     GameSessionAdmin::TryDestroyActiveGameSession();
     Kivo::Systems::UISystem::UIAdmin::Clear();
     Kivo::Systems::UISystem::UIAdmin::Show<UI::ViewControllers::MainMenu::MainMenuViewController>(false);
