@@ -16,9 +16,12 @@
 #include "game/meta/interfaces/IGameSessionModifier.h"
 #include "game/meta/interfaces/IMetaEvent.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "game/ingame/session/LevelFlipHelper.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
+#include "platform/render/SpriteRenderer.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/lang/Guid.h"
+#include "platform/scene/FindObjects.h"
 
 namespace {
 
@@ -143,6 +146,68 @@ TEST_F(GameSessionTest, TheRatingPopupOpensAtTheStartOfALevelWhereItIsDueOnlyOnc
     StartSession(Level01());  // the same level again
     RunFrames(30);
     EXPECT_EQ(UIAdmin::GetVisible<RateUsViewController>(), nullptr) << "asked once per level index";
+}
+
+TEST_F(GameSessionTest, ItemReductionLeavesTheInitialLevelsAloneAndTheArenaToItsSwitch) {
+    SetRemoteValues({{"KIVO_level_settings", R"({"ItemReduction": 1, "EliteRoundsItemReduction": false})"}});
+    StartGame();
+    struct Case {
+        const char* name;
+        int levelIndex;
+        bool arena;
+        std::size_t removed;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"an initial level", 0, false, 0, "No items to remove (requested: 0)"},
+        {"a later level", 3, false, 1, "New level - selected 1 items to remove (requested: 1)"},
+        {"the arena with its switch off", 3, true, 0, "No items to remove (requested: 0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data().CurrentLevel.SetValue(c.levelIndex);
+        Data().EliteRoundsState.Edit([&c](auto& state) { state.IsActive = c.arena; });
+        Data().CurrentLevelSave.SetValue(nullptr);
+        GameSession* session = StartSession(Level01());
+        EXPECT_EQ(Data().CurrentLevelSave.Value()->RemovedItemIds.size(), c.removed);
+        EXPECT_EQ(session->Items().size(), 6 - c.removed);
+        EXPECT_EQ(session->CollectableCount(), static_cast<int>(6 - c.removed));
+        EXPECT_EQ(LogLines("[" + session->SessionId() + "] [ItemReduction] " + c.line).size(), 1u);
+    }
+}
+
+TEST_F(GameSessionTest, TheArenaReducesItemsWhenItsSwitchIsOn) {
+    SetRemoteValues({{"KIVO_level_settings", R"({"ItemReduction": 1})"}});
+    StartGame();
+    Data().CurrentLevel.SetValue(3);
+    Data().EliteRoundsState.Edit([](auto& state) { state.IsActive = true; });
+    GameSession* session = StartSession(Level01());
+    EXPECT_EQ(session->Items().size(), 5u);
+    EXPECT_EQ(Data().CurrentLevelSave.Value()->RemovedItemIds.size(), 1u);
+}
+
+TEST_F(GameSessionTest, AMirroredLevelMirrorsTheBackgroundAndEveryItemKeepingTheIds) {
+    StartGame();
+    const auto source = Level01();
+    LevelData::Fields fields{"Level01", source->BackgroundSprite(), source->LevelEndImage(), source->Items(), false, false};
+    const auto level = std::make_shared<LevelData>("level01", fields);
+    ZuvodoRazidav::InGame::Session::LevelFlipHelper::Dev_ToggleLevelFlip();
+    GameSession* session = StartSession(level);
+    ZuvodoRazidav::InGame::Session::LevelFlipHelper::ResetForTests();
+    EXPECT_EQ(LogLines("[level01#1] Level flip state: True").size(), 1u);
+    ASSERT_EQ(session->Items().size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto& item = session->Items()[i];
+        EXPECT_EQ(item.LevelItemData().Id(), level->Items()[i].Id());
+        EXPECT_FLOAT_EQ(item.SceneObject()->GetTransform()->Position().x, -level->Items()[i].Position().x);
+    }
+    auto backgrounds = Platform::FindObjectsOfType<Platform::SpriteRenderer>();
+    const auto background = std::find_if(backgrounds.begin(), backgrounds.end(), [&](Platform::SpriteRenderer* renderer) {
+        return renderer->GetSprite() == level->BackgroundSprite();
+    });
+    ASSERT_NE(background, backgrounds.end());
+    EXPECT_TRUE((*background)->FlipX());
+    EXPECT_FALSE(session->IsLevelFlipped()) << "asked again at each read: the forcing is gone";
 }
 
 }  // namespace
