@@ -10,6 +10,7 @@
 #include "game/analytics/Tracker.h"
 #include "game/config/GameConfig.h"
 #include "game/haptic/HapticPlayer.h"
+#include "game/ingame/session/LevelOperations.h"
 #include "game/main/GameTemplates.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
@@ -230,8 +231,7 @@ void Game::SetHapticEnabled(bool isEnabled) {
 
 void Game::Dev_Reset() {
     PersistentData::PersistentDataHandler::Dev_ResetAll();
-    // The unload of the current level and the return to the tab screen come with the level
-    // operations.
+    InGame::Session::LevelOperations::UnloadCurrentLevelAndShowTabView();
 }
 
 void Game::RegisterEntryPoints() {
