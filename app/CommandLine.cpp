@@ -23,7 +23,7 @@ double ParsePositive(const std::string& option, const std::string& value) {
 
 const char* CommandLine::Usage() {
     return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE]\n"
-           "                [--headless | --window] [--ui-demo] [--development]\n";
+           "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -54,6 +54,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (arg == "--window") options.headless = false;
         else if (arg == "--ui-demo") options.uiDemo = true;
         else if (arg == "--development") options.development = true;
+        else if (arg == "--content-url") {
+            options.contentUrl = value();
+            if (options.contentUrl.rfind("http://", 0) != 0 && options.contentUrl.rfind("https://", 0) != 0)
+                throw UsageError("--content-url needs an http:// or https:// address");
+        }
         else if (arg == "--help" || arg == "-h") options.help = true;
         else throw UsageError("unknown argument \"" + arg + "\"");
     }

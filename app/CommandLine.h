@@ -27,6 +27,9 @@ struct CommandLine {
     bool uiDemo = false;
     // A development build (EngineOptions::developmentBuild): the SDK logs and runs in admin mode.
     bool development = false;
+    // The content endpoints' base address in place of the deployment setting's (both built-in
+    // endpoints); empty: the setting's.
+    std::string contentUrl;
 
     // Throws UsageError naming the bad argument.
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -1,6 +1,7 @@
 // The spyglade program: builds the engine, hands it the load-time entry points of every layer,
 // starts it and runs frames. Frames advance the manual clock by 1/fps: headless they run as fast as
-// the machine allows, in the window (--window) at fps frames a second of wall time, each shown;
+// the machine allows (at fps frames a second of wall time while a web request is in flight), in the
+// window (--window) at fps frames a second of wall time, each shown;
 // the closing line then gives the window frames' mean and slowest times.
 
 #include <algorithm>
@@ -16,12 +17,14 @@
 #include "SdkStartup.h"
 #include "GameScene.h"
 #include "UiDemo.h"
+#include "game/assetbundles/cdn/CdnProvider.h"
 #include "game/main/Game.h"
 #include "kivo/KivoEntryPoints.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/app/Engine.h"
 #include "platform/app/ProjectSettings.h"
 #include "platform/loop/Time.h"
+#include "platform/net/WebRequestService.h"
 #include "platform/task/ThreadPool.h"
 #include "platform/window/GameWindow.h"
 #include "sdk/OstrelEntryPoints.h"
@@ -85,6 +88,7 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     engineOptions.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
     engineOptions.developmentBuild = options.development;
     Platform::Engine engine(engineOptions);
+    ZuvodoRazidav::AssetBundles::Cdn::CdnProvider::SetBuiltInBaseUrl(options.contentUrl);
 
     auto wallStart = std::chrono::steady_clock::now();
     Platform::ProjectSettings::ApplyShipped();
@@ -117,7 +121,15 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
         if (!running) break;
         engine.RunFrame(delta);
         ++framesRun;
-        if (!window) continue;
+        if (!window) {
+            // Headless frames outrun the clock, but the network keeps wall time: while a web request
+            // is in flight, frames go at their real pace, as on a device.
+            if (engine.WebRequests().HttpRequestsInFlight() > 0)
+                WaitForNextFrame(nextFrame, delta);
+            else
+                nextFrame = std::chrono::steady_clock::now();
+            continue;
+        }
         window->Present();
         windowFrames.Add(std::chrono::steady_clock::now() - frameStart);
         WaitForNextFrame(nextFrame, delta);

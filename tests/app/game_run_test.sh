@@ -119,6 +119,25 @@ SCRIPT
     grep -q "\[Game\] Game->Initialize" "$log" || fail "the second start-up did not start the game"
     [ "$(pref OST.Group)" = "$group" ] || fail "the group changed"
     ;;
+  content_url_preloads_the_next_bundles)
+    # The content server (third argument) serves the generated tree; the game fetches its
+    # manifest there and preloads the levels after the embedded ones.
+    "$3" < /dev/null > "$work/server.txt" 2>&1 &
+    server_pid=$!
+    trap 'kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do grep -q "^Serving " "$work/server.txt" && break; sleep 0.1; done
+    url=$(grep -o "http://127.0.0.1:[0-9]*" "$work/server.txt" | head -1)
+    [ -n "$url" ] || fail "the content server did not start: $(cat "$work/server.txt")"
+    "$game" --data-dir "$work/data" --content-url "$url" --seconds 120 > "$work/out.txt" 2> "$work/err.txt"
+    for name in level04_v1 level05_v2 level06_v1; do
+      [ -s "$work/data/bundles_v2/$name/android/$name.bundle" ] \
+        || fail "$name was not preloaded: $(grep -i "bundle" "$work/data/kivologs/kivo_logs.log" | tail -5)"
+    done
+    [ -s "$work/data/bundles_v2/manifests/1_0_0.json" ] || fail "the served manifest was not cached"
+    ! find "$work/data/bundles_v2" -name "*.tmp" | grep -q . || fail "a temporary file was left behind"
+    grep -q "GET /bundles_v2/prod/manifests/1_0_0.json 200" "$work/server.txt" || fail "no manifest request"
+    [ ! -e "$work/data/bundles_v2/level01_v1" ] || fail "an embedded level was downloaded"
+    ;;
   plain_run_shows_the_splash_the_bar_and_the_menu)
     printf 'at 0.1 screenshot splash.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 4.8 focus off\n' \
       > "$work/run.script"
@@ -134,7 +153,9 @@ SCRIPT
     grep -q "Show MainMenuViewController" "$log" || fail "the main menu was not shown"
     grep -q "MainMenu: home animation" "$log" || fail "no home animation after the splash"
     ! grep -q "SDK start-up completed" "$log" || fail "the game path started the SDK a second time"
-    ! grep -q "Error\]" "$log" || fail "errors during the start-up: $(grep "Error\]" "$log" | head -3)"
+    # Nothing listens at the shipped content address: only the content pipeline may complain.
+    errors=$(grep "Error\]" "$log" | grep -v "\[BundleManifestManager\]\|\[BundleDownloader\]" || true)
+    [ -z "$errors" ] || fail "errors during the start-up: $(echo "$errors" | head -3)"
     ;;
   first_run_asks_consent_and_the_second_does_not)
     # The simulated device is in "DE" with no fresh location: the consent vendor's form is shown

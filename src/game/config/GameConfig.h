@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "game/config/AssetBundleConfig.h"
 #include "game/config/AudioLibrary.h"
 #include "game/config/ButtonFeedbackConfig.h"
 #include "game/config/CommonSpriteLibrary.h"
@@ -76,6 +77,7 @@ public:
     std::shared_ptr<Config::LevelConfig> LevelConfig_;
     std::shared_ptr<Config::EconomyConfig> EconomyConfig_;
     std::shared_ptr<const Kivo::Systems::Localization::LocalizationConfig> LocalizationConfig_;
+    std::shared_ptr<Config::AssetBundleConfig> AssetBundleConfig_;
     // Set in code until their assets exist (the shipped file names none).
     std::shared_ptr<InGame::Data::CustomCollectBehaviourStore> CustomCollectBehaviourStore_;
     std::shared_ptr<Meta::Coin::CoinEventConfig> CoinEventConfig_;
@@ -108,6 +110,7 @@ public:
     const auto& LevelConfig() const { return LevelConfig_; }
     const auto& EconomyConfig() const { return EconomyConfig_; }
     const auto& LocalizationConfig() const { return LocalizationConfig_; }
+    const auto& AssetBundleConfig() const { return AssetBundleConfig_; }
     const auto& CustomCollectBehaviourStore() const { return CustomCollectBehaviourStore_; }
     const auto& CoinEventConfig() const { return CoinEventConfig_; }
 
@@ -129,6 +132,6 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
                      ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, AudioLibrary_, LevelConfig_,
-                     EconomyConfig_, LocalizationConfig_)
+                     EconomyConfig_, LocalizationConfig_, AssetBundleConfig_)
 
 }  // namespace ZuvodoRazidav::Config

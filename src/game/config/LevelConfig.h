@@ -4,6 +4,9 @@
 // kept as unset.
 //
 // JSON: {"_Levels": [...], "_EmbeddedLevels": [...], "_UnFlippableLevels": [...]}.
+// As a typed asset "LevelConfig" (the generated "Config/Levels" folder, the one the game ships):
+// {"Levels": [names], "EmbeddedLevels": [names], "UnFlippableLevels": [names]}, each name a
+// "LevelReference" asset of the same folder.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -13,10 +16,11 @@
 #include <vector>
 
 #include "game/config/LevelReference.h"
+#include "platform/object/Object.h"
 
 namespace ZuvodoRazidav::Config {
 
-class LevelConfig {
+class LevelConfig : public Platform::Object {
 public:
     using References = std::vector<std::shared_ptr<LevelReference>>;
 
@@ -40,6 +44,11 @@ public:
     void OnValidate() const;
 
     static std::shared_ptr<LevelConfig> FromJson(const nlohmann::json& json);
+    // The typed asset the resource name reaches (its reader registered at the first call); none,
+    // with an error line, when there is none.
+    static std::shared_ptr<LevelConfig> LoadByName(std::string_view resourceName);
+    // Hands the engine the readers of "LevelConfig" and "LevelReference" assets.
+    static void RegisterAssetTypes();
 };
 KIVO_READABLE_RECORD(LevelConfig, Levels_, EmbeddedLevels_, UnFlippableLevels_)
 

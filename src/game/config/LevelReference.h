@@ -2,7 +2,8 @@
 // One level named by its asset name. Its id, used by saves, the manifest, bundle names and the
 // level order, is the name lower-cased when it holds an upper-case letter.
 //
-// JSON: {"_LevelName": text, "_NotIncluded": bool}.
+// JSON: {"_LevelName": text, "_NotIncluded": bool}; as a typed asset "LevelReference":
+// {"LevelName": text, "NotIncluded": bool}.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -10,10 +11,11 @@
 #include <string>
 
 #include "kivo/core/tools/persistentdata/RecordReader.h"
+#include "platform/object/Object.h"
 
 namespace ZuvodoRazidav::Config {
 
-class LevelReference {
+class LevelReference : public Platform::Object {
 public:
     std::string LevelName_;
     // A designer mark the game does not read.

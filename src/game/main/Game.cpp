@@ -8,12 +8,20 @@
 #include <utility>
 
 #include "game/analytics/Tracker.h"
+#include "game/assetbundles/AssetBundleAdmin.h"
+#include "game/assetbundles/BundleDownloader.h"
+#include "game/assetbundles/BundleLoader.h"
+#include "game/assetbundles/cdn/CdnProvider.h"
+#include "game/assetbundles/manifest/BundleManifestManager.h"
+#include "game/assetbundles/manifest/ManifestTargetResolver.h"
 #include "game/config/GameConfig.h"
 #include "game/haptic/HapticPlayer.h"
 #include "game/ingame/session/LevelOperations.h"
 #include "game/main/GameTemplates.h"
+#include "game/main/LevelPreLoader.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
+#include "game/remoteconfig/levelorder/LevelOrderRcHandler.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/core/development/Reporting.h"
@@ -177,9 +185,17 @@ Platform::Task<> Game::Initialize() {
         Logger().Method();
         Logger().Info(Kivo::Core::Tools::PhysicalDistanceCalculator::GetDPIDebugInfo());
     });
-    // 2: the level-bundle system starts here (its manifest fetch uses the built-in endpoints).
+    // 2: the manifest is fetched through the built-in endpoints, before the remote parameters.
+    try {
+        co_await AssetBundles::AssetBundleAdmin::Initialize();
+    } catch (const std::exception& e) {
+        Logger().Error("Start-up step 2 (level bundles) failed; the start-up ends here.", &e);
+        throw;
+    }
     RunStep(3, "remote parameters", [] { _remoteConfigManager = std::make_shared<RemoteConfig::RemoteConfigManager>(); });
-    // 4: the remote endpoint list is applied here.
+    RunStep(4, "content endpoints", [] {
+        AssetBundles::AssetBundleAdmin::CdnProvider().ApplyRemoteConfig(_remoteConfigManager->Endpoints.get());
+    });
     RunStep(5, "stored values", [] {
         if (!_persistentDataHandler) _persistentDataHandler = std::make_shared<PersistentData::PersistentDataHandler>();
         _persistentDataHandler->OnAppStart();
@@ -194,8 +210,9 @@ Platform::Task<> Game::Initialize() {
         Analytics::Tracker::Initialize(AnalyticsHolder().get(), &OstrelUserData());
     });
     RunStep(9, "level index clamp", [] { _persistentDataHandler->TryClampLevelIndex(); });
-    // 10: the level order.
-    // 11: level preloading. 12: purchases.
+    RunStep(10, "level order", [] { RemoteConfig::LevelOrder::LevelOrderRcHandler::ApplyRemoteConfigLevelOrder(); });
+    RunStep(11, "level preloading", [] { LevelPreLoader::CheckAndPreloadLevelsAsync().Forget(); });
+    // 12: purchases.
     RunStep(13, "input", [] { Kivo::Systems::InputSystem::InputAdmin::Initialize(_config->ItemHitDragThresholdCm()); });
     // 14: the meta events. 15: the app-launch context for them.
     RunStep(16, "audio", [] {
@@ -253,6 +270,11 @@ void Game::ResetForTests() {
     Analytics::Tracker::ResetForTests();
     AnalyticsHolder().reset();
     Haptic::HapticPlayer::HapticsEnabled = true;
+    AssetBundles::BundleLoader::ResetForTests();
+    AssetBundles::BundleDownloader::ResetForTests();
+    AssetBundles::AssetBundleAdmin::ResetForTests();
+    AssetBundles::Manifest::BundleManifestManager::SetManifestForTests(std::nullopt);
+    AssetBundles::Manifest::ManifestTargetResolver::ResetForTests();
 }
 
 }  // namespace ZuvodoRazidav::Main

@@ -85,7 +85,8 @@ public:
 
     // The engine runs it once after the first scene has loaded (RegisterEntryPoints).
     static void PreInitialize();
-    // Started, not awaited, by the SDK initializer's completion callback.
+    // Started, not awaited, by the SDK initializer's completion callback. Step 2 awaits the level
+    // manifest (network), so the later steps run in a later frame.
     static Platform::Task<> Initialize();
     // The SDK initializer's progress: the loading bar moves there, animated, while it exists.
     static void SetLoadingProgress(float progress);

@@ -50,6 +50,7 @@ void WebRequestService::Start(Engine& engine, const std::shared_ptr<WebRequestSt
                 return;
             }
             if (!_http) _http = std::make_unique<Detail::HttpTransferThread>();
+            _httpSent.push_back(state);
             _http->Add(state);
             return;
         case RequestTarget::Kind::Packaged:
@@ -91,6 +92,14 @@ void WebRequestService::StartLocal(const std::shared_ptr<WebRequestState>& state
         _reads->Done();
         throw;
     }
+}
+
+std::size_t WebRequestService::HttpRequestsInFlight() {
+    std::erase_if(_httpSent, [](const std::weak_ptr<Detail::WebRequestState>& sent) {
+        std::shared_ptr<Detail::WebRequestState> state = sent.lock();
+        return !state || state->IsDone();
+    });
+    return _httpSent.size();
 }
 
 }  // namespace Platform

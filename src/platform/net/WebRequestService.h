@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <memory>
+#include <vector>
 #include <mutex>
 
 #include "platform/net/RequestTarget.h"
@@ -30,6 +31,10 @@ public:
     // Main thread, for a request just sent.
     void Start(Engine& engine, const std::shared_ptr<Detail::WebRequestState>& state);
 
+    // HTTP requests sent and not yet ended (main thread). The headless program paces its frames to
+    // wall time while there are any, so that game time does not run ahead of the network.
+    std::size_t HttpRequestsInFlight();
+
     // Stops the transfer thread and waits for the file reads; requests started later end at once
     // as aborted. Called by the engine as it goes; more calls do nothing.
     void Shutdown();
@@ -51,6 +56,7 @@ private:
     void StartLocal(const std::shared_ptr<Detail::WebRequestState>& state, Detail::RequestTarget target);
 
     std::unique_ptr<Detail::HttpTransferThread> _http;
+    std::vector<std::weak_ptr<Detail::WebRequestState>> _httpSent;
     std::shared_ptr<LocalReads> _reads;
     bool _shutDown = false;
 };

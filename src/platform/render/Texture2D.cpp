@@ -19,6 +19,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChai
     Reinitialize(width, height);
 }
 
+// Run by the setters, decoding and ReadPixels; what is written through the writable view is the
+// writer's to keep opaque.
 void Texture2D::KeepFormat(std::span<Color32> pixels) const {
     if (_format != TextureFormat::RGB24) return;
     for (Color32& pixel : pixels) pixel.a = 255;
@@ -43,7 +45,10 @@ void Texture2D::Adopt(int width, int height, std::vector<Color32>&& pixels) {
     KeepFormat(_pixels);
     _width = width;
     _height = height;
-    PixelsReplaced();
+    // The renderer's copy is made when first drawn: decoded pictures that are never shown (a
+    // level's end picture, say) cost no second buffer, and a load does not wait for it.
+    _stale = true;
+    RenderChanges::Note();
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> pixels) {

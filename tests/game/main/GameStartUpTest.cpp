@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +117,16 @@ protected:
         Engine().Start();
     }
 
+    // Initialize waits for the manifest fetch (nothing listens at the shipped content address; the
+    // refusal comes in wall time), then runs its remaining steps in the frame that finds it done.
+    void RunUntilStartedPast(const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
     static LoadingProgressView* LoadingBar() {
         std::vector<LoadingProgressView*> views = Platform::FindObjectsOfType<LoadingProgressView>();
         return views.empty() ? nullptr : views.front();
@@ -167,7 +179,7 @@ TEST_F(GameStartUpTest, TheSdkInitializerStartsTheGameWhenItCallsBack) {
     EXPECT_EQ(SplashView()->Alpha(), 1);
 
     initializer->finish = true;
-    RunFrames(1);
+    RunUntilStartedPast([] { return Platform::Application::TargetFrameRate() == 60; });
     EXPECT_NE(Game::RemoteConfigManager(), nullptr);
     ASSERT_NE(Game::PersistentDataHandler(), nullptr);
     ASSERT_NE(Game::AudioSession(), nullptr);
@@ -181,7 +193,8 @@ TEST_F(GameStartUpTest, TheSdkInitializerStartsTheGameWhenItCallsBack) {
     EXPECT_TRUE(RecordingMainMenu::afterSplash) << "the menu's view data";
     EXPECT_EQ(RecordingMainMenu::homeAnimations, 1);
     EXPECT_NE(UIAdmin::GetVisible<RecordingMainMenu>(), nullptr);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"sdk started under the bar", "menu shown", "called back, 60 fps",
+    // The initializer's callback starts Initialize without waiting for it.
+    EXPECT_EQ(Events(), (std::vector<std::string>{"sdk started under the bar", "called back", "menu shown",
                                                   "home animation after the fade"}));
 
     Game::AudioSession()->SetMusicIsEnabled(false);
@@ -199,6 +212,7 @@ TEST_F(GameStartUpTest, AFailingStepEndsTheStartUpWithALineNamingIt) {
     config->LocalizationConfig_ = nullptr;
     Game::SetConfig(config);
     Game::Initialize().Forget();
+    RunUntilStartedPast([this] { return ErrorsContaining("Start-up step 6") > 0; });
     RunFrames(2);
     EXPECT_EQ(ErrorsContaining("Start-up step 6 (localization) failed; the start-up ends here."), 1u);
     EXPECT_EQ(Game::AudioSession(), nullptr) << "the later steps do not run";
@@ -213,6 +227,7 @@ TEST_F(GameStartUpTest, StoredSwitchesApplyAtStartUp) {
     Game::SetPersistentDataHandler(stored);
     Game::PreInitialize();
     Game::Initialize().Forget();
+    RunUntilStartedPast([] { return Platform::Application::TargetFrameRate() == 60; });
     EXPECT_FALSE(ZuvodoRazidav::Haptic::HapticPlayer::HapticsEnabled);
     EXPECT_EQ(stored->CurrentLevelIndex(), 2) << "the level index is clamped to the stored order";
 }

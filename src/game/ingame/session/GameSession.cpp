@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "game/analytics/Tracker.h"
+#include "game/assetbundles/BundleLoader.h"
 #include "game/config/AudioLibrary.h"
 #include "game/config/GameConfig.h"
 #include "game/haptic/HapticPatternConfigExtensions.h"
@@ -19,6 +20,7 @@
 #include "game/ingame/session/LevelOperations.h"
 #include "game/main/Ads.h"
 #include "game/main/Game.h"
+#include "game/main/LevelPreLoader.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/meta/MetaEventAdmin.h"
 #include "game/meta/coin/CoinEvent.h"
@@ -71,6 +73,8 @@ Platform::CancellationToken CancelledToken() {
     }();
     return source->Token();
 }
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 // The head of an id text: the part before its first "-", or the whole text when it has none or
 // begins with one.
@@ -268,7 +272,7 @@ void GameSession::RestoreProgress(const std::shared_ptr<LevelSaveDataV2>& record
         }
         const auto& names = record->CollectedItemDataNames;
         const std::string name = static_cast<std::size_t>(i) < names.size() ? names[static_cast<std::size_t>(i)] : std::string();
-        if (name.find_first_not_of(" \t\r\n") == std::string::npos) {
+        if (IsBlank(name)) {
             Log("Could not find item data name for collected item ID '" + id + "' when restoring save data.");
             continue;
         }
@@ -419,7 +423,14 @@ void GameSession::Destroy() {
     // 10
     if (const auto& audio = Main::Game::AudioSession()) audio->StopMusic();
     // 11
-    // CONTENT: bundle unload
+    if (!IsBlank(_bundlePath)) {
+        Log("Unloading bundle for this session: " + _bundlePath);
+        AssetBundles::BundleLoader::UnloadBundle(_bundlePath);
+    }
+    if (!IsBlank(_patchBundlePath)) {
+        Logger().Info("Unloading patch bundle for this session: " + _patchBundlePath);
+        AssetBundles::BundleLoader::UnloadBundle(_patchBundlePath);
+    }
     // 12
     if (_inputController) _inputController->Dispose();
     _particlePool->Dispose();
@@ -593,7 +604,7 @@ Platform::Task<> GameSession::LevelSuccessAsync(bool isSkipped) {
     AdvanceProgress(elapsedTime, stars, isSkipped);
     if (!isSkipped) {
         PersistentData::LevelRecording::AddCompletionTimestamp();
-        // CONTENT: preload
+        Main::LevelPreLoader::CheckAndPreloadLevelsAsync().Forget();
         ShowLevelSuccess(stars).Forget();
     }
     // 10 to 13

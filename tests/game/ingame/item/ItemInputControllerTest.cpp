@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ingame/item/ItemTapTest.h"
+#include "game/ingame/session/ItemOperations.h"
 #include "game/main/Game.h"
 #include "platform/input/InputInjection.h"
 #include "platform/scene/FindObjects.h"
@@ -154,6 +155,29 @@ TEST_F(ItemInputControllerTest, SwitchedOffNothingHappensAndAHeldItemWaitsForThe
     EXPECT_TRUE(failedTaps.empty()) << "the held item was still recorded in the click's frame";
     Tap({3, 3});
     EXPECT_EQ(failedTaps.size(), 1u);
+}
+
+// The session collects an item from inside its click: the item's object goes while its click runs.
+TEST_F(ItemInputControllerTest, AnItemCollectedInsideItsOwnClickIsGoneAtOnce) {
+    auto star = MakeItem("Star", ItemType::Collectible, MakeSprite("Star", 1, 1));
+    const LevelItemData placement = Place(star, {0, 0}, 1);
+    Platform::GameObject* object = ZuvodoRazidav::InGame::Session::ItemOperations::CreateLevelItem(placement, true, 1);
+    ItemInstance item(object, placement, &dictionary,
+                      [this](const ItemInstance& clicked, Vector3) {
+                          clicks.push_back(clicked);
+                          clicked.Collect();
+                      },
+                      nullptr, &pool);
+    InputInjection::PressFinger(0, ScreenOf({0, 0}));
+    RunFrames(12);  // a long press holds it, too
+    InputInjection::ReleaseFinger(0);
+    RunFrames(3);
+    EXPECT_EQ(Clicked(), (Names{"Star"}));
+    EXPECT_TRUE(item.IsCollected());
+    EXPECT_EQ(ItemInputController::DownItem(), nullptr);
+    Tap({0, 0});
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(failedTaps.size(), 1u) << "nothing left there";
 }
 
 TEST_F(ItemInputControllerTest, DisposeRemovesTheStepAndForgetsTheHeldItem) {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameTest.h"
+#include "game/config/GameConfig.h"
+#include "game/main/GameTemplates.h"
 #include "platform/object/Exceptions.h"
 #include "platform/resources/SettingsAssets.h"
 
@@ -39,6 +41,14 @@ TEST_F(ItemBarConfigTest, TheShippedAssetReadsEverySetting) {
     EXPECT_EQ(shipped->ItemCardSelectedColor(), (Platform::Color{1, 0.85f, 0.45f, 1}));
     EXPECT_FLOAT_EQ(shipped->ItemCardMaxScale(), 1.2f);
     EXPECT_FLOAT_EQ(shipped->CollectParticleMinSize(), 1.2f);
+}
+
+TEST_F(ItemBarConfigTest, TheRootSettingsHoldTheShippedAsset) {
+    ZuvodoRazidav::Main::GameTemplates::Register();
+    auto root = Platform::SettingsAssets::Load<ZuvodoRazidav::Config::GameConfig>("GameConfig");
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->ItemBar(), nullptr);
+    EXPECT_FLOAT_EQ(root->ItemBar()->ArcTweenSpeed(), 2500);
 }
 
 TEST_F(ItemBarConfigTest, ABrokenAssetIsRefused) {

@@ -189,12 +189,13 @@ TEST_F(GameSessionTest, TheArenaReducesItemsWhenItsSwitchIsOn) {
 TEST_F(GameSessionTest, AMirroredLevelMirrorsTheBackgroundAndEveryItemKeepingTheIds) {
     StartGame();
     const auto source = Level01();
-    LevelData::Fields fields{"Level01", source->BackgroundSprite(), source->LevelEndImage(), source->Items(), false, false};
-    const auto level = std::make_shared<LevelData>("level01", fields);
+    // Level 1 itself is listed unflippable.
+    LevelData::Fields fields{"Mirrored", source->BackgroundSprite(), source->LevelEndImage(), source->Items(), false, false};
+    const auto level = std::make_shared<LevelData>("mirrored", fields);
     ZuvodoRazidav::InGame::Session::LevelFlipHelper::Dev_ToggleLevelFlip();
     GameSession* session = StartSession(level);
     ZuvodoRazidav::InGame::Session::LevelFlipHelper::ResetForTests();
-    EXPECT_EQ(LogLines("[level01#1] Level flip state: True").size(), 1u);
+    EXPECT_EQ(LogLines("[mirrored#1] Level flip state: True").size(), 1u);
     ASSERT_EQ(session->Items().size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
         const auto& item = session->Items()[i];

@@ -76,9 +76,10 @@ TEST_F(LevelFlipHelperTest, UnflippableLevelsStayPlainEvenWhenForced) {
     EXPECT_EQ(LogLines("Level flip forced by debug flag.").size(), 1u);
 }
 
+// Level 1 of the shipped content is listed unflippable: another level.
 TEST_F(LevelFlipHelperTest, TheDeveloperSwitchTogglesAndSaysSo) {
     Arena(false, {});
-    auto level = Level("Level01");
+    auto level = Level("Level02");
     LevelFlipHelper::Dev_ToggleLevelFlip();
     EXPECT_TRUE(LevelFlipHelper::ShouldFlipLevel(*level));
     LevelFlipHelper::Dev_ToggleLevelFlip();

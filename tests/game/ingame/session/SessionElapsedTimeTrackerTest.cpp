@@ -59,7 +59,11 @@ protected:
         UITesting::UIAdmin::Hide<PauseViewController>();
         Tick(2);
     }
+    // After any write a focus loss started, so the write asked for here holds every line.
     std::vector<std::string> ClockLines(std::string_view part) {
+        WaitForThreadPool();
+        Tick();
+        WaitForThreadPool();
         return GameTests::LogFileLines(part, [this] { Tick(); });
     }
 

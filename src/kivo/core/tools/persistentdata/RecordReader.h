@@ -190,10 +190,14 @@ void ReadValue(const Json& json, T& value) {
         if (json.is_null()) {
             value.reset();
         } else if constexpr (Asset<Pointee>) {
-            if (json.is_string())
-                value = Platform::SettingsAssets::Load<Pointee>(json.get_ref<const std::string&>());
-            else
+            if (!json.is_string()) {
                 value = Pointee::FromJson(json);
+            } else if constexpr (requires { Pointee::LoadByName(std::string_view()); }) {
+                // Assets kept as typed assets load through their own loader.
+                value = Pointee::LoadByName(json.get_ref<const std::string&>());
+            } else {
+                value = Platform::SettingsAssets::Load<Pointee>(json.get_ref<const std::string&>());
+            }
         } else {
             auto read = std::make_shared<Pointee>();
             ReadValue(json, *read);
