@@ -149,7 +149,7 @@ void GameSession::Construct(std::shared_ptr<Data::LevelData> levelData, std::str
     _elapsedTimeTracker = std::make_unique<SessionElapsedTimeTracker>(elapsedTime);
     // 19 to 23
     ShowGameplayScreen();
-    if (const auto& library = Config().AudioLibrary())
+    if (const auto& library = Config().AudioLibrary(); library && Main::Game::AudioSession())
         Main::Game::AudioSession()->NewMusic(library->LevelBackgroundMusic(), true);
     StartCamera();
     Analytics::Tracker::LevelStart(Analytics::Tracker::GetLevelOrRoundNumber(), _levelData.get());
@@ -460,7 +460,7 @@ void GameSession::OnItemClick(const Item::ItemInstance& itemInstance) {
     } else {
         if (_remainingCollectables == 1)
             if (GameplayScreen* screen = GameplayViewController()) screen->SetInteractable_Temp(false);
-        if (const auto& library = Config().AudioLibrary())
+        if (const auto& library = Config().AudioLibrary(); library && Main::Game::AudioSession())
             Kivo::Systems::AudioSystem::Extensions::TryPlayInSession(library->Collect(), Main::Game::AudioSession());
         if (const auto& haptic = Config().Haptic()) Haptic::HapticPatternConfigExtensions::TryPlay(haptic->ItemCollect());
         _isCollecting = true;
