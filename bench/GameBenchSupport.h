@@ -5,8 +5,11 @@
 // loader builds them (the active one destroyed, the screen stack cleared, the stored record of a
 // normal level).
 
+#include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "BenchEngine.h"
 #include "game/ingame/data/LevelAssetTypes.h"
@@ -15,6 +18,7 @@
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/KivoEntryPoints.h"
 #include "kivo/systems/ostrel/interfaces/IOstrelInitializer.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
@@ -48,9 +52,27 @@ public:
         Engine().Start();
         Game::PreInitialize();
         Game::Initialize().Forget();
+        // Initialize waits for the manifest fetch, refused in wall time: nothing serves content.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!Kivo::Systems::UISystem::UIAdmin::GetVisible<ZuvodoRazidav::UI::ViewControllers::MainMenu::MainMenuViewController>() &&
+               std::chrono::steady_clock::now() < limit) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!ZuvodoRazidav::Main::Game::PersistentDataHandler()) throw std::runtime_error("the game did not start");
         Frames(300);
         Platform::ThreadPool::Shared().WaitIdle(10.0);
     }
+
+    // The game's services go before the engine they live in.
+    ~GameBench() {
+        ZuvodoRazidav::InGame::Session::GameSessionAdmin::ResetForTests();
+        Kivo::Systems::UISystem::UIAdmin::ResetForTests();
+        ZuvodoRazidav::Main::Game::ResetForTests();
+        Platform::ThreadPool::Shared().WaitIdle(10.0);
+    }
+    GameBench(const GameBench&) = delete;
+    GameBench& operator=(const GameBench&) = delete;
 
     Platform::Engine& Engine() { return _bench.Engine(); }
     void Frames(int count = 1) { Engine().RunFrames(count, 1.0 / 60.0); }

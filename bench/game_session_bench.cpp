@@ -129,7 +129,6 @@ BENCHMARK(BM_BareItemObjects);
 
 void BM_SessionBuildAndDestroy(benchmark::State& state) {
     SessionBench& bench = SessionBench::Get();
-    Platform::InputInjection::ReleaseFinger(0);
     for (auto _ : state) {
         bench.game.StartSession(bench.level);
         GameSessionAdmin::TryDestroyActiveGameSession();

@@ -1,5 +1,8 @@
 #include "game/ingame/session/SessionTest.h"
 
+#include <chrono>
+#include <thread>
+
 #include "game/ingame/data/LevelAssetTypes.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/session/GameSession.h"
@@ -7,6 +10,7 @@
 #include "game/main/Game.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/KivoEntryPoints.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
@@ -23,7 +27,9 @@ namespace GameTests {
 
 namespace {
 using ZuvodoRazidav::InGame::Session::GameSessionAdmin;
+using Kivo::Systems::UISystem::UIAdmin;
 using ZuvodoRazidav::Main::Game;
+using ZuvodoRazidav::UI::ViewControllers::MainMenu::MainMenuViewController;
 
 // The SDK's start-up stands still: the test starts the game's own start-up itself.
 class IdleInitializer : public Kivo::Systems::Ostrel::Interfaces::IOstrelInitializer {
@@ -77,10 +83,18 @@ void SessionTest::RestartGame() {
     StartGame();
 }
 
+// Initialize waits for the manifest fetch, whose refusal (nothing listens at the shipped content
+// address) comes in wall time; then the splash fades.
 void SessionTest::StartGame() {
     if (!Game::PersistentDataHandler()) MakeHandler();
     Game::PreInitialize();
     Game::Initialize().Forget();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!UIAdmin::GetVisible<MainMenuViewController>() && std::chrono::steady_clock::now() < limit) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(UIAdmin::GetVisible<MainMenuViewController>(), nullptr) << "the start-up did not reach the main menu";
     RunFrames(300);
 }
 
