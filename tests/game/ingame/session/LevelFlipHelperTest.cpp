@@ -76,10 +76,10 @@ TEST_F(LevelFlipHelperTest, UnflippableLevelsStayPlainEvenWhenForced) {
     EXPECT_EQ(LogLines("Level flip forced by debug flag.").size(), 1u);
 }
 
-// Level 1 of the shipped content is listed unflippable: another level.
 TEST_F(LevelFlipHelperTest, TheDeveloperSwitchTogglesAndSaysSo) {
     Arena(false, {});
-    auto level = Level("Level02");
+    // The shipped settings list the first level as unflippable, so another one.
+    auto level = Level("Level04");
     LevelFlipHelper::Dev_ToggleLevelFlip();
     EXPECT_TRUE(LevelFlipHelper::ShouldFlipLevel(*level));
     LevelFlipHelper::Dev_ToggleLevelFlip();
