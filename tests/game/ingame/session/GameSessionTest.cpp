@@ -211,4 +211,17 @@ TEST_F(GameSessionTest, AMirroredLevelMirrorsTheBackgroundAndEveryItemKeepingThe
     EXPECT_FALSE(session->IsLevelFlipped()) << "asked again at each read: the forcing is gone";
 }
 
+// A placement without item data would have stopped the level at its placing: it is left out,
+// as counting the collectibles leaves it out, and the level plays.
+TEST_F(GameSessionTest, APlacementWithoutItemDataIsLeftOut) {
+    StartGame();
+    const auto source = Level01();
+    LevelData::Fields fields{"Level01", source->BackgroundSprite(), source->LevelEndImage(), source->Items(), false, true};
+    fields.Items.emplace_back(nullptr, Platform::Vector2{0, 0});
+    GameSession* session = StartSession(std::make_shared<LevelData>("level01", fields));
+    EXPECT_EQ(session->Items().size(), 6u);
+    EXPECT_EQ(session->CollectableCount(), 6);
+    EXPECT_FALSE(console.Matching("LevelItemData with null ItemData found in LevelData").empty());
+}
+
 }  // namespace
