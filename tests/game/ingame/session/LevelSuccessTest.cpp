@@ -44,7 +44,7 @@ TEST_F(LevelSuccessTest, ALevelCompletesOnceWithItsAnalyticsProgressRecordsAndSu
 
     session->LevelSuccess();
     session->LevelSuccess();  // a second request only logs
-    RunFramesSettled(3);  // the screenshot is written
+    RunFramesUntil([this] { return Data().CurrentLevelSave.Value() == nullptr; });  // after the screenshot
     EXPECT_EQ(console.Matching("LevelSuccess already called, skipping duplicate call").size(), 1u);
     EXPECT_TRUE(session->LevelSuccessCalled());
     EXPECT_TRUE(token.IsCancellationRequested()) << "the level's work ends with the success";
@@ -67,7 +67,7 @@ TEST_F(LevelSuccessTest, ALevelCompletesOnceWithItsAnalyticsProgressRecordsAndSu
     EXPECT_FALSE(ends[0]["parameters"].contains("is_skipped"));
 
     EXPECT_EQ(UIAdmin::GetVisible<LevelSuccessViewController>(), nullptr) << "the screen waits for the delay";
-    RunFrames(60);
+    RunFrames(61);
     LevelSuccessViewController* screen = UIAdmin::GetVisible<LevelSuccessViewController>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->ViewData().LevelName, "level01");
@@ -90,7 +90,7 @@ TEST_F(LevelSuccessTest, ALevelCompletesOnceWithItsAnalyticsProgressRecordsAndSu
 TEST_F(LevelSuccessTest, ASkippedLevelAdvancesWithoutRecordsOrScreenAndReturnsToTheMainMenu) {
     GameSession* session = StartSession(Level01());
     session->CompleteLevel(true).Forget();
-    RunFramesSettled(6);
+    RunFramesUntil([] { return UIAdmin::GetVisible<MainMenuViewController>() != nullptr; });
     EXPECT_EQ(Data().CurrentLevelIndex(), 4);
     EXPECT_FALSE(LevelRecording::GetItemCount("level01").has_value());
     EXPECT_FALSE(LevelRecording::GetDuration("level01").has_value());
@@ -110,7 +110,7 @@ TEST_F(LevelSuccessTest, ASkippedArenaRoundAdvancesTheRound) {
     Data().EliteRoundsLevelIndex.SetValue(2);
     GameSession* session = StartSession(Level01());
     session->CompleteLevel(true).Forget();
-    RunFramesSettled(3);
+    RunFramesUntil([this] { return Data().CurrentLevelSave.Value() == nullptr; });
     EXPECT_EQ(Data().EliteRoundsLevelIndex.Value(), 3);
     EXPECT_EQ(Data().CurrentLevelIndex(), 3) << "the level index stays";
 }

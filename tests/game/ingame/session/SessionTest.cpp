@@ -123,4 +123,11 @@ void SessionTest::RunFramesSettled(int count) {
     }
 }
 
+void SessionTest::RunFramesUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) {
+        RunFramesSettled(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 }  // namespace GameTests

@@ -4,6 +4,7 @@
 // stack), the analytics service ready, and a session built the way the level loader builds one
 // (the active session destroyed, the screen stack cleared, the stored record of a normal level).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ protected:
     ZuvodoRazidav::PersistentData::PersistentDataHandler& Data();
     // Frames, with the thread pool's work (a screenshot's file) finished between them.
     void RunFramesSettled(int count);
+    // Settled frames until done holds, at most maxFrames (a screenshot's wait counts in wall time).
+    void RunFramesUntil(const std::function<bool()>& done, int maxFrames = 600);
 
     Platform::Camera* camera = nullptr;
 
