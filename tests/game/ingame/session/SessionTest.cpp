@@ -68,6 +68,13 @@ void SessionTest::ResetGame() {
 }
 
 void SessionTest::TearDown() {
+    // A success starts preloading the next levels; nothing serves them, so each download's tries
+    // (refused in wall time, a second of game time apart) run out within these 20 s of game time.
+    for (int i = 0; i < 200; ++i) {
+        WaitForThreadPool();
+        RunFrames(1, 0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     ResetGame();
     StoredValuesTest::TearDown();
 }
