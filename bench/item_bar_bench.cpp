@@ -1,6 +1,7 @@
 // One engine frame while the item bar animates (a scroll, a looping card reaction and a
 // rearrangement of selected cards) and three collected items fly into their cards, against a
-// frame of the same engine before the bar exists, as a ratio. allocs_per_iter comes from a
+// frame of the same engine before the bar exists (the game on its main menu, as the level session
+// that hosts the bar needs the game started), as a ratio. allocs_per_iter comes from a
 // counting global operator new and must stay 0 for the animated frame: every tween and flight is
 // started before the measurement and outlasts it.
 
@@ -28,6 +29,7 @@
 
 #include "AllocationCount.h"
 #include "BenchEngine.h"
+#include "GameBenchSupport.h"
 #include "CountingNew.h"
 #include "RatioReporter.h"
 
@@ -42,20 +44,12 @@ using ZuvodoRazidav::InGame::Data::LevelItemData;
 constexpr float Endless = 1e6f;
 
 struct ItemBarBench {
-    BenchEngine bench{"item-bar-bench"};
+    GameBench game{"item-bar-bench"};
     ItemBarNs::ItemBar* bar = nullptr;
     std::vector<std::shared_ptr<ItemData>> kinds;
-    std::optional<
-        Kivo::Core::Tools::PersistentData::Persistent<std::shared_ptr<ZuvodoRazidav::PersistentData::LevelSaveDataV2>>>
-        record;
     bool built = false;
 
-    ItemBarBench() {
-        Kivo::Systems::TweenSystem::Main::TweenAdmin::Initialize();
-        Frame(10);
-        Platform::ThreadPool::Shared().WaitIdle(10.0);
-    }
-    void Frame(int count = 1) { bench.Engine().RunFrames(count, 1.0 / 60.0); }
+    void Frame(int count = 1) { game.Frames(count); }
 
     static std::shared_ptr<Platform::Sprite> Sprite() {
         auto sprite = std::make_shared<Platform::Sprite>();
@@ -82,17 +76,12 @@ struct ItemBarBench {
         barConfig->MinScale_ = 1;
         barConfig->MaxScale_ = 1;
         barConfig->ItemCardMaxScale_ = 1.3f;
-        auto gameConfig = std::make_shared<ZuvodoRazidav::Config::GameConfig>();
-        gameConfig->ItemBar_ = barConfig;
-        ZuvodoRazidav::Main::Game::SetConfig(gameConfig);
-        ItemBarNs::ItemBar::RegisterTemplate();
-        ItemBarNs::FakeItemObject::RegisterTemplate();
+        ZuvodoRazidav::Main::Game::Config()->ItemBar_ = barConfig;
 
         Platform::GameObject* cameraObject = Platform::GameObject::Create("LevelCamera");
         cameraObject->GetTransform()->SetPosition({0, 0, -10});
         auto* camera = cameraObject->AddComponent<Platform::Camera>();
         camera->SetOrthographicSize(5);
-        ZuvodoRazidav::Main::Game::SetCamera(camera);
         Platform::GameObject* canvasObject = Platform::GameObject::CreateUI("Canvas");
         canvasObject->AddComponent<Platform::UI::Canvas>();
         bar = Platform::InstantiateComponent<ItemBarNs::ItemBar>(
@@ -113,11 +102,11 @@ struct ItemBarBench {
                                           Platform::Vector2{1, 1}, nullptr);
             }
         }
-        ZuvodoRazidav::InGame::Session::GameSessionAdmin::Create(
-            std::make_shared<LevelData>("Bench", std::move(fields)),
-            ZuvodoRazidav::InGame::Session::LoadedLevelInfo("bench", 0, false));
-        record.emplace("current_level_save_v2", nullptr);
-        bar->Initialize(*record);
+        fields.BackgroundSprite = GameBench::Level01()->BackgroundSprite();
+        game.StartSession(std::make_shared<LevelData>("Bench", std::move(fields)));
+        // The session's camera controller drives the main camera; the flights look through this one.
+        ZuvodoRazidav::Main::Game::SetCamera(camera);
+        bar->Initialize(game.Data().CurrentLevelSave);
 
         // The bar animates: a card selected (the arrangement runs on), a scroll, two looping reactions.
         bar->GetCardForItem(kinds[1])

@@ -22,8 +22,10 @@
 #include "game/config/HapticConfig.h"
 #include "game/config/ItemCollectConfig.h"
 #include "game/config/LevelConfig.h"
+#include "game/ingame/data/CustomCollectBehaviourStore.h"
 #include "game/ingame/ingamecamera/CameraControllerConfig.h"
 #include "game/ingame/itembar/ItemBarConfig.h"
+#include "game/meta/coin/CoinEventConfig.h"
 #include "game/remoteconfig/RemoteDrivenConfig.h"
 #include "game/remoteconfig/parameters/LevelSettingsRemoteConfig.h"
 #include "kivo/core/types/Range.h"
@@ -76,6 +78,9 @@ public:
     std::shared_ptr<Config::EconomyConfig> EconomyConfig_;
     std::shared_ptr<const Kivo::Systems::Localization::LocalizationConfig> LocalizationConfig_;
     std::shared_ptr<Config::AssetBundleConfig> AssetBundleConfig_;
+    // Set in code until their assets exist (the shipped file names none).
+    std::shared_ptr<InGame::Data::CustomCollectBehaviourStore> CustomCollectBehaviourStore_;
+    std::shared_ptr<Meta::Coin::CoinEventConfig> CoinEventConfig_;
 
     const std::shared_ptr<const Platform::Prefab>& SpriteItemTemplate() const { return SpriteItemTemplate_; }
     const std::shared_ptr<const Platform::Prefab>& MainCanvasTemplate() const { return MainCanvasTemplate_; }
@@ -106,6 +111,8 @@ public:
     const auto& EconomyConfig() const { return EconomyConfig_; }
     const auto& LocalizationConfig() const { return LocalizationConfig_; }
     const auto& AssetBundleConfig() const { return AssetBundleConfig_; }
+    const auto& CustomCollectBehaviourStore() const { return CustomCollectBehaviourStore_; }
+    const auto& CoinEventConfig() const { return CoinEventConfig_; }
 
     // The iPhone set on iPhone, the other set elsewhere.
     const std::shared_ptr<HapticConfig>& Haptic() const;

@@ -16,6 +16,7 @@
 #include "game/assetbundles/manifest/ManifestTargetResolver.h"
 #include "game/config/GameConfig.h"
 #include "game/haptic/HapticPlayer.h"
+#include "game/ingame/session/LevelOperations.h"
 #include "game/main/GameTemplates.h"
 #include "game/main/LevelPreLoader.h"
 #include "game/persistentdata/PersistentDataHandler.h"
@@ -247,8 +248,7 @@ void Game::SetHapticEnabled(bool isEnabled) {
 
 void Game::Dev_Reset() {
     PersistentData::PersistentDataHandler::Dev_ResetAll();
-    // The unload of the current level and the return to the tab screen come with the level
-    // operations.
+    InGame::Session::LevelOperations::UnloadCurrentLevelAndShowTabView();
 }
 
 void Game::RegisterEntryPoints() {

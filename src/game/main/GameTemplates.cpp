@@ -1,8 +1,11 @@
 #include "game/main/GameTemplates.h"
 
+#include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 #include "game/ingame/itembar/FakeItemObject.h"
 #include "game/ingame/itembar/ItemBar.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
+#include "game/ui/viewcontrollers/RateUsViewController.h"
+#include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
 #include "platform/physics2d/LayerMask.h"
@@ -60,6 +63,9 @@ void GameTemplates::Register() {
     Kivo::Systems::UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
     UI::ViewControllers::LoadingProgressView::RegisterTemplate();
     UI::ViewControllers::MainMenu::MainMenuViewController::RegisterTemplate();
+    UI::ViewControllers::Gameplay::GameplayViewController::RegisterTemplate();
+    UI::ViewControllers::LevelSuccess::LevelSuccessViewController::RegisterTemplate();
+    UI::ViewControllers::RateUsViewController::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
 }

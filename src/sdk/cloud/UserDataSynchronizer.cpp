@@ -30,4 +30,7 @@ void UserDataSynchronizer::DeleteUserData(Internal::Listener<bool> callback) {
     ListenerControlExtensions::SafeInvoke(callback, false);
 }
 
+// Inactive cloud save has nothing to upload.
+void UserDataSynchronizer::SyncUserData(bool /*force*/) {}
+
 }  // namespace Velmo::Ostrel::Tools::Cloud

@@ -3,8 +3,8 @@
 // is not active, which is always until its settings (the designer's tracked keys and the remote
 // switches) come with the cloud save: it never requests; Init only takes the loader hold's end as
 // the moment late results are ignored; FetchUserData answers NotActivated once, in the next frame;
-// DeleteUserData answers false at once (inactive cloud save deletes nothing); the change listeners are
-// kept and never called. The loader hold waits while IsRequesting. Main thread.
+// DeleteUserData answers false at once (inactive cloud save deletes nothing); SyncUserData uploads
+// nothing; the change listeners are kept and never called. The loader hold waits while IsRequesting. Main thread.
 //
 // A change listener receives the values the merge wrote, by entry key, and the outcome; the map is
 // absent (nullptr) for a failure.
@@ -35,6 +35,8 @@ public:
 
     static void FetchUserData(Internal::Listener<CloudFetchStatus> callback);
     static void DeleteUserData(Internal::Listener<bool> callback);
+    // Uploads the changed tracked values when the cooldown rules allow (force: at once).
+    static void SyncUserData(bool force);
 
     static void AddChangeListener(const ChangeListener& listener) { OnUserDataSet.Add(listener); }
     static void RemoveChangeListener(const ChangeListener& listener) { OnUserDataSet.Remove(listener); }

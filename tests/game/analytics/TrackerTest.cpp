@@ -7,7 +7,6 @@
 #include "game/StoredValuesTest.h"
 #include "game/analytics/Tracker.h"
 #include "game/ingame/data/LevelData.h"
-#include "game/ingame/session/GameSessionAdmin.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewController.h"
@@ -58,8 +57,6 @@ protected:
 
 // The analytics service's vendor takes no booleans: the SDK hands them over as "true" and "false".
 TEST_F(TrackerTest, NamedEventsCarryTheirParametersInOrderWithTheirKinds) {
-    ZuvodoRazidav::InGame::Session::GameSessionAdmin::Create(Level("Level_03"),
-                                                             ZuvodoRazidav::InGame::Session::LoadedLevelInfo("level03", 2, false));
     const int reasons[] = {1, 3};
     struct Case {
         std::function<void()> send;
@@ -68,8 +65,6 @@ TEST_F(TrackerTest, NamedEventsCarryTheirParametersInOrderWithTheirKinds) {
     };
     const std::vector<Case> cases = {
         {[] { Tracker::Onboarding("zoom", true); }, "onboarding", R"({"tutorial_name":"zoom","is_start":"true"})"},
-        {[] { Tracker::GameSessionAverageZoom(1.0 / 3.0); }, "game_session_average_zoom",
-         R"({"level_id":"level03","average_zoom":"0.33"})"},
         {[] { Tracker::EliteRoundsRankEvent(3, 50); }, "elite_rounds_rank", R"({"rank":3,"event_count":50})"},
         {[] { Tracker::BrightnessEvent(0.5f); }, "brightness", R"({"brightness":0.5})"},
         {[] { Tracker::BundleDownloadStart("level05", 2, "cdn-a", 0, 2); }, "bundle_download_start",
@@ -107,7 +102,6 @@ TEST_F(TrackerTest, NamedEventsCarryTheirParametersInOrderWithTheirKinds) {
         EXPECT_EQ(events[i]["name"], cases[i].name) << i;
         EXPECT_EQ(events[i]["parameters"].dump(), cases[i].parameters) << cases[i].name;
     }
-    ZuvodoRazidav::InGame::Session::GameSessionAdmin::TryDestroyActiveGameSession();
 }
 
 TEST_F(TrackerTest, StandardEventsPutTheGamesParametersAfterTheSdks) {

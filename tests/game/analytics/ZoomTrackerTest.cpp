@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/StoredValuesTest.h"
+#include "game/ingame/session/SessionTest.h"
 #include "game/analytics/ZoomTracker.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/session/GameSessionAdmin.h"
@@ -18,23 +18,19 @@ using ZuvodoRazidav::Analytics::ZoomTracker;
 using ZuvodoRazidav::InGame::Session::GameSession;
 using ZuvodoRazidav::InGame::Session::GameSessionAdmin;
 
-class ZoomTrackerTest : public StoredValuesTest {
+// The session drives the main camera; the tracker samples the one Game::Camera names afterwards.
+class ZoomTrackerTest : public SessionTest {
 protected:
     void SetUp() override {
-        StoredValuesTest::SetUp();
-        MakeHandler();
-        StartAnalytics();
+        SessionTest::SetUp();
+        StartGame();
+        ZuvodoRazidav::InGame::Data::LevelData::Fields fields;
+        fields.Id = "Level_07";
+        fields.BackgroundSprite = Level01()->BackgroundSprite();
+        session = StartSession(std::make_shared<ZuvodoRazidav::InGame::Data::LevelData>("level", std::move(fields)));
         camera = Platform::GameObject::Create("Level Camera")->AddComponent<Platform::Camera>();
         camera->SetOrthographicSize(4);
         ZuvodoRazidav::Main::Game::SetCamera(camera);
-        ZuvodoRazidav::InGame::Data::LevelData::Fields fields;
-        fields.Id = "Level_07";
-        session = GameSessionAdmin::Create(std::make_shared<ZuvodoRazidav::InGame::Data::LevelData>("level", std::move(fields)),
-                                           ZuvodoRazidav::InGame::Session::LoadedLevelInfo("level07", 6, false));
-    }
-    void TearDown() override {
-        GameSessionAdmin::TryDestroyActiveGameSession();
-        StoredValuesTest::TearDown();
     }
 
     std::string AverageSent() {

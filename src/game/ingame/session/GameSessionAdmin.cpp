@@ -1,13 +1,54 @@
 #include "game/ingame/session/GameSessionAdmin.h"
 
+#include <algorithm>
+
+#include "kivo/core/logging/KivoAssert.h"
+#include "kivo/core/logging/KivoLogger.h"
+
 namespace ZuvodoRazidav::InGame::Session {
 
+namespace {
+using Kivo::Core::Logging::KivoAssert;
+using Kivo::Core::Logging::KivoLogger;
+}  // namespace
+
+const Kivo::Core::Logging::DomainLogger& GameSessionAdmin::Logger() {
+    static const Kivo::Core::Logging::DomainLogger logger("GameSession", Platform::Color{0.95f, 0.44f, 0.74f, 1});
+    return logger;
+}
+
+void GameSessionAdmin::Register(GameSession* gameSession) {
+    KivoLogger::Method(nullptr, std::nullopt, "GameSessionAdmin");
+    _activeGameSession = gameSession;
+}
+
 void GameSessionAdmin::TryDestroyActiveGameSession() {
-    if (!_active) return;
-    if (_owned.get() == _active)
-        _owned.reset();
-    else
-        _active = nullptr;
+    if (!_activeGameSession) return;
+    KivoLogger::Method(nullptr, std::nullopt, "GameSessionAdmin");
+    if (KivoAssert::IsTrue(_activeGameSession != nullptr, "No active game session to destroy")) return;
+    // Forgotten first: the teardown may reach code that asks for the active session.
+    GameSession* session = _activeGameSession;
+    std::shared_ptr<GameSession> keepAlive = session->shared_from_this();
+    session->Destroy();
+    Forget(session);
+}
+
+void GameSessionAdmin::Dev_EndCurrentLevelWithSuccess() {
+    Logger().Method();
+    if (KivoAssert::IsTrue(_activeGameSession != nullptr, "No active game session to end")) return;
+    _activeGameSession->Dev_EndCurrentLevelWithSuccess();
+}
+
+void GameSessionAdmin::ResetForTests() {
+    _activeGameSession = nullptr;
+    _sessions.clear();
+}
+
+void GameSessionAdmin::Keep(std::shared_ptr<GameSession> session) { _sessions.push_back(std::move(session)); }
+
+void GameSessionAdmin::Forget(GameSession* session) {
+    if (_activeGameSession == session) _activeGameSession = nullptr;
+    std::erase_if(_sessions, [session](const std::shared_ptr<GameSession>& kept) { return kept.get() == session; });
 }
 
 }  // namespace ZuvodoRazidav::InGame::Session

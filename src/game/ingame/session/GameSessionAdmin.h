@@ -1,8 +1,18 @@
 #pragma once
-// The single active level session. Built so far: the registry and its destruction; ending a
-// session's level comes with the gameplay. Main thread.
+// The single active level session, so that screens, meta events, skills and developer tools reach
+// the running level without holding it, and the one place that destroys a session.
+//
+// Ownership (no collector here): the admin owns every session it made with Create. A session
+// registers itself while it is built, replacing any registered one without destroying it (the one
+// replaced stays alive, unreachable through the admin, until the admin is reset). Destroying the
+// active session runs its teardown and lets go of it; work of the session still waiting then (a
+// success screen's delay, a cancelled wait not yet resumed) holds it alive until it ends.
+// Main thread.
 
 #include <memory>
+#include <vector>
+
+#include "kivo/core/logging/DomainLogger.h"
 
 namespace ZuvodoRazidav::InGame::Session {
 
@@ -12,23 +22,30 @@ class GameSessionAdmin {
 public:
     GameSessionAdmin() = delete;
 
+    static const Kivo::Core::Logging::DomainLogger& Logger();
+
     // The registered session, or none.
-    static GameSession* ActiveGameSession() { return _active; }
-    // Destroys the session the admin owns, if any; a session owned elsewhere is only forgotten.
-    static void TryDestroyActiveGameSession();
-    // Makes a session owned by the admin (it registers itself).
+    static GameSession* ActiveGameSession() { return _activeGameSession; }
+    // Makes a session (its construction registers it) and keeps it. What its construction throws
+    // reaches the caller; the session is then neither kept nor registered.
     template <typename... Args>
     static GameSession* Create(Args&&... args);
+    // The session's own registration, from its construction.
+    static void Register(GameSession* gameSession);
+    // With a session: its teardown, then it is forgotten. Without one: nothing.
+    static void TryDestroyActiveGameSession();
+    // Developer panel: ends the active level with success.
+    static void Dev_EndCurrentLevelWithSuccess();
 
-    // The session's own registration.
-    static void Internal_Register(GameSession* session) { _active = session; }
-    static void Internal_Unregister(GameSession* session) {
-        if (_active == session) _active = nullptr;
-    }
+    // Everything back to the start, every session kept let go of without teardown (tests).
+    static void ResetForTests();
 
 private:
-    static inline GameSession* _active = nullptr;
-    static inline std::unique_ptr<GameSession> _owned;
+    static void Keep(std::shared_ptr<GameSession> session);
+    static void Forget(GameSession* session);
+
+    static inline GameSession* _activeGameSession = nullptr;
+    static inline std::vector<std::shared_ptr<GameSession>> _sessions;
 };
 
 }  // namespace ZuvodoRazidav::InGame::Session
@@ -39,9 +56,15 @@ namespace ZuvodoRazidav::InGame::Session {
 
 template <typename... Args>
 GameSession* GameSessionAdmin::Create(Args&&... args) {
-    TryDestroyActiveGameSession();
-    _owned = std::make_unique<GameSession>(std::forward<Args>(args)...);
-    return _owned.get();
+    std::shared_ptr<GameSession> session(new GameSession());
+    Keep(session);
+    try {
+        session->Construct(std::forward<Args>(args)...);
+    } catch (...) {
+        Forget(session.get());
+        throw;
+    }
+    return session.get();
 }
 
 }  // namespace ZuvodoRazidav::InGame::Session

@@ -6,11 +6,20 @@
 
 namespace ZuvodoRazidav::InGame::Session {
 
+namespace {
+using Kivo::Core::Logging::KivoAssert;
+}
+
 int LoadedLevelInfo::LevelIndex() const {
-    if (!IsElite) return _levelIndex;
-    Kivo::Core::Logging::KivoAssert::Fail("LevelIndex requested for elite level");
+    if (!KivoAssert::IsTrue(!IsElite, "LevelIndex requested for elite level")) return _index;
     PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
-    return data ? data->CurrentLevelIndex() : _levelIndex;
+    return data ? data->CurrentLevelIndex() : _index;
+}
+
+int LoadedLevelInfo::EliteRoundIndex() const {
+    if (!KivoAssert::IsTrue(IsElite, "EliteRoundIndex requested for non-elite level")) return _index;
+    PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
+    return data ? data->EliteRoundsLevelIndex.Value() : _index;
 }
 
 }  // namespace ZuvodoRazidav::InGame::Session

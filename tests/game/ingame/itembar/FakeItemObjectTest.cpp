@@ -19,14 +19,16 @@ using Platform::Vector3;
 // 200 × 100 pixel sprites at 100 pixels per unit, 384 × 192 pixels on the screen.
 class FakeItemObjectTest : public ItemBarFixture {
 protected:
+    // The session's controller drives the main camera; the copies place themselves through the
+    // one Game::Camera names afterwards.
     void SetUp() override {
         ItemBarFixture::SetUp();
+        StartLevel();
         Platform::GameObject* cameraObject = Platform::GameObject::Create("LevelCamera");
         cameraObject->GetTransform()->SetPosition({0, 0, -10});
         camera = cameraObject->AddComponent<Platform::Camera>();
         camera->SetOrthographicSize(5);
         ZuvodoRazidav::Main::Game::SetCamera(camera);
-        StartLevel();
     }
 
     // An item's scene object at the screen point.
@@ -204,14 +206,15 @@ TEST_F(FakeItemObjectTest, ThePopScaleFollowsTheCameraZoomBetweenTheScaleLimits)
     const Case cases[] = {
         {6, 46, 6, 1}, {6, 46, 46, 2}, {6, 46, 26, 1.5f}, {6, 46, 100, 2}, {6, 46, 1, 1}, {10, 10, 30, 1},
     };
-    auto* session = ZuvodoRazidav::InGame::Session::GameSessionAdmin::ActiveGameSession();
-    EXPECT_FLOAT_EQ(barConfig->GetScale(), 1) << "without a camera the smallest";
-    session->SetCameraController(std::make_unique<ZuvodoRazidav::InGame::InGameCamera::CameraController>(
-        camera, Platform::Bounds{{}, {500, 500, 0}}, gameConfig->CameraControllerConfig_, nullptr));
+    ZuvodoRazidav::InGame::Session::GameSessionAdmin::TryDestroyActiveGameSession();
+    EXPECT_FLOAT_EQ(barConfig->GetScale(), 1) << "without a session's camera the smallest";
+    StartLevel();
+    Platform::Camera* sessionCamera =
+        ZuvodoRazidav::InGame::Session::GameSessionAdmin::ActiveGameSession()->CameraController()->Camera();
     for (const Case& c : cases) {
         gameConfig->CameraControllerConfig_->MinSize_ = c.minSize;
         gameConfig->CameraControllerConfig_->MaxSize_ = c.maxSize;
-        camera->SetOrthographicSize(c.size);
+        sessionCamera->SetOrthographicSize(c.size);
         EXPECT_FLOAT_EQ(barConfig->GetScale(), c.expected) << c.minSize << " " << c.maxSize << " " << c.size;
     }
 }

@@ -4,7 +4,8 @@
 // A; so the bar shows A (3), B (1) and D (1). Cards are 200 wide, 20 apart, with 30 of padding
 // on each side. Timings are short and linear: removal 0.25 s, rearrangement and selection 0.2 s,
 // scrolling 0.2 s, the slide 0.3 s, the pop 0.1 s; flights at 1000 units per second, 0.5 s at
-// least.
+// least. The session is a real one, built by the game started up to its main menu
+// (SessionTest); the bar under test is a second bar of its own on the test's canvas.
 
 #include <array>
 #include <memory>
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameTest.h"
+#include "game/ingame/session/SessionTest.h"
 #include "game/config/GameConfig.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/itembar/FakeItemObject.h"
@@ -20,6 +21,7 @@
 #include "game/ingame/itembar/ItemBarConfig.h"
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/main/Game.h"
+#include "game/persistentdata/PersistentDataHandler.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -28,7 +30,7 @@
 
 namespace GameTests {
 
-class ItemBarFixture : public GameTest {
+class ItemBarFixture : public SessionTest {
 protected:
     using ItemData = ZuvodoRazidav::InGame::Data::ItemData;
     using LevelData = ZuvodoRazidav::InGame::Data::LevelData;
@@ -41,10 +43,8 @@ protected:
     using TweenSettings = Kivo::Systems::TweenSystem::TweenSettings;
 
     void SetUp() override {
-        GameTest::SetUp();
-        Kivo::Systems::TweenSystem::Main::TweenAdmin::Initialize();
-        ItemBar::RegisterTemplate();
-        FakeItemObject::RegisterTemplate();
+        SessionTest::SetUp();
+        StartGame();
         barConfig = std::make_shared<ItemBarConfig>();
         barConfig->ItemCardRemovalTweenSettings_.TweenSettings = TweenSettings::Linear(0.25f);
         barConfig->ItemCardCollectTweenSettings_.TweenSettings = TweenSettings::Linear(0.2f);
@@ -60,11 +60,10 @@ protected:
         barConfig->MinScale_ = 1;
         barConfig->MaxScale_ = 2;
         barConfig->ArcTweenSpeed_ = 1000;
-        gameConfig = std::make_shared<ZuvodoRazidav::Config::GameConfig>();
+        gameConfig = ZuvodoRazidav::Main::Game::Config();
         gameConfig->ItemBar_ = barConfig;
         gameConfig->CameraControllerConfig_ =
             std::make_shared<ZuvodoRazidav::InGame::InGameCamera::CameraControllerConfig>();
-        SetGameConfig(gameConfig);
         canvas = UiTests::MakeCanvas("Canvas");
         bar = Platform::InstantiateComponent<ItemBar>(Platform::PrefabLibrary::Find(ItemBar::TemplateName).get(),
                                                       canvas->GetTransform());
@@ -73,11 +72,6 @@ protected:
         d = Kind("D");
         mushroom = Kind("Mushroom", "mushroom");
         items = {Place(a, 1), Place(mushroom, 2), Place(b, 3), Place(a, 4), Place(d, 5), Place(a, 6)};
-    }
-
-    void TearDown() override {
-        ZuvodoRazidav::InGame::Session::GameSessionAdmin::TryDestroyActiveGameSession();
-        GameTest::TearDown();
     }
 
     static std::shared_ptr<Platform::Sprite> MakeSprite(float width, float height) {
@@ -108,12 +102,10 @@ protected:
         LevelData::Fields fields;
         fields.Id = "Level 1";
         fields.Items = items;
-        ZuvodoRazidav::InGame::Session::GameSessionAdmin::Create(
-            std::make_shared<LevelData>("Level 1", std::move(fields)),
-            ZuvodoRazidav::InGame::Session::LoadedLevelInfo("level1", 0, false));
-        stored.emplace("current_level_save_v2", nullptr);
-        stored->SetValue(std::move(record));
-        bar->Initialize(*stored);
+        fields.BackgroundSprite = Level01()->BackgroundSprite();
+        StartSession(std::make_shared<LevelData>("Level 1", std::move(fields)));
+        Data().CurrentLevelSave.SetValue(std::move(record));
+        bar->Initialize(Data().CurrentLevelSave);
     }
 
     // The cards in child order.
@@ -131,13 +123,12 @@ protected:
     void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60 + 0.5)); }
 
     std::shared_ptr<ItemBarConfig> barConfig;
+    // The game's own settings, changed by the test.
     std::shared_ptr<ZuvodoRazidav::Config::GameConfig> gameConfig;
     Platform::UI::Canvas* canvas = nullptr;
     ItemBar* bar = nullptr;
     std::shared_ptr<ItemData> a, b, d, mushroom;
     std::vector<LevelItemData> items;
-    // Made once the engine runs.
-    std::optional<Kivo::Core::Tools::PersistentData::Persistent<std::shared_ptr<Record>>> stored;
 };
 
 }  // namespace GameTests

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioTimeline.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/FindObjects.h"
 #include "platform/scene/SceneManager.h"
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "platform/ui/BaseRaycaster.h"
@@ -114,10 +115,11 @@ TEST_F(ItemBarTest, ALandedItemBurstsOverItsCardsImageFromTheBarsOwnPool) {
         system->SetBurstCount(1);
     });
     StartLevel();
+    // Under the game's main canvas.
     auto bursts = [] {
         std::vector<Platform::GameObject*> found;
-        for (Platform::GameObject* root : Platform::SceneManager::Current().ActiveScene().RootGameObjects())
-            if (root->Name() == "Burst") found.push_back(root);
+        for (Platform::ParticleSystem* system : Platform::FindObjectsOfType<Platform::ParticleSystem>(true))
+            if (system->GetGameObject()->Name() == "Burst") found.push_back(system->GetGameObject());
         return found;
     };
     bar->OnItemCollected(a);

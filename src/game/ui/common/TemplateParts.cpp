@@ -1,0 +1,55 @@
+#include "game/ui/common/TemplateParts.h"
+
+#include <string>
+
+#include "kivo/core/utilities/engine/RectTransformUtilities.h"
+#include "platform/render/Font.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace ZuvodoRazidav::UI::Common {
+
+namespace {
+using Kivo::Core::Utilities::Engine::RectTransformUtilities;
+}
+
+Platform::RectTransform* TemplateParts::RectOf(Platform::GameObject& object) {
+    return static_cast<Platform::RectTransform*>(object.GetTransform());
+}
+
+void TemplateParts::ScreenRoot(Platform::GameObject& root) {
+    RectTransformUtilities::Stretch(*RectOf(root));
+    root.AddComponent<Platform::UI::Canvas>();
+    root.AddComponent<Platform::UI::CanvasGroup>();
+}
+
+Platform::GameObject* TemplateParts::StretchedChild(Platform::GameObject& parent, std::string_view name) {
+    Platform::GameObject* child = Platform::GameObject::CreateUI(std::string(name));
+    child->GetTransform()->SetParent(parent.GetTransform(), false);
+    RectTransformUtilities::Stretch(*RectOf(*child));
+    return child;
+}
+
+Platform::GameObject* TemplateParts::Panel(Platform::GameObject& parent, std::string_view name, Platform::Color color) {
+    Platform::GameObject* panel = StretchedChild(parent, name);
+    panel->AddComponent<Platform::UI::Image>()->SetColor(color);
+    return panel;
+}
+
+Platform::GameObject* TemplateParts::Label(Platform::GameObject& parent, std::string_view name, std::string_view text,
+                                           int fontSize) {
+    Platform::GameObject* label = StretchedChild(parent, name);
+    auto* component = label->AddComponent<Platform::UI::Text>();
+    component->SetFont(&Platform::Font::Default());
+    component->SetFontSize(fontSize);
+    component->SetAlignment(Platform::TextAnchor::MiddleCenter);
+    component->SetColor(Platform::Color{1, 1, 1, 1});
+    component->SetText(std::string(text));
+    return label;
+}
+
+}  // namespace ZuvodoRazidav::UI::Common

@@ -1,0 +1,32 @@
+#pragma once
+// Small pieces the game's screen templates are built from, so that each builder only says what
+// its screen holds.
+
+#include <string_view>
+
+#include "platform/render/Color.h"
+
+namespace Platform {
+class GameObject;
+class RectTransform;
+}  // namespace Platform
+
+namespace ZuvodoRazidav::UI::Common {
+
+class TemplateParts {
+public:
+    TemplateParts() = delete;
+
+    static Platform::RectTransform* RectOf(Platform::GameObject& object);
+    // The root of a screen: stretched over its parent, with its own canvas and canvas group.
+    static void ScreenRoot(Platform::GameObject& root);
+    // A UI child of parent stretched over it.
+    static Platform::GameObject* StretchedChild(Platform::GameObject& parent, std::string_view name);
+    // A stretched child showing a plain colour.
+    static Platform::GameObject* Panel(Platform::GameObject& parent, std::string_view name, Platform::Color color);
+    // A stretched child with a centred line of text in the default font.
+    static Platform::GameObject* Label(Platform::GameObject& parent, std::string_view name, std::string_view text,
+                                       int fontSize);
+};
+
+}  // namespace ZuvodoRazidav::UI::Common
