@@ -10,6 +10,20 @@ bool EliteRoundsEvent::IsActive() {
     return data && data->EliteRoundsState.Value().IsActive;
 }
 
+bool EliteRoundsEvent::IsActiveAndLeaderboardActive() {
+    PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
+    if (!data) return false;
+    const EliteRoundsState& state = data->EliteRoundsState.Value();
+    return state.IsActive && state.LeaderboardIsActive;
+}
+
+bool EliteRoundsEvent::NotActiveShouldStart() {
+    PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
+    if (!data || data->EliteRoundsState.Value().IsActive) return false;
+    const auto& order = data->ActiveLevelOrder.Value();
+    return order && !order->empty() && data->CurrentLevelIndex() >= static_cast<int>(order->size());
+}
+
 int EliteRoundsEvent::RoundNumber() {
     PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
     return (data ? data->EliteRoundsLevelIndex.Value() : 0) + 1;
