@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/config/GameConfig.h"
 #include "game/main/Game.h"
 #include "game/meta/MetaEventAdmin.h"
+#include "game/meta/eliterounds/EliteRoundsConfig.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
 #include "game/meta/eliterounds/EliteRoundsState.h"
 #include "game/meta/journey/JourneyEvent.h"
@@ -90,6 +92,55 @@ TEST_F(MetaEventQueriesTest, TheArenaQueriesReadTheStoredStateAndLevelOrder) {
         EXPECT_EQ(EliteRoundsEvent::NotActiveShouldStart(), c.shouldStart);
         EXPECT_EQ(MetaEventAdmin::ShouldReturnToMenuAfterSession(LoadedLevelInfo("a", c.levelIndex, c.active)),
                   c.returnToMenu);
+    }
+}
+
+// The arena ends when new levels arrived: at once with DirectlyExit (embedded or remote), else
+// only while no leaderboard runs and the arena level in play has nothing collected yet.
+TEST_F(MetaEventQueriesTest, TheArenaEndsForNewLevelsUnlessALeaderboardOrAStartedRoundHoldsIt) {
+    struct Case {
+        const char* name;
+        bool active;
+        int levelIndex;  // of an order of three levels
+        bool leaderboard;
+        std::optional<std::vector<std::string>> collected;  // the saved arena level's ids, or no save
+        bool embeddedExit;
+        const char* remote;
+        bool shouldEnd;
+    };
+    const char* exitRemote = R"({"IsExitLeaderboardPrematurely":true})";
+    const char* stayRemote = R"({"IsExitLeaderboardPrematurely":false})";
+    const std::vector<Case> cases = {
+        {"not active", false, 1, false, std::nullopt, true, nullptr, false},
+        {"no new levels", true, 3, false, std::nullopt, true, nullptr, false},
+        {"nothing holds it", true, 1, false, std::nullopt, false, nullptr, true},
+        {"an empty save", true, 1, false, std::vector<std::string>{}, false, nullptr, true},
+        {"a started round", true, 1, false, std::vector<std::string>{"id"}, false, nullptr, false},
+        {"a leaderboard", true, 1, true, std::nullopt, false, nullptr, false},
+        {"directly exit", true, 1, true, std::vector<std::string>{"id"}, true, nullptr, true},
+        {"remote exit", true, 1, true, std::nullopt, false, exitRemote, true},
+        {"remote stays", true, 1, true, std::nullopt, true, stayRemote, false},
+    };
+    config->EliteRoundsConfig_ = std::make_shared<ZuvodoRazidav::Meta::EliteRounds::EliteRoundsConfig>();
+    SetOrder({"a", "b", "c"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRemoteValues({});
+        if (c.remote) SetRemoteValues({{"KIVO_elite_rounds_feature", c.remote}});
+        CreateRemoteConfigManager();
+        config->EliteRoundsConfig_->DirectlyExit_ = c.embeddedExit;
+        Data().EliteRoundsState.Edit([&c](EliteRoundsState& state) {
+            state.IsActive = c.active;
+            state.LeaderboardIsActive = c.leaderboard;
+        });
+        Data().CurrentLevel.SetValue(c.levelIndex);
+        std::shared_ptr<ZuvodoRazidav::PersistentData::LevelSaveDataV2> save;
+        if (c.collected) {
+            save = std::make_shared<ZuvodoRazidav::PersistentData::LevelSaveDataV2>("a", "");
+            save->CollectedLevelItemIds = *c.collected;
+        }
+        Data().EliteRounds_CurrentLevelSave.SetValue(save);
+        EXPECT_EQ(EliteRoundsEvent::ShouldEndElite(), c.shouldEnd);
     }
 }
 

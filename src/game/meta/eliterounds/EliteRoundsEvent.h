@@ -20,6 +20,10 @@ public:
     // Not active, and the stored level index is at or past the end of a non-empty active level
     // order (an empty or missing order has no last level to have finished).
     static bool NotActiveShouldStart();
+    // Active, new levels exist (the level index is below the active order's length) and either
+    // the arena's DirectlyExit resolves true, or no leaderboard runs and the saved arena level has
+    // no collected item. Without an arena config only the remote parameter can set DirectlyExit.
+    static bool ShouldEndElite();
     // The stored arena round index plus one.
     static int RoundNumber();
     // 0 unless the weekly leaderboard runs.
