@@ -19,6 +19,7 @@
 #include "game/ingame/session/LevelOperations.h"
 #include "game/main/GameTemplates.h"
 #include "game/main/LevelPreLoader.h"
+#include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
 #include "game/remoteconfig/levelorder/LevelOrderRcHandler.h"
@@ -130,6 +131,12 @@ void Game::SetOstrelInitializer(std::shared_ptr<Ostrel::Interfaces::IOstrelIniti
     Adapters().initializer = std::move(initializer);
 }
 
+void Game::SetOstrelUserData(std::shared_ptr<Ostrel::Interfaces::IOstrelUserData> userData) {
+    Adapters().userData = std::move(userData);
+}
+
+void Game::SetOstrelAds(std::shared_ptr<Ostrel::Interfaces::IOstrelAds> ads) { Adapters().ads = std::move(ads); }
+
 const std::shared_ptr<AudioSession>& Game::AudioSession() { return AudioSessionHolder(); }
 
 void Game::SetAudioSession(std::shared_ptr<Kivo::Systems::AudioSystem::Session::AudioSession> session) {
@@ -214,7 +221,8 @@ Platform::Task<> Game::Initialize() {
     RunStep(11, "level preloading", [] { LevelPreLoader::CheckAndPreloadLevelsAsync().Forget(); });
     // 12: purchases.
     RunStep(13, "input", [] { Kivo::Systems::InputSystem::InputAdmin::Initialize(_config->ItemHitDragThresholdCm()); });
-    // 14: the meta events. 15: the app-launch context for them.
+    // 14: the meta events.
+    RunStep(15, "app-launch context", [] { PostLevel::PostLevelOrchestrator::Trigger_AppStart(); });
     RunStep(16, "audio", [] {
         auto& stored = _persistentDataHandler->AudioSessionState;
         auto session = std::make_shared<Kivo::Systems::AudioSystem::Session::AudioSession>(stored.Value());

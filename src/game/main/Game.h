@@ -69,8 +69,10 @@ public:
     static Kivo::Systems::Ostrel::Interfaces::IOstrelUserData& OstrelUserData();
     static Kivo::Systems::Ostrel::Interfaces::IOstrelAds& OstrelAds();
     static Kivo::Systems::Ostrel::Interfaces::IOstrelNotifications& OstrelNotifications();
-    // In place of the SDK's start-up adapter (tests).
+    // In place of the SDK adapters (tests).
     static void SetOstrelInitializer(std::shared_ptr<Kivo::Systems::Ostrel::Interfaces::IOstrelInitializer> initializer);
+    static void SetOstrelUserData(std::shared_ptr<Kivo::Systems::Ostrel::Interfaces::IOstrelUserData> userData);
+    static void SetOstrelAds(std::shared_ptr<Kivo::Systems::Ostrel::Interfaces::IOstrelAds> ads);
 
     // Made by Initialize; none before.
     static RemoteConfig::RemoteConfigManager* RemoteConfigManager() { return _remoteConfigManager.get(); }

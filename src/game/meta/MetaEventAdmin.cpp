@@ -10,24 +10,15 @@
 
 namespace ZuvodoRazidav::Meta {
 
-namespace {
-template <typename Interface, typename Action>
-void ForEach(const std::vector<Interfaces::IMetaEvent*>& events, Action action) {
-    for (Interfaces::IMetaEvent* metaEvent : events)
-        if (auto* implementer = dynamic_cast<Interface*>(metaEvent)) action(*implementer);
-}
-}  // namespace
-
 void MetaEventAdmin::DispatchSessionStarted(InGame::Session::GameSession* session) {
-    ForEach<Interfaces::IMetaEventCycleOwner>(_metaEvents, [](auto& owner) { owner.Admin_NewCycle(); });
-    ForEach<Interfaces::IMetaEventGameSessionCallbacks>(_metaEvents,
-                                                        [session](auto& callbacks) { callbacks.OnSessionStarted(session); });
+    ForEach<Interfaces::IMetaEventCycleOwner>([](auto& owner) { owner.Admin_NewCycle(); });
+    ForEach<Interfaces::IMetaEventGameSessionCallbacks>([session](auto& callbacks) { callbacks.OnSessionStarted(session); });
 }
 
 void MetaEventAdmin::DispatchSessionEnded(InGame::Session::GameSession* session) {
     const bool returnToMainMenu = ShouldReturnToMenuAfterSession(session->LoadedLevelInfo());
     ForEach<Interfaces::IMetaEventGameSessionCallbacks>(
-        _metaEvents, [session, returnToMainMenu](auto& callbacks) { callbacks.OnSessionEnded(session, returnToMainMenu); });
+        [session, returnToMainMenu](auto& callbacks) { callbacks.OnSessionEnded(session, returnToMainMenu); });
 }
 
 // The collection event's and the race's onboarding checks join with those events.

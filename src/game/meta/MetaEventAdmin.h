@@ -22,6 +22,12 @@ public:
 
     // Every meta event, in the fixed order; empty until Initialize.
     static const std::vector<Interfaces::IMetaEvent*>& MetaEvents() { return _metaEvents; }
+    // Calls action with every event that implements Interface, in creation order.
+    template <typename Interface, typename Action>
+    static void ForEach(Action&& action) {
+        for (Interfaces::IMetaEvent* metaEvent : _metaEvents)
+            if (auto* implementer = dynamic_cast<Interface*>(metaEvent)) action(*implementer);
+    }
 
     // Renews every event's session cycle, then tells the events with session callbacks.
     static void DispatchSessionStarted(InGame::Session::GameSession* session);

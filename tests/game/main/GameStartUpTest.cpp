@@ -13,6 +13,9 @@
 #include "game/haptic/HapticPlayer.h"
 #include "game/main/Game.h"
 #include "game/main/GameTemplates.h"
+#include "game/main/postlevel/MetaEventFakes.h"
+#include "game/main/postlevel/PostLevelOrchestrator.h"
+#include "game/meta/MetaEventAdmin.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
@@ -230,6 +233,19 @@ TEST_F(GameStartUpTest, StoredSwitchesApplyAtStartUp) {
     RunUntilStartedPast([] { return Platform::Application::TargetFrameRate() == 60; });
     EXPECT_FALSE(ZuvodoRazidav::Haptic::HapticPlayer::HapticsEnabled);
     EXPECT_EQ(stored->CurrentLevelIndex(), 2) << "the level index is clamped to the stored order";
+}
+
+TEST_F(GameStartUpTest, TheStartUpHandsTheAppLaunchToTheEventsOnce) {
+    PostLevelTests::Journal journal;
+    PostLevelTests::ArenaEvent arena(journal);
+    ZuvodoRazidav::Meta::MetaEventAdmin::SetMetaEventsForTests({&arena});
+    Game::PreInitialize();
+    Game::Initialize().Forget();
+    RunUntilStartedPast([] { return Platform::Application::TargetFrameRate() == 60; });
+    ZuvodoRazidav::Meta::MetaEventAdmin::SetMetaEventsForTests({});
+    ASSERT_EQ(arena.contexts.size(), 1u);
+    EXPECT_TRUE(arena.contexts[0].IsAppLaunch());
+    EXPECT_TRUE(ZuvodoRazidav::Main::PostLevel::PostLevelOrchestrator::LastContext()->IsAppLaunch());
 }
 
 }  // namespace

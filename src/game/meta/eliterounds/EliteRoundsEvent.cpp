@@ -1,6 +1,8 @@
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
 
+#include "game/config/GameConfig.h"
 #include "game/main/Game.h"
+#include "game/meta/eliterounds/EliteRoundsConfig.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 
 namespace ZuvodoRazidav::Meta::EliteRounds {
@@ -8,6 +10,36 @@ namespace ZuvodoRazidav::Meta::EliteRounds {
 bool EliteRoundsEvent::IsActive() {
     PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
     return data && data->EliteRoundsState.Value().IsActive;
+}
+
+bool EliteRoundsEvent::IsActiveAndLeaderboardActive() {
+    PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
+    if (!data) return false;
+    const EliteRoundsState& state = data->EliteRoundsState.Value();
+    return state.IsActive && state.LeaderboardIsActive;
+}
+
+bool EliteRoundsEvent::NotActiveShouldStart() {
+    PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
+    if (!data || data->EliteRoundsState.Value().IsActive) return false;
+    const auto& order = data->ActiveLevelOrder.Value();
+    return order && !order->empty() && data->CurrentLevelIndex() >= static_cast<int>(order->size());
+}
+
+bool EliteRoundsEvent::ShouldEndElite() {
+    PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
+    if (!data) return false;
+    const EliteRoundsState& state = data->EliteRoundsState.Value();
+    const auto& order = data->ActiveLevelOrder.Value();
+    const bool newLevels = order && data->CurrentLevelIndex() < static_cast<int>(order->size());
+    if (!state.IsActive || !newLevels) return false;
+    static const EliteRoundsConfig defaults;
+    const auto& gameConfig = Main::Game::Config();
+    const EliteRoundsConfig& config =
+        gameConfig && gameConfig->EliteRoundsConfig() ? *gameConfig->EliteRoundsConfig() : defaults;
+    if (config.DirectlyExit().Resolve()) return true;
+    const auto& save = data->EliteRounds_CurrentLevelSave.Value();
+    return !state.LeaderboardIsActive && (!save || save->CollectedLevelItemIds.empty());
 }
 
 int EliteRoundsEvent::RoundNumber() {

@@ -1,8 +1,9 @@
 #pragma once
 // The arena's queries and the round advance that the shell and the level session ask. Built so far:
-// whether the arena runs is the stored arena state's switch; its weekly leaderboard never runs
-// (it comes with the meta events), so no round earns stars and the arena never asks to start;
-// advancing a round moves the stored round index on.
+// the status queries, plain reads of the stored arena state, the level index and the active level
+// order at the moment of the call; stars, the leaderboard's bots and the arena's flows come with
+// the arena itself, so no round earns stars yet and advancing a round moves the stored round index
+// on.
 
 #include <string>
 
@@ -14,8 +15,15 @@ public:
 
     // The stored arena state's IsActive.
     static bool IsActive();
-    static bool IsActiveAndLeaderboardActive() { return false; }
-    static bool NotActiveShouldStart() { return false; }
+    // Active with its weekly leaderboard running (the end time is not tested).
+    static bool IsActiveAndLeaderboardActive();
+    // Not active, and the stored level index is at or past the end of a non-empty active level
+    // order (an empty or missing order has no last level to have finished).
+    static bool NotActiveShouldStart();
+    // Active, new levels exist (the level index is below the active order's length) and either
+    // the arena's DirectlyExit resolves true, or no leaderboard runs and the saved arena level has
+    // no collected item. Without an arena config only the remote parameter can set DirectlyExit.
+    static bool ShouldEndElite();
     // The stored arena round index plus one.
     static int RoundNumber();
     // 0 unless the weekly leaderboard runs.
