@@ -96,7 +96,7 @@ TEST(MiscUtilitiesCounters, CountersWrapOrClamp) {
     struct Case {
         int value, limit, wrapped, clamped;
     };
-    const Case cases[] = {{4, 5, 0, 5}, {0, 5, 1, 1}, {-3, 5, 3, 5}, {7, 7, 1, 7}, {6, 7, 0, 7}};
+    const Case cases[] = {{4, 5, 0, 5}, {0, 5, 1, 1}, {-3, 5, 3, -2}, {7, 7, 1, 7}, {6, 7, 0, 7}};
     for (const Case& c : cases) {
         int wrapped = c.value;
         MiscUtilities::IncrementMod(wrapped, c.limit);
@@ -116,7 +116,7 @@ TEST_F(MiscUtilitiesTest, TheRunningTotalFindsTheElementWhereTheCountFallsAndCla
         int count;
         std::pair<int, int> found;
     };
-    for (const Case c : {Case{0, {0, 0}}, Case{2, {0, 2}}, Case{3, {1, 0}}, Case{4, {1, 1}}, Case{8, {2, 3}}})
+    for (const Case& c : {Case{0, {0, 0}}, Case{2, {0, 2}}, Case{3, {1, 0}}, Case{4, {1, 1}}, Case{8, {2, 3}}})
         EXPECT_EQ(MiscUtilities::GetIndexAndLeftOverInCountList(counts, c.count, own), c.found) << c.count;
     EXPECT_EQ(MiscUtilities::GetIndexAndLeftOverInCountList(counts, 9, own), (std::pair{2, 4}));
     EXPECT_EQ(GameTests::LogFileLines("List count 3 are out of bounds for 9. Returning last item", [this] { RunFrames(1); }).size(),

@@ -5,10 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace Platform::Vendors {
 
 namespace {
+// The price as the game wrote it ("4.99"), not the float's binary expansion.
+double Decimal(float price) { return std::stod(fmt::format("{}", price)); }
+
 const char* KindName(BillingVendor::ProductKind kind) {
     switch (kind) {
         case BillingVendor::ProductKind::Consumable: return "consumable";
@@ -57,7 +61,7 @@ void BillingVendor::OnReset() {
 void BillingVendor::Initialize(std::vector<Product> catalogue, std::function<void()> initialized) {
     nlohmann::ordered_json products = nlohmann::ordered_json::array();
     for (const Product& product : catalogue)
-        products.push_back({{"id", product.id}, {"type", KindName(product.kind)}, {"price", product.price}});
+        products.push_back({{"id", product.id}, {"type", KindName(product.kind)}, {"price", Decimal(product.price)}});
     Record("initialize", {{"products", std::move(products)}});
     {
         std::lock_guard lock(_mutex);
