@@ -22,6 +22,7 @@
 #include "game/config/HapticConfig.h"
 #include "game/config/ItemCollectConfig.h"
 #include "game/config/LevelConfig.h"
+#include "game/iap/IAPConfig.h"
 #include "game/ingame/data/CustomCollectBehaviourStore.h"
 #include "game/ingame/ingamecamera/CameraControllerConfig.h"
 #include "game/ingame/itembar/ItemBarConfig.h"
@@ -79,6 +80,7 @@ public:
     std::shared_ptr<Config::AudioLibrary> AudioLibrary_;
     std::shared_ptr<Config::LevelConfig> LevelConfig_;
     std::shared_ptr<Config::EconomyConfig> EconomyConfig_;
+    std::shared_ptr<IAP::IAPConfig> IAPConfig_;
     std::shared_ptr<const Kivo::Systems::Localization::LocalizationConfig> LocalizationConfig_;
     std::shared_ptr<Config::AssetBundleConfig> AssetBundleConfig_;
     // Set in code until their assets exist (the shipped file names none).
@@ -115,6 +117,7 @@ public:
     const auto& AudioLibrary() const { return AudioLibrary_; }
     const auto& LevelConfig() const { return LevelConfig_; }
     const auto& EconomyConfig() const { return EconomyConfig_; }
+    const auto& IAPConfig() const { return IAPConfig_; }
     const auto& LocalizationConfig() const { return LocalizationConfig_; }
     const auto& AssetBundleConfig() const { return AssetBundleConfig_; }
     const auto& CustomCollectBehaviourStore() const { return CustomCollectBehaviourStore_; }
@@ -141,6 +144,6 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
                      ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, AudioLibrary_, LevelConfig_,
-                     EconomyConfig_, LocalizationConfig_, AssetBundleConfig_)
+                     EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_)
 
 }  // namespace ZuvodoRazidav::Config

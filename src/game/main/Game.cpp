@@ -16,6 +16,7 @@
 #include "game/assetbundles/manifest/ManifestTargetResolver.h"
 #include "game/config/GameConfig.h"
 #include "game/haptic/HapticPlayer.h"
+#include "game/iap/IAPAdmin.h"
 #include "game/ingame/session/LevelOperations.h"
 #include "game/main/GameTemplates.h"
 #include "game/main/LevelPreLoader.h"
@@ -219,7 +220,7 @@ Platform::Task<> Game::Initialize() {
     RunStep(9, "level index clamp", [] { _persistentDataHandler->TryClampLevelIndex(); });
     RunStep(10, "level order", [] { RemoteConfig::LevelOrder::LevelOrderRcHandler::ApplyRemoteConfigLevelOrder(); });
     RunStep(11, "level preloading", [] { LevelPreLoader::CheckAndPreloadLevelsAsync().Forget(); });
-    // 12: purchases.
+    RunStep(12, "purchases", [] { IAP::IAPAdmin::Initialize(_config->IAPConfig() ? *_config->IAPConfig() : IAP::IAPConfig()); });
     RunStep(13, "input", [] { Kivo::Systems::InputSystem::InputAdmin::Initialize(_config->ItemHitDragThresholdCm()); });
     // 14: the meta events.
     RunStep(15, "app-launch context", [] { PostLevel::PostLevelOrchestrator::Trigger_AppStart(); });

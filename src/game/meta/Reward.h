@@ -6,6 +6,7 @@
 
 #include "game/analytics/CurrencyType.h"
 #include "game/ingame/skill/SkillType.h"
+#include "kivo/core/tools/persistentdata/RecordReader.h"
 
 namespace ZuvodoRazidav::Meta {
 
@@ -22,5 +23,7 @@ struct Reward {
     // assertion "Unknown reward type: {0}." and Invalid.
     Analytics::CurrencyType AnalyticsCurrencyString() const;
 };
+// Read from {"Type", "Skill", "Value"} (enums as numbers), as product catalogues give it.
+KIVO_READABLE_RECORD(Reward, Type, Skill, Value)
 
 }  // namespace ZuvodoRazidav::Meta

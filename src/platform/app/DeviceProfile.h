@@ -14,6 +14,8 @@ struct DeviceProfile {
     // The display metrics' dots per inch along x and y.
     float xdpi = 440;
     float ydpi = 440;
+    // A tablet rather than a phone.
+    bool tablet = false;
     // Whether the network is reachable at start (the device-script line "network off|on" changes it).
     bool reachable = true;
     // The language the device is set to (Application::SystemLanguage()).

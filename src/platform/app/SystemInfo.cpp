@@ -60,6 +60,11 @@ std::string SystemInfo::DeviceModel() {
     return engine ? engine->Options().device.model : std::string();
 }
 
+bool SystemInfo::IsTablet() {
+    const Engine* engine = Engine::TryInstance();
+    return engine && engine->Options().device.tablet;
+}
+
 std::string SystemInfo::DeviceUniqueIdentifier() {
     const Engine* engine = Engine::TryInstance();
     if (!engine) return {};

@@ -10,6 +10,8 @@ class SystemInfo {
 public:
     // The model name; empty when no engine runs.
     static std::string DeviceModel();
+    // Whether the device is a tablet; false when no engine runs.
+    static bool IsTablet();
     // The device's unique identifier: the profile's when it sets one, else 32 lower-case hex
     // digits from the system's random source, made at the first start and kept in
     // "<data folder>/device_id", so it stays the same for every run on that data folder. A file

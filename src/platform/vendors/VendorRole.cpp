@@ -13,6 +13,9 @@ constexpr std::array<std::string_view, 6> adsOutcomes{"success",        "no-fill
 // The haptics package: "unavailable" is a device without a vibrator.
 constexpr std::array<std::string_view, 2> hapticsOutcomes{"available", "unavailable"};
 // The consent vendor (consent/ConsentVendor.h): the form's answer, the status it reports, failures.
+// The store billing vendor (billing/BillingVendor.h): what purchases and restores end with.
+constexpr std::array<std::string_view, 6> billingOutcomes{"success",       "user-cancelled",     "payment-declined",
+                                                          "no-connection", "nothing-to-restore", "uninitialized"};
 constexpr std::array<std::string_view, 12> consentOutcomes{
     "accept-all", "reject-all",  "purposes",  "required",  "obtained",   "not-required",
     "unknown",    "update-error", "load-error", "no-form", "show-error", "never"};
@@ -23,12 +26,13 @@ bool ConsentArgumentFits(std::string_view outcome, std::string_view argument) {
     return argument.size() == 10 && argument.find_first_not_of("01") == std::string_view::npos;
 }
 
-constexpr std::array<VendorRole, 5> roles{{
+constexpr std::array<VendorRole, 6> roles{{
     {"analytics", analyticsOutcomes},
     {"debug-console", debugConsoleOutcomes},
     {"consent", consentOutcomes, &ConsentArgumentFits},
     {"ads", adsOutcomes},
     {"haptics", hapticsOutcomes},
+    {"billing", billingOutcomes},
 }};
 }  // namespace
 

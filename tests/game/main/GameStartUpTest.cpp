@@ -11,6 +11,7 @@
 #include "game/GameTest.h"
 #include "game/config/GameConfig.h"
 #include "game/haptic/HapticPlayer.h"
+#include "game/iap/IAPAdmin.h"
 #include "game/main/Game.h"
 #include "game/main/GameTemplates.h"
 #include "game/main/postlevel/MetaEventFakes.h"
@@ -199,6 +200,9 @@ TEST_F(GameStartUpTest, TheSdkInitializerStartsTheGameWhenItCallsBack) {
     // The initializer's callback starts Initialize without waiting for it.
     EXPECT_EQ(Events(), (std::vector<std::string>{"sdk started under the bar", "called back", "menu shown",
                                                   "home animation after the fade"}));
+
+    EXPECT_TRUE(ZuvodoRazidav::IAP::IAPAdmin::IsInitialized()) << "the shipped catalogue is registered and the store ready";
+    EXPECT_EQ(VendorCalls("billing").front()["products"].size(), 3u);
 
     Game::AudioSession()->SetMusicIsEnabled(false);
     EXPECT_FALSE(Game::PersistentDataHandler()->AudioSessionState.Value().MusicEnabled) << "the switches are stored";
