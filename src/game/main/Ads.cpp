@@ -20,4 +20,9 @@ void Ads::HideBanner() {
     Game::OstrelAds().HideBanner();
 }
 
+void Ads::ResetAdState() {
+    Logger().Method();
+    Game::OstrelAds().ResetAdState();
+}
+
 }  // namespace ZuvodoRazidav::Main
