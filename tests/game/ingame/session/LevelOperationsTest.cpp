@@ -264,6 +264,18 @@ TEST_F(LevelOperationsTest, WithoutTheBundleEndsInTheConnectionErrorWhoseRetryLo
     }
 }
 
+TEST_F(LevelOperationsTest, ABundleLevelWithNoServerEndsInTheConnectionError) {
+    server.Stop();
+    Data().CurrentLevel.SetValue(3);
+
+    Load();
+
+    EXPECT_EQ(GameSessionAdmin::ActiveGameSession(), nullptr);
+    EXPECT_NE(UIAdmin::GetVisible<ConnectionErrorViewController>(), nullptr);
+    EXPECT_FALSE(LevelOperations::IsLoadingLevel());
+    EXPECT_FALSE(BundleDownloader::IsBundleDownloaded("level04", 1));
+}
+
 TEST_F(LevelOperationsTest, TheProgressPopupShowsTheDownloadedShare) {
     auto* popup = UIAdmin::Show<BundleDownloadProgressViewController>();
     ASSERT_NE(popup, nullptr);
