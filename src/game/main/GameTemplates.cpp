@@ -3,6 +3,8 @@
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 #include "game/ingame/itembar/FakeItemObject.h"
 #include "game/ingame/itembar/ItemBar.h"
+#include "game/ui/viewcontrollers/BundleDownloadProgressViewController.h"
+#include "game/ui/viewcontrollers/ConnectionErrorViewController.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
@@ -66,6 +68,8 @@ void GameTemplates::Register() {
     UI::ViewControllers::Gameplay::GameplayViewController::RegisterTemplate();
     UI::ViewControllers::LevelSuccess::LevelSuccessViewController::RegisterTemplate();
     UI::ViewControllers::RateUsViewController::RegisterTemplate();
+    UI::ViewControllers::BundleDownloadProgressViewController::RegisterTemplate();
+    UI::ViewControllers::ConnectionErrorViewController::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
 }

@@ -11,6 +11,11 @@ public:
 
     static bool IsDpiReduced() { return _isDpiReduced; }
 
+    // Back to the full density, and the reduced one applied when it is due. Both act only once
+    // Initialize has enabled the watch; until then (always, in this game) they do nothing.
+    static void Reset() {}
+    static void ApplyIsLow() {}
+
 private:
     static inline bool _isDpiReduced = false;
 };
