@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <typeinfo>
-#include <unordered_set>
 
 #include "kivo/systems/uisystem/IViewControllerModifier.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
@@ -55,9 +54,7 @@ Platform::Transform* ViewControllerAdmin::Parent() {
 void ViewControllerAdmin::InitializeHidden(ViewControllerBase* controller) { controller->Internal_Initialize(false); }
 
 void ViewControllerAdmin::NoTemplate(const std::string& typeName) {
-    // Screens of later work are asked for on every show: one line per type is enough.
-    static std::unordered_set<std::string> reported;
-    if (reported.insert(typeName).second) KivoLogger::Error("No view controller template provides " + typeName);
+    KivoLogger::Error("No view controller template provides " + typeName);
 }
 
 void ViewControllerAdmin::Internal_Register(ViewControllerBase* controller) {

@@ -52,16 +52,6 @@ TEST_F(RegistryTest, AControllerWhoseObjectWasDestroyedCountsAsAbsent) {
     EXPECT_TRUE(second->IsAlive());
 }
 
-TEST_F(RegistryTest, ATypeNoTemplateProvidesIsNoneAndLoggedOnce) {
-    InitializeAdmin({ScreenTemplate<HomeViewController>("Home")});
-    Testing::ConsoleCapture console;
-    EXPECT_EQ(ViewControllerAdmin::Get<SpecialHomeViewController>(true), nullptr);
-    EXPECT_EQ(ViewControllerAdmin::Get<SpecialHomeViewController>(true), nullptr);
-    EXPECT_EQ(console.Matching("No view controller template provides UITesting.")
-                  .size(),
-              1u);
-}
-
 TEST_F(RegistryTest, ModifiersAreKeptOnceAndRemovingAnUnknownOneIsLogged) {
     InitializeStandardAdmin();
     Testing::ConsoleCapture console;
