@@ -26,6 +26,7 @@
 #include "game/ingame/ingamecamera/CameraControllerConfig.h"
 #include "game/ingame/itembar/ItemBarConfig.h"
 #include "game/meta/coin/CoinEventConfig.h"
+#include "game/meta/journey/JourneyEventConfig.h"
 #include "game/remoteconfig/RemoteDrivenConfig.h"
 #include "game/remoteconfig/parameters/LevelSettingsRemoteConfig.h"
 #include "kivo/core/types/Range.h"
@@ -81,6 +82,7 @@ public:
     // Set in code until their assets exist (the shipped file names none).
     std::shared_ptr<InGame::Data::CustomCollectBehaviourStore> CustomCollectBehaviourStore_;
     std::shared_ptr<Meta::Coin::CoinEventConfig> CoinEventConfig_;
+    std::shared_ptr<Meta::Journey::JourneyEventConfig> JourneyEventConfig_;
 
     const std::shared_ptr<const Platform::Prefab>& SpriteItemTemplate() const { return SpriteItemTemplate_; }
     const std::shared_ptr<const Platform::Prefab>& MainCanvasTemplate() const { return MainCanvasTemplate_; }
@@ -113,6 +115,7 @@ public:
     const auto& AssetBundleConfig() const { return AssetBundleConfig_; }
     const auto& CustomCollectBehaviourStore() const { return CustomCollectBehaviourStore_; }
     const auto& CoinEventConfig() const { return CoinEventConfig_; }
+    const auto& JourneyEventConfig() const { return JourneyEventConfig_; }
 
     // The iPhone set on iPhone, the other set elsewhere.
     const std::shared_ptr<HapticConfig>& Haptic() const;

@@ -6,6 +6,8 @@
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
+#include "game/ui/viewcontrollers/tutorial/CompassTutorialViewController.h"
+#include "game/ui/viewcontrollers/tutorial/HintTutorialViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
 #include "platform/physics2d/LayerMask.h"
@@ -66,6 +68,8 @@ void GameTemplates::Register() {
     UI::ViewControllers::Gameplay::GameplayViewController::RegisterTemplate();
     UI::ViewControllers::LevelSuccess::LevelSuccessViewController::RegisterTemplate();
     UI::ViewControllers::RateUsViewController::RegisterTemplate();
+    UI::ViewControllers::Tutorial::HintTutorialViewController::RegisterTemplate();
+    UI::ViewControllers::Tutorial::CompassTutorialViewController::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
 }

@@ -14,6 +14,8 @@ const Kivo::Core::Logging::DomainLogger& LevelOperations::Logger() {
     return logger;
 }
 
+void LevelOperations::LoadCurrentLevel() { Logger().Method(); }
+
 void LevelOperations::UnloadCurrentLevelAndShowTabView() {
     Logger().Method();
     UnloadCurrentLevelAndShowTabViewAsync().Forget();

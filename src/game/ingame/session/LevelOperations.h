@@ -17,6 +17,10 @@ public:
     // Set while a load runs; cleared at the end of every unload.
     static bool IsLoadingLevel() { return _isLoadingLevel; }
 
+    // The play button's entry to the next level. Built so far: it traces; the load itself comes
+    // with the level loader.
+    static void LoadCurrentLevel();
+
     // Traces and starts the unload without awaiting it.
     static void UnloadCurrentLevelAndShowTabView();
     static Platform::Task<> UnloadCurrentLevelAndShowTabViewAsync();

@@ -24,6 +24,14 @@ const Kivo::Core::Logging::DomainLogger& PostLevelOrchestrator::Logger() {
     return logger;
 }
 
+Platform::Task<> PostLevelOrchestrator::Trigger() {
+    Logger().Method();
+    co_return;
+}
+
+void PostLevelOrchestrator::Trigger_ActivatorAddListener(UI::ViewControllers::Home::HomeViewController*) {}
+void PostLevelOrchestrator::Trigger_ActivatorRefresh(UI::ViewControllers::Home::HomeViewController*) {}
+
 void PostLevelOrchestrator::Trigger_GameSessionEvent(Main::GameSessionEvent gameSessionEvent) {
     if (gameSessionEvent.Type != GameSessionEventType::WillEnd) return;
     ++_gameSessionCount;

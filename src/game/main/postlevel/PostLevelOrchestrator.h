@@ -8,6 +8,11 @@
 #include "game/main/GameSessionEvent.h"
 #include "game/main/postlevel/UpdateContext.h"
 #include "kivo/core/logging/DomainLogger.h"
+#include "platform/task/Task.h"
+
+namespace ZuvodoRazidav::UI::ViewControllers::Home {
+class HomeViewController;
+}
 
 namespace ZuvodoRazidav::Main::PostLevel {
 
@@ -22,6 +27,14 @@ public:
     static void Trigger_GameSessionEvent(Main::GameSessionEvent gameSessionEvent);
     // Keeps the context as the last one and hands it to every event that takes contexts.
     static void ContextUpdate(const UpdateContext& context);
+
+    // The main menu's hand-over once it has shown. Built so far: it traces and completes; the
+    // main-menu routines come with the post-level orchestration's own work.
+    static Platform::Task<> Trigger();
+    // Every event with a home-screen activator attaches its listener, or refreshes it. Built so
+    // far: no event has an activator, so these walk nothing.
+    static void Trigger_ActivatorAddListener(UI::ViewControllers::Home::HomeViewController* home);
+    static void Trigger_ActivatorRefresh(UI::ViewControllers::Home::HomeViewController* home);
 
     static const std::optional<UpdateContext>& LastContext() { return _lastContext; }
     static int GameSessionCount() { return _gameSessionCount; }

@@ -2,6 +2,7 @@
 
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "kivo/core/logging/KivoLogger.h"
 
 namespace ZuvodoRazidav::Meta::EliteRounds {
 
@@ -9,6 +10,8 @@ bool EliteRoundsEvent::IsActive() {
     PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
     return data && data->EliteRoundsState.Value().IsActive;
 }
+
+void EliteRoundsEvent::StartEliteRounds() { Kivo::Core::Logging::KivoLogger::Info("EliteRoundsEvent.StartEliteRounds"); }
 
 int EliteRoundsEvent::RoundNumber() {
     PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();

@@ -16,6 +16,9 @@ public:
     static bool IsActive();
     static bool IsActiveAndLeaderboardActive() { return false; }
     static bool NotActiveShouldStart() { return false; }
+    // The play button's action once every level is finished. Built so far: it traces; the
+    // arena's entry comes with the meta events.
+    static void StartEliteRounds();
     // The stored arena round index plus one.
     static int RoundNumber();
     // 0 unless the weekly leaderboard runs.

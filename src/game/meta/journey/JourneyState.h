@@ -1,23 +1,26 @@
 #pragma once
-// The stored state record of a meta event. Built so far: the record itself, stored whole by the
-// game's stored values; its fields come with the event.
+// The journey's stored record, stored whole by the game's stored values, one JSON member per field.
 
 #include "kivo/core/tools/persistentdata/PersistentRecord.h"
 
 namespace ZuvodoRazidav::Meta::Journey {
 
 struct JourneyState {
+    static constexpr int LastViewedSentinelUnseen = -1;
+
+    // The level index where the journey screen last came to rest; -1 while never seen.
+    int LastViewedLevelIndex = LastViewedSentinelUnseen;
+    int LastRewardedItemLevel = 0;
+    int LastCelebratedItemLevel = 0;
+    // The level index naming the theme the player chose.
+    int SelectedThemeLevelIndex = 0;
+    bool InfoViewShown = false;
+    bool Migrated = false;
+
     // The initial record.
     static JourneyState Default() { return {}; }
 };
-
-template <typename BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
-void to_json(BasicJsonType& json, const JourneyState&) {
-    json = BasicJsonType::object();
-}
-template <typename BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
-void from_json(const BasicJsonType& json, JourneyState&) {
-    ::Kivo::Core::Types::Optional::Detail::RequireJsonObject(json);
-}
+KIVO_PERSISTENT_RECORD(JourneyState, LastViewedLevelIndex, LastRewardedItemLevel, LastCelebratedItemLevel,
+                       SelectedThemeLevelIndex, InfoViewShown, Migrated)
 
 }  // namespace ZuvodoRazidav::Meta::Journey

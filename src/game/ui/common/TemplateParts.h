@@ -4,12 +4,16 @@
 
 #include <string_view>
 
+#include "platform/math/Vector2.h"
 #include "platform/render/Color.h"
 
 namespace Platform {
 class GameObject;
 class RectTransform;
 }  // namespace Platform
+namespace Kivo::Core::EngineUIReplacements {
+class SimpleButton;
+}
 
 namespace ZuvodoRazidav::UI::Common {
 
@@ -27,6 +31,15 @@ public:
     // A stretched child with a centred line of text in the default font.
     static Platform::GameObject* Label(Platform::GameObject& parent, std::string_view name, std::string_view text,
                                        int fontSize);
+    // A UI child of the given size pinned to a point of its parent (anchor and pivot both there,
+    // (0.5, 0) the bottom centre), placed at position from it.
+    static Platform::GameObject* AnchoredChild(Platform::GameObject& parent, std::string_view name, Platform::Vector2 anchor,
+                                               Platform::Vector2 size, Platform::Vector2 position = {});
+    // An anchored child that is a button: a plain colour with a centred label.
+    static Kivo::Core::EngineUIReplacements::SimpleButton* Button(Platform::GameObject& parent, std::string_view name,
+                                                                  Platform::Vector2 anchor, Platform::Vector2 size,
+                                                                  Platform::Vector2 position, Platform::Color color,
+                                                                  std::string_view text, int fontSize);
 };
 
 }  // namespace ZuvodoRazidav::UI::Common
