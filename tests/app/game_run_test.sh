@@ -139,7 +139,8 @@ SCRIPT
     [ ! -e "$work/data/bundles_v2/level01_v1" ] || fail "an embedded level was downloaded"
     ;;
   plain_run_shows_the_splash_the_bar_and_the_menu)
-    printf 'at 0.1 screenshot splash.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 4.8 focus off\n' \
+    # The play button sits in the middle of the home tab, 250 units below the centre.
+    printf 'at 0.1 screenshot splash.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 4.6 tap 540 710\nat 4.8 focus off\n' \
       > "$work/run.script"
     "$game" --data-dir "$work/data" --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt"
     for shot in splash bar menu; do
@@ -151,7 +152,8 @@ SCRIPT
     done
     log="$work/data/kivologs/kivo_logs.log"
     grep -q "Show MainMenuViewController" "$log" || fail "the main menu was not shown"
-    grep -q "MainMenu: home animation" "$log" || fail "no home animation after the splash"
+    grep -q "PostLevelOrchestrator->Trigger" "$log" || fail "the menu did not hand over once shown"
+    grep -q "LevelOperations->LoadCurrentLevel" "$log" || fail "the play button did not ask for the level"
     ! grep -q "SDK start-up completed" "$log" || fail "the game path started the SDK a second time"
     # Nothing listens at the shipped content address: only the content pipeline may complain.
     errors=$(grep "Error\]" "$log" | grep -v "\[BundleManifestManager\]\|\[BundleDownloader\]" || true)

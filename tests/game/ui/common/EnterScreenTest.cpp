@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,10 @@ TEST_F(SequentialEnterScreenGroupTest, ChildrenStartOffsetToTheRightAndSlideInOn
     Platform::GameObject* parent = Parent(4);
     const std::vector<float> home = Xs(parent);
     SequentialEnterScreenGroup group;
+    EXPECT_EQ(group.Offset(), 450);
+    EXPECT_EQ(group.Interval(), 0.1f);
+    // An interval a frame of 0.1 s can meet exactly (0.1f is a little more than 0.1).
+    group.SetInterval(0.125f);
     group.SetParent(parent->GetTransform());
     group.InitializePositions();
 
@@ -196,19 +201,19 @@ TEST_F(SequentialEnterScreenGroupTest, ChildrenStartOffsetToTheRightAndSlideInOn
     for (std::size_t i = 0; i < home.size(); ++i) EXPECT_EQ(shifted[i], home[i] + 450) << i;
     EXPECT_FALSE(entry.IsCompleted());
 
-    Tick(2);
-    EXPECT_EQ(Xs(parent)[3], home[3] + 450) << "the fourth waits for 0.3 s";
+    RunFrames(2, 0.125);
+    EXPECT_EQ(Xs(parent)[3], home[3] + 450) << "the fourth waits for three intervals";
     EXPECT_LT(Xs(parent)[0], home[0] + 450);
     EXPECT_FALSE(entry.IsCompleted());
-    Tick(1);
+    RunFrames(1, 0.125);
     EXPECT_TRUE(entry.IsCompleted()) << "done once the last slide has started";
-    Tick(10);
+    RunFrames(9, 0.125);
     EXPECT_EQ(Xs(parent), home) << "each slide of 1 s ends at its place";
 
     // Replayed on every show from the recorded places.
     Platform::Task<> again = group.EnterScreen();
     EXPECT_EQ(Xs(parent)[1], home[1] + 450);
-    Tick(14);
+    RunFrames(12, 0.125);
     EXPECT_EQ(Xs(parent), home);
     EXPECT_TRUE(console.ErrorTexts().empty());
 }
@@ -227,14 +232,18 @@ TEST_F(SequentialEnterScreenGroupTest, WithoutAParentNothingMovesAndAPlainChildI
     group.InitializePositions();
     ASSERT_EQ(console.ErrorTexts().size(), 1u);
     EXPECT_THAT(console.ErrorTexts()[0], HasSubstr("Child 2 of Shop"));
-    group.EnterScreen().Forget();
     EXPECT_EQ(plain->GetTransform()->LocalPosition().x, 5);
-    EXPECT_EQ(Xs(parent)[1], 100 + 450);
 
-    // The screen may go while the entry waits.
-    Platform::Destroy(parent);
+    // The screen holding the group may go while the entry waits; the slides go on.
+    auto held = std::make_unique<SequentialEnterScreenGroup>();
+    held->SetParent(parent->GetTransform());
+    held->InitializePositions();
+    held->EnterScreen().Forget();
+    EXPECT_EQ(Xs(parent)[1], 100 + 450);
+    held.reset();
     Tick(20);
-    EXPECT_EQ(console.ErrorTexts().size(), 1u);
+    EXPECT_EQ(Xs(parent)[1], 100);
+    EXPECT_EQ(console.ErrorTexts().size(), 2u) << "the plain child, logged once per recording";
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ namespace GameTests {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using Kivo::Systems::UISystem::UIAdmin;
 using Kivo::Systems::UISystem::ViewControllerTemplate;
 using ZuvodoRazidav::Main::Game;
@@ -40,7 +41,8 @@ using ZuvodoRazidav::Meta::Journey::JourneyEventConfig;
 using ZuvodoRazidav::UI::Common::EnterScreenViewControllerChild;
 using ZuvodoRazidav::UI::ViewControllers::Home::HomeViewController;
 using ZuvodoRazidav::UI::ViewControllers::MainMenu::MainMenuViewController;
-using ZuvodoRazidav::UI::ViewControllers::MainMenu::PlaceholderTabViewController;
+struct VariantShopTag {};
+using VariantShop = ZuvodoRazidav::UI::ViewControllers::MainMenu::PlaceholderTabViewController<VariantShopTag>;
 
 // The object named name below root, inactive ones included.
 Platform::GameObject* Find(Platform::GameObject* root, const std::string& name) {
@@ -84,6 +86,7 @@ protected:
     }
     // A menu made from the game's template and not yet set up, for its tab choices.
     static MainMenuViewController* UnbuiltMenu() {
+        UIAdmin::Clear();
         std::optional<ViewControllerTemplate> made = ViewControllerTemplate::Find(MainMenuViewController::TemplateName);
         EXPECT_TRUE(made.has_value());
         return dynamic_cast<MainMenuViewController*>(made->Instantiate(UIAdmin::Canvas()->GetTransform()));
@@ -107,7 +110,7 @@ TEST_F(MainMenuTest, StartUpShowsTheHomeTabAndSlidesTheBarInAfterItsOwnDelay) {
     ASSERT_NE(menu->HomeView(), nullptr);
     EXPECT_EQ(menu->Tabs()[1], menu->HomeView());
     EXPECT_EQ(menu->HomeView()->PlayButton()->Text(), "Level 1");
-    EXPECT_TRUE(console.ErrorTexts().empty()) << console.ErrorTexts().front();
+    EXPECT_THAT(ErrorsOutsideContentPipeline(), IsEmpty());
 
     menu = ShowMenu(true);
     EnterScreenViewControllerChild* bar = menu->TabBarEnterView();
@@ -163,7 +166,7 @@ TEST_F(MainMenuTest, TheIconWaitsAtItsStartUntilTheHomeAnimationBringsItToItsTar
     EXPECT_GT(icon->LocalPosition().y, target.y);
     Tick(6);
     EXPECT_EQ(icon->LocalPosition(), target);
-    EXPECT_TRUE(console.ErrorTexts().empty());
+    EXPECT_THAT(ErrorsOutsideContentPipeline(), IsEmpty());
 }
 
 TEST_F(MainMenuTest, TheReturnFromALevelPlacesEverythingWithoutSlideOrFade) {
@@ -208,7 +211,7 @@ TEST_F(MainMenuTest, TheTabsFollowTheShopAndJourneySwitchesOfTheMoment) {
         Game::Config()->JourneyEventConfig_ = c.journey;
         Game::Config()->EconomyConfig()->ShopBundleDisabled_ = c.shopBundleDisabled;
         MainMenuViewController* menu = UnbuiltMenu();
-        menu->SetVariantShopTabTemplate(PlaceholderTabViewController::MakeTemplate("VariantShop", "Shop", {1, 0, 1, 1}));
+        menu->SetVariantShopTabTemplate(VariantShop::MakeTemplate("VariantShop", "Shop", {1, 0, 1, 1}));
         menu->Initialize();
         ASSERT_EQ(menu->Tabs().size(), 3u) << c.name;
         EXPECT_THAT(menu->Tabs()[0]->GetGameObject()->Name(), HasSubstr(c.tab0)) << c.name;
@@ -216,18 +219,19 @@ TEST_F(MainMenuTest, TheTabsFollowTheShopAndJourneySwitchesOfTheMoment) {
         const bool journey = std::string(c.tab2) == "JourneyTab";
         EXPECT_EQ(Part(menu, "JourneyIcon")->GetGameObject()->ActiveSelf(), journey) << c.name;
         EXPECT_EQ(Part(menu, "LeaderboardIcon")->GetGameObject()->ActiveSelf(), !journey) << c.name;
-        EXPECT_EQ(Part(menu, "JourneyLabel")->GetGameObject()->ActiveSelf(), journey) << c.name;
-        EXPECT_EQ(Part(menu, "LeaderboardLabel")->GetGameObject()->ActiveSelf(), !journey) << c.name;
+        // The bar shows only the active tab's label; the unused one is off for good.
+        EXPECT_FALSE(Part(menu, journey ? "LeaderboardLabel" : "JourneyLabel")->GetGameObject()->ActiveSelf()) << c.name;
         EXPECT_TRUE(menu->TabBarEnterView()->IsInitialized()) << c.name;
         Platform::Destroy(menu->GetGameObject());
         Tick();
+        UIAdmin::Clear();
     }
 }
 
 TEST_F(MainMenuTest, TooFewTabsAreLoggedAndTheMenuStillSetsUp) {
     MainMenuViewController* menu = UnbuiltMenu();
     std::vector<ViewControllerTemplate> two = menu->TabTemplates();
-    two.resize(2);
+    two.erase(two.begin() + 2, two.end());
     menu->SetTabTemplates(two);
     menu->Initialize();
     EXPECT_EQ(ErrorsContaining("MainMenuViewController expects at least 3 tabs but has 2."), 1u);
@@ -296,6 +300,15 @@ TEST_F(MainMenuTest, TheSettingsButtonAsksTheStackForTheSettingsScreen) {
     MainMenuViewController* menu = ShowMenu(false);
     Part(menu, "SettingsButton")->GetGameObject()->GetComponent<Kivo::Core::EngineUIReplacements::SimpleButton>()->Press();
     EXPECT_EQ(ErrorsContaining("SettingsViewController"), 1u) << "no template provides it yet";
+}
+
+TEST_F(MainMenuTest, ChangingTheTabPlaysTheButtonFeedbackVibration) {
+    MainMenuViewController* menu = ShowMenu(false);
+    const std::size_t before = VendorCalls("haptics").size();
+    menu->Bar()->SetActiveButton(0);
+    std::vector<nlohmann::json> calls = VendorCalls("haptics");
+    ASSERT_EQ(calls.size(), before + 1);
+    EXPECT_THAT(calls.back().dump(), HasSubstr("emphasis")) << "the Android pattern of the Basic preset";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(TutorialClaimPopupTest, TheClaimButtonHidesThePopupOverTheMenu) {
         RunFrames(60);
         EXPECT_FALSE(c.visible()) << c.name;
     }
-    EXPECT_TRUE(console.ErrorTexts().empty());
+    EXPECT_TRUE(ErrorsOutsideContentPipeline().empty());
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ void CollectActiveCanvasGroups(const Platform::Transform& parent, std::vector<Pl
 
 HomeViewController::~HomeViewController() {
     // A destroyed home screen must not stay among the modifiers the screen stack calls.
-    if (_isRegisteredModifier) ViewControllerAdmin::RemoveModifier(this);
+    auto* self = static_cast<Kivo::Systems::UISystem::IViewControllerModifier*>(this);
+    const auto& modifiers = ViewControllerAdmin::ViewControllerModifiers();
+    if (std::find(modifiers.begin(), modifiers.end(), self) != modifiers.end()) ViewControllerAdmin::RemoveModifier(self);
 }
 
 void HomeViewController::Initialize() {
@@ -66,7 +68,6 @@ void HomeViewController::Initialize() {
     SettingsButton_->Clicked.Add(this, &HomeViewController::OpenSettings);
     Main::PostLevel::PostLevelOrchestrator::Trigger_ActivatorAddListener(this);
     ViewControllerAdmin::RegisterModifier(this);
-    _isRegisteredModifier = true;
     if (CoinCountView_.IsSet()) {
         const bool coinFeatureOn = !IsCoinFeatureOff();
         CoinCountView_->GetGameObject()->SetActive(coinFeatureOn);

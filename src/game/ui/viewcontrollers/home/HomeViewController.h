@@ -95,7 +95,6 @@ private:
     Platform::Ref<Coin::CoinCountView> CoinCountView_;
 
     std::vector<Platform::Ref<Common::EnterScreenViewControllerChild>> _enterScreenViews;
-    bool _isRegisteredModifier = false;
 };
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Home

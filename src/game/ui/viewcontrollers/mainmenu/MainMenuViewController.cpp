@@ -21,6 +21,9 @@
 #include "kivo/systems/uisystem/components/MarginScaleButton.h"
 #include "kivo/systems/uisystem/tabcontroller/ActiveTabBarButton.h"
 #include "kivo/systems/uisystem/tabcontroller/TabBar.h"
+#include "platform/math/AnimationCurve.h"
+#include "platform/render/Animation.h"
+#include "platform/render/AnimationClip.h"
 #include "platform/render/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -48,12 +51,25 @@ struct TabButton {
     Platform::GameObject* label;
 };
 
+// The icon's scale from one value to another over a quarter second.
+std::shared_ptr<Platform::AnimationClip> IconClip(float from, float to) {
+    auto clip = std::make_shared<Platform::AnimationClip>();
+    for (auto axis : {Platform::AnimationClip::Property::LocalScaleX, Platform::AnimationClip::Property::LocalScaleY})
+        clip->SetCurve(axis, Platform::AnimationCurve({{0, from, 0, 0}, {0.25f, to, 0, 0}}));
+    return clip;
+}
+
 TabButton MakeTabButton(Platform::GameObject& bar, const std::string& name, const std::string& text) {
     Platform::GameObject* icon = TemplateParts::AnchoredChild(bar, name + "Icon", {0.5f, 0}, {120, 120});
     icon->AddComponent<Platform::UI::Image>()->SetColor({1, 0.85f, 0.4f, 1});
     auto* press = icon->AddComponent<Kivo::Systems::UISystem::Components::MarginScaleButton>();
     press->SetIsManual(true);
     press->OnValidate();
+    // The bar plays the first state when the icon stops being the active one, the second when it
+    // becomes it.
+    auto* animation = TemplateParts::StretchedChild(*icon, "Picture")->AddComponent<Platform::Animation>();
+    animation->AddClip(IconClip(1.1f, 1), "ScaleDown");
+    animation->AddClip(IconClip(1, 1.1f), "ScaleUp");
     Platform::GameObject* label = TemplateParts::AnchoredChild(bar, name + "Label", {0.5f, 0}, {300, 60}, {0, 10});
     auto* labelText = label->AddComponent<Platform::UI::Text>();
     labelText->SetFont(&Platform::Font::Default());
@@ -106,10 +122,10 @@ void BuildMainMenu(Platform::GameObject& root, MainMenuViewController& menu) {
     TemplateParts::RectOf(root)->SetPivot({0, 0});
     Platform::GameObject* container = TemplateParts::StretchedChild(root, "Tabs");
     menu.SetTabContainer(TemplateParts::RectOf(*container));
-    menu.SetTabTemplates({PlaceholderTabViewController::MakeTemplate("ShopTab", "Shop", {0.55f, 0.35f, 0.6f, 1}),
+    menu.SetTabTemplates({ShopTabPlaceholder::MakeTemplate("ShopTab", "Shop", {0.55f, 0.35f, 0.6f, 1}),
                           Home::HomeViewController::MakeTemplate(),
-                          PlaceholderTabViewController::MakeTemplate("LeaderboardTab", "Leaderboard", {0.3f, 0.45f, 0.7f, 1})});
-    menu.SetJourneyTabTemplate(PlaceholderTabViewController::MakeTemplate("JourneyTab", "Journey", {0.4f, 0.6f, 0.35f, 1}));
+                          LeaderboardTabPlaceholder::MakeTemplate("LeaderboardTab", "Leaderboard", {0.3f, 0.45f, 0.7f, 1})});
+    menu.SetJourneyTabTemplate(JourneyTabPlaceholder::MakeTemplate("JourneyTab", "Journey", {0.4f, 0.6f, 0.35f, 1}));
     menu.SetLeaderboardTabTemplate(menu.TabTemplates()[2]);
     menu.SetActiveTabIndex(1);
     BuildTabBar(root, menu);
