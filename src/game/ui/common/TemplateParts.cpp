@@ -9,6 +9,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -26,6 +27,11 @@ void TemplateParts::ScreenRoot(Platform::GameObject& root) {
     RectTransformUtilities::Stretch(*RectOf(root));
     root.AddComponent<Platform::UI::Canvas>();
     root.AddComponent<Platform::UI::CanvasGroup>();
+}
+
+void TemplateParts::InteractiveScreenRoot(Platform::GameObject& root) {
+    ScreenRoot(root);
+    root.AddComponent<Platform::UI::GraphicRaycaster>();
 }
 
 Platform::GameObject* TemplateParts::StretchedChild(Platform::GameObject& parent, std::string_view name) {

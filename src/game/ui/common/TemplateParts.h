@@ -24,6 +24,9 @@ public:
     static Platform::RectTransform* RectOf(Platform::GameObject& object);
     // The root of a screen: stretched over its parent, with its own canvas and canvas group.
     static void ScreenRoot(Platform::GameObject& root);
+    // The same with a raycaster of its own: a screen with buttons (a canvas is hit only through
+    // its own raycaster).
+    static void InteractiveScreenRoot(Platform::GameObject& root);
     // A UI child of parent stretched over it.
     static Platform::GameObject* StretchedChild(Platform::GameObject& parent, std::string_view name);
     // A stretched child showing a plain colour.

@@ -165,7 +165,7 @@ void SlidesFrom(Platform::GameObject& object, EnterScreenViewControllerChild::Di
 
 void BuildHome(Platform::GameObject& root, HomeViewController& home) {
     using Direction = EnterScreenViewControllerChild::Direction;
-    TemplateParts::ScreenRoot(root);
+    TemplateParts::InteractiveScreenRoot(root);
     Platform::GameObject* backgroundParent = TemplateParts::StretchedChild(root, "BackgroundParent");
     TemplateParts::Panel(*backgroundParent, "DefaultBackground", {0.33f, 0.55f, 0.62f, 1});
     home.SetBackgroundParent(backgroundParent->GetTransform());

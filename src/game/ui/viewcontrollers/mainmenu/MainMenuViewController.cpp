@@ -116,7 +116,7 @@ void BuildTabBar(Platform::GameObject& root, MainMenuViewController& menu) {
 }
 
 void BuildMainMenu(Platform::GameObject& root, MainMenuViewController& menu) {
-    TemplateParts::ScreenRoot(root);
+    TemplateParts::InteractiveScreenRoot(root);
     // Local positions under the root count from its lower-left corner: the container's x is how
     // far the tabs have slid.
     TemplateParts::RectOf(root)->SetPivot({0, 0});

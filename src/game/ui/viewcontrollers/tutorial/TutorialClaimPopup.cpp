@@ -12,7 +12,7 @@ void TutorialClaimPopup::Initialize() {
 
 void TutorialClaimPopup::Build(Platform::GameObject& root, TutorialClaimPopup& popup, const std::string& title) {
     using Common::TemplateParts;
-    TemplateParts::ScreenRoot(root);
+    TemplateParts::InteractiveScreenRoot(root);
     Platform::GameObject* panel = TemplateParts::AnchoredChild(root, "Panel", {0.5f, 0.5f}, {860, 700});
     panel->AddComponent<Platform::UI::Image>()->SetColor({0.2f, 0.25f, 0.4f, 1});
     Platform::GameObject* titleBox = TemplateParts::AnchoredChild(*panel, "TitleBox", {0.5f, 1}, {800, 200}, {0, -40});
