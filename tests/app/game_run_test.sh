@@ -139,19 +139,25 @@ SCRIPT
     [ ! -e "$work/data/bundles_v2/level01_v1" ] || fail "an embedded level was downloaded"
     ;;
   plain_run_shows_the_splash_the_bar_and_the_menu)
-    printf 'at 0.1 screenshot splash.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 4.8 focus off\n' \
+    # The play button sits in the middle of the home tab, 250 units below the centre.
+    # The menu is held while it hands over to the meta events (0.3 s, and 1.2 s more after a launch).
+    # Level 1 is read on a worker thread while the headless clock runs ahead of real time: the
+    # level's picture is taken well after.
+    printf 'at 0.1 screenshot splash.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 6.5 tap 540 710\nat 38 screenshot level.png\nat 38.2 focus off\n' \
       > "$work/run.script"
-    "$game" --data-dir "$work/data" --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt"
-    for shot in splash bar menu; do
+    "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 40 > "$work/out.txt" 2> "$work/err.txt"
+    for shot in splash bar menu level; do
       [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
     done
-    for pair in "splash bar" "bar menu" "splash menu"; do
+    for pair in "splash bar" "bar menu" "splash menu" "menu level"; do
       set -- $pair
       ! cmp -s "$work/data/$1.png" "$work/data/$2.png" || fail "$1.png and $2.png are the same picture"
     done
     log="$work/data/kivologs/kivo_logs.log"
     grep -q "Show MainMenuViewController" "$log" || fail "the main menu was not shown"
-    grep -q "MainMenu: home animation" "$log" || fail "no home animation after the splash"
+    grep -q "PostLevelOrchestrator->Trigger" "$log" || fail "the menu did not hand over once shown"
+    grep -q "About to call LoadLevel with: level01" "$log" || fail "the play button did not load level 1"
+    grep -q "Show GameplayViewController" "$log" || fail "the level's screen was not shown"
     ! grep -q "SDK start-up completed" "$log" || fail "the game path started the SDK a second time"
     # Nothing listens at the shipped content address: only the content pipeline may complain.
     errors=$(grep "Error\]" "$log" | grep -v "\[BundleManifestManager\]\|\[BundleDownloader\]" || true)

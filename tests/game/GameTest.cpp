@@ -52,4 +52,12 @@ std::size_t GameTest::ErrorsContaining(std::string_view part) const {
     return count;
 }
 
+std::vector<std::string> GameTest::ErrorsOutsideContentPipeline() const {
+    std::vector<std::string> errors;
+    for (const std::string& text : console.ErrorTexts())
+        if (text.find("[BundleDownloader]") == std::string::npos && text.find("[BundleManifestManager]") == std::string::npos)
+            errors.push_back(text);
+    return errors;
+}
+
 }  // namespace GameTests

@@ -36,6 +36,9 @@ protected:
     static void SetGameConfig(std::shared_ptr<ZuvodoRazidav::Config::GameConfig> config);
     // The error lines containing part.
     std::size_t ErrorsContaining(std::string_view part) const;
+    // The error lines but the content pipeline's (nothing serves the shipped content address, so
+    // the manifest fetch and the preloading complain in every started game).
+    std::vector<std::string> ErrorsOutsideContentPipeline() const;
 
     Testing::ConsoleCapture console;
 };

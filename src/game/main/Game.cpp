@@ -17,6 +17,7 @@
 #include "game/config/GameConfig.h"
 #include "game/haptic/HapticPlayer.h"
 #include "game/iap/IAPAdmin.h"
+#include "game/ingame/data/LevelAssetTypes.h"
 #include "game/ingame/session/LevelOperations.h"
 #include "game/main/GameTemplates.h"
 #include "game/main/LevelPreLoader.h"
@@ -262,6 +263,8 @@ void Game::Dev_Reset() {
 
 void Game::RegisterEntryPoints() {
     GameTemplates::Register();
+    // Levels, items and patches read from bundles and the embedded levels.
+    InGame::Data::LevelAssetTypes::Register();
     Platform::EntryPointRegistry::Register(Platform::RuntimeInitializeLoadType::AfterSceneLoad, "Game.PreInitialize",
                                            &Game::PreInitialize);
 }

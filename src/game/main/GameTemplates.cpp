@@ -8,6 +8,8 @@
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
+#include "game/ui/viewcontrollers/tutorial/CompassTutorialViewController.h"
+#include "game/ui/viewcontrollers/tutorial/HintTutorialViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
 #include "platform/physics2d/LayerMask.h"
@@ -70,6 +72,8 @@ void GameTemplates::Register() {
     UI::ViewControllers::RateUsViewController::RegisterTemplate();
     UI::ViewControllers::BundleDownloadProgressViewController::RegisterTemplate();
     UI::ViewControllers::ConnectionErrorViewController::RegisterTemplate();
+    UI::ViewControllers::Tutorial::HintTutorialViewController::RegisterTemplate();
+    UI::ViewControllers::Tutorial::CompassTutorialViewController::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
 }

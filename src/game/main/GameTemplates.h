@@ -2,7 +2,8 @@
 // The object templates the game's settings assets name, registered before the assets are read:
 // the main canvas "UI/MainCanvas" (1080 × 1920, scaled with the screen), the loading overlays,
 // the loading bar, the main menu, the item bar with its card, the flying copy of a collected item,
-// the gameplay screen, the level-success screen and the rating popup.
+// the gameplay screen, the level-success screen, the rating popup and the skill tutorials' claim
+// popups.
 
 namespace Platform {
 class GameObject;

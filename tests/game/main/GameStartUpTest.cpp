@@ -92,6 +92,8 @@ class RecordingMainMenu : public MainMenuViewController {
 public:
     static inline int homeAnimations = 0;
     static inline bool afterSplash = false;
+    // No tabs to build: the test's menu is a bare screen.
+    void Initialize() override {}
     void OnShow() override {
         afterSplash = ViewData();
         Events().push_back("menu shown");

@@ -41,14 +41,21 @@ void GameSessionAdmin::Dev_EndCurrentLevelWithSuccess() {
 
 void GameSessionAdmin::ResetForTests() {
     _activeGameSession = nullptr;
-    _sessions.clear();
+    Sessions().clear();
 }
 
-void GameSessionAdmin::Keep(std::shared_ptr<GameSession> session) { _sessions.push_back(std::move(session)); }
+// Never destroyed: a session still playing when the process exits would otherwise end after the
+// engine's events it unsubscribes from, which other files' statics may already have destroyed.
+std::vector<std::shared_ptr<GameSession>>& GameSessionAdmin::Sessions() {
+    static auto* sessions = new std::vector<std::shared_ptr<GameSession>>();
+    return *sessions;
+}
+
+void GameSessionAdmin::Keep(std::shared_ptr<GameSession> session) { Sessions().push_back(std::move(session)); }
 
 void GameSessionAdmin::Forget(GameSession* session) {
     if (_activeGameSession == session) _activeGameSession = nullptr;
-    std::erase_if(_sessions, [session](const std::shared_ptr<GameSession>& kept) { return kept.get() == session; });
+    std::erase_if(Sessions(), [session](const std::shared_ptr<GameSession>& kept) { return kept.get() == session; });
 }
 
 }  // namespace ZuvodoRazidav::InGame::Session

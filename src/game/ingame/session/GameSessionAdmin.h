@@ -43,9 +43,9 @@ public:
 private:
     static void Keep(std::shared_ptr<GameSession> session);
     static void Forget(GameSession* session);
+    static std::vector<std::shared_ptr<GameSession>>& Sessions();
 
     static inline GameSession* _activeGameSession = nullptr;
-    static inline std::vector<std::shared_ptr<GameSession>> _sessions;
 };
 
 }  // namespace ZuvodoRazidav::InGame::Session

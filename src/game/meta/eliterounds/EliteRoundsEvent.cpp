@@ -4,6 +4,7 @@
 #include "game/main/Game.h"
 #include "game/meta/eliterounds/EliteRoundsConfig.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "kivo/core/logging/KivoLogger.h"
 
 namespace ZuvodoRazidav::Meta::EliteRounds {
 
@@ -41,6 +42,8 @@ bool EliteRoundsEvent::ShouldEndElite() {
     const auto& save = data->EliteRounds_CurrentLevelSave.Value();
     return !state.LeaderboardIsActive && (!save || save->CollectedLevelItemIds.empty());
 }
+
+void EliteRoundsEvent::StartEliteRounds() { Kivo::Core::Logging::KivoLogger::Info("EliteRoundsEvent.StartEliteRounds"); }
 
 int EliteRoundsEvent::RoundNumber() {
     PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();

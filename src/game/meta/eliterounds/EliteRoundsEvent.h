@@ -24,6 +24,9 @@ public:
     // the arena's DirectlyExit resolves true, or no leaderboard runs and the saved arena level has
     // no collected item. Without an arena config only the remote parameter can set DirectlyExit.
     static bool ShouldEndElite();
+    // The play button's action once every level is finished. Built so far: it traces; the
+    // arena's entry comes with the meta events.
+    static void StartEliteRounds();
     // The stored arena round index plus one.
     static int RoundNumber();
     // 0 unless the weekly leaderboard runs.

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/core/utilities/engine/RectTransformUtilities.h"
 #include "platform/render/Font.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -25,6 +27,11 @@ void TemplateParts::ScreenRoot(Platform::GameObject& root) {
     RectTransformUtilities::Stretch(*RectOf(root));
     root.AddComponent<Platform::UI::Canvas>();
     root.AddComponent<Platform::UI::CanvasGroup>();
+}
+
+void TemplateParts::InteractiveScreenRoot(Platform::GameObject& root) {
+    ScreenRoot(root);
+    root.AddComponent<Platform::UI::GraphicRaycaster>();
 }
 
 Platform::GameObject* TemplateParts::StretchedChild(Platform::GameObject& parent, std::string_view name) {
@@ -50,6 +57,32 @@ Platform::GameObject* TemplateParts::Label(Platform::GameObject& parent, std::st
     component->SetColor(Platform::Color{1, 1, 1, 1});
     component->SetText(std::string(text));
     return label;
+}
+
+Platform::GameObject* TemplateParts::AnchoredChild(Platform::GameObject& parent, std::string_view name,
+                                                   Platform::Vector2 anchor, Platform::Vector2 size, Platform::Vector2 position) {
+    Platform::GameObject* child = Platform::GameObject::CreateUI(std::string(name));
+    Platform::RectTransform* rect = RectOf(*child);
+    rect->SetParent(parent.GetTransform(), false);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return child;
+}
+
+Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::Button(Platform::GameObject& parent, std::string_view name,
+                                                                      Platform::Vector2 anchor, Platform::Vector2 size,
+                                                                      Platform::Vector2 position, Platform::Color color,
+                                                                      std::string_view text, int fontSize) {
+    Platform::GameObject* object = AnchoredChild(parent, name, anchor, size, position);
+    auto* image = object->AddComponent<Platform::UI::Image>();
+    image->SetColor(color);
+    auto* button = object->AddComponent<Kivo::Core::EngineUIReplacements::SimpleButton>();
+    button->SetTargetGraphic(image);
+    Label(*object, "Label", text, fontSize);
+    return button;
 }
 
 }  // namespace ZuvodoRazidav::UI::Common

@@ -4,12 +4,16 @@
 
 #include <string_view>
 
+#include "platform/math/Vector2.h"
 #include "platform/render/Color.h"
 
 namespace Platform {
 class GameObject;
 class RectTransform;
 }  // namespace Platform
+namespace Kivo::Core::EngineUIReplacements {
+class SimpleButton;
+}
 
 namespace ZuvodoRazidav::UI::Common {
 
@@ -20,6 +24,9 @@ public:
     static Platform::RectTransform* RectOf(Platform::GameObject& object);
     // The root of a screen: stretched over its parent, with its own canvas and canvas group.
     static void ScreenRoot(Platform::GameObject& root);
+    // The same with a raycaster of its own: a screen with buttons (a canvas is hit only through
+    // its own raycaster).
+    static void InteractiveScreenRoot(Platform::GameObject& root);
     // A UI child of parent stretched over it.
     static Platform::GameObject* StretchedChild(Platform::GameObject& parent, std::string_view name);
     // A stretched child showing a plain colour.
@@ -27,6 +34,15 @@ public:
     // A stretched child with a centred line of text in the default font.
     static Platform::GameObject* Label(Platform::GameObject& parent, std::string_view name, std::string_view text,
                                        int fontSize);
+    // A UI child of the given size pinned to a point of its parent (anchor and pivot both there,
+    // (0.5, 0) the bottom centre), placed at position from it.
+    static Platform::GameObject* AnchoredChild(Platform::GameObject& parent, std::string_view name, Platform::Vector2 anchor,
+                                               Platform::Vector2 size, Platform::Vector2 position = {});
+    // An anchored child that is a button: a plain colour with a centred label.
+    static Kivo::Core::EngineUIReplacements::SimpleButton* Button(Platform::GameObject& parent, std::string_view name,
+                                                                  Platform::Vector2 anchor, Platform::Vector2 size,
+                                                                  Platform::Vector2 position, Platform::Color color,
+                                                                  std::string_view text, int fontSize);
 };
 
 }  // namespace ZuvodoRazidav::UI::Common

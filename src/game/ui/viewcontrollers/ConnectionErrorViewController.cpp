@@ -4,7 +4,7 @@
 
 #include "game/ingame/session/LevelOperations.h"
 #include "game/ui/common/TemplateParts.h"
-#include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
+#include "game/ui/viewcontrollers/home/HomeViewController.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "platform/scene/GameObject.h"
@@ -66,7 +66,7 @@ void ConnectionErrorViewController::Back() {
 }
 
 bool ConnectionErrorViewController::IsHomeScreenVisible() {
-    return Kivo::Systems::UISystem::UIAdmin::IsVisible<MainMenu::MainMenuViewController>();
+    return Kivo::Systems::UISystem::UIAdmin::IsVisible<Home::HomeViewController>();
 }
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers

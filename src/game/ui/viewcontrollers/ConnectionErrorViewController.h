@@ -31,7 +31,6 @@ public:
     void Back();
 
 private:
-    // The main menu stands for the home screen until the menu has its tabs.
     static bool IsHomeScreenVisible();
 
     std::function<void()> _retryAction;

@@ -13,6 +13,7 @@
 #include "game/meta/MetaEventSortingConfig.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/uisystem/UISystemTestSupport.h"
+#include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "game/main/postlevel/MetaEventFakes.h"
 #include "platform/task/Task.h"
 #include "support/ConsoleCapture.h"
@@ -38,7 +39,9 @@ protected:
         config = std::make_shared<ZuvodoRazidav::Config::GameConfig>();
         config->MetaEventSortingConfig_ = sorting;
         Game::SetConfig(config);
-        InitializeAdmin({UITesting::ScreenTemplate<MainMenuViewController>("MainMenu")});
+        // The game's own menu: a bare one lacks the tab container its set-up needs.
+        MainMenuViewController::RegisterTemplate();
+        InitializeAdmin({*Kivo::Systems::UISystem::ViewControllerTemplate::Find(MainMenuViewController::TemplateName)});
         journal.isMenuHeld = [] {
             auto* menu = UITesting::UIAdmin::GetVisible<MainMenuViewController>();
             return menu && menu->IsForcedNonInteractable();
@@ -52,10 +55,17 @@ protected:
     }
 
     // The menu as on a return from a level; a visible one stays.
+    // The menu hands over to the orchestrator once it has shown; that run meets no event, so the
+    // tests' own runs are the ones they watch.
     MainMenuViewController* ShowMenu() {
         if (auto* visible = UITesting::UIAdmin::GetVisible<MainMenuViewController>()) return visible;
+        const std::vector<ZuvodoRazidav::Meta::Interfaces::IMetaEvent*> events = MetaEventAdmin::MetaEvents();
+        MetaEventAdmin::SetMetaEventsForTests({});
         auto* menu = UITesting::UIAdmin::Show<MainMenuViewController>(false);
         Frames(2);
+        for (int i = 0; i < 100 && PostLevelOrchestrator::IsBusy(); ++i) Frames(1);
+        EXPECT_FALSE(PostLevelOrchestrator::IsBusy());
+        MetaEventAdmin::SetMetaEventsForTests(events);
         return menu;
     }
     void Use(std::vector<ScriptedEvent*> events) {
@@ -137,8 +147,9 @@ TEST(UpdateContextTest, TheDefaultContextIsPostGame) {
 TEST_F(PostLevelOrchestratorTest, TheFirstMenuAfterLaunchWaitsBothDelaysAndLaterOnesOnlyTheFirst) {
     ArenaEvent arena(journal);
     Use({&arena});
-    PostLevelOrchestrator::Trigger_AppStart();
+    // Shown before the launch is handed out, so the menu's own run leaves the post-launch delay.
     MainMenuViewController* menu = ShowMenu();
+    PostLevelOrchestrator::Trigger_AppStart();
 
     Platform::Task<> first = PostLevelOrchestrator::Trigger();
     EXPECT_TRUE(PostLevelOrchestrator::IsBusy());
@@ -159,7 +170,7 @@ TEST_F(PostLevelOrchestratorTest, TheFirstMenuAfterLaunchWaitsBothDelaysAndLater
     EXPECT_THAT(Starts(), SizeIs(2));
     EXPECT_TRUE(second.IsCompleted());
     EXPECT_THAT(Lines("Applying meta event post-launch delay"), SizeIs(1));
-    EXPECT_THAT(Lines("Post-level routines completed."), SizeIs(2));
+    EXPECT_THAT(Lines("Post-level routines completed."), SizeIs(3)) << "the menu's own run and these two";
 }
 
 TEST_F(PostLevelOrchestratorTest, PhasesRunInTheirSortingOrdersWithUnlistedEventsFirstInCreationOrder) {
@@ -232,7 +243,8 @@ TEST_F(PostLevelOrchestratorTest, TheMenuIsHeldUntilTheLastBlockingEventsLateRou
         EXPECT_EQ(Starts(), c.starts) << c.arenaBlocks << c.coinBlocks << c.raceBlocks;
         EXPECT_FALSE(menu->IsForcedNonInteractable());
     }
-    EXPECT_THAT(Lines("No post-level routines block interaction. Reverting main menu to interactable."), SizeIs(1));
+    EXPECT_THAT(Lines("No post-level routines block interaction. Reverting main menu to interactable."), SizeIs(2))
+        << "the menu's own run and the one case without a blocker";
 }
 
 TEST_F(PostLevelOrchestratorTest, AFailingOrCancelledRoutineEndsOnlyItselfAndStillReleasesTheMenu) {
@@ -272,7 +284,7 @@ TEST_F(PostLevelOrchestratorTest, TheMenuEndedDuringTheRoutinesStopsTheRestAndCl
     TriggerToEnd();
     EXPECT_THAT(journal.entries, ElementsAre("early ArenaEvent 0 held launch", "early ArenaEvent done"));
     EXPECT_FALSE(PostLevelOrchestrator::IsBusy());
-    EXPECT_THAT(Lines("Post-level routines completed."), SizeIs(1));
+    EXPECT_THAT(Lines("Post-level routines completed."), SizeIs(2)) << "the menu's own run and this one";
 }
 
 TEST_F(PostLevelOrchestratorTest, WithoutAVisibleMenuNothingRuns) {

@@ -65,6 +65,7 @@ public:
     // --- Designer settings ---
     int ActiveTabIndex() const { return ActiveTabIndex_; }
     void SetActiveTabIndex(int index) { ActiveTabIndex_ = index; }
+    const std::vector<ViewControllerTemplate>& TabTemplates() const { return TabTemplates_; }
     void SetTabTemplates(std::vector<ViewControllerTemplate> templates) { TabTemplates_ = std::move(templates); }
     void SetTabContainer(Platform::RectTransform* container) { TabContainer_ = container; }
     float TransitionDuration() const { return TransitionDuration_; }
