@@ -1,4 +1,5 @@
 #include "game/main/GameTemplates.h"
+#include "game/onboarding/OnboardingTemplates.h"
 
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 #include "game/ingame/itembar/FakeItemObject.h"
@@ -68,6 +69,7 @@ void GameTemplates::Register() {
     UI::ViewControllers::RateUsViewController::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
+    Onboarding::OnboardingTemplates::Register();
 }
 
 }  // namespace ZuvodoRazidav::Main
