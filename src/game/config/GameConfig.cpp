@@ -71,6 +71,7 @@ std::shared_ptr<GameConfig> GameConfig::FromJson(const nlohmann::json& json) {
     ReadTemplate(json, "SpriteItemTemplate_", config->SpriteItemTemplate_);
     ReadTemplate(json, "CollectParticle_", config->CollectParticle_);
     ReadTemplate(json, "FailTapParticle_", config->FailTapParticle_);
+    ReadTemplate(json, "OnboardingBackgroundTemplate_", config->OnboardingBackgroundTemplate_);
     if (const nlohmann::json* mask = RecordReader::FindMember(json, "ItemLayerMask_"); mask && !mask->is_null()) {
         int bits = 0;
         RecordReader::ReadValue(*mask, bits);

@@ -8,7 +8,8 @@
 // assets by resource name or written in place; "_MainCanvasTemplate" a registered template name;
 // "_SkillButtonIdleAnimationTween" a multi-property tween's settings; the templates
 // ("_MainCanvasTemplate", "_SpriteItemTemplate", "_CollectParticle", "_FailTapParticle") registered
-// template names; "_HighQualitySpriteMaterial" a material name; "_ItemLayerMask" the mask's bits.
+// template names; "_HighQualitySpriteMaterial" a material name; "_ItemLayerMask" the mask's bits;
+// "_OnboardingBackgroundTemplate" a registered template name; the tutorials by resource name.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -30,6 +31,9 @@
 #include "game/meta/coin/CoinEventConfig.h"
 #include "game/meta/eliterounds/EliteRoundsConfig.h"
 #include "game/meta/journey/JourneyEventConfig.h"
+#include "game/onboarding/CollectItemTutorial.h"
+#include "game/onboarding/MoveTutorial.h"
+#include "game/onboarding/ZoomTutorial.h"
 #include "game/remoteconfig/RemoteDrivenConfig.h"
 #include "game/remoteconfig/parameters/LevelSettingsRemoteConfig.h"
 #include "kivo/core/types/Range.h"
@@ -78,6 +82,18 @@ public:
     std::shared_ptr<HapticConfig> IosHaptic_;
     std::shared_ptr<HapticConfig> AndroidHaptic_;
     std::shared_ptr<Config::AudioLibrary> AudioLibrary_;
+    std::shared_ptr<const Platform::Prefab> OnboardingBackgroundTemplate_;
+    // The tutorial slots in the runner's order; the item bar, skill, seasonal and arena tutorials
+    // come with their own parts of the game.
+    std::shared_ptr<Onboarding::CollectItemTutorial> ItemCollectTutorial_;
+    std::shared_ptr<Onboarding::ZoomTutorial> ZoomTutorial_;
+    std::shared_ptr<Onboarding::CollectItemTutorial> ItemCollectSecondTutorial_;
+    std::shared_ptr<Onboarding::InGameTutorial> ItemBarTutorial_;
+    std::shared_ptr<Onboarding::MoveTutorial> MoveTutorial_;
+    std::shared_ptr<Onboarding::InGameTutorial> HintTutorial_;
+    std::shared_ptr<Onboarding::InGameTutorial> CompassTutorial_;
+    std::shared_ptr<Onboarding::InGameTutorial> MushroomCollectTutorial_;
+    std::shared_ptr<Onboarding::InGameTutorial> EliteRoundsTimerTutorial_;
     std::shared_ptr<Config::LevelConfig> LevelConfig_;
     std::shared_ptr<Config::EconomyConfig> EconomyConfig_;
     std::shared_ptr<IAP::IAPConfig> IAPConfig_;
@@ -114,6 +130,18 @@ public:
     Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings SkillButtonIdleAnimationTween() const {
         return SkillButtonIdleAnimationTween_;
     }
+    const std::shared_ptr<const Platform::Prefab>& OnboardingBackgroundTemplate() const {
+        return OnboardingBackgroundTemplate_;
+    }
+    std::shared_ptr<Onboarding::InGameTutorial> ItemCollectTutorial() const { return ItemCollectTutorial_; }
+    std::shared_ptr<Onboarding::InGameTutorial> ZoomTutorial() const { return ZoomTutorial_; }
+    std::shared_ptr<Onboarding::InGameTutorial> ItemCollectSecondTutorial() const { return ItemCollectSecondTutorial_; }
+    std::shared_ptr<Onboarding::InGameTutorial> ItemBarTutorial() const { return ItemBarTutorial_; }
+    std::shared_ptr<Onboarding::InGameTutorial> MoveTutorial() const { return MoveTutorial_; }
+    std::shared_ptr<Onboarding::InGameTutorial> HintTutorial() const { return HintTutorial_; }
+    std::shared_ptr<Onboarding::InGameTutorial> CompassTutorial() const { return CompassTutorial_; }
+    std::shared_ptr<Onboarding::InGameTutorial> MushroomCollectTutorial() const { return MushroomCollectTutorial_; }
+    std::shared_ptr<Onboarding::InGameTutorial> EliteRoundsTimerTutorial() const { return EliteRoundsTimerTutorial_; }
     const auto& AudioLibrary() const { return AudioLibrary_; }
     const auto& LevelConfig() const { return LevelConfig_; }
     const auto& EconomyConfig() const { return EconomyConfig_; }
@@ -143,7 +171,8 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      PostLevelInitialDelay_, MetaEventPostLaunchDelay_, LevelItemReduction_, EliteRoundsItemReduction_,
                      EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
-                     ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, AudioLibrary_, LevelConfig_,
+                     ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, ItemCollectTutorial_,
+                     ZoomTutorial_, ItemCollectSecondTutorial_, MoveTutorial_, AudioLibrary_, LevelConfig_,
                      EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_)
 
 }  // namespace ZuvodoRazidav::Config

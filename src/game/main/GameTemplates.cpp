@@ -1,4 +1,5 @@
 #include "game/main/GameTemplates.h"
+#include "game/onboarding/OnboardingTemplates.h"
 
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 #include "game/ingame/itembar/FakeItemObject.h"
@@ -76,6 +77,7 @@ void GameTemplates::Register() {
     UI::ViewControllers::Tutorial::CompassTutorialViewController::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
+    Onboarding::OnboardingTemplates::Register();
 }
 
 }  // namespace ZuvodoRazidav::Main

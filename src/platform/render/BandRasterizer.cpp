@@ -154,15 +154,29 @@ void CoverHoles(const CircleMaskPaint& paint, std::span<const HoleSpan> spans, i
         std::memset(coverage + span.innerBegin, 0, static_cast<std::size_t>(span.innerEnd - span.innerBegin));
         edge(span.innerEnd, span.outerEnd);
     }
-    // Only the runs that keep some of the dim are drawn.
-    for (int px = begin; px < end;) {
-        while (px < end && coverage[px] == 0) ++px;
-        const int from = px;
-        while (px < end && coverage[px] != 0) ++px;
-        if (px == from) continue;
-        PixelSpans::Cover(coverage + from, paint.color, samples, px - from);
-        PixelSpans::Blend(row + from, samples, px - from);
+    // Only the runs outside every hole's inside are drawn: the insides, sorted, are skipped whole.
+    int begins[CircleHoles::Max], ends[CircleHoles::Max], count = 0;
+    for (const HoleSpan& span : spans) {
+        if (span.innerBegin >= span.innerEnd) continue;
+        int at = count++;
+        for (; at > 0 && begins[at - 1] > span.innerBegin; --at) {
+            begins[at] = begins[at - 1];
+            ends[at] = ends[at - 1];
+        }
+        begins[at] = span.innerBegin;
+        ends[at] = span.innerEnd;
     }
+    auto draw = [&](int from, int to) {
+        if (from >= to) return;
+        PixelSpans::Cover(coverage + from, paint.color, samples, to - from);
+        PixelSpans::Blend(row + from, samples, to - from);
+    };
+    int px = begin;
+    for (int i = 0; i < count; ++i) {
+        draw(px, begins[i]);
+        px = std::max(px, ends[i]);
+    }
+    draw(px, end);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The tutorials' object templates: the shared background "Onboarding/Background" (a canvas above
+// the screens with a full-screen circle-mask dim and its hole), the collect tutorial's hand
+// "Onboarding/CollectHand", and the instructions "Onboarding/ZoomInfo" and "Onboarding/MoveInfo".
+// None of them takes presses: taps reach the level through the dim.
+
+#include <string_view>
+
+namespace ZuvodoRazidav::Onboarding {
+
+class OnboardingTemplates {
+public:
+    OnboardingTemplates() = delete;
+
+    static constexpr std::string_view Background = "Onboarding/Background";
+    static constexpr std::string_view CollectHand = "Onboarding/CollectHand";
+    static constexpr std::string_view ZoomInfo = "Onboarding/ZoomInfo";
+    static constexpr std::string_view MoveInfo = "Onboarding/MoveInfo";
+    // Above every screen of the main canvas.
+    static constexpr int BackgroundSortingOrder = 500;
+
+    static void Register();
+};
+
+}  // namespace ZuvodoRazidav::Onboarding
