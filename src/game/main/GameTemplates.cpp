@@ -5,6 +5,9 @@
 #include "game/ingame/itembar/ItemBar.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
+#include "game/ui/viewcontrollers/coin/CoinCollectViewController.h"
+#include "game/ui/viewcontrollers/gameplay/CompassView.h"
+#include "game/ui/viewcontrollers/gameplay/HintView.h"
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
@@ -66,6 +69,9 @@ void GameTemplates::Register() {
     UI::ViewControllers::Gameplay::GameplayViewController::RegisterTemplate();
     UI::ViewControllers::LevelSuccess::LevelSuccessViewController::RegisterTemplate();
     UI::ViewControllers::RateUsViewController::RegisterTemplate();
+    UI::ViewControllers::Coin::CoinCollectViewController::RegisterTemplate();
+    UI::ViewControllers::Gameplay::CompassView::RegisterTemplate();
+    UI::ViewControllers::Gameplay::HintView::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
 }

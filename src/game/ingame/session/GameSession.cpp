@@ -353,6 +353,11 @@ std::vector<Item::ItemInstance> GameSession::GetUncollectedItems() const {
     return uncollected;
 }
 
+void GameSession::GetUncollectedItems(const Kivo::Core::Tools::PooledList<const Item::ItemInstance*>& into) const {
+    for (const Item::ItemInstance& item : _items)
+        if (!item.IsCollected()) into.Add(&item);
+}
+
 void GameSession::FlushClickData() {
     if (!_clickRecorder || !_clickRecorder->ShouldFlush() || !_levelData) return;
     Analytics::ClickRecorder::Summary summary = _clickRecorder->Flush();
