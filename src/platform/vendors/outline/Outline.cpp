@@ -59,24 +59,27 @@ void Outline::Detach() {
 }
 
 void Outline::Attach() {
-    _outlines.clear();
-    _masks.clear();
-    _outlines.reserve(_renderers.size());
-    _masks.reserve(_renderers.size());
-    for (const Ref<SpriteRenderer>& renderer : _renderers) {
-        SpriteRenderer* live = renderer.GetOrNull();
-        if (!live) continue;
-        SpriteOutline outline;
-        outline.color = _color;
-        outline.width = _dilateShift * PixelsPerShift;
-        outline.blur = _blurShift * PixelsPerShift;
-        _masks.push_back(Silhouette(*live, outline.mask.width, outline.mask.height));
-        outline.mask.data = _masks.back().empty() ? nullptr : _masks.back().data();
-        _outlines.push_back(outline);
-        _attached.push_back(renderer);
+    // The silhouettes are taken once, at the first switch-on with these renderers; later switches
+    // only hand them out again, without allocating.
+    if (_masks.size() != _renderers.size()) {
+        _outlines.assign(_renderers.size(), SpriteOutline());
+        _masks.assign(_renderers.size(), {});
+        for (std::size_t i = 0; i < _renderers.size(); ++i)
+            if (const SpriteRenderer* live = _renderers[i].GetOrNull()) {
+                _masks[i] = Silhouette(*live, _outlines[i].mask.width, _outlines[i].mask.height);
+                _outlines[i].mask.data = _masks[i].empty() ? nullptr : _masks[i].data();
+            }
+        _attached.reserve(_renderers.size());
     }
-    // Both vectors are full now: the pointers handed out stay valid until the next change.
-    for (std::size_t i = 0; i < _attached.size(); ++i) _attached[i].GetOrNull()->SetOutline(&_outlines[i]);
+    for (std::size_t i = 0; i < _renderers.size(); ++i) {
+        SpriteRenderer* live = _renderers[i].GetOrNull();
+        if (!live) continue;
+        _outlines[i].color = _color;
+        _outlines[i].width = _dilateShift * PixelsPerShift;
+        _outlines[i].blur = _blurShift * PixelsPerShift;
+        live->SetOutline(&_outlines[i]);
+        _attached.push_back(_renderers[i]);
+    }
     _drawn = !_attached.empty();
 }
 

@@ -57,7 +57,7 @@ private:
     float _blurShift = 0;
     bool _parametersEnabled = false;
     bool _drawn = false;
-    // One per attached renderer, and the silhouette bytes they point at.
+    // One per listed renderer, and the silhouette bytes they point at.
     std::vector<SpriteOutline> _outlines;
     std::vector<std::vector<std::uint8_t>> _masks;
     std::vector<Ref<SpriteRenderer>> _attached;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -17,8 +19,13 @@
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
+#include "platform/scene/FindObjects.h"
+#include "platform/ui/RawImage.h"
 #include "game/ui/viewcontrollers/gameplay/CompassView.h"
+#include "kivo/systems/uisystem/PictureTestSupport.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/task/OperationCanceledException.h"
@@ -132,6 +139,22 @@ TEST_F(CompassEffectTest, APopupPausesTheRunAndTheCountdownAndTheWarningStartsOn
     EXPECT_FALSE(effect->IsPaused());
 }
 
+TEST_F(CompassEffectTest, TheViewFadesOnceNearTheTargetAndComesBackOnceAway) {
+    Play({{5, 0}});
+    Platform::Task<> run = effect->Run(session);
+    CompassView* view = effect->CurrentCompassView();
+    RunFrames(30);
+    EXPECT_FALSE(view->IsFaded());
+    session->CameraController()->SetPosition({3, 0});  // 2 units away
+    RunFrames(30);
+    EXPECT_TRUE(view->IsFaded());
+    EXPECT_NEAR(view->CanvasGroup_->Alpha(), 0.3f, 0.01);
+    session->CameraController()->SetPosition({0, 0});
+    RunFrames(30);
+    EXPECT_FALSE(view->IsFaded());
+    EXPECT_NEAR(view->CanvasGroup_->Alpha(), 1, 0.01);
+}
+
 TEST_F(CompassEffectTest, TheReportedSecondsRoundHalvesToEven) {
     for (const auto& [duration, reported] : {std::pair{2.4f, 2}, std::pair{3.4f, 4}}) {
         Play({{3, 0}});
@@ -179,6 +202,38 @@ TEST_F(CompassEffectTest, CanRunSkillNeedsTheSwitchOnAnItemLeftAndAStoredUse) {
         EXPECT_EQ(effect->CanRun(session), c.expected) << c.disabled << c.unlocked << c.count;
     }
     economy.CompassDisabled_ = false;
+}
+
+// With SPYGLADE_KEEP_PICTURES naming a folder the frame is kept there as compass-outline.png.
+TEST_F(CompassEffectTest, ThePictureShowsTheTargetOutlinedUnderTheArrow) {
+    // The target to the right, the other item to the left, both on screen.
+    Play({{3, 0}, {-4, 5}});
+    const int width = Platform::Screen::Width(), height = Platform::Screen::Height();
+    const auto around = [&](Platform::Vector2 world) {
+        const Platform::Vector3 at = camera->WorldToScreenPoint({world.x, world.y, 0});
+        const int half = 300;
+        const int x0 = std::max(0, static_cast<int>(at.x) - half), y0 = std::max(0, static_cast<int>(at.y) - half);
+        return std::array<int, 4>{x0, y0, std::min(width, x0 + 2 * half) - x0, std::min(height, y0 + 2 * half) - y0};
+    };
+    const auto outlineColour = [](Platform::Color32 pixel) { return pixel.r > 240 && pixel.g > 220 && pixel.g < 245 && pixel.b < 40; };
+    const auto count = [&](const Platform::RenderTarget& frame, Platform::Vector2 world) {
+        const auto box = around(world);
+        return UITesting::BoxOf(frame, box[0], box[1], box[2], box[3], outlineColour).count;
+    };
+    // The loading view stays over the screens when no level load has hidden it, as here where
+    // the session is built directly; the level is seen without it.
+    for (auto* picture : Platform::FindObjectsOfType<Platform::UI::RawImage>())
+        if (Platform::Transform* parent = picture->GetTransform()->Parent(); parent && parent->GetGameObject()->Name() == "UI/LoadingView")
+            parent->GetGameObject()->SetActive(false);
+    const auto before = UITesting::RenderPicture(width, height, "compass-before.png");
+    EXPECT_EQ(count(*before, {3, 0}), 0);
+
+    Platform::Task<> run = effect->Run(session);
+    RunFrames(30);
+    const auto frame = UITesting::RenderPicture(width, height, "compass-outline.png");
+    EXPECT_GT(count(*frame, {3, 0}), 200) << "a band of the outline's colour around the item";
+    EXPECT_EQ(count(*frame, {-4, 5}), 0) << "only the target is outlined";
+    EXPECT_NEAR(effect->CurrentCompassView()->CompassAngle(), -90, 1) << "the arrow points at it";
 }
 
 }  // namespace
