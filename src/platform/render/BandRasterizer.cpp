@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "platform/render/RenderTarget.h"
 
@@ -106,6 +107,62 @@ void Put(const TexturePaint& paint, Color32* row, const Color32* sources, Color3
         std::memcpy(row, sources, static_cast<std::size_t>(count) * sizeof(Color32));
     else
         PixelSpans::Blend(row, sources, count);
+}
+
+// The pixels [x0, x1) of row y that a hole touches: [outerBegin, outerEnd) may keep less than the
+// whole dim, and [innerBegin, innerEnd) within it keeps none. Both keep a pixel's margin from the
+// edge's ramp, so every pixel outside the first and inside the second is exactly what
+// CircleHoles::CoverageOf gives it, whatever the rounding of the square roots.
+struct HoleSpan {
+    const CircleHole* hole;
+    int outerBegin, outerEnd, innerBegin, innerEnd;
+};
+
+bool HoleSpanOf(const CircleHole& hole, int y, int x0, int x1, HoleSpan& span) {
+    const double dy = y + 0.5 - hole.y;
+    const double reach = double(hole.radius) + 1.5, outer = reach * reach - dy * dy;
+    if (!(outer > 0)) return false;
+    auto at = [&](double pixel, int low, int high) {
+        return static_cast<int>(std::clamp(pixel, double(low), double(high)));
+    };
+    const double half = std::sqrt(outer);
+    span.hole = &hole;
+    span.outerBegin = at(std::floor(hole.x - half - 0.5), x0, x1);
+    span.outerEnd = at(std::ceil(hole.x + half - 0.5) + 1, x0, x1);
+    if (span.outerBegin >= span.outerEnd) return false;
+    span.innerBegin = span.innerEnd = span.outerBegin;
+    const double inside = double(hole.radius) - 1.5, inner = inside * inside - dy * dy;
+    if (inside > 0 && inner > 0) {
+        const double innerHalf = std::sqrt(inner);
+        span.innerBegin = at(std::ceil(hole.x - innerHalf - 0.5), span.outerBegin, span.outerEnd);
+        span.innerEnd = at(std::floor(hole.x + innerHalf - 0.5) + 1, span.innerBegin, span.outerEnd);
+    }
+    return true;
+}
+
+// Draws the pixels [begin, end) of row y that the spans' holes touch, each with the coverage
+// CircleHoles gives it, through work buffers a target row long (coverage indexed by x).
+void CoverHoles(const CircleMaskPaint& paint, std::span<const HoleSpan> spans, int y, int begin, int end,
+                Color32* row, std::uint8_t* coverage, Color32* samples) {
+    std::memset(coverage + begin, 255, static_cast<std::size_t>(end - begin));
+    for (const HoleSpan& span : spans) {
+        auto edge = [&](int from, int to) {
+            for (int px = from; px < to; ++px)
+                coverage[px] = std::min(coverage[px], CircleHoles::CoverageOf(*span.hole, px, y));
+        };
+        edge(span.outerBegin, span.innerBegin);
+        std::memset(coverage + span.innerBegin, 0, static_cast<std::size_t>(span.innerEnd - span.innerBegin));
+        edge(span.innerEnd, span.outerEnd);
+    }
+    // Only the runs that keep some of the dim are drawn.
+    for (int px = begin; px < end;) {
+        while (px < end && coverage[px] == 0) ++px;
+        const int from = px;
+        while (px < end && coverage[px] != 0) ++px;
+        if (px == from) continue;
+        PixelSpans::Cover(coverage + from, paint.color, samples, px - from);
+        PixelSpans::Blend(row + from, samples, px - from);
+    }
 }
 
 }  // namespace
@@ -238,6 +295,44 @@ void BandRasterizer::Paint(const MaskPaint& paint, const RectInt& clip, RenderTa
         }
         PixelSpans::Cover(coverage, paint.color, samples, x1 - x0);
         PixelSpans::Blend(target.Row(y) + x0, samples, x1 - x0);
+    });
+}
+
+void BandRasterizer::Paint(const CircleMaskPaint& paint, const RectInt& clip, RenderTarget& target) {
+    const bool opaque = PixelBlend::Alpha(paint.color) == 255;
+    const Color32 color = Unpack(paint.color);
+    auto solid = [&](Color32* pixels, int count) {
+        if (count <= 0) return;
+        if (opaque)
+            PixelSpans::Fill(pixels, color, count);
+        else
+            PixelSpans::BlendSolid(pixels, paint.color, count);
+    };
+    paint.scan.Each(clip, [&](int y, int x0, int x1) {
+        // The holes this row meets, by where they start.
+        HoleSpan spans[CircleHoles::Max];
+        int count = 0;
+        for (int i = 0; i < paint.holes.count; ++i) {
+            HoleSpan span;
+            if (!HoleSpanOf(paint.holes.holes[i], y, x0, x1, span)) continue;
+            int at = count++;
+            for (; at > 0 && spans[at - 1].outerBegin > span.outerBegin; --at) spans[at] = spans[at - 1];
+            spans[at] = span;
+        }
+        Color32* row = target.Row(y);
+        int x = x0;
+        for (int first = 0; first < count;) {
+            // Holes whose spans overlap are covered together.
+            int end = spans[first].outerEnd, last = first + 1;
+            for (; last < count && spans[last].outerBegin <= end; ++last) end = std::max(end, spans[last].outerEnd);
+            const int begin = spans[first].outerBegin;
+            solid(row + x, begin - x);
+            CoverHoles(paint, std::span<const HoleSpan>(spans + first, spans + last), y, begin, end, row,
+                       _coverage.data(), _samples.data());
+            x = end;
+            first = last;
+        }
+        solid(row + x, x1 - x);
     });
 }
 

@@ -31,6 +31,7 @@ private:
     void Paint(const FillPaint& paint, const RectInt& clip, RenderTarget& target);
     void Paint(const TexturePaint& paint, const RectInt& clip, RenderTarget& target);
     void Paint(const MaskPaint& paint, const RectInt& clip, RenderTarget& target);
+    void Paint(const CircleMaskPaint& paint, const RectInt& clip, RenderTarget& target);
 
     // The upright draw's columns for pixels [x0, x1), kept from the first row of the draw that
     // starts at x0; returns those from x0 on.

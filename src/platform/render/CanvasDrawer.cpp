@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/CircleMaskShader.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TexelRect.h"
@@ -113,7 +114,10 @@ void CanvasDrawer::DrawGraphic(Painter& painter, const UI::Graphic& graphic, con
     placement.up = screen(area.x, area.y + 1) - placement.origin;
     placement.size = area.Size();
 
-    if (const auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
+    const Material& material = graphic.GetMaterial();
+    if (material.Name() == CircleMaskShader::Name) {
+        DrawCircleMask(painter, material, placement, color);
+    } else if (const auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
         DrawImage(painter, *image, canvas, placement, color);
     } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(&graphic)) {
         DrawRawImage(painter, *raw, placement, color);
@@ -178,6 +182,18 @@ void CanvasDrawer::DrawFilled(Painter& painter, const UI::Image& image, const Te
     if (placement.Upright()) painter.SetClipRect(RectInt::Intersect(saved, PixelBox(exact)));
     painter.DrawTexture(part(float(first) / length, float(last) / length), *texture, texels, color);
     painter.SetClipRect(saved);
+}
+
+void CanvasDrawer::DrawCircleMask(Painter& painter, const Material& material, const Placement& placement,
+                                  const Color& color) {
+    const Color background = material.GetColor(CircleMaskShader::BackgroundColor);
+    Vector4 circles[CircleMaskShader::Circles.size()];
+    for (std::size_t i = 0; i < CircleMaskShader::Circles.size(); ++i)
+        circles[i] = material.GetVector(CircleMaskShader::Circles[i]);
+    painter.DrawCircleMask(placement.Whole(),
+                           {background.r * color.r, background.g * color.g, background.b * color.b,
+                            background.a * color.a},
+                           circles);
 }
 
 void CanvasDrawer::DrawRawImage(Painter& painter, const UI::RawImage& image, const Placement& placement,

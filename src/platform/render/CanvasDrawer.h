@@ -16,6 +16,9 @@
 //              the colour.
 //   Text       Laid out by TextGenerator in its rectangle, in canvas units, and drawn along the
 //              rectangle's axes; its underlay, when it has one, first (TextUnderlayDrawing.h).
+//   circle mask  Any graphic whose material is the circle mask (CircleMaskShader.h): the
+//              rectangle in the material's background colour times the graphic's, with the
+//              material's circles cut out.
 //   other      What the graphic draws itself (Graphic::DrawSelf); nothing for a plain graphic.
 // Drawing allocates nothing once the text buffers have grown.
 
@@ -28,6 +31,7 @@
 namespace Platform {
 
 class Camera;
+class Material;
 class Painter;
 class Texture2D;
 
@@ -64,6 +68,7 @@ private:
                    const Placement& placement, const Color& color);
     void DrawFilled(Painter& painter, const UI::Image& image, const Texture2D* texture, const RectInt& source,
                     const Placement& placement, const Color& color);
+    void DrawCircleMask(Painter& painter, const Material& material, const Placement& placement, const Color& color);
     void DrawRawImage(Painter& painter, const UI::RawImage& image, const Placement& placement,
                       const Color& color);
     void DrawText(Painter& painter, const UI::Text& text, const Placement& placement);

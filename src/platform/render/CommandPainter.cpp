@@ -70,4 +70,14 @@ void CommandPainter::Mask(const Quad& quad, const RectInt& clip, const AlphaMask
     SubmitScanned(paint.scan, clip, paint);
 }
 
+void CommandPainter::CircleMask(const Quad& quad, const RectInt& clip, const Color& color, const CircleHoles& holes) {
+    CircleMaskPaint paint{QuadScan(), PremultipliedColor(color), holes};
+    if (PixelBlend::Alpha(paint.color) == 0 || !paint.scan.Setup(quad)) return;
+    if (holes.count == 0) {
+        SubmitScanned(paint.scan, clip, FillPaint{paint.scan, paint.color});
+        return;
+    }
+    SubmitScanned(paint.scan, clip, paint);
+}
+
 }  // namespace Platform

@@ -19,6 +19,7 @@ protected:
     void Texture(const Quad& quad, const RectInt& clip, const Texture2D& texture, const RectInt& source,
                  const Color& tint) override;
     void Mask(const Quad& quad, const RectInt& clip, const AlphaMask& mask, const Color& color) override;
+    void CircleMask(const Quad& quad, const RectInt& clip, const Color& color, const CircleHoles& holes) override;
 
 private:
     // Submits the paint over the rows of the clip its scan covers, when there are any.

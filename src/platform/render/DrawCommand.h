@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "platform/render/CircleHoles.h"
 #include "platform/render/Color32.h"
 #include "platform/render/PixelBlend.h"
 #include "platform/render/QuadScan.h"
@@ -74,8 +75,15 @@ struct MaskPaint {
     int offsetX, offsetY;
 };
 
+// A quad in one premultiplied colour, with round holes (CircleHoles.h) cut out of it.
+struct CircleMaskPaint {
+    QuadScan scan;
+    std::uint32_t color;
+    CircleHoles holes;
+};
+
 struct DrawCommand {
-    using Paint = std::variant<ClearPaint, FillPaint, TexturePaint, MaskPaint>;
+    using Paint = std::variant<ClearPaint, FillPaint, TexturePaint, MaskPaint, CircleMaskPaint>;
 
     // Target pixels the command may write, and the rows [firstRow, endRow) of it that it touches.
     RectInt clip;

@@ -114,6 +114,21 @@ void Painter::DrawMask(const Quad& quad, const AlphaMask& mask, const Color& col
     if (TargetClip(clip)) Mask(ToTarget(quad), clip, mask, color);
 }
 
+void Painter::DrawCircleMask(const Quad& quad, const Color& color, std::span<const Vector4> circles) {
+    RectInt clip;
+    if (!TargetClip(clip)) return;
+    CircleHoles holes;
+    const float radiusScale = std::sqrt(_scaleX * _scaleY);
+    for (const Vector4& circle : circles) {
+        if (holes.count == CircleHoles::Max) break;
+        if (circle.w != 1 || !std::isfinite(circle.x) || !std::isfinite(circle.y) || !std::isfinite(circle.z) ||
+            circle.z < 0)
+            continue;
+        holes.holes[holes.count++] = {circle.x * _scaleX, circle.y * _scaleY, circle.z * radiusScale};
+    }
+    CircleMask(ToTarget(quad), clip, color, holes);
+}
+
 void Painter::DrawSliced(const Quad& quad, const Texture2D& texture, const RectInt& source, const SliceBorder& border,
                          const Color& tint, float borderScale) {
     RequireSource(texture, source);

@@ -24,7 +24,11 @@
 //
 // Main thread (textures are read as they are at the call). Drawing allocates nothing.
 
+#include <span>
+
+#include "platform/math/Vector4.h"
 #include "platform/render/AlphaMask.h"
+#include "platform/render/CircleHoles.h"
 #include "platform/render/Color.h"
 #include "platform/render/Color32.h"
 #include "platform/render/Quad.h"
@@ -78,6 +82,11 @@ public:
     // The mask's coverage as alpha times the colour, the whole mask mapped onto the quad.
     void DrawMask(const Quad& quad, const AlphaMask& mask, const Color& color);
 
+    // The quad in the colour, transparent inside each circle whose w is 1 (x, y its centre, z its
+    // radius, in the bounds' pixels), with an edge about a pixel soft. Circles past the fifth, and
+    // those with a coordinate that is not finite or a negative radius, are left out.
+    void DrawCircleMask(const Quad& quad, const Color& color, std::span<const Vector4> circles);
+
 protected:
     // Bounds of the target's own size, at a scale of 1.
     Painter(int targetWidth, int targetHeight);
@@ -92,6 +101,7 @@ protected:
     virtual void Texture(const Quad& quad, const RectInt& clip, const Texture2D& texture, const RectInt& source,
                          const Color& tint) = 0;
     virtual void Mask(const Quad& quad, const RectInt& clip, const AlphaMask& mask, const Color& color) = 0;
+    virtual void CircleMask(const Quad& quad, const RectInt& clip, const Color& color, const CircleHoles& holes) = 0;
 
 private:
     Quad ToTarget(const Quad& quad) const;

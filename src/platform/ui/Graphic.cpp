@@ -32,6 +32,18 @@ void Graphic::SetMaterial(Material material) {
     RenderChanges::Note();
 }
 
+void Graphic::SetMaterialColor(std::string_view property, const Color& value) {
+    if (_material.HasColor(property) && _material.GetColor(property) == value) return;
+    _material.SetColor(property, value);
+    RenderChanges::Note();
+}
+
+void Graphic::SetMaterialVector(std::string_view property, const Vector4& value) {
+    if (_material.HasVector(property) && _material.GetVector(property) == value) return;
+    _material.SetVector(property, value);
+    RenderChanges::Note();
+}
+
 void Graphic::CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha) {
     Color target = targetColor;
     if (!useAlpha) target.a = _tint.a;

@@ -16,6 +16,8 @@
 // Raycast holds. Its canvas is the nearest canvas on its object or above; its depth is its place
 // in the draw order of that canvas's sorting canvas (Canvas.h, CanvasHierarchy.h).
 
+#include <string_view>
+
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
 #include "platform/render/Color.h"
@@ -44,6 +46,10 @@ public:
     // What it draws with (a mask's shape, say); each graphic holds its own.
     const Material& GetMaterial() const { return _material; }
     void SetMaterial(Material material);
+    // One property of its own material, changed in place (no copy of the material): what a
+    // shader's inputs animated every frame go through.
+    void SetMaterialColor(std::string_view property, const Color& value);
+    void SetMaterialVector(std::string_view property, const Vector4& value);
 
     const Color& TintColor() const { return _tint; }
     // The opacity it is shown with: its colour's alpha times its tint's, times what the canvas

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,7 +155,7 @@ void PaintCase(Painter& painter, std::uint32_t seed, const Sources& sources) {
             source.width = generate.Int(1, texture.Width() - source.x);
             source.height = generate.Int(1, texture.Height() - source.y);
         }
-        switch (generate.Int(0, 9)) {
+        switch (generate.Int(0, 10)) {
             case 0:
                 painter.FillQuad(generate.Placement(generate.Real(1, 30), generate.Real(1, 30)), generate.AColor());
                 break;
@@ -172,6 +173,19 @@ void PaintCase(Painter& painter, std::uint32_t seed, const Sources& sources) {
             case 5: {
                 const Quad quad = generate.Placement(float(sources.mask.width), float(sources.mask.height));
                 painter.DrawMask(quad, sources.mask, generate.AColor());
+                break;
+            }
+            case 10: {
+                // Holes overlapping, cut by the quad's edges, off the target, tiny, or switched off.
+                Platform::Vector4 circles[7];
+                const int count = generate.Int(0, 7);
+                for (int c = 0; c < count; ++c)
+                    circles[c] = {generate.Position(-12, Width + 12), generate.Position(-12, Height + 12),
+                                  generate.Chance(30) ? generate.Pick({0.0f, 0.4f, 1.0f, 1.5f, 2.5f})
+                                                      : generate.Real(0, 30),
+                                  generate.Chance(85) ? 1.0f : 0.0f};
+                painter.DrawCircleMask(generate.Placement(generate.Real(1, 60), generate.Real(1, 50)),
+                                       generate.AColor(), std::span<const Platform::Vector4>(circles, count));
                 break;
             }
             default: {

@@ -134,6 +134,18 @@ struct MaskShader {
     int offsetX = 0, offsetY = 0;
 };
 
+// A colour with round holes, each pixel's coverage worked out on its own.
+struct CircleMaskShader {
+    const CircleHoles* holes;
+    std::uint32_t color;  // premultiplied
+
+    void Span(Color32* row, int y, int x0, int x1) const {
+        const MaskShader covered{nullptr, 0, 0, 0, TexelMapping(), color};
+        for (int x = x0; x < x1; ++x)
+            if (std::uint8_t a = holes->Coverage(x, y); a != 0) PixelBlend::Over(row[x], covered.Covered(a));
+    }
+};
+
 // A colour as a premultiplied packed source.
 std::uint32_t PremultipliedColor(const Color& color) { return Tint::Of(color).Apply(0xFFFFFFFFu); }
 
@@ -177,6 +189,13 @@ void ReferenceRasterizer::Mask(const Quad& quad, const RectInt& clip, const Alph
     if (PixelBlend::Alpha(shader.color) == 0) return;
     if (!shader.mapping.Setup(quad, 0.0f, 0.0f, float(mask.width), float(mask.height))) return;
     shader.shifted = shader.mapping.IsWholeTexelShift(shader.offsetX, shader.offsetY);
+    Scan(quad, clip, shader);
+}
+
+void ReferenceRasterizer::CircleMask(const Quad& quad, const RectInt& clip, const Color& color,
+                                     const CircleHoles& holes) {
+    const CircleMaskShader shader{&holes, PremultipliedColor(color)};
+    if (PixelBlend::Alpha(shader.color) == 0) return;
     Scan(quad, clip, shader);
 }
 

@@ -23,6 +23,8 @@ protected:
                  const Platform::RectInt& source, const Platform::Color& tint) override;
     void Mask(const Platform::Quad& quad, const Platform::RectInt& clip, const Platform::AlphaMask& mask,
               const Platform::Color& color) override;
+    void CircleMask(const Platform::Quad& quad, const Platform::RectInt& clip, const Platform::Color& color,
+                    const Platform::CircleHoles& holes) override;
 
 private:
     template <typename Shader>

@@ -11,6 +11,7 @@
 #include "SceneTestSupport.h"
 #include "platform/app/Application.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/CircleMaskShader.h"
 #include "platform/render/Font.h"
 #include "platform/render/RenderChanges.h"
 #include "platform/render/Screen.h"
@@ -220,6 +221,39 @@ TEST_F(SceneRendererTest, ImageKindsFillTheirRectangles) {
             EXPECT_EQ(frame.GetPixel(p.x, p.y), p.expected) << c.name << ": " << p.what;
         Platform::DestroyImmediate(image->GetGameObject());
     }
+}
+
+TEST_F(SceneRendererTest, ACircleMaskGraphicDimsTheScreenButInsideItsEnabledCircles) {
+    namespace Shader = Platform::CircleMaskShader;
+    GameObject* canvas = MakeOverlayCanvas()->GetGameObject();
+    camera->SetBackgroundColor(Black);
+    MakeImage("Below", canvas, {0, 0, Width, Height}, {1, 1, 1, 1});
+    // Away from the circles the dim is what a plain translucent rectangle draws.
+    Image* dim = MakeImage("Dim", canvas, {0, 0, Width, Height}, {0, 0, 0, 0.5f});
+    const Color32 clear = Byte({1, 1, 1, 1}), dimmed = Render().GetPixel(0, 0);
+    ASSERT_NE(dimmed, clear);
+    dim->SetColor({1, 1, 1, 1});
+    Platform::Material material{std::string(Shader::Name)};
+    material.SetColor(Shader::BackgroundColor, {0, 0, 0, 0.5f});
+    material.SetVector(Shader::Circles[0], {50.5f, 50.5f, 20, 1});
+    material.SetVector(Shader::Circles[3], {150, 50, 10, 0});  // switched off
+    dim->SetMaterial(material);
+
+    const Platform::RenderTarget& frame = Render();
+    const std::vector<PixelCase> pixels{{"the circle's centre", 50, 50, clear},
+                                        {"just inside its edge", 68, 50, clear},
+                                        {"just outside its edge", 72, 50, dimmed},
+                                        {"far from it", 10, 90, dimmed},
+                                        {"a switched-off circle", 150, 50, dimmed}};
+    for (const PixelCase& p : pixels) EXPECT_EQ(frame.GetPixel(p.x, p.y), p.expected) << p.what;
+    // On the edge itself half the dim shows: a soft edge, not a hard cut.
+    const Color32 edge = frame.GetPixel(70, 50);
+    EXPECT_GT(edge.r, dimmed.r);
+    EXPECT_LT(edge.r, clear.r);
+
+    // The graphic's alpha fades the dim as well.
+    dim->SetColor({1, 1, 1, 0});
+    EXPECT_EQ(Render().GetPixel(10, 90), clear);
 }
 
 TEST_F(SceneRendererTest, RawImageShowsItsUvRectOfTheTexture) {
