@@ -7,6 +7,9 @@
 #include "game/ingame/itembar/ItemCard.h"
 #include "game/main/Game.h"
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
+#include "platform/render/CircleMaskShader.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Image.h"
 #include "kivo/core/utilities/AsyncUtilities.h"
 #include "kivo/systems/tweensystem/tweens/Tween01ValueExtensions.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
@@ -29,6 +32,8 @@ using Kivo::Systems::TweenSystem::TweenSettings;
 using Kivo::Systems::TweenSystem::Tweens::Tween01ValueExtensions;
 using Kivo::Systems::UISystem::UIAdmin;
 
+constexpr int SortingOrderAboveScreens = 100;
+
 float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
 Platform::Vector2 LevelScreenPoint(const Platform::Vector3& world) {
@@ -49,12 +54,18 @@ void BuildView(Platform::GameObject& root) {
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
+    // Its own canvas above the screens of the stack: the dim covers the item bar too.
+    auto* canvas = root.AddComponent<Platform::UI::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerID(UIAdmin::DefaultSortingLayer());
+    canvas->SetSortingOrder(SortingOrderAboveScreens);
     auto* view = root.AddComponent<HintView>();
-#ifdef SPYGLADE_HAS_CIRCLE_MASK
-    view->CircleMaskController_ = Common::ScreenSpaceCircleMaskController::AddTo(root);
-#else
-    (void)view;
-#endif
+    auto* dim = root.AddComponent<Platform::UI::Image>();
+    dim->SetRaycastTarget(false);
+    Platform::Material material{std::string(Platform::CircleMaskShader::Name)};
+    material.SetColor(Platform::CircleMaskShader::BackgroundColor, {0, 0, 0, 0.7f});
+    dim->SetMaterial(material);
+    view->CircleMaskController_ = root.AddComponent<Common::ScreenSpaceCircleMaskController>();
 }
 
 }  // namespace
@@ -65,7 +76,6 @@ void HintView::RegisterTemplate() {
 
 // ---- the mask
 
-#ifdef SPYGLADE_HAS_CIRCLE_MASK
 void HintView::SetCircle(int index, Platform::Vector2 position, float radius) {
     if (Common::ScreenSpaceCircleMaskController* mask = CircleMaskController_.GetOrNull()) mask->SetCircle(index, position, radius);
 }
@@ -82,12 +92,6 @@ float HintView::GetBackgroundAlpha() const {
     const Common::ScreenSpaceCircleMaskController* mask = CircleMaskController_.GetOrNull();
     return mask ? mask->GetBackgroundAlpha() : 0;
 }
-#else
-void HintView::SetCircle(int, Platform::Vector2, float) {}
-void HintView::DisableCircle(int) {}
-void HintView::SetBackgroundAlpha(float) {}
-float HintView::GetBackgroundAlpha() const { return 0; }
-#endif
 
 // ---- show and hide
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "game/ui/common/ScreenSpaceCircleMaskController.h"
 #include "kivo/systems/tweensystem/helpers/TweenSettings.h"
 #include "kivo/systems/tweensystem/main/TweenHandle.h"
 #include "platform/math/Vector2.h"
@@ -19,11 +20,6 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/task/Task.h"
 
-// The circle mask comes with the tutorials' overlays; until it is there the view draws nothing.
-#if __has_include("game/ui/common/ScreenSpaceCircleMaskController.h")
-#include "game/ui/common/ScreenSpaceCircleMaskController.h"
-#define SPYGLADE_HAS_CIRCLE_MASK 1
-#endif
 
 namespace ZuvodoRazidav::InGame::Item {
 class ItemInstance;
@@ -52,15 +48,10 @@ public:
         float hide = 0;
     };
 
-    // The shipped view: a full-screen circle mask.
+    // The shipped view: a full-screen dim at 70 % black drawn with the circle-mask material.
     static void RegisterTemplate();
 
-#ifdef SPYGLADE_HAS_CIRCLE_MASK
-    using CircleMask = Common::ScreenSpaceCircleMaskController;
-#else
-    using CircleMask = Platform::Component;
-#endif
-    Platform::Ref<CircleMask> CircleMaskController_;
+    Platform::Ref<Common::ScreenSpaceCircleMaskController> CircleMaskController_;
     Kivo::Systems::TweenSystem::TweenSettings ShowTweenSettings_ = Kivo::Systems::TweenSystem::TweenSettings::Linear(0.3f);
     Kivo::Systems::TweenSystem::TweenSettings ShowRadiusTweenSettings_ = Kivo::Systems::TweenSystem::TweenSettings::Linear(0.4f);
     Kivo::Systems::TweenSystem::TweenSettings LoopTweenSettings_ = Kivo::Systems::TweenSystem::TweenSettings::Linear(0.6f);
