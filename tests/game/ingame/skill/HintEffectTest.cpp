@@ -13,6 +13,7 @@
 #include "game/ingame/itembar/ItemCard.h"
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ingame/skill/SkillTest.h"
+#include "game/ingame/skill/hint/HintCircle.h"
 #include "game/ingame/skill/hint/HintEffect.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
@@ -196,6 +197,58 @@ TEST_F(HintEffectTest, AGlideBackStopsAtTheFirstDrag) {
     Platform::InputInjection::ReleaseFinger(0);
     RunFrames(120);
     EXPECT_GT(CameraPosition().x, 0.5f) << "the glide stopped short of where the hint began";
+}
+
+}  // namespace
+
+namespace {
+
+// The glide back runs on after the hint; it must not go on moving the camera for the next level.
+TEST_F(HintEffectTest, AGlideBackEndsWithItsSession) {
+    Play({{8, 0}, {-9, 0}}, {0, 0}, 20);
+    Platform::Task<> run = effect->Run(session);
+    RunFrames(70);
+    Tap(Item(0));
+    RunFrames(30);
+    const float during = CameraPosition().x;
+    ASSERT_GT(during, 0.5f);
+    ZuvodoRazidav::InGame::Session::GameSessionAdmin::TryDestroyActiveGameSession();
+    RunFrames(120);
+    EXPECT_NEAR(CameraPosition().x, during, 0.3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HintEffectTest, CanRunSkillNeedsAStoredUseAndAnItemLeft) {
+    Play({{3, 0}});
+    struct Case {
+        bool unlocked;
+        int count;
+        bool expected;
+    };
+    for (const Case& c : {Case{true, 1, true}, Case{false, 1, false}, Case{true, 0, false}}) {
+        auto state = Data().HintState.Value();
+        state.IsUnlocked = c.unlocked;
+        state.Count = c.count;
+        Data().HintState.SetValue(state);
+        EXPECT_EQ(effect->CanRun(session), c.expected) << c.unlocked << c.count;
+    }
+}
+
+TEST_F(HintEffectTest, AHintCircleIsSizedToItsItemAndPutOnIt) {
+    Play({{3, 2}});
+    Platform::GameObject* root = Platform::GameObject::Create("HintCircle");
+    Platform::GameObject* circle = Platform::GameObject::Create("Circle");
+    circle->GetTransform()->SetParent(root->GetTransform(), false);
+    auto* hintCircle = root->AddComponent<ZuvodoRazidav::InGame::Skill::Hint::HintCircle>();
+    hintCircle->Circle_ = circle->GetTransform();
+    hintCircle->Initialize(Item(0));
+    EXPECT_NEAR(circle->GetTransform()->LocalScale().x, 4.5f, 1e-3) << "the star: 72 pixels at 16 a unit";
+    EXPECT_EQ(circle->GetTransform()->LocalScale().y, circle->GetTransform()->LocalScale().z);
+    EXPECT_NEAR(root->GetTransform()->Position().x, 3, 1e-4);
+    EXPECT_NEAR(root->GetTransform()->Position().y, 2, 1e-4);
 }
 
 }  // namespace
