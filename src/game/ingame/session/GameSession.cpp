@@ -354,8 +354,11 @@ std::vector<Item::ItemInstance> GameSession::GetUncollectedItems() const {
 }
 
 void GameSession::GetUncollectedItems(const Kivo::Core::Tools::PooledList<const Item::ItemInstance*>& into) const {
+    // The list itself: the pooled list's own Add checks its lease on every call.
+    std::vector<const Item::ItemInstance*>* list = into.InnerList();
+    if (!list) throw Platform::NullReferenceException("The pooled list holds no list.");
     for (const Item::ItemInstance& item : _items)
-        if (!item.IsCollected()) into.Add(&item);
+        if (!item.IsCollected()) list->push_back(&item);
 }
 
 void GameSession::FlushClickData() {

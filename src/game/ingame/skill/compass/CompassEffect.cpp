@@ -63,8 +63,9 @@ const Item::ItemInstance* CompassEffect::FindClosestItem(const Session::GameSess
     const Item::ItemInstance* closest = nullptr;
     float closestDistance = 0;
     for (const Item::ItemInstance* item : *candidates.InnerList()) {
+        if (!item->ItemData() || !item->ItemData()->IsCollectible()) continue;
         const Platform::GameObject* object = item->SceneObject();
-        if (!object || !item->ItemData() || !item->ItemData()->IsCollectible()) continue;
+        if (!object) continue;
         const float distance = (Flat(object->GetTransform()->Position()) - p).SqrMagnitude();
         if (!closest || distance < closestDistance) {
             closest = item;

@@ -26,7 +26,11 @@ using Kivo::Systems::TweenSystem::Tweens::CanvasGroupAlphaTweenEditorExtensions;
 using Kivo::Systems::TweenSystem::Tweens::ScaleTweenExtensions;
 using Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenExtensions;
 
-Platform::Quaternion AboutZ(float degrees) { return Platform::Quaternion::Euler(0, 0, degrees); }
+// A turn about z alone: one sine and one cosine, where a general Euler turn takes three of each.
+Platform::Quaternion AboutZ(float degrees) {
+    const double half = degrees * std::numbers::pi / 360.0;
+    return {0, 0, static_cast<float>(std::sin(half)), static_cast<float>(std::cos(half))};
+}
 
 Platform::GameObject* Part(Platform::GameObject& parent, const char* name, Platform::Vector2 size,
                            Platform::Color color) {
