@@ -8,6 +8,9 @@
 #include "game/ui/viewcontrollers/ConnectionErrorViewController.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
+#include "game/ui/viewcontrollers/coin/CoinCollectViewController.h"
+#include "game/ui/viewcontrollers/gameplay/CompassView.h"
+#include "game/ui/viewcontrollers/gameplay/HintView.h"
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
 #include "game/ui/viewcontrollers/tutorial/CompassTutorialViewController.h"
 #include "game/ui/viewcontrollers/tutorial/HintTutorialViewController.h"
@@ -75,6 +78,9 @@ void GameTemplates::Register() {
     UI::ViewControllers::ConnectionErrorViewController::RegisterTemplate();
     UI::ViewControllers::Tutorial::HintTutorialViewController::RegisterTemplate();
     UI::ViewControllers::Tutorial::CompassTutorialViewController::RegisterTemplate();
+    UI::ViewControllers::Coin::CoinCollectViewController::RegisterTemplate();
+    UI::ViewControllers::Gameplay::CompassView::RegisterTemplate();
+    UI::ViewControllers::Gameplay::HintView::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
     Onboarding::OnboardingTemplates::Register();

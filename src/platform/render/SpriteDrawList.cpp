@@ -1,6 +1,8 @@
 #include "platform/render/SpriteDrawList.h"
 
 #include <algorithm>
+#include <array>
+#include <numbers>
 #include <cmath>
 #include <tuple>
 
@@ -36,6 +38,35 @@ bool Meets(const Quad& quad, const RectInt& pixels) {
     }
     return right > float(pixels.x) && left < float(pixels.XMax()) && top > float(pixels.y) &&
            bottom < float(pixels.YMax());
+}
+
+// Offsets around a unit circle at which an outline's silhouette is painted.
+constexpr int RingSteps = 12;
+const std::array<Vector2, RingSteps>& Ring() {
+    static const std::array<Vector2, RingSteps> ring = [] {
+        std::array<Vector2, RingSteps> points{};
+        for (int i = 0; i < RingSteps; ++i) {
+            const double angle = 2 * std::numbers::pi * i / RingSteps;
+            points[static_cast<std::size_t>(i)] = {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+        }
+        return points;
+    }();
+    return ring;
+}
+
+Quad Shifted(const Quad& quad, Vector2 offset) {
+    return {{quad.corners[0] + offset, quad.corners[1] + offset, quad.corners[2] + offset, quad.corners[3] + offset}};
+}
+
+void DrawOutline(Painter& painter, const Quad& quad, const SpriteOutline& outline) {
+    if (outline.mask.IsEmpty() || outline.color.a <= 0) return;
+    if (outline.blur > 0) {
+        Color faint = outline.color;
+        faint.a *= 0.5f;
+        for (const Vector2& step : Ring()) painter.DrawMask(Shifted(quad, step * (outline.width + outline.blur)), outline.mask, faint);
+    }
+    if (outline.width > 0)
+        for (const Vector2& step : Ring()) painter.DrawMask(Shifted(quad, step * outline.width), outline.mask, outline.color);
 }
 
 }  // namespace
@@ -84,8 +115,10 @@ bool SpriteDrawList::DrawsBefore(const Item& a, const Item& b) {
 }
 
 void SpriteDrawList::Draw(Painter& painter) const {
-    for (const Item& item : _items)
+    for (const Item& item : _items) {
+        if (const SpriteOutline* outline = item.renderer->Outline()) DrawOutline(painter, item.quad, *outline);
         painter.DrawTexture(item.quad, *item.renderer->GetSprite()->texture, item.source, item.renderer->GetColor());
+    }
 }
 
 }  // namespace Platform

@@ -8,7 +8,8 @@
 //
 // Each sprite's rect of its texture (at whole texels) is drawn into the rectangle it spans in the
 // world, seen through the camera, times the renderer's colour; a flip mirrors it about the pivot.
-// Collecting and drawing allocate nothing once the list has grown to the scene.
+// An outline set on a renderer (SpriteOutline.h) is drawn just behind it. Collecting and drawing
+// allocate nothing once the list has grown to the scene.
 
 #include <span>
 #include <vector>

@@ -15,6 +15,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderChanges.h"
 #include "platform/render/SortingPlace.h"
+#include "platform/render/SpriteOutline.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
@@ -40,6 +41,13 @@ public:
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { RenderChanges::Set(_flipY, flip); }
 
+    // The outline drawn behind the sprite (SpriteOutline.h); none by default.
+    const SpriteOutline* Outline() const { return _outline; }
+    void SetOutline(const SpriteOutline* outline) {
+        _outline = outline;
+        RenderChanges::Note();
+    }
+
 
     // The world box around the drawn sprite; with no sprite, an empty box at the object's place.
     Bounds GetBounds() const;
@@ -58,6 +66,7 @@ private:
     Material _material;
     bool _flipX = false;
     bool _flipY = false;
+    const SpriteOutline* _outline = nullptr;
 };
 
 }  // namespace Platform

@@ -353,6 +353,14 @@ std::vector<Item::ItemInstance> GameSession::GetUncollectedItems() const {
     return uncollected;
 }
 
+void GameSession::GetUncollectedItems(const Kivo::Core::Tools::PooledList<const Item::ItemInstance*>& into) const {
+    // The list itself: the pooled list's own Add checks its lease on every call.
+    std::vector<const Item::ItemInstance*>* list = into.InnerList();
+    if (!list) throw Platform::NullReferenceException("The pooled list holds no list.");
+    for (const Item::ItemInstance& item : _items)
+        if (!item.IsCollected()) list->push_back(&item);
+}
+
 void GameSession::FlushClickData() {
     if (!_clickRecorder || !_clickRecorder->ShouldFlush() || !_levelData) return;
     Analytics::ClickRecorder::Summary summary = _clickRecorder->Flush();

@@ -37,6 +37,7 @@
 #include "kivo/core/logging/DomainLogger.h"
 #include "kivo/core/tools/persistentdata/Persistent.h"
 #include "kivo/core/tools/pool/ParticlePool.h"
+#include "kivo/core/tools/pool/PooledList.h"
 #include "kivo/core/tools/queue/EventQueue.h"
 #include "platform/object/Event.h"
 #include "platform/math/Vector2.h"
@@ -88,6 +89,9 @@ public:
     bool IsLevelFlipped() const;
     // The items whose objects still exist, in list order.
     std::vector<Item::ItemInstance> GetUncollectedItems() const;
+    // The same into a pooled list, without copying an item: the pointers are good until the item
+    // list changes (a bonus coin's spawn or removal).
+    void GetUncollectedItems(const Kivo::Core::Tools::PooledList<const Item::ItemInstance*>& into) const;
     const std::shared_ptr<Data::LevelData>& LevelData() const { return _levelData; }
     const Session::LoadedLevelInfo& LoadedLevelInfo() const { return _loadedLevelInfo; }
     InGameCamera::CameraController* CameraController() const { return _cameraController.get(); }

@@ -12,4 +12,15 @@ SkillState::SkillState(Skill::SkillType skillType) : SkillType(skillType) {
                                               : Config::EconomyConfig().InitialSkillCount();
 }
 
+SkillState::UseState SkillState::GetUseState() const {
+    if (!IsUnlocked) return UseState::Locked;
+    return Count < 1 ? UseState::NotAvailable : UseState::Available;
+}
+
+SkillState SkillState::Unlock() const {
+    SkillState copy = *this;
+    copy.IsUnlocked = true;
+    return copy;
+}
+
 }  // namespace ZuvodoRazidav::InGame::Skill

@@ -1,6 +1,6 @@
 #pragma once
-// Uses left and the unlocked flag of one skill, stored whole. Built so far: the record, as the
-// stored values keep it; the skills come with the gameplay.
+// Uses left and the unlocked flag of one skill, stored whole (indented JSON, the type as its
+// number). Changed in play only through SkillStateExtensions.
 
 #include "game/ingame/skill/SkillType.h"
 #include "kivo/core/tools/persistentdata/PersistentRecord.h"
@@ -8,6 +8,8 @@
 namespace ZuvodoRazidav::InGame::Skill {
 
 struct SkillState {
+    enum class UseState { Locked = 0, Available = 1, NotAvailable = 2 };
+
     Skill::SkillType SkillType = Skill::SkillType::Hint;
     int Count = 0;
     bool IsUnlocked = false;
@@ -16,6 +18,12 @@ struct SkillState {
     SkillState() = default;
     // Count = the economy's initial skill count (its class default without a configuration).
     explicit SkillState(Skill::SkillType skillType);
+
+    bool CanUse() const { return IsUnlocked && Count > 0; }
+    // Locked before the unlock; then NotAvailable without a use, else Available.
+    UseState GetUseState() const;
+    // A copy, unlocked; this value stays as it is.
+    SkillState Unlock() const;
 };
 KIVO_PERSISTENT_RECORD(SkillState, SkillType, Count, IsUnlocked)
 

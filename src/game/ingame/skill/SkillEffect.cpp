@@ -1,0 +1,48 @@
+#include "game/ingame/skill/SkillEffect.h"
+
+#include <exception>
+
+#include "game/ingame/session/GameSession.h"
+#include "kivo/core/logging/CallerLocation.h"
+#include "kivo/core/logging/KivoLogger.h"
+#include "platform/task/OperationCanceledException.h"
+
+namespace ZuvodoRazidav::InGame::Skill {
+
+using Kivo::Core::Logging::KivoLogger;
+
+Platform::Task<> SkillEffect::Run(Session::GameSession* session) {
+    // The session may be destroyed (and let go by its registry) while the body runs.
+    const std::shared_ptr<Session::GameSession> keep = session ? session->shared_from_this() : nullptr;
+    KivoLogger::Info("Running skill: " + Name());
+    Sfx_.PlayInSession();
+    OnRunStarted.Invoke();
+    _isAnyRunning = true;
+    std::exception_ptr cancellation;
+    try {
+        co_await OnRun(session);
+        OnSkillUsed.Invoke();
+        if (session) session->NotifySkillUsed();
+    } catch (const Platform::OperationCanceledException&) {
+        KivoLogger::Info("Skill " + Name() + " was cancelled.");
+        cancellation = std::current_exception();
+    } catch (const std::exception& exception) {
+        KivoLogger::Exception(exception, this, std::nullopt, Kivo::Core::Logging::CallerLocation{"Run", std::nullopt, 0});
+    }
+    FinishRun();
+    if (cancellation) std::rethrow_exception(cancellation);
+}
+
+void SkillEffect::FinishRun() {
+    _isAnyRunning = false;
+    _isPaused = false;
+    OnRunFinished.Invoke();
+}
+
+bool SkillEffect::CanRun(Session::GameSession* session) {
+    const bool canRun = (CanRunConcurrent_ || !_isAnyRunning) && CanRunSkill(session);
+    KivoLogger::Info(std::string("Can run skill: ") + (canRun ? "True" : "False"));
+    return canRun;
+}
+
+}  // namespace ZuvodoRazidav::InGame::Skill

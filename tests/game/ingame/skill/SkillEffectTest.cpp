@@ -1,0 +1,112 @@
+// What every skill run shares: the log lines, the events in order, the session's news of a use,
+// and how a cancelled or failed body ends the run.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/ingame/session/GameSession.h"
+#include "game/ingame/session/GameSessionAdmin.h"
+#include "game/ingame/session/SessionTest.h"
+#include "game/ingame/skill/SkillEffect.h"
+#include "platform/task/OperationCanceledException.h"
+#include "platform/task/YieldAwaiter.h"
+#include "support/ConsoleCapture.h"
+
+namespace {
+
+using ZuvodoRazidav::InGame::Session::GameSession;
+using ZuvodoRazidav::InGame::Skill::SkillEffect;
+
+// A body that ends as the test says, after one frame.
+class ScriptedEffect : public SkillEffect {
+public:
+    enum class End { Normally, Cancelled, Failed };
+    End end = End::Normally;
+    bool leavePaused = false;
+    bool canRunSkill = true;
+
+    ScriptedEffect() : SkillEffect("ScriptedEffect") {}
+
+protected:
+    Platform::Task<> OnRun(GameSession* session) override {
+        if (leavePaused) SetIsPaused(true);
+        co_await Platform::NextFrame();
+        if (end == End::Cancelled) co_await Platform::NextFrame(session->CancellationToken());
+        if (end == End::Failed) throw std::runtime_error("the body broke");
+    }
+    bool CanRunSkill(GameSession*) override { return canRunSkill; }
+};
+
+class SkillEffectTest : public GameTests::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        StartGame();
+        session = StartSession(Level01());
+        RunFrames(2);
+        effect.OnRunStarted.Add([this] { events.push_back("started"); });
+        effect.OnSkillUsed.Add([this] { events.push_back("used"); });
+        effect.OnRunFinished.Add([this] { events.push_back("finished" + std::string(effect.IsPaused() ? " paused" : "")); });
+        session->OnAnySkillUsed.Add([this] { events.push_back("session"); });
+    }
+
+    ScriptedEffect effect;
+    GameSession* session = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(SkillEffectTest, ARunRaisesItsEventsInOrderAndEndsUnpaused) {
+    effect.leavePaused = true;
+    Platform::Task<> run = effect.Run(session);
+    EXPECT_TRUE(effect.IsAnyRunning());
+    RunFrames(2);
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "used", "session", "finished"}));
+    EXPECT_FALSE(effect.IsAnyRunning());
+    EXPECT_EQ(LogLines("Running skill: ScriptedEffect").size(), 1u);
+}
+
+TEST_F(SkillEffectTest, ACancelledOrFailedBodyRaisesOnlyTheStartAndTheFinish) {
+    // The failure first: the cancellation ends the session.
+    for (const ScriptedEffect::End end : {ScriptedEffect::End::Failed, ScriptedEffect::End::Cancelled}) {
+        events.clear();
+        effect.end = end;
+        Testing::ConsoleCapture console;
+        Platform::Task<> run = effect.Run(session);
+        RunFrames(1);
+        if (end == ScriptedEffect::End::Cancelled) ZuvodoRazidav::InGame::Session::GameSessionAdmin::TryDestroyActiveGameSession();
+        RunFrames(2);
+        ASSERT_TRUE(run.IsCompleted());
+        EXPECT_EQ(events, (std::vector<std::string>{"started", "finished"}));
+        if (end == ScriptedEffect::End::Cancelled) {
+            EXPECT_THROW(run.GetResult(), Platform::OperationCanceledException) << "the cancellation reaches the caller";
+            EXPECT_EQ(LogLines("Skill ScriptedEffect was cancelled.").size(), 1u);
+        } else {
+            EXPECT_NO_THROW(run.GetResult()) << "any other failure is swallowed";
+            EXPECT_EQ(console.Matching("the body broke").size(), 1u);
+        }
+    }
+}
+
+TEST_F(SkillEffectTest, CanRunAsksTheSkillOnlyWhenNoRunBlocksIt) {
+    struct Case {
+        bool running;
+        bool concurrent;
+        bool skill;
+        bool expected;
+    };
+    for (const Case& c : {Case{false, false, true, true}, Case{true, false, true, false}, Case{true, true, true, true},
+                          Case{false, false, false, false}}) {
+        effect.CanRunConcurrent_ = c.concurrent;
+        effect.canRunSkill = c.skill;
+        Platform::Task<> run = c.running ? effect.Run(session) : Platform::Task<>::CompletedTask();
+        EXPECT_EQ(effect.CanRun(session), c.expected) << c.running << c.concurrent << c.skill;
+        RunFrames(2);
+    }
+    EXPECT_EQ(LogLines("Can run skill: False").size(), 2u);
+}
+
+}  // namespace
