@@ -15,7 +15,6 @@
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ingame/session/SessionTest.h"
 #include "game/main/Game.h"
-#include "game/meta/coin/CoinEventConfig.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/viewcontrollers/coin/CoinCollectViewController.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
@@ -53,14 +52,7 @@ protected:
         store->Entries_.push_back({"coin", behaviour});
         auto& config = *ZuvodoRazidav::Main::Game::Config();
         config.CustomCollectBehaviourStore_ = store;
-        auto coinConfig = std::make_shared<ZuvodoRazidav::Meta::Coin::CoinEventConfig>();
-        ItemData::Fields coinFields;
-        coinFields.Sprite = Level01()->Items().front().GetItemData()->Sprite();
-        coinFields.ItemType = ItemType::Custom;
-        coinFields.CustomCollectKey = "coin";
-        coinConfig->ItemData_ = std::make_shared<ItemData>("Coin", coinFields);
-        coinConfig->CollectableCoinDisplayDuration_ = 30;
-        config.CoinEventConfig_ = coinConfig;
+        UseBonusCoin(30);
         session = StartSession(Level01());
         RunFrames(2);
     }

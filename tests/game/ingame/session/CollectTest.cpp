@@ -17,7 +17,6 @@
 #include "game/ingame/session/SessionTest.h"
 #include "game/main/Game.h"
 #include "game/meta/MetaEventAdmin.h"
-#include "game/meta/coin/CoinEventConfig.h"
 #include "game/meta/interfaces/IGameSessionModifier.h"
 #include "game/meta/interfaces/IMetaEvent.h"
 #include "game/persistentdata/PersistentDataHandler.h"
@@ -280,14 +279,7 @@ TEST_F(CollectTest, FocusLossSendsTheClickSummaryPastFourEmptyTapsAndStoresTheTi
 }
 
 TEST_F(CollectTest, ABonusCoinThatNobodyTapsVanishesAfterItsTime) {
-    auto coinConfig = std::make_shared<ZuvodoRazidav::Meta::Coin::CoinEventConfig>();
-    ItemData::Fields coinFields;
-    coinFields.Sprite = Level01()->Items().front().GetItemData()->Sprite();
-    coinFields.ItemType = ItemType::Custom;
-    coinFields.CustomCollectKey = "coin";
-    coinConfig->ItemData_ = std::make_shared<ItemData>("Coin", coinFields);
-    coinConfig->CollectableCoinDisplayDuration_ = 3;
-    ZuvodoRazidav::Main::Game::Config()->CoinEventConfig_ = coinConfig;
+    UseBonusCoin(3);
     Start();
     session->SpawnBonusCoin({2, 3});
     ASSERT_EQ(session->Items().size(), 7u);

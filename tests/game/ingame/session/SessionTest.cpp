@@ -3,11 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "game/config/GameConfig.h"
 #include "game/ingame/data/LevelAssetTypes.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/session/GameSession.h"
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/main/Game.h"
+#include "game/meta/coin/CoinEventConfig.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
@@ -110,6 +112,18 @@ std::shared_ptr<ZuvodoRazidav::InGame::Data::LevelData> SessionTest::Level01() {
     auto level = Platform::Resources::Load<ZuvodoRazidav::InGame::Data::LevelData>("EmbeddedLevels/Level01", &error);
     EXPECT_NE(level, nullptr) << error;
     return level;
+}
+
+void SessionTest::UseBonusCoin(float displaySeconds) {
+    using ZuvodoRazidav::InGame::Data::ItemData;
+    auto coinConfig = std::make_shared<ZuvodoRazidav::Meta::Coin::CoinEventConfig>();
+    ItemData::Fields coinFields;
+    coinFields.Sprite = Level01()->Items().front().GetItemData()->Sprite();
+    coinFields.ItemType = ZuvodoRazidav::InGame::Data::ItemType::Custom;
+    coinFields.CustomCollectKey = "coin";
+    coinConfig->ItemData_ = std::make_shared<ItemData>("Coin", coinFields);
+    coinConfig->CollectableCoinDisplayDuration_ = displaySeconds;
+    ZuvodoRazidav::Main::Game::Config()->CoinEventConfig_ = coinConfig;
 }
 
 ZuvodoRazidav::InGame::Session::GameSession* SessionTest::StartSession(

@@ -39,6 +39,9 @@ protected:
     void RestartGame();
     // The shipped level 1 of the generated content.
     static std::shared_ptr<ZuvodoRazidav::InGame::Data::LevelData> Level01();
+    // The bonus coin in the game's settings: level 1's first sprite as a custom item under the
+    // key "coin", shown for displaySeconds before it goes.
+    static void UseBonusCoin(float displaySeconds);
     // As the level loader does it, for a normal level at the stored index.
     ZuvodoRazidav::InGame::Session::GameSession* StartSession(std::shared_ptr<ZuvodoRazidav::InGame::Data::LevelData> level);
     ZuvodoRazidav::PersistentData::PersistentDataHandler& Data();
