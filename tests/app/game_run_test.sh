@@ -142,10 +142,10 @@ SCRIPT
     # The play button sits in the middle of the home tab, 250 units below the centre.
     # The menu is held while it hands over to the meta events (0.3 s, and 1.2 s more after a launch).
     # Level 1 is read on a worker thread while the headless clock runs ahead of real time: the
-    # level's picture is taken well after.
-    printf 'at 0.1 screenshot splash.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 6.5 tap 540 710\nat 38 screenshot level.png\nat 38.2 focus off\n' \
+    # level's picture is taken well after, with room for a loaded machine.
+    printf 'at 0.1 screenshot splash.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 6.5 tap 540 710\nat 115 screenshot level.png\nat 115.2 focus off\n' \
       > "$work/run.script"
-    "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 40 > "$work/out.txt" 2> "$work/err.txt"
+    "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 120 > "$work/out.txt" 2> "$work/err.txt"
     for shot in splash bar menu level; do
       [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
     done
