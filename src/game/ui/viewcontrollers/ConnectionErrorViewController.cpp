@@ -8,38 +8,22 @@
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/Image.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers {
 
-namespace {
-
 using Common::TemplateParts;
-
-// A labelled button along the bottom of the panel, its left edge at anchorX of the panel's width.
-ConnectionErrorViewController::SimpleButton* Button(Platform::GameObject& panel, std::string_view name,
-                                                    std::string_view text, float anchorX) {
-    Platform::GameObject* object = TemplateParts::StretchedChild(panel, name);
-    Platform::RectTransform* rect = TemplateParts::RectOf(*object);
-    rect->SetAnchorMin({anchorX, 0.1f});
-    rect->SetAnchorMax({anchorX + 0.35f, 0.3f});
-    object->AddComponent<Platform::UI::Image>()->SetColor(Platform::Color{0.3f, 0.45f, 0.7f, 1});
-    TemplateParts::Label(*object, "Label", text, 48);
-    return object->AddComponent<ConnectionErrorViewController::SimpleButton>();
-}
-
-}  // namespace
 
 void ConnectionErrorViewController::RegisterTemplate() {
     Kivo::Systems::UISystem::ViewControllerTemplate::Register<ConnectionErrorViewController>(
         std::string(TemplateName), [](Platform::GameObject& root, ConnectionErrorViewController& controller) {
-            TemplateParts::ScreenRoot(root);
-            root.AddComponent<Platform::UI::GraphicRaycaster>();
+            TemplateParts::InteractiveScreenRoot(root);
             Platform::GameObject* panel = TemplateParts::Panel(root, "Panel", Platform::Color{0.2f, 0.2f, 0.3f, 1});
             TemplateParts::Label(*panel, "Message", "No connection", 60);
-            controller.CloseButton_ = Button(*panel, "CloseButton", "Close", 0.1f);
-            controller.RetryButton_ = Button(*panel, "RetryButton", "Retry", 0.55f);
+            const Platform::Color color{0.3f, 0.45f, 0.7f, 1};
+            controller.CloseButton_ =
+                TemplateParts::Button(*panel, "CloseButton", {0.5f, 0}, {360, 140}, {-220, 120}, color, "Close", 48);
+            controller.RetryButton_ =
+                TemplateParts::Button(*panel, "RetryButton", {0.5f, 0}, {360, 140}, {220, 120}, color, "Retry", 48);
         });
 }
 
