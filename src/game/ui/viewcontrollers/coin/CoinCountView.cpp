@@ -4,6 +4,7 @@
 
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "platform/scene/FindObjects.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers::Coin {
 
@@ -24,6 +25,20 @@ void CoinCountView::Initialize() {
 
 void CoinCountView::Refresh() {
     if (CoinText_) CoinText_->SetText(std::to_string(DisplayedCount()));
+}
+
+void CoinCountView::RefreshOthers(const CoinCountView* exclude) {
+    for (CoinCountView* view : Platform::FindObjectsOfType<CoinCountView>())
+        if (view != exclude) view->Refresh();
+}
+
+void CoinCountView::RefreshAll() { RefreshOthers(nullptr); }
+
+Kivo::Systems::TweenSystem::Main::TweenHandle CoinCountView::IncreaseWithAnimation(int increment, Platform::Transform*,
+                                                                                   bool) {
+    PendingAnimationCount -= increment;
+    RefreshAll();
+    return {};
 }
 
 void CoinCountView::OnCoinCountChanged(int) { Refresh(); }

@@ -5,8 +5,13 @@
 // screens. Main thread.
 
 #include "kivo/core/tools/CompositeRichText.h"
+#include "kivo/systems/tweensystem/main/TweenHandle.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Component.h"
+
+namespace Platform {
+class Transform;
+}
 
 namespace ZuvodoRazidav::UI::ViewControllers::Coin {
 
@@ -18,6 +23,17 @@ public:
     void Initialize();
     // The figure the counter shows now.
     static int DisplayedCount();
+    static int VisibleCoinCount() { return DisplayedCount(); }
+
+    // Shows VisibleCoinCount.
+    void Refresh();
+    static void RefreshOthers(const CoinCountView* exclude);
+    static void RefreshAll();
+
+    // Flies `increment` pending coins into this counter. For now the coins land at once: the
+    // pending count drops, every counter shows the new balance and the handle is the default one.
+    Kivo::Systems::TweenSystem::Main::TweenHandle IncreaseWithAnimation(int increment, Platform::Transform* startPoint,
+                                                                        bool showCoinCount);
 
     void SetCoinText(Kivo::Core::Tools::CompositeRichText* text) { CoinText_ = text; }
 
@@ -25,7 +41,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Refresh();
     void OnCoinCountChanged(int coins);
 
     Platform::Ref<Kivo::Core::Tools::CompositeRichText> CoinText_;
