@@ -96,7 +96,8 @@ void MaskedProgressBar::ApplyGeometry() {
         Platform::UI::Image* separator = _separators[i].GetOrNull();
         if (!separator) continue;
         const bool covered = width + x >= separator->GetRectTransform()->AnchoredPosition().x;
-        separator->SetSprite(covered ? OverSeparatorSprite_ : UnderSeparatorSprite_);
+        const Platform::Sprite* sprite = covered ? OverSeparatorSprite_ : UnderSeparatorSprite_;
+        if (separator->GetSprite() != sprite) separator->SetSprite(sprite);
         const bool atEnd = hideAtEnd && !hidden && Platform::Mathf::Approximately(_separatorRatios[i], _ratio);
         hidden = hidden || atEnd;
         separator->GetGameObject()->SetActive(!atEnd);
