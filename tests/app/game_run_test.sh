@@ -143,13 +143,14 @@ SCRIPT
     # The menu is held while it hands over to the meta events (0.3 s, and 1.2 s more after a launch).
     # Level 1 is read on a worker thread while the headless clock runs ahead of real time: the
     # level's picture is taken well after, with room for a loaded machine.
-    printf 'at 0.1 screenshot splash.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 6.5 tap 540 710\nat 115 screenshot level.png\nat 115.2 focus off\n' \
+    # The loading bar fills over the splash: pictured at 1.5 s and again at 2.5 s.
+    printf 'at 0.1 screenshot splash.png\nat 1.5 screenshot filling.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 6.5 tap 540 710\nat 115 screenshot level.png\nat 115.2 focus off\n' \
       > "$work/run.script"
     "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 120 > "$work/out.txt" 2> "$work/err.txt"
-    for shot in splash bar menu level; do
+    for shot in splash filling bar menu level; do
       [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
     done
-    for pair in "splash bar" "bar menu" "splash menu" "menu level"; do
+    for pair in "splash bar" "filling bar" "bar menu" "splash menu" "menu level"; do
       set -- $pair
       ! cmp -s "$work/data/$1.png" "$work/data/$2.png" || fail "$1.png and $2.png are the same picture"
     done

@@ -16,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
 
@@ -87,10 +88,43 @@ bool CanvasDrawer::Placement::Upright() const {
     return std::abs(right.y) <= scale * 1e-6f && std::abs(up.x) <= scale * 1e-6f;
 }
 
+CanvasDrawer::Placement CanvasDrawer::Placement::Of(const RectTransform& rect, const Camera* camera) {
+    const Rect area = rect.GetRect();
+    auto screen = [&](float x, float y) {
+        return UI::RectTransformUtility::WorldToScreenPoint(camera, rect.TransformPoint({x, y, 0}));
+    };
+    Placement placement;
+    placement.origin = screen(area.x, area.y);
+    placement.right = screen(area.x + 1, area.y) - placement.origin;
+    placement.up = screen(area.x, area.y + 1) - placement.origin;
+    placement.size = area.Size();
+    return placement;
+}
+
+bool CanvasDrawer::MaskClip(const UI::Graphic& graphic, const Camera* camera, RectInt& clip) {
+    bool masked = false;
+    for (const Transform* t = graphic.GetTransform(); t; t = t->Parent()) {
+        const auto* mask = t->GetGameObject()->GetComponent<UI::RectMask2D>();
+        const auto* rect = dynamic_cast<const RectTransform*>(t);
+        if (!mask || !mask->Enabled() || !rect) continue;
+        clip = RectInt::Intersect(clip, PixelBox(Placement::Of(*rect, camera).Whole()));
+        masked = true;
+    }
+    return masked;
+}
+
 void CanvasDrawer::Draw(Painter& painter, UI::Canvas& sortingCanvas) {
     const Camera* camera = sortingCanvas.EventCamera();
+    const RectInt unmasked = painter.ClipRect();
     UI::Detail::ForEachDrawnGraphic(sortingCanvas, [&](const UI::Graphic& graphic, int, const UI::Canvas& canvas) {
-        DrawGraphic(painter, graphic, canvas, camera);
+        RectInt clip = unmasked;
+        if (!MaskClip(graphic, camera, clip)) {
+            DrawGraphic(painter, graphic, canvas, camera);
+        } else if (!clip.IsEmpty()) {
+            painter.SetClipRect(clip);
+            DrawGraphic(painter, graphic, canvas, camera);
+            painter.SetClipRect(unmasked);
+        }
         return false;
     });
 }
@@ -104,16 +138,7 @@ void CanvasDrawer::DrawGraphic(Painter& painter, const UI::Graphic& graphic, con
     const Color& tint = graphic.TintColor();
     const Color color{own.r * tint.r, own.g * tint.g, own.b * tint.b, alpha};
 
-    const Rect area = rect->GetRect();
-    auto screen = [&](float x, float y) {
-        return UI::RectTransformUtility::WorldToScreenPoint(camera, rect->TransformPoint({x, y, 0}));
-    };
-    Placement placement;
-    placement.origin = screen(area.x, area.y);
-    placement.right = screen(area.x + 1, area.y) - placement.origin;
-    placement.up = screen(area.x, area.y + 1) - placement.origin;
-    placement.size = area.Size();
-
+    const Placement placement = Placement::Of(*rect, camera);
     const Material& material = graphic.GetMaterial();
     if (material.Name() == CircleMaskShader::Name) {
         DrawCircleMask(painter, material, placement, color);

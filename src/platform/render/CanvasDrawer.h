@@ -20,6 +20,7 @@
 //              rectangle in the material's background colour times the graphic's, with the
 //              material's circles cut out.
 //   other      What the graphic draws itself (Graphic::DrawSelf); nothing for a plain graphic.
+// A graphic under rectangle masks (ui/RectMask2D.h) is drawn only in the pixels all of them hold.
 // Drawing allocates nothing once the text buffers have grown.
 
 #include "platform/math/Vector2.h"
@@ -31,6 +32,7 @@
 namespace Platform {
 
 class Camera;
+class RectTransform;
 class Material;
 class Painter;
 class Texture2D;
@@ -60,7 +62,12 @@ private:
         Quad Part(float x0, float y0, float x1, float y1) const;
         Quad Whole() const { return Part(0, 0, 1, 1); }
         bool Upright() const;
+
+        static Placement Of(const RectTransform& rect, const Camera* camera);
     };
+
+    // Narrows clip to the masks on the graphic's object and above; false when there is none.
+    static bool MaskClip(const UI::Graphic& graphic, const Camera* camera, RectInt& clip);
 
     void DrawGraphic(Painter& painter, const UI::Graphic& graphic, const UI::Canvas& canvas,
                      const Camera* camera);

@@ -61,4 +61,6 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vec
     return {screen.x, screen.y};
 }
 
+Rect RectTransformUtility::PixelAdjustRect(const RectTransform& rect, const Canvas& /*canvas*/) { return rect.GetRect(); }
+
 }  // namespace Platform::UI

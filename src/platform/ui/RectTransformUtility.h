@@ -4,6 +4,7 @@
 // camera's point for that pixel and runs along the camera's forward axis (the cameras are
 // orthographic, so every ray is parallel).
 
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
@@ -14,6 +15,8 @@ class RectTransform;
 }  // namespace Platform
 
 namespace Platform::UI {
+
+class Canvas;
 
 class RectTransformUtility {
 public:
@@ -32,6 +35,9 @@ public:
                                              const Vector4& padding = {});
     // A world point's screen pixel: through the camera, or (x, y) without one.
     static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
+    // The rectangle snapped to the canvas's pixels: no canvas here is pixel-perfect, so it is the
+    // rectangle itself (relative to its pivot, in its own units).
+    static Rect PixelAdjustRect(const RectTransform& rect, const Canvas& canvas);
 };
 
 }  // namespace Platform::UI

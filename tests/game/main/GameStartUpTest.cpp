@@ -20,6 +20,7 @@
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
+#include "platform/ui/RectMask2D.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/KivoEntryPoints.h"
 #include "kivo/core/development/Reporting.h"
@@ -168,6 +169,17 @@ TEST_F(GameStartUpTest, PreInitializeSetsUpTheSceneTheSplashAndTheBar) {
     EXPECT_EQ(LoadingBar()->TargetProgress(), 0.5f);
     RunFrames(10, 0.1);
     EXPECT_EQ(LoadingBar()->ShownProgress(), 0.5f) << "the bar moves there in time";
+    // It fills through the masked bar, measured once laid out: its filler spans half the mask.
+    const auto* bar = LoadingBar()->ProgressBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->Separators().empty());
+    const auto* mask = LoadingBar()->GetGameObject()->GetComponentInChildren<Platform::UI::RectMask2D>();
+    ASSERT_NE(mask, nullptr);
+    const auto* area = static_cast<const Platform::RectTransform*>(mask->GetTransform());
+    EXPECT_GT(bar->AreaWidth(), 0);
+    EXPECT_EQ(bar->AreaWidth(), area->GetRect().width);
+    ASSERT_EQ(area->ChildCount(), 1);
+    EXPECT_FLOAT_EQ(static_cast<const Platform::RectTransform*>(area->GetChild(0))->SizeDelta().x, bar->AreaWidth() / 2);
 }
 
 TEST_F(GameStartUpTest, TheSdkInitializerStartsTheGameWhenItCallsBack) {

@@ -21,6 +21,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "support/AllocationCounter.h"
 
@@ -254,6 +255,38 @@ TEST_F(SceneRendererTest, ACircleMaskGraphicDimsTheScreenButInsideItsEnabledCirc
     // The graphic's alpha fades the dim as well.
     dim->SetColor({1, 1, 1, 0});
     EXPECT_EQ(Render().GetPixel(10, 90), clear);
+}
+
+// Screen pixels: the outer mask spans x 40-120, y 20-80; the inner one x 100-160 within it. Red
+// reaches x 80-160 (y 30-50), green x 100-160 (y 60-70).
+TEST_F(SceneRendererTest, RectangleMasksDrawTheirGraphicsOnlyInsideAndNestedOnesIntersect) {
+    GameObject* canvas = MakeOverlayCanvas()->GetGameObject();
+    GameObject* outer = MakeBox("Outer", canvas, {40, 20, 80, 60});
+    auto* outerMask = outer->AddComponent<Platform::UI::RectMask2D>();
+    MakeImage("Half", outer, {40, 10, 80, 20}, Red);
+    GameObject* inner = MakeBox("Inner", outer, {60, 0, 60, 60});
+    inner->AddComponent<Platform::UI::RectMask2D>();
+    MakeImage("Nested", inner, {0, 40, 60, 10}, Green);
+    const Color32 backdrop = Byte(Backdrop);
+
+    ExpectPixels(Render(), {{"red inside the mask", 119, 40, Byte(Red)},
+                            {"red past the mask's right edge", 120, 40, backdrop},
+                            {"red far outside", 150, 40, backdrop},
+                            {"green where both masks hold it", 100, 65, Byte(Green)},
+                            {"green at the outer mask's edge", 119, 65, Byte(Green)},
+                            {"green inside the inner mask only", 121, 65, backdrop}});
+
+    // A disabled mask clips nothing; the other still does.
+    outerMask->SetEnabled(false);
+    ExpectPixels(Render(), {{"red with its mask off", 150, 40, Byte(Red)},
+                            {"green inside the inner mask", 150, 65, Byte(Green)}});
+    inner->GetComponent<Platform::UI::RectMask2D>()->SetEnabled(false);
+    outer->GetComponent<Platform::UI::RectMask2D>()->SetEnabled(true);
+    ExpectPixels(Render(), {{"green past the outer mask", 121, 65, backdrop}});
+
+    // A mask that leaves nothing hides its graphics without touching the rest.
+    static_cast<Platform::RectTransform*>(outer->GetTransform())->SetSizeDelta({0, 0});
+    ExpectPixels(Render(), {{"red under an empty mask", 60, 40, backdrop}});
 }
 
 TEST_F(SceneRendererTest, RawImageShowsItsUvRectOfTheTexture) {

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "kivo/systems/uisystem/LoadingTemplates.h"
-#include "platform/loop/Time.h"
+#include "platform/object/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers {
 
@@ -18,11 +19,16 @@ Platform::RectTransform* RectOf(Platform::GameObject& object) {
     return static_cast<Platform::RectTransform*>(object.GetTransform());
 }
 
-Platform::GameObject* Bar(Platform::Transform* parent, const char* name, Platform::Color color) {
-    Platform::GameObject* bar = Platform::GameObject::CreateUI(name);
-    bar->GetTransform()->SetParent(parent, false);
-    bar->AddComponent<Platform::UI::Image>()->SetColor(color);
-    return bar;
+Platform::GameObject* Child(Platform::Transform* parent, const char* name) {
+    Platform::GameObject* child = Platform::GameObject::CreateUI(name);
+    child->GetTransform()->SetParent(parent, false);
+    return child;
+}
+
+void Stretch(Platform::RectTransform& rect) {
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
 }
 }  // namespace
 
@@ -34,45 +40,57 @@ void LoadingProgressView::RegisterTemplate() {
             // Shown over the splash overlay, which covers every screen.
             canvas->SetSortingOrder(Kivo::Systems::UISystem::LoadingTemplates::SortingOrder + 1);
             // The root canvas spans the screen; the bar sits in a child near its bottom.
-            Platform::GameObject* bar = Platform::GameObject::CreateUI("Bar");
-            bar->GetTransform()->SetParent(root.GetTransform(), false);
+            Platform::GameObject* bar = Child(root.GetTransform(), "Bar");
             Platform::RectTransform* rect = RectOf(*bar);
             rect->SetAnchorMin({0.1f, 0.08f});
             rect->SetAnchorMax({0.9f, 0.08f});
             rect->SetSizeDelta({0, 36});
-            Platform::GameObject* track = Bar(bar->GetTransform(), "Track", Platform::Color{0.15f, 0.15f, 0.2f, 0.8f});
-            RectOf(*track)->SetAnchorMin({0, 0});
-            RectOf(*track)->SetAnchorMax({1, 1});
-            RectOf(*track)->SetSizeDelta({0, 0});
-            Platform::GameObject* fill = Bar(bar->GetTransform(), "Fill", Platform::Color{0.98f, 0.84f, 0.35f, 1});
-            RectOf(*fill)->SetPivot({0, 0.5f});
-            RectOf(*fill)->SetSizeDelta({0, 0});
-            auto* view = root.AddComponent<LoadingProgressView>();
-            view->SetFill(RectOf(*fill));
-            view->ApplyFill();
+            Platform::GameObject* track = Child(bar->GetTransform(), "Track");
+            track->AddComponent<Platform::UI::Image>()->SetColor({0.15f, 0.15f, 0.2f, 0.8f});
+            Stretch(*RectOf(*track));
+            Platform::GameObject* area = Child(bar->GetTransform(), "Area");
+            area->AddComponent<Platform::UI::RectMask2D>();
+            Stretch(*RectOf(*area));
+            // Anchored at the area's left edge, as high as the area; the bar sets its x and width.
+            Platform::GameObject* fill = Child(area->GetTransform(), "Fill");
+            fill->AddComponent<Platform::UI::Image>()->SetColor({0.98f, 0.84f, 0.35f, 1});
+            Platform::RectTransform* fillRect = RectOf(*fill);
+            fillRect->SetAnchorMin({0, 0});
+            fillRect->SetAnchorMax({0, 1});
+            fillRect->SetPivot({0, 0.5f});
+            fillRect->SetSizeDelta({0, 0});
+            fill->SetActive(false);
+
+            auto* progressBar = bar->AddComponent<Common::MaskedProgressBar>();
+            progressBar->SetAreaRectTransform(RectOf(*area));
+            progressBar->SetFiller(fillRect);
+            progressBar->SetTweenSettings(Kivo::Systems::TweenSystem::TweenSettings::Linear(FillDuration));
+            root.AddComponent<LoadingProgressView>()->SetProgressBar(progressBar);
         },
         Platform::Prefab::Root::UI);
 }
 
+Common::MaskedProgressBar& LoadingProgressView::InitializedBar() {
+    Common::MaskedProgressBar* bar = _ProgressBar.GetOrNull();
+    if (!bar) throw Platform::NullReferenceException("LoadingProgressView has no progress bar.");
+    if (!_isInitialized) {
+        bar->Initialize(0);
+        _isInitialized = true;
+    }
+    return *bar;
+}
+
 void LoadingProgressView::SetProgress(float progress, bool isAnimated) {
     _target = std::clamp(progress, 0.0f, 1.0f);
-    if (!isAnimated) _shown = _target;
-    ApplyFill();
+    Common::MaskedProgressBar& bar = InitializedBar();
+    bar.Set(_target, bar.Ratio(), isAnimated);
+}
+
+float LoadingProgressView::ShownProgress() const {
+    const Common::MaskedProgressBar* bar = _ProgressBar.GetOrNull();
+    return bar ? bar->Ratio() : 0;
 }
 
 void LoadingProgressView::DestroyView() { Platform::Destroy(GetGameObject()); }
-
-void LoadingProgressView::Update() {
-    if (_shown == _target) return;
-    const float step = FillSpeed * static_cast<float>(Platform::Time::UnscaledDeltaTime());
-    _shown = _shown < _target ? std::min(_shown + step, _target) : std::max(_shown - step, _target);
-    ApplyFill();
-}
-
-void LoadingProgressView::ApplyFill() {
-    if (!_fill) return;
-    _fill->SetAnchorMin({0, 0});
-    _fill->SetAnchorMax({_shown, 1});
-}
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers
