@@ -15,6 +15,7 @@
 #include "game/ingame/ingamecamera/CameraController.h"
 #include "game/ingame/item/ItemInputController.h"
 #include "game/ingame/session/GameSession.h"
+#include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ingame/skill/SkillEffect.h"
 #include "game/ingame/skill/SkillStateExtensions.h"
 #include "game/ingame/skill/SkillTest.h"
@@ -30,6 +31,7 @@
 #include "platform/task/TaskCompletionSource.h"
 #include "platform/vendors/VendorSettings.h"
 #include "sdk/monetization/Ads.h"
+#include "support/AllocationCounter.h"
 #include "support/ConsoleCapture.h"
 #include "support/VendorCalls.h"
 
@@ -372,6 +374,40 @@ TEST_F(SkillButtonTest, AButtonDestroyedDuringItsRunRestoresNothing) {
     effect->Finish();
     RunFrames(2);
     EXPECT_FALSE(session->InputController()->IsActive());
+}
+
+// The level left while its skill runs: the ended session gets nothing back, and the button that
+// outlives it lets go of it cleanly.
+TEST_F(SkillButtonTest, ASessionEndedDuringTheRunIsLeftAlone) {
+    Apply({.count = 2});
+    const auto effect = Effect(SkillType::Hint);
+    effect->DisableInteraction_ = effect->DisableCameraControl_ = true;
+    SkillButton* button = MakeInitializedButton(SkillType::Hint, effect);
+    button->SimpleButton_->Press();
+    Platform::Ref<SkillButton> kept = button;
+    ZuvodoRazidav::InGame::Session::GameSessionAdmin::TryDestroyActiveGameSession();
+    session = nullptr;
+    effect->Finish();
+    RunFrames(2);
+    if (SkillButton* live = kept.GetOrNull()) {
+        EXPECT_TRUE(live->SimpleButton_->IsInteractable());
+        Destroy(live);
+    }
+}
+
+TEST_F(SkillButtonTest, AnIdleButtonAllocatesNothingPerFrame) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "counts in the sanitized build only";
+    const auto framesAllocate = [this] {
+        RunFrames(10);
+        Testing::AllocationCounter::Start();
+        RunFrames(60);
+        return Testing::AllocationCounter::Stop();
+    };
+    const long without = framesAllocate();
+    Apply({.count = 2});
+    MakeInitializedButton(SkillType::Hint, Effect(SkillType::Hint));
+    MakeInitializedButton(SkillType::Compass, Effect(SkillType::Compass, 10));
+    EXPECT_LE(framesAllocate(), without);
 }
 
 TEST_F(SkillButtonTest, TheControllerShowsUnlockedButtonsAndLocksBothWhileOneRuns) {
