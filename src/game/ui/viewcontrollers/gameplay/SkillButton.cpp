@@ -29,6 +29,7 @@
 #include "kivo/systems/uisystem/ViewControllerBase.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/object/Exceptions.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/task/DelayAwaiter.h"
 #include "platform/task/OperationCanceledException.h"
@@ -114,14 +115,35 @@ void BuildCountdown(Platform::GameObject& button, SkillButton& skillButton) {
     skillButton.CountdownView_ = view;
 }
 
-// A quick swell of the whole button to 1.2 and back.
+// A quick swell of the whole button to 1.2 and back, on absolute values, so that a bounce started
+// over a running one still ends at rest.
 Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings BounceSettings() {
     auto settings = Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::Default().WithDuration(0.3f);
-    settings.ScaleIsRelative = true;
+    settings.ScaleIsRelative = false;
     settings.UniformScale = true;
     settings.UniformScaleCurve = std::make_shared<const Platform::AnimationCurve>(
-        std::vector<Platform::Keyframe>{{.time = 0, .value = 0}, {.time = 0.5f, .value = 0.2f}, {.time = 1, .value = 0}});
+        std::vector<Platform::Keyframe>{{.time = 0, .value = 1}, {.time = 0.5f, .value = 1.2f}, {.time = 1, .value = 1}});
     return settings;
+}
+
+// A burst of sparks from the button's centre, played with the bounce.
+Platform::Vendors::UIParticles::UIParticle* BuildParticle(Platform::GameObject& root) {
+    Platform::GameObject* object = TemplateParts::AnchoredChild(root, "Particle", {0.5f, 0.5f}, {0, 0});
+    Platform::GameObject* system = Platform::GameObject::Create("Sparks");
+    system->GetTransform()->SetParent(object->GetTransform(), false);
+    auto* sparks = system->AddComponent<Platform::ParticleSystem>();
+    sparks->SetPlayOnAwake(false);
+    sparks->SetLoop(false);
+    sparks->SetDuration(0.5f);
+    sparks->SetStartLifetime(0.4f);
+    sparks->SetStartSpeed(260);
+    sparks->SetStartSize(18);
+    sparks->SetStartColor({1, 0.9f, 0.4f, 1});
+    sparks->SetRateOverTime(0);
+    sparks->SetBurstCount(14);
+    // Enabling it on creation started it already.
+    sparks->Stop();
+    return object->AddComponent<Platform::Vendors::UIParticles::UIParticle>();
 }
 
 }  // namespace
@@ -149,6 +171,7 @@ SkillButton* SkillButton::Build(Platform::GameObject& root, InGame::Skill::Skill
     auto* badge = badgeObject->AddComponent<SkillButtonBadge>();
     BuildBadge(*buttonObject, *badge);
     skillButton->SkillButtonBadge_ = badge;
+    skillButton->Particle_ = BuildParticle(root);
     return skillButton;
 }
 

@@ -27,6 +27,7 @@
 #include "game/ui/viewcontrollers/gameplay/SkillButtonController.h"
 #include "game/ui/viewcontrollers/gameplay/SkillCountdownView.h"
 #include "platform/math/AnimationCurve.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/task/TaskCompletionSource.h"
 #include "platform/vendors/VendorSettings.h"
@@ -506,7 +507,10 @@ TEST_F(SkillButtonTest, TheIconRemindsAfterTheDelayWithoutACollectOrPress) {
 TEST_F(SkillButtonTest, TheBounceMovesTheButtonAndStartsAgainOnEachCall) {
     SkillButton* button = MakeInitializedButton(SkillType::Hint, Effect(SkillType::Hint));
     Platform::Transform* transform = button->GetTransform();
+    const Platform::ParticleSystem& sparks = *button->Particle_->Particles().at(0);
+    EXPECT_FALSE(sparks.IsPlaying());
     button->BounceAnimation();
+    EXPECT_TRUE(sparks.IsPlaying());
     RunFrames(3);
     const Platform::Vector3 early = transform->LocalScale();
     EXPECT_NE(early.x, 1);
@@ -515,6 +519,9 @@ TEST_F(SkillButtonTest, TheBounceMovesTheButtonAndStartsAgainOnEachCall) {
     button->BounceAnimation();
     RunFrames(3);
     EXPECT_EQ(transform->LocalScale().x, early.x);
+    button->BounceAnimation();
+    RunFrames(120);
+    EXPECT_EQ(transform->LocalScale().x, 1) << "a bounce over a running one ends at rest";
 }
 
 TEST_F(SkillButtonTest, TheCountdownShowsWholeSecondsLeftAndStandsStillWhilePaused) {
