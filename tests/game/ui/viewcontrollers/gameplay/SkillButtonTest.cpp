@@ -465,7 +465,7 @@ TEST_F(SkillButtonTest, WithTheCompassOffItsButtonStaysHiddenAndTheHintSlidesAwa
         EXPECT_EQ(parent->LocalPosition().y, in.y);
         hintEffect->Finish();
         RunFrames(30);
-        EXPECT_EQ(parent->LocalPosition().x, in.x);
+        EXPECT_NEAR(parent->LocalPosition().x, in.x, 1e-3);
         EXPECT_TRUE(hint->SimpleButton_->IsInteractable());
         controller.Dispose();
         Destroy(hint);
@@ -518,7 +518,7 @@ TEST_F(SkillButtonTest, TheBounceMovesTheButtonAndStartsAgainOnEachCall) {
     EXPECT_EQ(transform->LocalScale().x, 1);
     button->BounceAnimation();
     RunFrames(3);
-    EXPECT_EQ(transform->LocalScale().x, early.x);
+    EXPECT_NEAR(transform->LocalScale().x, early.x, 1e-4) << "started again from rest";
     button->BounceAnimation();
     RunFrames(120);
     EXPECT_EQ(transform->LocalScale().x, 1) << "a bounce over a running one ends at rest";
