@@ -484,7 +484,7 @@ TEST_F(SkillButtonTest, TheIconRemindsAfterTheDelayWithoutACollectOrPress) {
     Apply({.count = 2});
     const auto effect = Effect(SkillType::Hint);
     SkillButton* button = MakeInitializedButton(SkillType::Hint, effect);
-    // Moved tells whether the icon is off its rest scale within the next second.
+    // Whether the icon leaves its rest scale within the given seconds.
     const auto movesWithin = [this, button](double seconds) {
         for (double t = 0; t < seconds; t += 0.1) {
             RunFrames(1, 0.1);
