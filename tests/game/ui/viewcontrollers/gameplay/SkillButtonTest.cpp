@@ -390,10 +390,9 @@ TEST_F(SkillButtonTest, ASessionEndedDuringTheRunIsLeftAlone) {
     session = nullptr;
     effect->Finish();
     RunFrames(2);
-    if (SkillButton* live = kept.GetOrNull()) {
-        EXPECT_TRUE(live->SimpleButton_->IsInteractable());
-        Destroy(live);
-    }
+    ASSERT_TRUE(kept.IsAlive()) << "the screen outlives its session until the stack is cleared";
+    EXPECT_TRUE(button->SimpleButton_->IsInteractable());
+    Destroy(button);
 }
 
 // The level's start-up work (the content fetch and its retries) settles first; the fewest
