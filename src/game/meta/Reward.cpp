@@ -7,15 +7,9 @@
 
 namespace ZuvodoRazidav::Meta {
 
-namespace {
-const char* SkillName(InGame::Skill::SkillType skill) {
-    return skill == InGame::Skill::SkillType::Hint ? "Hint" : skill == InGame::Skill::SkillType::Compass ? "Compass" : "?";
-}
-}  // namespace
-
 std::string Reward::ToString() const {
     if (Type == RewardType::Coin) return fmt::format("Coin ({0})", Value);
-    return fmt::format("{0} ({1})", SkillName(Skill), Value);
+    return fmt::format("{0} ({1})", InGame::Skill::SkillTypeExtensions::Name(Skill), Value);
 }
 
 Analytics::CurrencyType Reward::AnalyticsCurrencyString() const {

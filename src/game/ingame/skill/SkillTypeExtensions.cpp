@@ -12,4 +12,12 @@ Analytics::CurrencyType SkillTypeExtensions::GetAnalyticsCurrencyType(SkillType 
     throw Platform::ArgumentOutOfRangeException("skillType");
 }
 
+const char* SkillTypeExtensions::Name(SkillType skillType) {
+    switch (skillType) {
+        case SkillType::Hint: return "Hint";
+        case SkillType::Compass: return "Compass";
+    }
+    return "?";
+}
+
 }  // namespace ZuvodoRazidav::InGame::Skill

@@ -1,5 +1,5 @@
 #pragma once
-// The analytics currency of a skill.
+// The analytics currency and the name of a skill.
 
 #include "game/analytics/CurrencyType.h"
 #include "game/ingame/skill/SkillType.h"
@@ -12,6 +12,8 @@ public:
 
     // Hint: Hint, Compass: Compass; any other value throws ArgumentOutOfRangeException.
     static Analytics::CurrencyType GetAnalyticsCurrencyType(SkillType skillType);
+    // The member's name ("Hint", "Compass"); "?" for another value.
+    static const char* Name(SkillType skillType);
 };
 
 }  // namespace ZuvodoRazidav::InGame::Skill
