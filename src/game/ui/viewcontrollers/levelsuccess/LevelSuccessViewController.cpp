@@ -149,9 +149,9 @@ Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings PopIn(flo
     return settings;
 }
 
-void BuildResultView(Platform::GameObject& content, LevelSuccessViewController& screen) {
+void BuildResultView(Platform::GameObject& root, LevelSuccessViewController& screen) {
     Platform::GameObject* object =
-        Common::TemplateParts::AnchoredChild(content, "ResultView", {0.5f, 0.5f}, {900, 360}, {0, 80});
+        Common::TemplateParts::AnchoredChild(root, "ResultView", {0.5f, 0.5f}, {900, 360}, {0, 80});
     auto* view = object->AddComponent<LevelSuccessResultView>();
     Platform::GameObject* panel =
         Common::TemplateParts::Panel(*object, "StarsPanel", Platform::Color{0.2f, 0.15f, 0.35f, 0.9f});
@@ -197,14 +197,14 @@ void BuildShareGroup(Platform::GameObject& content, LevelSuccessViewController& 
     enter->SetDirection(Common::EnterScreenViewControllerChild::Direction::Right);
 }
 
-void BuildReward(Platform::GameObject& content, LevelSuccessViewController& screen) {
-    Platform::GameObject* reward = Common::TemplateParts::AnchoredChild(content, "Reward", {0.5f, 0.12f}, {1000, 200});
+void BuildReward(Platform::GameObject& root, LevelSuccessViewController& screen) {
+    Platform::GameObject* reward = Common::TemplateParts::AnchoredChild(root, "Reward", {0.5f, 0.1f}, {1000, 200});
     screen.Reward_ = reward;
     Platform::GameObject* counter =
-        Common::TemplateParts::AnchoredChild(content, "CoinCounter", {0, 1}, {300, 100}, {40, -40});
+        Common::TemplateParts::AnchoredChild(root, "CoinCounter", {0, 1}, {260, 100}, {40, -40});
     counter->AddComponent<Platform::UI::Image>()->SetColor(Platform::Color{0.15f, 0.1f, 0.05f, 0.8f});
     auto* countView = counter->AddComponent<Coin::CoinCountView>();
-    countView->SetCoinText(AddRichText(*counter, "Count", {0.5f, 0.5f}, {300, 100}, {}, 52));
+    countView->SetCoinText(AddRichText(*counter, "Count", {0.5f, 0.5f}, {260, 100}, {}, 52));
     screen.CoinCountView_ = countView;
     Platform::GameObject* row = Common::TemplateParts::AnchoredChild(*reward, "CoinButtons", {0.5f, 0.5f}, {1000, 160});
     screen.CoinButtonContent_ = Common::TemplateParts::RectOf(*row);
@@ -224,7 +224,7 @@ void BuildLevelSuccess(Platform::GameObject& root, LevelSuccessViewController& s
     TemplateParts::InteractiveScreenRoot(root);
     Platform::GameObject* dimmer = TemplateParts::Panel(root, "PopUpBackGround", Platform::Color{0, 0, 0, 1});
     screen.PopUpBackGround_ = dimmer->AddComponent<Platform::UI::CanvasGroup>();
-    screen.Title_ = AddLabel(root, "Title", {0.5f, 0.5f}, {1000, 200}, {}, "Level complete!", 96);
+    screen.Title_ = AddLabel(root, "Title", {0.5f, 0.75f}, {1000, 200}, {}, "Level complete!", 96);
     screen.BackGround_ = TemplateParts::Panel(root, "Background", Platform::Color{0.98f, 0.78f, 0.36f, 1});
 
     Platform::GameObject* content = TemplateParts::StretchedChild(root, "Content");
@@ -233,27 +233,28 @@ void BuildLevelSuccess(Platform::GameObject& root, LevelSuccessViewController& s
     screen.MultiTween_ = PopIn(0.4f, 0.85f);
     screen.EliteArenaBorder_ =
         TemplateParts::Panel(*content, "EliteArenaBorder", Platform::Color{0.45f, 0.2f, 0.6f, 0.5f});
-    screen.DefaultTitle_ = AddLabel(*content, "DefaultTitle", {0.5f, 1}, {1000, 140}, {0, -120}, "Well done!", 88);
+    screen.DefaultTitle_ = AddLabel(*content, "DefaultTitle", {0.5f, 1}, {1000, 140}, {0, -230}, "Well done!", 88);
     Platform::GameObject* titleTexts =
-        TemplateParts::AnchoredChild(*content, "TitleTexts", {0.5f, 1}, {1000, 100}, {0, -260});
+        TemplateParts::AnchoredChild(*content, "TitleTexts", {0.5f, 1}, {1000, 100}, {0, -350});
     screen.TitleTexts_ = titleTexts;
     screen.LevelText_ = AddRichText(*titleTexts, "LevelText", {0.5f, 0.5f}, {1000, 100}, {}, 60);
     screen.MapImage_ = AddImage(*content, "MapImage", {0.5f, 0.62f}, {720, 720}, {}, Platform::Color{1, 1, 1, 1});
     screen.CheckImage_ =
         AddImage(*content, "CheckImage", {0.5f, 0.62f}, {140, 140}, {300, -300}, Platform::Color{0.3f, 0.8f, 0.35f, 1})
             ->GetGameObject();
-    BuildResultView(*content, screen);
     BuildShareGroup(*content, screen);
+    // Outside the content: the arena result and the ways on also show while it stays hidden.
+    BuildResultView(root, screen);
 
-    Platform::GameObject* buttons = TemplateParts::AnchoredChild(*content, "ButtonParent", {0.5f, 0.12f}, {600, 160});
+    Platform::GameObject* buttons = TemplateParts::AnchoredChild(root, "ButtonParent", {0.5f, 0.1f}, {600, 160});
     screen.ButtonParent_ = buttons;
     const Platform::Color continueColor{0.3f, 0.65f, 0.95f, 1};
     screen.ContinueButton_ =
         AddButton(*buttons, "ContinueButton", {0.5f, 0.5f}, {520, 150}, {}, continueColor, "Continue");
     screen.ArenaContinueButton_ = AddButton(*buttons, "ArenaContinueButton", {0.5f, 0.5f}, {520, 150}, {},
                                             Platform::Color{0.55f, 0.3f, 0.8f, 1}, "Continue");
-    screen.HomeButton_ = AddButton(*content, "HomeButton", {0.5f, 0.12f}, {520, 150}, {}, continueColor, "Home");
-    BuildReward(*content, screen);
+    screen.HomeButton_ = AddButton(root, "HomeButton", {0.5f, 0.1f}, {520, 150}, {}, continueColor, "Home");
+    BuildReward(root, screen);
 }
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include "kivo/systems/uisystem/ViewControllerContainer.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "platform/android/KivoNativeShareHelper.h"
+#include "platform/object/Exceptions.h"
 #include "platform/render/ImageConversion.h"
 #include "platform/render/Texture2D.h"
 #include "platform/scene/GameObject.h"
@@ -469,6 +470,14 @@ TEST_F(LevelSuccessScreenTest, ShareOffersTheWatermarkedPictureWithTheStoreLinks
     const auto shares = AnalyticsEvents("share_button_click");
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0]["parameters"]["level_id"], "level01");
+
+    // A level without an end picture has nothing to share: an error, and no share sheet.
+    Clear();
+    LevelSuccessData bare;
+    bare.LevelName = "bare";
+    screen = UIAdmin::Show<LevelSuccessViewController>(bare);
+    EXPECT_THROW(screen->Share(), Platform::NullReferenceException);
+    EXPECT_EQ(Platform::KivoNativeShareHelper::Requests().size(), 1u);
 
     // Without the sentence (no table loaded) the links still close the text.
     Kivo::Systems::Localization::LocalizationAdmin::ResetForTests();
