@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
+#include <string>
 
 #include "game/config/AssetBundleConfig.h"
 #include "game/config/AudioLibrary.h"
@@ -71,6 +72,9 @@ public:
     std::shared_ptr<Config::CommonSpriteLibrary> CommonSpriteLibrary_;
     std::shared_ptr<Config::ButtonFeedbackConfig> ButtonFeedbackConfig_;
     float LevelSuccessDelay_ = 1;
+    // The game's store pages, appended to a shared level picture's text.
+    std::string AppStoreLink_ = "https://apps.apple.com/app/spyglade";
+    std::string GooglePlayLink_ = "https://play.google.com/store/apps/details?id=com.zuvodorazidav.spyglade";
     std::shared_ptr<InGame::InGameCamera::CameraControllerConfig> CameraControllerConfig_;
     std::shared_ptr<Config::ItemCollectConfig> ItemCollectConfig_;
     std::shared_ptr<const Platform::Prefab> CollectParticle_;
@@ -121,6 +125,8 @@ public:
     const auto& CommonSpriteLibrary() const { return CommonSpriteLibrary_; }
     const auto& ButtonFeedbackConfig() const { return ButtonFeedbackConfig_; }
     float LevelSuccessDelay() const { return LevelSuccessDelay_; }
+    const std::string& AppStoreLink() const { return AppStoreLink_; }
+    const std::string& GooglePlayLink() const { return GooglePlayLink_; }
     const auto& CameraControllerConfig() const { return CameraControllerConfig_; }
     const std::shared_ptr<const Platform::Prefab>& CollectParticle() const { return CollectParticle_; }
     const std::shared_ptr<const Platform::Prefab>& FailTapParticle() const { return FailTapParticle_; }
@@ -173,6 +179,6 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
                      ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, ItemCollectTutorial_,
                      ZoomTutorial_, ItemCollectSecondTutorial_, MoveTutorial_, AudioLibrary_, LevelConfig_,
-                     EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_)
+                     EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_, AppStoreLink_, GooglePlayLink_)
 
 }  // namespace ZuvodoRazidav::Config

@@ -11,6 +11,7 @@
 #include "game/StoredValuesTest.h"
 #include "game/main/Ads.h"
 #include "game/main/Game.h"
+#include "game/main/ScriptedAds.h"
 #include "game/main/postlevel/MetaEventFakes.h"
 #include "game/meta/MetaEventAdmin.h"
 #include "game/persistentdata/PersistentDataHandler.h"
@@ -32,44 +33,8 @@ using ZuvodoRazidav::Main::Ads;
 using ZuvodoRazidav::Main::Game;
 using ZuvodoRazidav::Meta::MetaEventAdmin;
 
-// The SDK's ads as a test answers them: every call is journalled; a show waits for Answer.
-class ScriptedAds : public IOstrelAds {
-public:
-    void ShowInterstitial(const std::string& screen, const std::string& reason, AdCallback action) override {
-        calls.push_back("interstitial " + screen + " " + reason);
-        pending = std::move(action);
-    }
-    void ShowRewarded(const std::string& screen, const std::string& reason, AdCallback action) override {
-        calls.push_back("rewarded " + screen + " " + reason);
-        pending = std::move(action);
-    }
-    void SetBannerIsVisible(bool isVisible) override { calls.push_back(isVisible ? "banner on" : "banner off"); }
-    void ShowBanner() override { calls.push_back("show banner"); }
-    void HideBanner() override { calls.push_back("hide banner"); }
-    void ResetAdState() override { calls.push_back("reset"); }
-
-    void Answer(const AdResult& result) {
-        AdCallback callback = std::move(pending);
-        pending = nullptr;
-        ASSERT_TRUE(callback) << "no ad was asked for";
-        callback(result);
-    }
-
-    std::vector<std::string> calls;
-    AdCallback pending;
-};
-
-class ScriptedUserData : public Kivo::Systems::Ostrel::Interfaces::IOstrelUserData {
-public:
-    void SetProgress(int) override {}
-    void SetTempRemoveAds(int) override {}
-    void SetRemoveAds() override { hasRemoveAds = true; }
-    bool HasRemoveAds() override { return hasRemoveAds; }
-    void AddRemoveAdsStatusListener(const StatusListener&) override {}
-    void RemoveRemoveAdsStatusListener(const StatusListener&) override {}
-
-    bool hasRemoveAds = false;
-};
+using GameTests::ScriptedAds;
+using GameTests::ScriptedUserData;
 
 class LevelSuccessViewController : public Kivo::Systems::UISystem::ViewController<> {
 public:
