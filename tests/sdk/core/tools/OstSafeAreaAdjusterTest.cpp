@@ -5,6 +5,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneManager.h"
 #include "sdk/core/tools/OstSafeAreaAdjuster.h"
 #include "support/PlatformTest.h"
 #include "support/VectorAssertions.h"

@@ -10,8 +10,13 @@
 #include "game/ingame/session/GameSession.h"
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ingame/session/LevelOperations.h"
+#include "game/ingame/skill/compass/CompassEffect.h"
+#include "game/ingame/skill/hint/HintEffect.h"
 #include "game/main/Game.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
+#include "game/persistentdata/PersistentDataHandler.h"
+#include "game/ui/viewcontrollers/gameplay/CompassView.h"
+#include "game/ui/viewcontrollers/gameplay/HintView.h"
 #include "game/ui/common/TemplateParts.h"
 #include "game/ui/viewcontrollers/settings/SettingsViewController.h"
 #include "kivo/core/tools/CompositeRichText.h"
@@ -89,6 +94,15 @@ Kivo::Core::Tools::CompositeRichText* TextPanel(Platform::GameObject& panel, Pla
     composite->OnValidate();
     return composite;
 }
+// A skill button on the right edge, y above the bottom, sliding out to the right.
+SkillButton* SkillButtonAt(Platform::GameObject& area, GameplayViewController& controller, std::string_view name, float y,
+                           InGame::Skill::SkillType skillType, std::shared_ptr<InGame::Skill::SkillEffect> effect) {
+    Platform::GameObject* root = TemplateParts::AnchoredChild(area, name, {1, 0}, {190, 190}, {-40, y});
+    SkillButton* button = SkillButton::Build(*root, skillType);
+    button->SkillEffect_ = std::move(effect);
+    button->ViewController_ = &controller;
+    return button;
+}
 }  // namespace
 
 void GameplayViewController::Build(Platform::GameObject& root, GameplayViewController& controller) {
@@ -108,7 +122,7 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
     Platform::GameObject* safeArea = TemplateParts::StretchedChild(root, "SafeArea");
     controller.SafeArea_ = safeArea;
     Platform::GameObject& area = *safeArea;
-    const Platform::Vector2 topLeft{0, 1}, topRight{1, 1}, top{0.5f, 1}, bottomRight{1, 0};
+    const Platform::Vector2 topLeft{0, 1}, topRight{1, 1}, top{0.5f, 1};
 
     auto* home = TemplateParts::Button(area, "HomeButton", topLeft, {140, 140}, {40, -40}, {0.2f, 0.2f, 0.3f, 0.8f}, "Home", 30);
     SlidesFrom(*home->GetGameObject(), Direction::Left, 0);
@@ -137,12 +151,16 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
     controller.MushroomInGameInfoView_ = mushroomView;
 
     // The skill buttons stand above the bar's toggle and slide away with the bar.
-    for (const auto& [name, y] : {std::pair{"HintButton", 340.0f}, std::pair{"CompassButton", 560.0f}}) {
-        Platform::GameObject* button = TemplateParts::AnchoredChild(area, name, bottomRight, {190, 190}, {-40, y});
-        TextPanel(*button, {0.95f, 0.75f, 0.25f, 0.9f}, name == std::string_view("HintButton") ? "Hint" : "Compass", 36);
-        controller.GameplayButtons_.emplace_back(SlidesFrom(*button, Direction::Right, 0.05f));
-        if (name == std::string_view("HintButton")) controller.HintButtonTransform_ = button->GetTransform();
-    }
+    auto hint = std::make_shared<InGame::Skill::Hint::HintEffect>("HintEffect");
+    hint->HintView_ = Platform::PrefabLibrary::Find(HintView::TemplateName);
+    auto compass = std::make_shared<InGame::Skill::Compass::CompassEffect>("CompassEffect");
+    compass->CompassView_ = Platform::PrefabLibrary::Find(CompassView::TemplateName);
+    controller.HintButton_ = SkillButtonAt(area, controller, "HintButton", 340, InGame::Skill::SkillType::Hint, hint);
+    controller.CompassButton_ =
+        SkillButtonAt(area, controller, "CompassButton", 560, InGame::Skill::SkillType::Compass, compass);
+    controller.HintButtonTransform_ = controller.HintButton_->GetTransform();
+    for (SkillButton* button : {controller.HintButton_.GetOrNull(), controller.CompassButton_.GetOrNull()})
+        controller.GameplayButtons_.emplace_back(SlidesFrom(*button->GetGameObject(), Direction::Right, 0.05f));
 
     // Kept for the banner; the banner's own code sizes what shows there.
     Platform::GameObject* banner = TemplateParts::AnchoredChild(area, "BannerArea", {0.5f, 0}, {0, 0});
@@ -169,11 +187,18 @@ void GameplayViewController::Initialize() {
         settings->Clicked.Add(this, &GameplayViewController::OnSettingsClicked);
     if (SimpleButton* toggle = ItemBarToggleButton_.GetOrNull())
         toggle->Clicked.Add(this, &GameplayViewController::OnItemBarToggleClicked);
+    _skillButtonController = std::make_unique<SkillButtonController>(
+        std::vector<Platform::Ref<SkillButton>>{HintButton_, CompassButton_});
     if (Coin::CoinCountView* coins = CoinCountView_.GetOrNull()) {
         _coinCountRectTransform = dynamic_cast<Platform::RectTransform*>(coins->GetTransform());
         _coinCountCanvasGroup = coins->GetGameObject()->GetComponent<Platform::UI::CanvasGroup>();
         coins->Initialize();
     }
+    if (SkillButton* hint = HintButton_.GetOrNull())
+        _hintPurchaseSubscription = hint->OnSkillPurchasedWithCoin.Add(this, &GameplayViewController::OnSkillPurchasedWithCoin);
+    if (SkillButton* compass = CompassButton_.GetOrNull())
+        _compassPurchaseSubscription =
+            compass->OnSkillPurchasedWithCoin.Add(this, &GameplayViewController::OnSkillPurchasedWithCoin);
     if (Platform::GameObject* safeArea = SafeArea_.GetOrNull()) safeArea->AddComponent<Velmo::Ostrel::Tools::OstSafeAreaAdjuster>();
     if (Meta::EliteRounds::EliteRoundsTimerView* timer = EliteRoundsTimer_.GetOrNull()) timer->GetGameObject()->SetActive(false);
     _enterScreenViews.clear();
@@ -184,6 +209,11 @@ void GameplayViewController::Initialize() {
 }
 
 void GameplayViewController::OnShow() {
+    if (PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler()) {
+        if (SkillButton* hint = HintButton_.GetOrNull()) hint->Initialize(data->HintState);
+        if (SkillButton* compass = CompassButton_.GetOrNull()) compass->Initialize(data->CompassState);
+    }
+    if (_skillButtonController) _skillButtonController->InitializeButtons();
     Platform::UI::Canvas::ForceUpdateCanvases();
     InGame::Session::GameSession* session = ViewData().GameSession;
     if (InGame::ItemBar::ItemBar* bar = ItemBar(); bar && session) bar->Initialize(session->PersistentLevelSaveData());
@@ -221,6 +251,13 @@ void GameplayViewController::CaptureCoinSlidePositions() {
 }
 
 void GameplayViewController::Dispose() {
+    if (_skillButtonController) _skillButtonController->Dispose();
+    if (SkillButton* hint = HintButton_.GetOrNull(); hint && _hintPurchaseSubscription)
+        hint->OnSkillPurchasedWithCoin.Remove(*_hintPurchaseSubscription);
+    if (SkillButton* compass = CompassButton_.GetOrNull(); compass && _compassPurchaseSubscription)
+        compass->OnSkillPurchasedWithCoin.Remove(*_compassPurchaseSubscription);
+    _hintPurchaseSubscription.reset();
+    _compassPurchaseSubscription.reset();
     if (Meta::EliteRounds::EliteRoundsTimerView* timer = EliteRoundsTimer_.GetOrNull()) timer->Dispose();
     AsyncUtilities::CancelDisposeNull(_coinSkillFeedbackCts);
 }
@@ -252,6 +289,14 @@ void GameplayViewController::OnItemCollect(const InGame::Item::ItemInstance& ite
 
 void GameplayViewController::OnMushroomCollected() {
     if (Meta::Mushroom::MushroomInGameInfoView* mushrooms = MushroomInGameInfoView_.GetOrNull()) mushrooms->RefreshMushroomCount();
+}
+
+void GameplayViewController::RefreshHintButton() {
+    if (_skillButtonController) _skillButtonController->RefreshVisibility(InGame::Skill::SkillType::Hint);
+}
+
+void GameplayViewController::RefreshCompassButton() {
+    if (_skillButtonController) _skillButtonController->RefreshVisibility(InGame::Skill::SkillType::Compass);
 }
 
 // --- Buttons ---

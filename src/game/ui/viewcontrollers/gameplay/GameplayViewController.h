@@ -23,6 +23,8 @@
 #include "game/meta/mushroom/MushroomInGameInfoView.h"
 #include "game/ui/common/EnterScreenViewControllerChild.h"
 #include "game/ui/viewcontrollers/coin/CoinCountView.h"
+#include "game/ui/viewcontrollers/gameplay/SkillButton.h"
+#include "game/ui/viewcontrollers/gameplay/SkillButtonController.h"
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/systems/tweensystem/helpers/TweenSettings.h"
 #include "kivo/systems/uisystem/ViewController.h"
@@ -71,6 +73,8 @@ public:
     Platform::RectTransform* BottomMargin() const { return _bottomMargin.GetOrNull(); }
     InGame::ItemBar::ItemBar* ItemBar() const;
     Platform::Transform* HintButtonTransform() const { return HintButtonTransform_.GetOrNull(); }
+    SkillButton* HintButton() const { return HintButton_.GetOrNull(); }
+    SkillButton* CompassButton() const { return CompassButton_.GetOrNull(); }
     Meta::EliteRounds::EliteRoundsTimerView* EliteRoundsTimer() const { return EliteRoundsTimer_.GetOrNull(); }
     Meta::Mushroom::MushroomInGameInfoView* MushroomInGameInfoView() const { return MushroomInGameInfoView_.GetOrNull(); }
     Coin::CoinCountView* CoinCountView() const { return CoinCountView_.GetOrNull(); }
@@ -83,8 +87,9 @@ public:
     const Platform::Vector3& CoinOutPosition() const { return _coinOutPosition; }
     float CoinSkillFeedbackDuration() const { return CoinSkillFeedbackDuration_; }
 
-    // Once, when the screen is created: the buttons' handlers, the coin counter, the safe area,
-    // the arena timer switched off, every enter-screen child at its start.
+    // Once, when the screen is created: the buttons' handlers, the skill buttons' controller, the
+    // coin counter, the safe area, the arena timer switched off, every enter-screen child at its
+    // start.
     void Initialize() override;
     void Dispose() override;
     // The skill buttons, the canvases, the bar from the session's record, the mushroom panel, the
@@ -97,10 +102,9 @@ public:
     // the copy lands (at once when the bar has no card for the item).
     void OnItemCollect(const InGame::Item::ItemInstance& itemInstance, std::function<void()> callback);
     void OnMushroomCollected();
-
-    // The coin counter slides in, stays CoinSkillFeedbackDuration seconds and slides out; a second
-    // purchase restarts it from beyond the edge.
-    void OnSkillPurchasedWithCoin();
+    // After a skill was unlocked: the button's visibility again.
+    void RefreshHintButton();
+    void RefreshCompassButton();
 
 protected:
     void OnDestroy() override;
@@ -113,6 +117,10 @@ private:
                                                  Platform::Vector3 out, float duration, TweenSettings show,
                                                  TweenSettings hide, TweenSettings alphaShow, TweenSettings alphaHide,
                                                  Platform::CancellationToken token);
+    // Either skill button's purchase with coins: the coin counter slides in, stays
+    // CoinSkillFeedbackDuration seconds and slides out; a second purchase restarts it from beyond
+    // the edge.
+    void OnSkillPurchasedWithCoin();
     void OnHomeClicked();
     void OnSettingsClicked();
     void OnItemBarToggleClicked();
@@ -125,6 +133,8 @@ private:
     Platform::Ref<SimpleButton> SettingsButton_;
     Platform::Ref<SimpleButton> ItemBarToggleButton_;
     Platform::Ref<Platform::GameObject> BannerArea_;
+    Platform::Ref<SkillButton> HintButton_;
+    Platform::Ref<SkillButton> CompassButton_;
     Platform::Ref<Platform::Transform> HintButtonTransform_;
     Platform::Ref<Meta::EliteRounds::EliteRoundsTimerView> EliteRoundsTimer_;
     std::vector<Platform::Ref<Common::EnterScreenViewControllerChild>> GameplayButtons_;
@@ -141,6 +151,9 @@ private:
     Platform::Ref<Platform::Component> _itemBar;
 
     bool _isTogglingItemBar = false;
+    std::unique_ptr<SkillButtonController> _skillButtonController;
+    std::optional<Platform::SubscriptionToken> _hintPurchaseSubscription;
+    std::optional<Platform::SubscriptionToken> _compassPurchaseSubscription;
     std::optional<Platform::CancellationTokenSource> _coinSkillFeedbackCts;
     Platform::Ref<Platform::UI::CanvasGroup> _coinCountCanvasGroup;
     Platform::Ref<Platform::RectTransform> _coinCountRectTransform;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,16 @@
 #include "game/ingame/session/GameSession.h"
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ingame/session/SessionTest.h"
+#include "game/ingame/skill/SkillStateExtensions.h"
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
+#include "kivo/systems/uisystem/PictureTestSupport.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/FindObjects.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "sdk/core/tools/OstSafeAreaAdjuster.h"
@@ -77,7 +83,10 @@ protected:
 };
 
 TEST_F(GameplayViewControllerTest, ShowingTheScreenBuildsTheBarAndPutsEachPartInPlace) {
+    ZuvodoRazidav::InGame::Skill::SkillStateExtensions::UnlockSkill(Data().HintState);
     ASSERT_NE(Start(), nullptr);
+    EXPECT_TRUE(screen->HintButton()->IsUnlocked()) << "each button on its own stored state";
+    EXPECT_FALSE(screen->CompassButton()->IsUnlocked());
     ZuvodoRazidav::InGame::ItemBar::ItemBar* bar = screen->ItemBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->TotalCollectables(), 6);
@@ -107,7 +116,9 @@ TEST_F(GameplayViewControllerTest, ShowingTheScreenBuildsTheBarAndPutsEachPartIn
 TEST_F(GameplayViewControllerTest, WithTheCoinSystemOffTheCounterStaysWhereTheLayoutPutsIt) {
     Game::Config()->EconomyConfig()->CoinSystemDisabled_ = true;
     Start();
-    EXPECT_EQ(Counter()->LocalPosition().x, screen->CoinInPosition().x);
+    const Platform::Vector2 placed = static_cast<Platform::RectTransform*>(Counter())->AnchoredPosition();
+    EXPECT_EQ(placed.x, 40);
+    EXPECT_EQ(placed.y, -200);
     EXPECT_EQ(screen->CoinOutPosition().x, 0) << "never captured";
 }
 
@@ -149,7 +160,7 @@ TEST_F(GameplayViewControllerTest, ACoinPurchaseSlidesTheCounterInForTwoSecondsA
     const float in = screen->CoinInPosition().x, out = screen->CoinOutPosition().x;
     const auto counterX = [this] { return Counter()->LocalPosition().x; };
 
-    screen->OnSkillPurchasedWithCoin();
+    screen->HintButton()->OnSkillPurchasedWithCoin.Invoke();
     EXPECT_EQ(counterX(), out);
     EXPECT_EQ(CounterAlpha(), 0);
     EXPECT_EQ(screen->CoinCountView()->GetGameObject()->GetComponentInChildren<Kivo::Core::Tools::CompositeRichText>()->GetText(),
@@ -158,7 +169,7 @@ TEST_F(GameplayViewControllerTest, ACoinPurchaseSlidesTheCounterInForTwoSecondsA
     EXPECT_EQ(counterX(), in);
     EXPECT_EQ(CounterAlpha(), 1);
     Seconds(1.0);  // 1.5 s in: a second purchase snaps it back out and starts again
-    screen->OnSkillPurchasedWithCoin();
+    screen->CompassButton()->OnSkillPurchasedWithCoin.Invoke();
     EXPECT_EQ(counterX(), out);
     EXPECT_EQ(CounterAlpha(), 0);
     Seconds(2.2);  // in again and staying: the first feedback would have left by now
@@ -201,6 +212,46 @@ TEST_F(GameplayViewControllerTest, ACollectFliesACopyIntoItsCardAndAKindWithoutA
     screen->OnItemCollect(star, [&] { ++landed; });
     EXPECT_EQ(landed, 2) << "at once";
     EXPECT_TRUE(Platform::FindObjectsOfType<ZuvodoRazidav::InGame::ItemBar::FakeItemObject>().empty()) << "nothing flies";
+}
+
+// What the player sees mid-play: each part drawn is told by the pixels of its screen rectangle,
+// which change when it is hidden. With SPYGLADE_KEEP_PICTURES the frame is kept as gameplay.png.
+TEST_F(GameplayViewControllerTest, TheFrameShowsTheBarTheButtonsAndAFlyingItem) {
+    Start();
+
+    // The start-up's splash still covers the screen in this fixture (the SDK's start-up stands
+    // still); the level loader's own overlay is not part of the picture either.
+    for (auto* group : Platform::FindObjectsOfType<Platform::UI::CanvasGroup>())
+        if (group->GetGameObject()->Name().rfind("UI/Loading", 0) == 0) group->GetGameObject()->SetActive(false);
+    for (auto* canvas : Platform::FindObjectsOfType<Platform::UI::Canvas>())
+        if (canvas->GetGameObject()->Name() == "UI/LoadingProgressView") canvas->GetGameObject()->SetActive(false);
+    const auto& star = session->Items()[0];
+    session->OnItemClick(star);
+    RunFrames(12);  // the copy is on its way
+    const auto copies = Platform::FindObjectsOfType<ZuvodoRazidav::InGame::ItemBar::FakeItemObject>();
+    ASSERT_EQ(copies.size(), 1u);
+    const int width = Platform::Screen::Width(), height = Platform::Screen::Height();
+    const auto frame = UITesting::RenderPicture(width, height, "gameplay.png");
+
+    const auto changedPixels = [&](Platform::GameObject* part) {
+        const auto corners = static_cast<Platform::RectTransform*>(part->GetTransform())->GetWorldCorners();
+        const int x0 = std::max(0, static_cast<int>(corners[0].x)), y0 = std::max(0, static_cast<int>(corners[0].y));
+        const int x1 = std::min(width, static_cast<int>(corners[2].x)), y1 = std::min(height, static_cast<int>(corners[2].y));
+        part->SetActive(false);
+        Platform::RenderTarget without(width, height);
+        Platform::SceneRenderer::Current().Render(without);
+        part->SetActive(true);
+        int changed = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) changed += frame->GetPixel(x, y) == without.GetPixel(x, y) ? 0 : 1;
+        return std::pair{changed, std::max(0, x1 - x0) * std::max(0, y1 - y0)};
+    };
+    for (Platform::GameObject* part : {screen->ItemBar()->GetGameObject(), Part("HomeButton"), Part("SettingsButton"),
+                                       Part("ItemBarToggleButton"), copies[0]->GetGameObject()}) {
+        const auto [changed, area] = changedPixels(part);
+        EXPECT_GT(area, 0) << part->Name() << " lies on the screen";
+        EXPECT_GT(changed, area / 4) << part->Name() << " is drawn";
+    }
 }
 
 }  // namespace
