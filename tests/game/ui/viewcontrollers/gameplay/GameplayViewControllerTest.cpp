@@ -1,5 +1,6 @@
 // The gameplay screen over a real session of the generated level 1, on the real screen stack.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,6 +121,32 @@ TEST_F(GameplayViewControllerTest, WithTheCoinSystemOffTheCounterStaysWhereTheLa
     EXPECT_EQ(placed.x, 40);
     EXPECT_EQ(placed.y, -200);
     EXPECT_EQ(screen->CoinOutPosition().x, 0) << "never captured";
+}
+
+TEST_F(GameplayViewControllerTest, TheArenaTimerRunsWhileTheArenaAndItsLeaderboardDoAndTheMushroomPanelCounts) {
+    auto arena = Data().EliteRoundsState.Value();
+    arena.IsActive = true;
+    arena.LeaderboardIsActive = true;
+    Data().EliteRoundsState.SetValue(arena);
+    Start();
+    ZuvodoRazidav::Meta::EliteRounds::EliteRoundsTimerView* timer = screen->EliteRoundsTimer();
+    EXPECT_TRUE(timer->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(timer->IsRunning());
+    EXPECT_EQ(timer->LevelName(), session->LevelData()->Name());
+    EXPECT_EQ(timer->CollectibleCount(), 6);
+    Seconds(65);
+    const auto* text = timer->GetGameObject()->GetComponent<Kivo::Core::Tools::CompositeRichText>();
+    EXPECT_EQ(text->GetText(), fmt::format("{0}:{1:02}", static_cast<int>(session->GetCurrentElapsedTime()) / 60,
+                                           static_cast<int>(session->GetCurrentElapsedTime()) % 60));
+    EXPECT_EQ(text->GetText().rfind("1:0", 0), 0u) << "past a minute";
+
+    screen->OnMushroomCollected();
+    screen->OnMushroomCollected();
+    EXPECT_EQ(screen->MushroomInGameInfoView()->FoundCount(), 2);
+
+    GameSessionAdmin::TryDestroyActiveGameSession();
+    RunFrames(1);
+    EXPECT_FALSE(timer->IsRunning()) << "a clock that is no longer the session's is let go";
 }
 
 TEST_F(GameplayViewControllerTest, TheToggleSlidesTheBarAwayLowersTheMarginByItsTravelAndIgnoresPressesMeanwhile) {
