@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -46,6 +48,13 @@ struct ScreenBench {
             SkillStateExtensions::UnlockSkill(*state);
             SkillStateExtensions::SetCount(*state, 3);
         }
+        // The start-up's preloading of the next bundles retries, a second apart, against a content
+        // address where nothing listens (refused in wall time): it has given up well within 40 s.
+        for (int i = 0; i < 2400; ++i) {
+            game.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Platform::ThreadPool::Shared().WaitIdle(10.0);
     }
 
     // Twelve kinds made from level 1's sprites, one item of each on a row over its picture.
@@ -82,7 +91,7 @@ struct ScreenBench {
 void BM_EmptyCanvasFrame(benchmark::State& state) {
     ScreenBench& bench = ScreenBench::Get();
     Kivo::Systems::UISystem::UIAdmin::Clear();
-    bench.game.Frames(2);
+    bench.game.Frames(60);  // the menu's destruction and what it started have settled
     MeasureWithAllocations(state, [&] { bench.game.Frames(1); });
 }
 BENCHMARK(BM_EmptyCanvasFrame)->Iterations(Frames);

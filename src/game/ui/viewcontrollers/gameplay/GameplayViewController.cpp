@@ -132,7 +132,7 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
     SlidesFrom(*settings->GetGameObject(), Direction::Right, 0);
     controller.SettingsButton_ = settings;
 
-    // Beyond the left edge but during a coin feedback.
+    // Beyond the left edge except during a coin feedback.
     Platform::GameObject* coins = TemplateParts::AnchoredChild(area, "CoinCounter", topLeft, {320, 110}, {40, -200});
     coins->AddComponent<Platform::UI::CanvasGroup>();
     auto* coinText = TextPanel(*coins, {0.1f, 0.1f, 0.15f, 0.6f}, "0", 60);
