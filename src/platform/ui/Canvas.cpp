@@ -207,6 +207,11 @@ void Canvas::ForceUpdateCanvases() {
         if (canvases[i]->IsRootCanvas()) canvases[i]->Refresh();
 }
 
+void Canvas::ForceUpdateRoot() {
+    Canvas* root = RootCanvas();
+    if (root->IsActiveAndEnabled()) root->Refresh();
+}
+
 void Canvas::OnEnable() {
     EnabledCanvases().push_back(this);
     if (IsRootCanvas()) Refresh();

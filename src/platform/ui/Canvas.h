@@ -90,6 +90,8 @@ public:
 
     // Sets the scale and lays out every enabled root canvas now.
     static void ForceUpdateCanvases();
+    // The same for this canvas's root alone, while that root is enabled on an active object.
+    void ForceUpdateRoot();
     // The drawn sorting canvases, back to front; the list is cleared first.
     static void GetCanvasesInDrawOrder(std::vector<Canvas*>& canvases);
     // Whether sorting canvas a draws behind sorting canvas b.

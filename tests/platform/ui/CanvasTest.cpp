@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "support/PlatformTest.h"
 #include "support/VectorAssertions.h"
 
@@ -81,6 +82,24 @@ TEST_F(CanvasTest, TheLayoutFollowsTheScreenFromTheNextFrame) {
     canvas->GetTransform()->SetPosition({5, 5, 5});
     Canvas::ForceUpdateCanvases();
     EXPECT_TRUE(SpansFromTo(*stretched, {0, 0, 0}, {720, 1280, 0})) << "the canvas drives its own placement";
+}
+
+TEST_F(CanvasTest, AnImmediateLayoutRebuildLaysOutTheRootCanvasAboveTheRectAtOnce) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Canvas* nested = MakeCanvas("Nested", ObjectOf(canvas));
+    RectTransform* stretched = Stretched(nested);
+    canvas->SetScaleFactor(2);
+    Screen::SetResolution(720, 1280);
+    canvas->GetTransform()->SetPosition({5, 5, 5});
+    Platform::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(stretched);
+    EXPECT_TRUE(SpansFromTo(*stretched, {0, 0, 0}, {720, 1280, 0})) << "no frame needed";
+    EXPECT_TRUE(VectorNear(RectOf(ObjectOf(canvas))->GetRect().Size(), Vector2{360, 640}));
+
+    GameObject* loose = GameObject::CreateUI("Loose");
+    RectOf(loose)->SetSizeDelta({10, 10});
+    Platform::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(loose));
+    EXPECT_TRUE(VectorNear(RectOf(loose)->GetRect().Size(), Vector2{10, 10})) << "under no canvas nothing changes";
+    EXPECT_THROW(Platform::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(nullptr), Platform::ArgumentNullException);
 }
 
 TEST_F(CanvasTest, TheScalerFitsTheReferenceResolutionBetweenWidthAndHeightInLogSpace) {

@@ -1,0 +1,57 @@
+#include "sdk/core/tools/OstSafeAreaAdjuster.h"
+
+#include <algorithm>
+
+#include "platform/render/Screen.h"
+#include "platform/scene/GameObject.h"
+
+namespace Velmo::Ostrel::Tools {
+
+void OstSafeAreaAdjuster::Awake() {
+    _isInitScreenSizeSimulate = true;
+    Apply(0, 0);
+}
+
+Platform::RectTransform* OstSafeAreaAdjuster::PanelRectTrans() {
+    if (!_panelRectTrans) _panelRectTrans = dynamic_cast<Platform::RectTransform*>(GetTransform());
+    return _panelRectTrans.GetOrNull();
+}
+
+Platform::Rect OstSafeAreaAdjuster::SetSafeArea(float relative) const {
+    Platform::Rect area = Platform::Screen::SafeArea();
+    const float raised = area.height * relative;
+    area.y += raised;
+    area.height -= raised;
+    return area;
+}
+
+float OstSafeAreaAdjuster::GetHeightRate() const {
+    if (_screenHeight <= 0) return 1;
+    return std::clamp(_safeArea.height / static_cast<float>(_screenHeight), 0.0f, 1.0f);
+}
+
+void OstSafeAreaAdjuster::AdjustScale() {
+    const float k = GetHeightRate();
+    if (Platform::RectTransform* panel = PanelRectTrans()) panel->SetLocalScale({k, k, 1});
+}
+
+void OstSafeAreaAdjuster::Apply(float relativeSafeHeight, float /*relativeBannerHeight*/) {
+    if (_isInitScreenSizeSimulate) {
+        _safeArea = Platform::Screen::SafeArea();
+        _screenWidth = Platform::Screen::Width();
+        _screenHeight = Platform::Screen::Height();
+    }
+    if (!isBannerAreaDisabled) _safeArea = SetSafeArea(relativeSafeHeight);
+    Platform::RectTransform* panel = PanelRectTrans();
+    if (!panel) return;
+    const auto w = static_cast<float>(_screenWidth), h = static_cast<float>(_screenHeight);
+    panel->SetAnchorMin({_safeArea.x / w, isScaleForIphone ? 0.0f : _safeArea.y / h});
+    panel->SetAnchorMax({(_safeArea.x + _safeArea.width) / w, (_safeArea.y + _safeArea.height) / h});
+    if (!isAutoScale) return;
+    const Platform::Vector2 size = panel->GetRect().Size();
+    AdjustScale();
+    const float k = GetHeightRate();
+    panel->SetSizeDelta({size.x - k * size.x, size.y - k * size.y});
+}
+
+}  // namespace Velmo::Ostrel::Tools
