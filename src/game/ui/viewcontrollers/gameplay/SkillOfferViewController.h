@@ -1,0 +1,13 @@
+#pragma once
+// The popup that offers one use of a skill for coins or an advertisement; its view data is the
+// offered skill. Built so far: the screen type, through which the coin animations look for a
+// visible counter; its offers and template come with the popup's own work.
+
+#include "game/ingame/skill/SkillType.h"
+#include "kivo/systems/uisystem/ViewController.h"
+
+namespace ZuvodoRazidav::UI::ViewControllers::Gameplay {
+
+class SkillOfferViewController : public Kivo::Systems::UISystem::ViewController<InGame::Skill::SkillType> {};
+
+}  // namespace ZuvodoRazidav::UI::ViewControllers::Gameplay
