@@ -12,6 +12,7 @@
 #include "kivo/core/tools/pool/PooledList.h"
 #include "kivo/core/utilities/engine/PlayerLoopUtilities.h"
 #include "kivo/core/utilities/engine/Vector3Utilities.h"
+#include "platform/app/Engine.h"
 #include "platform/loop/LoopPhases.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Exceptions.h"
@@ -83,10 +84,11 @@ void SimpleParticleAttractor::StartAttracting(UIParticle* uiParticle, Platform::
 void SimpleParticleAttractor::Dispose() {
     if (!_isDisposed) KivoLogger::Method();
     _isDisposed = true;
-    if (_isHooked) {
+    // Without an engine there is no frame loop left to unhook from.
+    if (_isHooked && Platform::Engine::TryInstance()) {
         PlayerLoopUtilities::RemoveFromPlayerLoop(Platform::UpdateFunction::Bind<&SimpleParticleAttractor::Attract>(this));
-        _isHooked = false;
     }
+    _isHooked = false;
     ParticleDied.Clear();
     _targetParticleSystem = nullptr;
     _destinationTransform = nullptr;

@@ -56,6 +56,11 @@ protected:
         destination->SetPosition({10, 0, 0});
     }
 
+    void TearDown() override {
+        attractor.Dispose();
+        GameTest::TearDown();
+    }
+
     // A still system in world space whose live particles become the given ones (lifetimes and
     // ages as given, seeds from the system).
     ParticleSystem* MakeSystem(std::vector<Particle> particles) {

@@ -19,6 +19,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/task/DelayAwaiter.h"
+#include "platform/task/OperationCanceledException.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/vendors/uiparticles/UIParticle.h"
 
@@ -174,9 +175,15 @@ void CoinAnimationView::OnParticleDied(Utilities::SimpleParticleAttractor::Parti
 
 Platform::Task<> CoinAnimationView::EndPhase() {
     const Platform::Ref<CoinAnimationView> self(this);
-    if (EndDisplayDuration_ > 0)
-        co_await Platform::Delay(EndDisplayDuration_, Platform::DelayType::DeltaTime, Platform::Loop::Phase::Update,
-                                 GetCancellationTokenOnDestroy());
+    if (EndDisplayDuration_ > 0) {
+        try {
+            co_await Platform::Delay(EndDisplayDuration_, Platform::DelayType::DeltaTime, Platform::Loop::Phase::Update,
+                                     GetCancellationTokenOnDestroy());
+        } catch (const Platform::OperationCanceledException&) {
+            // Destroyed during the end display: the destruction has cancelled the handle.
+            co_return;
+        }
+    }
     if (CoinAnimationView* view = self.GetOrNull()) view->CompleteAndDestroy();
 }
 

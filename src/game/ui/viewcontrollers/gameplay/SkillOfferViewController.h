@@ -8,6 +8,9 @@
 
 namespace ZuvodoRazidav::UI::ViewControllers::Gameplay {
 
-class SkillOfferViewController : public Kivo::Systems::UISystem::ViewController<InGame::Skill::SkillType> {};
+class SkillOfferViewController : public Kivo::Systems::UISystem::ViewController<InGame::Skill::SkillType> {
+public:
+    void Initialize() override {}
+};
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Gameplay

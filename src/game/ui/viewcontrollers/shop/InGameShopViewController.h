@@ -7,6 +7,9 @@
 
 namespace ZuvodoRazidav::UI::ViewControllers::Shop {
 
-class InGameShopViewController : public Kivo::Systems::UISystem::ViewController<> {};
+class InGameShopViewController : public Kivo::Systems::UISystem::ViewController<> {
+public:
+    void Initialize() override {}
+};
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Shop
