@@ -305,6 +305,24 @@ TEST_F(CoinAnimationTest, FewerThanOneCoinShowsTheTotalAndCompletesAtOnce) {
     }
 }
 
+TEST_F(CoinAnimationTest, TheCountersButtonOpensTheShopUnlessItIsShownAndFollowsTheStoredCount) {
+    CoinCountView* withButton = MakeCounter(*UIAdmin::Canvas()->GetGameObject(), "WithButton");
+    auto* button = ZuvodoRazidav::UI::Common::TemplateParts::Button(*withButton->GetGameObject(), "Button", {0.5f, 0.5f},
+                                                                     {100, 100}, {}, {1, 1, 1, 1}, "", 20);
+    withButton->SetButton(button);
+    withButton->Initialize();
+    withButton->Initialize();
+    button->Press();
+    RunFrames(60);
+    EXPECT_TRUE(UIAdmin::IsVisible<Shop::ShopViewController>());
+    console.Clear();
+    button->Press();
+    RunFrames(60);
+    EXPECT_TRUE(console.ErrorTexts().empty()) << "one handler, and no second show of a visible shop";
+    Data().CoinCount.SetValue(321);
+    EXPECT_EQ(Text(withButton), "321");
+}
+
 TEST_F(CoinAnimationTest, TheHelperFliesIntoTheFirstVisibleScreenOfItsOrderOrLeavesTheCoinsPending) {
     struct Case {
         const char* name;
