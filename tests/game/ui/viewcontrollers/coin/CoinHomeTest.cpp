@@ -8,6 +8,7 @@
 #include "game/ui/viewcontrollers/home/HomeViewController.h"
 #include "kivo/core/tools/CompositeRichText.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
+#include "platform/audio/AudioTimeline.h"
 #include "platform/scene/FindObjects.h"
 #include "platform/scene/GameObject.h"
 
@@ -49,6 +50,10 @@ TEST_F(CoinHomeTest, OnTheHomeScreenGrantedCoinsFlyIntoItsCounterUpToTheNewBalan
     EXPECT_TRUE(Platform::FindObjectsOfType<CoinAnimationView>(true).empty());
     auto* text = counter->GetGameObject()->GetComponent<Kivo::Core::Tools::CompositeRichText>();
     EXPECT_EQ(text->GetText(), std::to_string(before + 40));
+    int impacts = 0;
+    for (const auto& entry : Platform::AudioTimeline::Entries())
+        if (entry.kind == Platform::AudioTimeline::Kind::Started && entry.clip == "coin_impact") ++impacts;
+    EXPECT_EQ(impacts, 1) << "the coins reached the counter, and the first one sounded";
 
     CoinCountView::Dev_PlayCoinAnimation();
     EXPECT_EQ(Platform::FindObjectsOfType<CoinAnimationView>(true).size(), 1u) << "the developer's fly-in of 10";
