@@ -22,8 +22,8 @@ bool SeesLayer(const Camera& camera, int layer) {
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(camera.CullingMask()) >> layer & 1u) != 0;
 }
 
-Vector2 OnScreen(const Camera* camera, const Transform& transform, const Vector3& local) {
-    const Vector3 world = transform.TransformPoint(local);
+Vector2 OnScreen(const Camera* camera, const Transform* transform, const Vector3& point) {
+    const Vector3 world = transform ? transform->TransformPoint(point) : point;
     if (!camera) return {world.x, world.y};
     const Vector3 screen = camera->WorldToScreenPoint(world);
     return {screen.x, screen.y};
@@ -35,19 +35,29 @@ Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b 
 
 void ParticleDrawing::Draw(Painter& painter, const ParticleSystem& system, const Camera* camera,
                            const Color& tint) {
+    Draw(painter, system, camera, tint, Placement{});
+}
+
+void ParticleDrawing::Draw(Painter& painter, const ParticleSystem& system, const Camera* camera,
+                           const Color& tint, const Placement& placement) {
     const Sprite* sprite = system.GetSprite().get();
     const Texture2D* texture = sprite ? sprite->texture.get() : nullptr;
     RectInt source;
     if (texture && !ToTexelRect(sprite->rect, *texture, source)) return;
-    const Transform& transform = *system.GetTransform();
+    const Transform* transform =
+        system.GetSimulationSpace() == ParticleSystem::SimulationSpace::Local ? system.GetTransform() : nullptr;
+    const Vector3& k = placement.scale;
+    auto place = [&](const Vector3& p) {
+        return Vector3{p.x * k.x + placement.offset.x, p.y * k.y + placement.offset.y, p.z * k.z + placement.offset.z};
+    };
     for (const ParticleSystem::Particle& particle : system.Particles()) {
         const Color color = Times(particle.color, tint);
         if (!(color.a > 0) || !(particle.size > 0)) continue;
         const float half = particle.size / 2;
         const Vector3& p = particle.position;
-        const Vector2 origin = OnScreen(camera, transform, {p.x - half, p.y - half, p.z});
-        const Vector2 across = OnScreen(camera, transform, {p.x + half, p.y - half, p.z});
-        const Vector2 up = OnScreen(camera, transform, {p.x - half, p.y + half, p.z});
+        const Vector2 origin = OnScreen(camera, transform, place({p.x - half, p.y - half, p.z}));
+        const Vector2 across = OnScreen(camera, transform, place({p.x + half, p.y - half, p.z}));
+        const Vector2 up = OnScreen(camera, transform, place({p.x - half, p.y + half, p.z}));
         const Quad quad{{origin, across, across + up - origin, up}};
         if (texture) painter.DrawTexture(quad, *texture, source, color);
         else painter.FillQuad(quad, color);

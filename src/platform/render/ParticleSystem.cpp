@@ -12,6 +12,7 @@
 #include "platform/render/RenderChanges.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Transform.h"
 
 namespace Platform {
 
@@ -45,8 +46,31 @@ void ParticleSystem::SetStartSize(float size) { _startSize = Checked(size, false
 void ParticleSystem::SetRateOverTime(float rate) { _rateOverTime = Checked(rate, false, "emission rate"); }
 
 void ParticleSystem::SetBurstCount(int count) {
-    if (count < 0) throw ArgumentException("The particle system's burst count must be 0 or more.");
-    _burstCount = count;
+    Burst burst = _burst;
+    burst.count = count;
+    SetBurst(burst);
+}
+
+void ParticleSystem::SetBurst(const Burst& burst) {
+    if (burst.count < 0) throw ArgumentException("The particle system's burst count must be 0 or more.");
+    if (burst.cycleCount < 1) throw ArgumentException("The particle system's burst cycle count must be 1 or more.");
+    Checked(burst.time, false, "burst time");
+    Checked(burst.repeatInterval, true, "burst interval");
+    _burst = burst;
+}
+
+int ParticleSystem::GetParticles(std::span<Particle> particles) const {
+    const std::size_t count = std::min(particles.size(), _particles.size());
+    std::copy_n(_particles.begin(), count, particles.begin());
+    return static_cast<int>(count);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> particles, int count) {
+    if (count < 0 || static_cast<std::size_t>(count) > particles.size())
+        throw ArgumentException("The particle count must lie between 0 and the particles given.");
+    const std::size_t kept = std::min(static_cast<std::size_t>(count), static_cast<std::size_t>(_maxParticles));
+    _particles.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(kept));
+    RenderChanges::Note();
 }
 
 void ParticleSystem::SetMaxParticles(int count) {
@@ -100,6 +124,7 @@ void ParticleSystem::Simulate(float deltaTime) {
         const float whole = std::floor(_emissionDebt);
         _emissionDebt -= whole;
         Emit(static_cast<int>(std::min(whole, static_cast<float>(_maxParticles))));
+        EmitDueBursts();
         if (_time < _duration) break;
         if (!_loop) {
             _emitting = false;
@@ -122,7 +147,18 @@ void ParticleSystem::Age(float deltaTime) {
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
-void ParticleSystem::StartCycle() { Emit(_burstCount); }
+void ParticleSystem::StartCycle() {
+    _burstsEmitted = 0;
+    EmitDueBursts();
+}
+
+void ParticleSystem::EmitDueBursts() {
+    while (_burstsEmitted < _burst.cycleCount &&
+           _burst.time + static_cast<float>(_burstsEmitted) * _burst.repeatInterval <= _time) {
+        Emit(_burst.count);
+        ++_burstsEmitted;
+    }
+}
 
 float ParticleSystem::NextRandom() {
     // xorshift32: fast, and plenty for where particles fly.
@@ -134,11 +170,15 @@ float ParticleSystem::NextRandom() {
 
 void ParticleSystem::Emit(int count) {
     const float cycle = _duration > 0 ? _time / _duration : 0;
+    const Vector3 origin =
+        _simulationSpace == SimulationSpace::Local ? Vector3{} : GetTransform()->TransformPoint(Vector3{});
     for (int i = 0; i < count && ParticleCount() < _maxParticles; ++i) {
         const float lifetime = _startLifetime.Evaluate(cycle, NextRandom());
         const float angle = NextRandom() * 2 * std::numbers::pi_v<float>;
         if (!(lifetime > 0) || !std::isfinite(lifetime)) continue;
         Particle particle;
+        particle.position = origin;
+        particle.randomSeed = _randomState;
         particle.velocity = Vector3{std::cos(angle), std::sin(angle), 0} * _startSpeed;
         particle.lifetime = lifetime;
         particle.size = _startSize;

@@ -8,7 +8,14 @@
 //
 // Time: the system advances in its Update by the frame's scaled time. A cycle lasts Duration
 // seconds; a looping system starts the next one at once, any other stops emitting at the end of
-// its first and is stopped once its last particle has died. Stop ends the emission at once and
+// its first and is stopped once its last particle has died. The cycle's burst emits its count at
+// its time and again every interval, cycle-count times in all (those inside the cycle); a burst
+// at time 0 is emitted by Play itself, so code that reads the particles right after Play sees it.
+//
+// Space: in Local space particles are kept in the object's space; in World (and Custom, which
+// has no custom transform here) they are emitted at the object's world position and kept in
+// world coordinates. Live particles can be copied out and written back (GetParticles,
+// SetParticles); each carries a random seed of its own, its identity while it lives. Stop ends the emission at once and
 // lets the live particles finish. A system with play on awake starts playing whenever it becomes
 // enabled on an active object; disabling it or deactivating its object clears and stops it.
 //
@@ -38,12 +45,27 @@ namespace Platform {
 class ParticleSystem : public Component, public SortingPlace {
 public:
     struct Particle {
-        Vector3 position;  // in the system's space
-        Vector3 velocity;  // units per second, in the system's space
+        Vector3 position;  // in the system's simulation space
+        Vector3 velocity;  // units per second, in the system's simulation space
         float age = 0;
         float lifetime = 0;
         float size = 0;
         Color color;
+        std::uint32_t randomSeed = 0;
+
+        float StartLifetime() const { return lifetime; }
+        float RemainingLifetime() const { return lifetime - age; }
+        void SetRemainingLifetime(float remaining) { age = lifetime - remaining; }
+    };
+
+    enum class SimulationSpace { Local = 0, World = 1, Custom = 2 };
+
+    // The cycle's emission burst.
+    struct Burst {
+        float time = 0;
+        int count = 0;
+        int cycleCount = 1;
+        float repeatInterval = 0.01f;
     };
 
     // Duration and rates must be finite; the duration above 0, the rest 0 or more (else
@@ -65,8 +87,14 @@ public:
     // Particles emitted per second of the cycle, and all at once when it starts.
     float RateOverTime() const { return _rateOverTime; }
     void SetRateOverTime(float rate);
-    int BurstCount() const { return _burstCount; }
+    int BurstCount() const { return _burst.count; }
     void SetBurstCount(int count);
+    // Time finite and 0 or more, count 0 or more, cycle count 1 or more, interval finite and above
+    // 0 (else ArgumentException).
+    const Burst& GetBurst() const { return _burst; }
+    void SetBurst(const Burst& burst);
+    SimulationSpace GetSimulationSpace() const { return _simulationSpace; }
+    void SetSimulationSpace(SimulationSpace space) { _simulationSpace = space; }
     // The most particles alive at once; emission waits while they are all in use.
     int MaxParticles() const { return _maxParticles; }
     void SetMaxParticles(int count);
@@ -92,6 +120,12 @@ public:
     float Time() const { return _time; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     std::span<const Particle> Particles() const { return _particles; }
+    // Copies the live particles into the front of `particles` (as many as fit); the number copied.
+    int GetParticles(std::span<Particle> particles) const;
+    // The live particles become the first `count` of `particles` (at most MaxParticles; a
+    // negative count or one beyond the span throws ArgumentException). Allocates nothing once the
+    // buffer has grown to MaxParticles.
+    void SetParticles(std::span<const Particle> particles, int count);
 
     // The systems enabled on active objects, in the order they were enabled. The view is valid
     // until a system is enabled or disabled.
@@ -107,6 +141,8 @@ private:
     void Age(float deltaTime);
     void Emit(int count);
     void StartCycle();
+    // Emits every repetition of the burst due by the cycle's current time.
+    void EmitDueBursts();
     // Uniform in 0..1.
     float NextRandom();
 
@@ -118,7 +154,8 @@ private:
     float _startSize = 1;
     Color _startColor{1, 1, 1, 1};
     float _rateOverTime = 10;
-    int _burstCount = 0;
+    Burst _burst;
+    SimulationSpace _simulationSpace = SimulationSpace::Local;
     int _maxParticles = 1000;
     std::shared_ptr<const Sprite> _sprite;
     bool _rendererEnabled = true;
@@ -128,6 +165,8 @@ private:
     float _time = 0;
     // Particles owed by the rate but not yet emitted, as a fraction.
     float _emissionDebt = 0;
+    // Repetitions of the burst emitted in the current cycle.
+    int _burstsEmitted = 0;
     std::uint32_t _randomState = 1;
     std::vector<Particle> _particles;
 };

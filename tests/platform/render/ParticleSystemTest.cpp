@@ -255,3 +255,74 @@ TEST_F(ParticleSystemTest, SimulatingAllocatesNothingOnceTheBufferHasGrown) {
 }
 
 }  // namespace
+
+TEST_F(ParticleSystemTest, ABurstRepeatsItsCountEveryIntervalForItsCyclesAndOneAtTimeZeroComesWithPlay) {
+    ParticleSystem* system = MakeSystem(0);
+    system->SetStartLifetime(10.0f);
+    system->SetDuration(1);
+    system->SetBurst({0, 2, 3, 0.3f});
+    system->Play();
+    EXPECT_EQ(system->ParticleCount(), 2) << "the first repetition is there before any frame";
+    const int expected[] = {2, 2, 4, 4, 4, 6, 6, 6, 6, 6};
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames(1, 0.1);
+        EXPECT_EQ(system->ParticleCount(), expected[frame]) << "after " << frame + 1 << " tenths";
+    }
+    const ParticleSystem::Burst late{0.5f, 1, 1, 0.1f};
+    system->SetBurst(late);
+    system->Play();
+    EXPECT_EQ(system->ParticleCount(), 0) << "a burst after time 0 waits for its time";
+    Seconds(0.5);
+    EXPECT_EQ(system->ParticleCount(), 1);
+}
+
+TEST_F(ParticleSystemTest, ABurstOutsideItsLimitsIsRefused) {
+    ParticleSystem* system = MakeSystem();
+    const ParticleSystem::Burst refused[] = {
+        {-1, 1, 1, 0.1f}, {std::numeric_limits<float>::infinity(), 1, 1, 0.1f}, {0, -1, 1, 0.1f},
+        {0, 1, 0, 0.1f},  {0, 1, 1, 0},                                           {0, 1, 1, std::nanf("")},
+    };
+    for (const ParticleSystem::Burst& burst : refused)
+        EXPECT_THROW(system->SetBurst(burst), Platform::ArgumentException)
+            << burst.time << " " << burst.count << " " << burst.cycleCount << " " << burst.repeatInterval;
+    EXPECT_EQ(system->GetBurst().count, 1) << "the old burst stays";
+}
+
+TEST_F(ParticleSystemTest, LiveParticlesAreCopiedOutAndWrittenBackEachWithASeedOfItsOwn) {
+    ParticleSystem* system = MakeSystem(5);
+    system->SetStartLifetime(2.0f);
+    system->Play();
+    std::vector<ParticleSystem::Particle> copy(8);
+    ASSERT_EQ(system->GetParticles(copy), 5);
+    std::vector<std::uint32_t> seeds;
+    for (int i = 0; i < 5; ++i) seeds.push_back(copy[static_cast<std::size_t>(i)].randomSeed);
+    std::ranges::sort(seeds);
+    EXPECT_EQ(std::ranges::unique(seeds).begin(), seeds.end()) << "no two seeds alike";
+    EXPECT_FLOAT_EQ(copy[0].RemainingLifetime(), 2.0f);
+
+    copy[0].position = {3, 4, 0};
+    copy[1].SetRemainingLifetime(0.05f);
+    system->SetParticles(copy, 2);
+    ASSERT_EQ(system->ParticleCount(), 2) << "the count written back is the system's";
+    EXPECT_EQ(system->Particles()[0].position, (Platform::Vector3{3, 4, 0}));
+    EXPECT_EQ(system->Particles()[0].randomSeed, copy[0].randomSeed);
+    RunFrames(1, 0.1);
+    EXPECT_EQ(system->ParticleCount(), 1) << "the shortened one has died";
+    EXPECT_FLOAT_EQ(system->Particles()[0].StartLifetime(), 2.0f);
+
+    EXPECT_THROW(system->SetParticles(copy, 9), Platform::ArgumentException);
+    EXPECT_THROW(system->SetParticles(copy, -1), Platform::ArgumentException);
+}
+
+TEST_F(ParticleSystemTest, InWorldSpaceParticlesStartAtTheObjectsWorldPositionAndStayWhenItMoves) {
+    using Space = ParticleSystem::SimulationSpace;
+    for (Space space : {Space::Local, Space::World, Space::Custom}) {
+        ParticleSystem* system = MakeSystem();
+        system->SetSimulationSpace(space);
+        system->GetTransform()->SetPosition({5, 6, 0});
+        system->Play();
+        const Platform::Vector3 expected = space == Space::Local ? Platform::Vector3{} : Platform::Vector3{5, 6, 0};
+        EXPECT_EQ(system->Particles()[0].position, expected) << static_cast<int>(space);
+        Platform::Destroy(system->GetGameObject());
+    }
+}

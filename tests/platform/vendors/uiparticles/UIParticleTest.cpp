@@ -74,3 +74,35 @@ TEST_F(UIParticleTest, PlayAndStopReachEveryLiveSystemOfTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIParticleTest, ItDrawsPositionsInUnitsOfItsScaleAndInRelativeModeFromItsOwnPlace) {
+    struct Case {
+        const char* name;
+        UIParticle::PositionMode mode;
+        int x;
+    };
+    const Case cases[] = {{"absolute", UIParticle::PositionMode::Absolute, 50},
+                          {"relative: shifted by (k - 1) times the way from the component to the system",
+                           UIParticle::PositionMode::Relative, 60}};
+    for (const Case& c : cases) {
+        GameObject* canvas = MakeOverlayCanvas()->GetGameObject();
+        UIParticle* particle = MakeParticle(canvas);
+        ParticleSystem* system = particle->Particles()[0].Get();
+        system->GetTransform()->SetLocalPosition({10, 0, 0});
+        system->SetSimulationSpace(ParticleSystem::SimulationSpace::World);
+        particle->SetScale3D({2, 2, 2});
+        particle->SetPositionMode(c.mode);
+        EXPECT_EQ(particle->ParentScale(), (Platform::Vector3{1, 1, 1})) << "the overlay canvas at scale 1";
+        std::vector<ParticleSystem::Particle> live(1);
+        system->GetParticles(live);
+        live[0].position = {25, 25, 0};
+        system->SetParticles(live, 1);
+        EXPECT_EQ(Render().GetPixel(c.x, 50), Byte(Red)) << c.name;
+        EXPECT_EQ(Render().GetPixel(c.x - 25, 50), Byte(Backdrop)) << c.name << ": twice the 20 units wide";
+        Platform::DestroyImmediate(canvas);
+    }
+}
+
+}  // namespace

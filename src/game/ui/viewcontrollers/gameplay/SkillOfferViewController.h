@@ -1,7 +1,8 @@
 #pragma once
-// The popup a skill button opens when its skill has no use left; its view data is the offered
-// skill. Built so far: the screen type, through which the skill buttons show it; its offers,
-// flying icon and template come with the popup's own work.
+// The popup a skill button opens when its skill has no use left, offering one use for coins or an
+// advertisement; its view data is the offered skill. Built so far: the screen type, through which
+// the skill buttons show it and the coin animations look for a visible counter; its offers, flying
+// icon and template come with the popup's own work.
 
 #include "game/ingame/skill/SkillType.h"
 #include "kivo/systems/uisystem/ViewController.h"

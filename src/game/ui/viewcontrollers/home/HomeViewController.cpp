@@ -80,6 +80,11 @@ void HomeViewController::Initialize() {
     }
 }
 
+Kivo::Systems::TweenSystem::Main::TweenHandle HomeViewController::PlayCoinAnimation(int increment,
+                                                                                   Platform::Transform* iconTransform) {
+    return CoinCountView_->IncreaseWithAnimation(increment, iconTransform, true);
+}
+
 void HomeViewController::OpenSettings() { Kivo::Systems::UISystem::UIAdmin::Show<Settings::SettingsViewController>(); }
 
 void HomeViewController::ShowAfterSplashSequence(bool showAfterSplash) {

@@ -56,6 +56,8 @@ public:
     // The background instance is replaced by a new one of the template (none: only removed).
     void ReplaceBackground(const std::shared_ptr<const Platform::Prefab>& backgroundTemplate);
 
+    // Flies increment coins from iconTransform into the home screen's counter, with the amount.
+    Kivo::Systems::TweenSystem::Main::TweenHandle PlayCoinAnimation(int increment, Platform::Transform* iconTransform);
     void TryModifyEveryPostShow(Kivo::Systems::UISystem::ViewControllerBase* viewController) override;
 
     Common::PlayButtonComponent* PlayButton() const { return PlayButton_.GetOrNull(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The coin shop opened from a level when the player cannot pay a skill. Built so far: the screen
-// type, through which the skill buttons show it; its offers and template come with the shop
-// screens.
+// type, through which the skill buttons show it and the coin animations look for a visible
+// counter; its offers and template come with the shop screens.
 
 #include "kivo/systems/uisystem/ViewController.h"
 

@@ -1,0 +1,44 @@
+#include "game/ui/viewcontrollers/coin/RewardedCoinHelper.h"
+
+#include <utility>
+
+#include "game/config/EconomyConfig.h"
+#include "game/config/GameConfig.h"
+#include "game/main/Ads.h"
+#include "game/main/Game.h"
+#include "game/persistentdata/PersistentDataHandler.h"
+#include "game/ui/viewcontrollers/coin/CoinCountView.h"
+#include "kivo/systems/ostrel/helpers/AdResult.h"
+
+namespace ZuvodoRazidav::UI::ViewControllers::Coin {
+
+namespace {
+
+constexpr const char* Reason = "claim_coin_with_rewarded";
+
+int RewardedCoinAmount() {
+    static const Config::EconomyConfig defaults;
+    const auto& config = Main::Game::Config();
+    return (config && config->EconomyConfig() ? *config->EconomyConfig() : defaults).RewardedCoinAmount().Resolve();
+}
+
+}  // namespace
+
+void RewardedCoinHelper::ClaimCoinWithRewarded(const std::string& screen, CoinCountView* coinCountView,
+                                               Platform::Transform* startPoint, std::function<void()> onSuccess) {
+    Main::Ads::ShowRewarded(
+        screen, Reason,
+        [view = Platform::Ref<CoinCountView>(coinCountView), start = Platform::Ref<Platform::Transform>(startPoint),
+         onSuccess = std::move(onSuccess)](const Kivo::Systems::Ostrel::Helpers::AdResult& result) {
+            if (!result.IsSuccess()) return;
+            PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
+            if (!data) return;
+            data->RewardedCoinDailyLimit.Edit([](int& left) { left -= 1; });
+            const int amount = RewardedCoinAmount();
+            data->ChangeCoin(amount, Reason, true);
+            if (CoinCountView* counter = view.GetOrNull()) counter->IncreaseWithAnimation(amount, start.GetOrNull(), false);
+            if (onSuccess) onSuccess();
+        });
+}
+
+}  // namespace ZuvodoRazidav::UI::ViewControllers::Coin
