@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/ui/common/ActivatorContainer.h"
 #include "game/ui/common/EnterScreenViewControllerChild.h"
 #include "game/ui/common/PlayButtonComponent.h"
 #include "game/ui/viewcontrollers/coin/CoinCountView.h"
@@ -57,6 +58,8 @@ public:
     void ReplaceBackground(const std::shared_ptr<const Platform::Prefab>& backgroundTemplate);
 
     void TryModifyEveryPostShow(Kivo::Systems::UISystem::ViewControllerBase* viewController) override;
+    // Lays both activator stacks out again (an activator was shown or hidden).
+    void ArrangeActivators();
 
     Common::PlayButtonComponent* PlayButton() const { return PlayButton_.GetOrNull(); }
     const std::vector<Platform::Ref<Common::EnterScreenViewControllerChild>>& EnterScreenViews() const {
@@ -77,6 +80,7 @@ public:
     void SetFadeInTweenSettings(Kivo::Systems::TweenSystem::TweenSettings settings) { FadeInTweenSettings_ = settings; }
     void SetBackgroundParent(Platform::Transform* parent) { BackgroundParent_ = parent; }
     void SetCoinCountView(Coin::CoinCountView* view) { CoinCountView_ = view; }
+    void SetActivatorContainer(Common::ActivatorContainer* container) { ActivatorContainer_ = container; }
 
 private:
     void OpenSettings();
@@ -93,6 +97,7 @@ private:
     Kivo::Systems::TweenSystem::TweenSettings FadeInTweenSettings_ = Kivo::Systems::TweenSystem::TweenSettings::Default();
     Platform::Ref<Platform::Transform> BackgroundParent_;
     Platform::Ref<Coin::CoinCountView> CoinCountView_;
+    Platform::Ref<Common::ActivatorContainer> ActivatorContainer_;
 
     std::vector<Platform::Ref<Common::EnterScreenViewControllerChild>> _enterScreenViews;
 };
