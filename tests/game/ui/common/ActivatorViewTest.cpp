@@ -138,8 +138,8 @@ TEST_F(ActivatorViewTest, AFillReachingTheEndCelebratesAndANewerFillCancelsTheEa
     EXPECT_FLOAT_EQ(ring->Ratio(), 1);
     EXPECT_EQ(IconX(), Celebrated);
 
-    icon->SetLocalPosition({});
     Seconds(2);
+    icon->SetLocalPosition({});
     view->CircularProgressTween(0.2f, 1);
     Seconds(0.5);
     view->CircularProgressTween(0.3f, 0.5f);

@@ -88,7 +88,10 @@ TEST_F(ClockTest, APauseHoldsTextAndHandUntilResumed) {
     Seconds(2);
     EXPECT_EQ(text->GetText(), "01:28");
     clock->Pause();
+    // The step already under way ends; no new one starts.
+    Seconds(1);
     const float turned = HandClockwise();
+    EXPECT_NEAR(turned, 45, 0.01f);
     Seconds(3);
     EXPECT_EQ(text->GetText(), "01:28");
     EXPECT_FLOAT_EQ(HandClockwise(), turned);
