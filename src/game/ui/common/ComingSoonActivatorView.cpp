@@ -3,8 +3,11 @@
 #include <string>
 
 #include "game/main/Game.h"
+#include "game/meta/eliterounds/EliteRoundsComingSoonViewController.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "game/ui/viewcontrollers/ComingSoonViewController.h"
+#include "kivo/systems/uisystem/UIAdmin.h"
 
 namespace ZuvodoRazidav::UI::Common {
 
@@ -40,8 +43,11 @@ void ComingSoonActivatorView::Initialize() {
 }
 
 void ComingSoonActivatorView::ShowComingSoon() {
-    // The two coming-soon popups come with the popups' own work; until then a tap only traces.
-    Kivo::Core::Logging::KivoLogger::Method();
+    using Kivo::Systems::UISystem::UIAdmin;
+    if (EliteRoundsEvent::IsActive())
+        UIAdmin::Show<ViewControllers::ComingSoonViewController>();
+    else
+        UIAdmin::Show<Meta::EliteRounds::EliteRoundsComingSoonViewController>();
 }
 
 }  // namespace ZuvodoRazidav::UI::Common
