@@ -12,6 +12,8 @@ namespace {
 
 using PixelBlend::Unpack;
 
+constexpr std::int64_t FixedOne = std::int64_t{1} << 16;
+
 // The pixels [x0, x1) of row y narrowed to those whose texels (x + offsetX, y + offsetY) lie in
 // [0, width) × [0, height) of a source; false when none do.
 bool ShiftedSpan(int y, int& x0, int& x1, int offsetX, int offsetY, int width, int height) {
@@ -78,9 +80,9 @@ bool Inked(const TexturePaint& paint, const TexelPair& ty, const PixelSpans::Col
     return begin < end;
 }
 
-// The paint's walk through its source along row y from pixel x0, stepped exactly as
-// FixedCoordinate steps it.
-PixelSpans::TexelWalk WalkFrom(const TexturePaint& paint, int x0, int y) {
+// The paint's walk through its source along row y from pixel begin, stepped exactly as
+// FixedCoordinate steps it from the row's first pixel x0.
+PixelSpans::TexelWalk WalkFrom(const TexturePaint& paint, int x0, int y, int begin) {
     PixelSpans::TexelWalk walk{};
     walk.u = FixedCoordinate::ToFixed(paint.mapping.U(x0, y));
     walk.du = FixedCoordinate::ToFixed(paint.mapping.UStep());
@@ -91,6 +93,8 @@ PixelSpans::TexelWalk WalkFrom(const TexturePaint& paint, int x0, int y) {
     walk.bottom = paint.bottom;
     walk.top = paint.top;
     walk.stride = paint.stride;
+    walk.u += walk.du * (begin - x0);
+    walk.v += walk.dv * (begin - x0);
     return walk;
 }
 
@@ -220,58 +224,68 @@ void BandRasterizer::Paint(const FillPaint& paint, const RectInt& clip, RenderTa
 }
 
 void BandRasterizer::Paint(const TexturePaint& paint, const RectInt& clip, RenderTarget& target) {
+    _columnsValid = false;
+    paint.scan.Each(clip, [&](int y, int x0, int x1) { TextureRow(paint, y, x0, x1, x0, x1, target); });
+}
+
+void BandRasterizer::Paint(const RadialFillPaint& paint, const RectInt& clip, RenderTarget& target) {
+    _columnsValid = false;
+    paint.texture.scan.Each(clip, [&](int y, int x0, int x1) {
+        int spans[4];
+        const int count = paint.wedge.RowSpans(y, x0, x1, spans);
+        for (int i = 0; i < count; ++i) TextureRow(paint.texture, y, x0, x1, spans[2 * i], spans[2 * i + 1], target);
+    });
+}
+
+void BandRasterizer::TextureRow(const TexturePaint& paint, int y, int x0, int x1, int begin, int end,
+                                RenderTarget& target) {
     Color32* samples = _samples.data();
     switch (paint.path) {
-        case TexturePaint::Path::Shifted:
-            paint.scan.Each(clip, [&](int y, int x0, int x1) {
-                // Texel indices relative to the source rectangle's corner, so it bounds them.
-                if (!ShiftedSpan(y, x0, x1, paint.offsetX - paint.left, paint.offsetY - paint.bottom,
-                                 paint.right - paint.left + 1, paint.top - paint.bottom + 1))
-                    return;
-                const Color32* texels =
-                    paint.texels + static_cast<std::ptrdiff_t>(y + paint.offsetY) * paint.stride + paint.offsetX + x0;
-                Put(paint, target.Row(y) + x0, texels, samples, x1 - x0);
-            });
+        case TexturePaint::Path::Shifted: {
+            // Texel indices relative to the source rectangle's corner, so it bounds them.
+            if (!ShiftedSpan(y, begin, end, paint.offsetX - paint.left, paint.offsetY - paint.bottom,
+                             paint.right - paint.left + 1, paint.top - paint.bottom + 1))
+                return;
+            const Color32* texels =
+                paint.texels + static_cast<std::ptrdiff_t>(y + paint.offsetY) * paint.stride + paint.offsetX + begin;
+            Put(paint, target.Row(y) + begin, texels, samples, end - begin);
             return;
-        case TexturePaint::Path::Upright:
-            _columnsValid = false;
-            paint.scan.Each(clip, [&](int y, int x0, int x1) {
-                const TexelPair ty =
-                    TexelPair::At(FixedCoordinate::ToFixed(paint.mapping.V(x0, y)),
-                                  FixedCoordinate::Texel(paint.bottom), FixedCoordinate::Texel(paint.top));
-                const PixelSpans::Column* columns = ColumnsFor(paint, y, x0, x1);
-                int begin = 0, end = x1 - x0;
-                if (paint.ink && !Inked(paint, ty, columns, begin, end)) return;
-                Color32* row = target.Row(y) + x0 + begin;
-                // Opaque samples that need no tint go straight onto the row.
-                Color32* out = paint.opaque && !paint.tinted ? row : samples;
-                PixelSpans::SampleColumns(paint.texels + static_cast<std::ptrdiff_t>(ty.first) * paint.stride,
-                                          paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride,
-                                          ty.weight, columns + begin, out, end - begin);
-                Put(paint, row, out, samples, end - begin);
-            });
+        }
+        case TexturePaint::Path::Upright: {
+            const TexelPair ty = TexelPair::At(FixedCoordinate::ToFixed(paint.mapping.V(x0, y)),
+                                               FixedCoordinate::Texel(paint.bottom), FixedCoordinate::Texel(paint.top));
+            // Columns from the row's own start, so every row of the draw shares them.
+            const PixelSpans::Column* columns = ColumnsFor(paint, y, x0, x1);
+            int first = begin - x0, last = end - x0;
+            if (paint.ink && !Inked(paint, ty, columns, first, last)) return;
+            Color32* row = target.Row(y) + x0 + first;
+            // Opaque samples that need no tint go straight onto the row.
+            Color32* out = paint.opaque && !paint.tinted ? row : samples;
+            PixelSpans::SampleColumns(paint.texels + static_cast<std::ptrdiff_t>(ty.first) * paint.stride,
+                                      paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride, ty.weight,
+                                      columns + first, out, last - first);
+            Put(paint, row, out, samples, last - first);
             return;
-        case TexturePaint::Path::Unscaled:
-            paint.scan.Each(clip, [&](int y, int x0, int x1) {
-                const TexelPair ty =
-                    TexelPair::At(FixedCoordinate::ToFixed(paint.mapping.V(x0, y)),
-                                  FixedCoordinate::Texel(paint.bottom), FixedCoordinate::Texel(paint.top));
-                Color32* row = target.Row(y) + x0;
-                Color32* out = paint.opaque && !paint.tinted ? row : samples;
-                SampleUnscaled(paint, paint.texels + static_cast<std::ptrdiff_t>(ty.first) * paint.stride,
-                               paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride, ty.weight,
-                               FixedCoordinate::ToFixed(paint.mapping.U(x0, y)), out, x1 - x0);
-                Put(paint, row, out, samples, x1 - x0);
-            });
+        }
+        case TexturePaint::Path::Unscaled: {
+            const TexelPair ty = TexelPair::At(FixedCoordinate::ToFixed(paint.mapping.V(begin, y)),
+                                               FixedCoordinate::Texel(paint.bottom), FixedCoordinate::Texel(paint.top));
+            Color32* row = target.Row(y) + begin;
+            Color32* out = paint.opaque && !paint.tinted ? row : samples;
+            SampleUnscaled(paint, paint.texels + static_cast<std::ptrdiff_t>(ty.first) * paint.stride,
+                           paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride, ty.weight,
+                           FixedCoordinate::ToFixed(paint.mapping.U(x0, y)) + (begin - x0) * FixedOne, out,
+                           end - begin);
+            Put(paint, row, out, samples, end - begin);
             return;
-        case TexturePaint::Path::Affine:
-            paint.scan.Each(clip, [&](int y, int x0, int x1) {
-                const PixelSpans::ScatteredTexels texels{_lower.data(), _upper.data(), _right.data(), _up.data()};
-                PixelSpans::Scatter(WalkFrom(paint, x0, y), texels, x1 - x0);
-                PixelSpans::SampleScattered(paint.texels, texels, samples, x1 - x0);
-                Put(paint, target.Row(y) + x0, samples, samples, x1 - x0);
-            });
+        }
+        case TexturePaint::Path::Affine: {
+            const PixelSpans::ScatteredTexels texels{_lower.data(), _upper.data(), _right.data(), _up.data()};
+            PixelSpans::Scatter(WalkFrom(paint, x0, y, begin), texels, end - begin);
+            PixelSpans::SampleScattered(paint.texels, texels, samples, end - begin);
+            Put(paint, target.Row(y) + begin, samples, samples, end - begin);
             return;
+        }
     }
 }
 

@@ -32,6 +32,10 @@ private:
     void Paint(const TexturePaint& paint, const RectInt& clip, RenderTarget& target);
     void Paint(const MaskPaint& paint, const RectInt& clip, RenderTarget& target);
     void Paint(const CircleMaskPaint& paint, const RectInt& clip, RenderTarget& target);
+    void Paint(const RadialFillPaint& paint, const RectInt& clip, RenderTarget& target);
+
+    // The pixels [begin, end) of row y of a texture draw whose row inside its quad is [x0, x1).
+    void TextureRow(const TexturePaint& paint, int y, int x0, int x1, int begin, int end, RenderTarget& target);
 
     // The upright draw's columns for pixels [x0, x1), kept from the first row of the draw that
     // starts at x0; returns those from x0 on.

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/render/CircleMaskShader.h"
 #include "platform/render/Painter.h"
+#include "platform/render/RadialFillShader.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TexelRect.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/TextUnderlayDrawing.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/GameObject.h"
@@ -88,6 +91,11 @@ bool CanvasDrawer::Placement::Upright() const {
     return std::abs(right.y) <= scale * 1e-6f && std::abs(up.x) <= scale * 1e-6f;
 }
 
+CanvasDrawer::CanvasDrawer() = default;
+CanvasDrawer::~CanvasDrawer() = default;
+CanvasDrawer::CanvasDrawer(CanvasDrawer&&) noexcept = default;
+CanvasDrawer& CanvasDrawer::operator=(CanvasDrawer&&) noexcept = default;
+
 CanvasDrawer::Placement CanvasDrawer::Placement::Of(const RectTransform& rect, const Camera* camera) {
     const Rect area = rect.GetRect();
     auto screen = [&](float x, float y) {
@@ -143,7 +151,10 @@ void CanvasDrawer::DrawGraphic(Painter& painter, const UI::Graphic& graphic, con
     if (material.Name() == CircleMaskShader::Name) {
         DrawCircleMask(painter, material, placement, color);
     } else if (const auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
-        DrawImage(painter, *image, canvas, placement, color);
+        if (material.Name() == RadialFillShader::Name)
+            DrawRadialFill(painter, *image, placement, color);
+        else
+            DrawImage(painter, *image, canvas, placement, color);
     } else if (const auto* raw = dynamic_cast<const UI::RawImage*>(&graphic)) {
         DrawRawImage(painter, *raw, placement, color);
     } else if (const auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
@@ -219,6 +230,25 @@ void CanvasDrawer::DrawCircleMask(Painter& painter, const Material& material, co
                            {background.r * color.r, background.g * color.g, background.b * color.b,
                             background.a * color.a},
                            circles);
+}
+
+void CanvasDrawer::DrawRadialFill(Painter& painter, const UI::Image& image, const Placement& placement,
+                                  const Color& color) {
+    const Sprite* sprite = image.GetSprite();
+    const Texture2D* texture = sprite ? sprite->texture.get() : nullptr;
+    RectInt source{0, 0, 1, 1};
+    if (texture && !ToTexelRect(sprite->rect, *texture, source)) return;
+    if (!texture) {
+        // Without a sprite the image is its colour: one white texel tinted by it.
+        if (!_white) {
+            _white = std::make_unique<Texture2D>(1, 1);
+            _white->SetPixel(0, 0, {1, 1, 1, 1});
+            _white->Apply();
+        }
+        texture = _white.get();
+    }
+    const float amount = image.GetMaterial().GetFloat(RadialFillShader::FillAmount);
+    painter.DrawRadialFill(placement.Whole(), *texture, source, color, amount);
 }
 
 void CanvasDrawer::DrawRawImage(Painter& painter, const UI::RawImage& image, const Placement& placement,

@@ -19,9 +19,14 @@
 //   circle mask  Any graphic whose material is the circle mask (CircleMaskShader.h): the
 //              rectangle in the material's background colour times the graphic's, with the
 //              material's circles cut out.
+//   radial fill  An image whose material is the radial-fill shader (RadialFillShader.h): its
+//              picture (or, without a sprite, its colour) stretched over the rectangle, on the
+//              wedge the material's fill amount keeps only.
 //   other      What the graphic draws itself (Graphic::DrawSelf); nothing for a plain graphic.
 // A graphic under rectangle masks (ui/RectMask2D.h) is drawn only in the pixels all of them hold.
 // Drawing allocates nothing once the text buffers have grown.
+
+#include <memory>
 
 #include "platform/math/Vector2.h"
 #include "platform/render/Color.h"
@@ -47,6 +52,11 @@ class Text;
 
 class CanvasDrawer {
 public:
+    CanvasDrawer();
+    ~CanvasDrawer();
+    CanvasDrawer(CanvasDrawer&&) noexcept;
+    CanvasDrawer& operator=(CanvasDrawer&&) noexcept;
+
     void Draw(Painter& painter, UI::Canvas& sortingCanvas);
 
 private:
@@ -76,11 +86,13 @@ private:
     void DrawFilled(Painter& painter, const UI::Image& image, const Texture2D* texture, const RectInt& source,
                     const Placement& placement, const Color& color);
     void DrawCircleMask(Painter& painter, const Material& material, const Placement& placement, const Color& color);
+    void DrawRadialFill(Painter& painter, const UI::Image& image, const Placement& placement, const Color& color);
     void DrawRawImage(Painter& painter, const UI::RawImage& image, const Placement& placement,
                       const Color& color);
     void DrawText(Painter& painter, const UI::Text& text, const Placement& placement);
 
     TextGenerator _text;
+    std::unique_ptr<Texture2D> _white;
 };
 
 }  // namespace Platform

@@ -29,13 +29,14 @@ void CommandPainter::Fill(const Quad& quad, const RectInt& clip, const Color& co
     SubmitScanned(paint.scan, clip, paint);
 }
 
-void CommandPainter::Texture(const Quad& quad, const RectInt& clip, const Texture2D& texture, const RectInt& source,
-                             const Color& tint) {
-    TexturePaint paint{};
+bool CommandPainter::TexturePaintOf(const Quad& quad, const Texture2D& texture, const RectInt& source,
+                                    const Color& tint, TexturePaint& paint) {
+    paint = TexturePaint{};
     paint.tint = Tint::Of(tint);
-    if (paint.tint.a == 0) return;
-    if (!paint.mapping.Setup(quad, float(source.x), float(source.y), float(source.width), float(source.height))) return;
-    if (!paint.scan.Setup(quad)) return;
+    if (paint.tint.a == 0) return false;
+    if (!paint.mapping.Setup(quad, float(source.x), float(source.y), float(source.width), float(source.height)))
+        return false;
+    if (!paint.scan.Setup(quad)) return false;
     paint.texels = texture.PremultipliedTexels();
     paint.stride = texture.Width();
     paint.left = source.x;
@@ -53,7 +54,19 @@ void CommandPainter::Texture(const Quad& quad, const RectInt& clip, const Textur
         paint.path = TexturePaint::Path::Upright;
     else
         paint.path = TexturePaint::Path::Affine;
-    SubmitScanned(paint.scan, clip, paint);
+    return true;
+}
+
+void CommandPainter::Texture(const Quad& quad, const RectInt& clip, const Texture2D& texture, const RectInt& source,
+                             const Color& tint) {
+    TexturePaint paint;
+    if (TexturePaintOf(quad, texture, source, tint, paint)) SubmitScanned(paint.scan, clip, paint);
+}
+
+void CommandPainter::RadialFill(const Quad& quad, const RectInt& clip, const Texture2D& texture, const RectInt& source,
+                                const Color& tint, const RadialWedge& wedge) {
+    RadialFillPaint paint{TexturePaint{}, wedge};
+    if (TexturePaintOf(quad, texture, source, tint, paint.texture)) SubmitScanned(paint.texture.scan, clip, paint);
 }
 
 void CommandPainter::Mask(const Quad& quad, const RectInt& clip, const AlphaMask& mask, const Color& color) {

@@ -20,8 +20,13 @@ protected:
                  const Color& tint) override;
     void Mask(const Quad& quad, const RectInt& clip, const AlphaMask& mask, const Color& color) override;
     void CircleMask(const Quad& quad, const RectInt& clip, const Color& color, const CircleHoles& holes) override;
+    void RadialFill(const Quad& quad, const RectInt& clip, const Texture2D& texture, const RectInt& source,
+                    const Color& tint, const RadialWedge& wedge) override;
 
 private:
+    // The texture's paint over the quad; false when it draws nothing.
+    static bool TexturePaintOf(const Quad& quad, const Texture2D& texture, const RectInt& source, const Color& tint,
+                               TexturePaint& paint);
     // Submits the paint over the rows of the clip its scan covers, when there are any.
     void SubmitScanned(const QuadScan& scan, const RectInt& clip, DrawCommand::Paint&& paint);
 };

@@ -19,6 +19,7 @@
 #include "platform/render/Color32.h"
 #include "platform/render/PixelBlend.h"
 #include "platform/render/QuadScan.h"
+#include "platform/render/RadialWedge.h"
 #include "platform/render/RectInt.h"
 #include "platform/render/TexelMapping.h"
 #include "platform/render/Texture2D.h"
@@ -82,8 +83,14 @@ struct CircleMaskPaint {
     CircleHoles holes;
 };
 
+// A texture drawn as TexturePaint draws it, on the pixels a radial fill's wedge keeps.
+struct RadialFillPaint {
+    TexturePaint texture;
+    RadialWedge wedge;
+};
+
 struct DrawCommand {
-    using Paint = std::variant<ClearPaint, FillPaint, TexturePaint, MaskPaint, CircleMaskPaint>;
+    using Paint = std::variant<ClearPaint, FillPaint, TexturePaint, MaskPaint, CircleMaskPaint, RadialFillPaint>;
 
     // Target pixels the command may write, and the rows [firstRow, endRow) of it that it touches.
     RectInt clip;

@@ -11,6 +11,7 @@
 
 #include "platform/math/Vector4.h"
 #include "platform/render/Color.h"
+#include "platform/render/Shader.h"
 
 namespace Platform {
 
@@ -33,6 +34,9 @@ public:
     bool HasFloat(std::string_view property) const { return Find(_floats, property) != nullptr; }
     float GetFloat(std::string_view property) const { return ValueOr(_floats, property, 0.0f); }
     void SetFloat(std::string_view property, float value) { Store(_floats, property, value); }
+    // By a property id of Shader::PropertyToID.
+    float GetFloat(int propertyId) const { return GetFloat(Shader::PropertyName(propertyId)); }
+    void SetFloat(int propertyId, float value) { SetFloat(Shader::PropertyName(propertyId), value); }
 
     bool operator==(const Material&) const = default;
 

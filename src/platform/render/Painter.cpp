@@ -129,6 +129,20 @@ void Painter::DrawCircleMask(const Quad& quad, const Color& color, std::span<con
     CircleMask(ToTarget(quad), clip, color, holes);
 }
 
+void Painter::DrawRadialFill(const Quad& quad, const Texture2D& texture, const RectInt& source, const Color& tint,
+                             float amount) {
+    if (amount >= 1) {
+        DrawTexture(quad, texture, source, tint);
+        return;
+    }
+    RequireSource(texture, source);
+    RectInt clip;
+    if (!TargetClip(clip)) return;
+    const Quad target = ToTarget(quad);
+    RadialWedge wedge;
+    if (wedge.Setup(target, amount)) RadialFill(target, clip, texture, source, tint, wedge);
+}
+
 void Painter::DrawSliced(const Quad& quad, const Texture2D& texture, const RectInt& source, const SliceBorder& border,
                          const Color& tint, float borderScale) {
     RequireSource(texture, source);

@@ -32,6 +32,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Color32.h"
 #include "platform/render/Quad.h"
+#include "platform/render/RadialWedge.h"
 #include "platform/render/RectInt.h"
 
 namespace Platform {
@@ -87,6 +88,12 @@ public:
     // those with a coordinate that is not finite or a negative radius, are left out.
     void DrawCircleMask(const Quad& quad, const Color& color, std::span<const Vector4> circles);
 
+    // The source drawn into the quad as DrawTexture draws it, but only the pixels of the wedge
+    // clockwise from the picture's top over `amount` of a turn (RadialWedge.h): nothing at 0 or
+    // less, the whole picture at 1 or more.
+    void DrawRadialFill(const Quad& quad, const Texture2D& texture, const RectInt& source, const Color& tint,
+                        float amount);
+
 protected:
     // Bounds of the target's own size, at a scale of 1.
     Painter(int targetWidth, int targetHeight);
@@ -102,6 +109,9 @@ protected:
                          const Color& tint) = 0;
     virtual void Mask(const Quad& quad, const RectInt& clip, const AlphaMask& mask, const Color& color) = 0;
     virtual void CircleMask(const Quad& quad, const RectInt& clip, const Color& color, const CircleHoles& holes) = 0;
+    // The texture as Texture draws it, on the wedge's pixels only.
+    virtual void RadialFill(const Quad& quad, const RectInt& clip, const Texture2D& texture, const RectInt& source,
+                            const Color& tint, const RadialWedge& wedge) = 0;
 
 private:
     Quad ToTarget(const Quad& quad) const;

@@ -44,6 +44,12 @@ void Graphic::SetMaterialVector(std::string_view property, const Vector4& value)
     RenderChanges::Note();
 }
 
+void Graphic::SetMaterialFloat(std::string_view property, float value) {
+    if (_material.HasFloat(property) && _material.GetFloat(property) == value) return;
+    _material.SetFloat(property, value);
+    RenderChanges::Note();
+}
+
 void Graphic::CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha) {
     Color target = targetColor;
     if (!useAlpha) target.a = _tint.a;

@@ -50,6 +50,7 @@ public:
     // shader's inputs animated every frame go through.
     void SetMaterialColor(std::string_view property, const Color& value);
     void SetMaterialVector(std::string_view property, const Vector4& value);
+    void SetMaterialFloat(std::string_view property, float value);
 
     const Color& TintColor() const { return _tint; }
     // The opacity it is shown with: its colour's alpha times its tint's, times what the canvas

@@ -155,7 +155,7 @@ void PaintCase(Painter& painter, std::uint32_t seed, const Sources& sources) {
             source.width = generate.Int(1, texture.Width() - source.x);
             source.height = generate.Int(1, texture.Height() - source.y);
         }
-        switch (generate.Int(0, 10)) {
+        switch (generate.Int(0, 11)) {
             case 0:
                 painter.FillQuad(generate.Placement(generate.Real(1, 30), generate.Real(1, 30)), generate.AColor());
                 break;
@@ -186,6 +186,15 @@ void PaintCase(Painter& painter, std::uint32_t seed, const Sources& sources) {
                                   generate.Chance(85) ? 1.0f : 0.0f};
                 painter.DrawCircleMask(generate.Placement(generate.Real(1, 60), generate.Real(1, 50)),
                                        generate.AColor(), std::span<const Platform::Vector4>(circles, count));
+                break;
+            }
+            case 11: {
+                // Wedges of every size, whole quarters among them, on every kind of placement.
+                const float amount = generate.Chance(40) ? generate.Pick({0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 0.6f})
+                                                         : generate.Real(0, 1);
+                const Quad quad = generate.Placement(float(source.width) * generate.Pick({1.0f, 3.0f, 5.0f}),
+                                                     float(source.height) * generate.Pick({1.0f, 3.0f, 5.0f}));
+                painter.DrawRadialFill(quad, texture, source, generate.AColor(), amount);
                 break;
             }
             default: {

@@ -146,6 +146,31 @@ struct CircleMaskShader {
     }
 };
 
+// A texture shaded along each whole row of its quad, blended only on the wedge's pixels.
+struct RadialFillShader {
+    const TextureShader* texture;
+    const RadialWedge* wedge;
+
+    void Span(Color32* row, int y, int x0, int x1) const {
+        int spans[4];
+        const int count = wedge->RowSpans(y, x0, x1, spans);
+        auto kept = [&](int x) {
+            for (int i = 0; i < count; ++i)
+                if (spans[2 * i] <= x && x < spans[2 * i + 1]) return true;
+            return false;
+        };
+        if (texture->shifted) {
+            for (int x = x0; x < x1; ++x)
+                if (kept(x)) texture->Span(row, y, x, x + 1);
+            return;
+        }
+        FixedCoordinate u = FixedCoordinate::Of(texture->mapping.U(x0, y), texture->mapping.UStep());
+        FixedCoordinate v = FixedCoordinate::Of(texture->mapping.V(x0, y), texture->mapping.VStep());
+        for (int x = x0; x < x1; ++x, u.value += u.step, v.value += v.step)
+            if (kept(x)) PixelBlend::Over(row[x], (*texture)(u.value, v.value));
+    }
+};
+
 // A colour as a premultiplied packed source.
 std::uint32_t PremultipliedColor(const Color& color) { return Tint::Of(color).Apply(0xFFFFFFFFu); }
 
@@ -171,16 +196,33 @@ void ReferenceRasterizer::Fill(const Quad& quad, const RectInt& clip, const Colo
     Scan(quad, clip, shader);
 }
 
-void ReferenceRasterizer::Texture(const Quad& quad, const RectInt& clip, const Texture2D& texture,
-                                  const RectInt& source, const Color& tint) {
-    TextureShader shader{texture.PixelData().data(), texture.Width(), source.x, source.y, source.XMax() - 1,
-                         source.YMax() - 1, TexelMapping(), Tint::Of(tint), false};
-    if (shader.tint.a == 0) return;
+namespace {
+
+// The shader of a texture draw; false when it draws nothing.
+bool TextureShaderOf(const Quad& quad, const Texture2D& texture, const RectInt& source, const Color& tint,
+                     TextureShader& shader) {
+    shader = TextureShader{texture.PixelData().data(), texture.Width(), source.x, source.y, source.XMax() - 1,
+                           source.YMax() - 1, TexelMapping(), Tint::Of(tint), false};
+    if (shader.tint.a == 0) return false;
     shader.tinted = !shader.tint.IsIdentity();
     if (!shader.mapping.Setup(quad, float(source.x), float(source.y), float(source.width), float(source.height)))
-        return;
+        return false;
     shader.shifted = shader.mapping.IsWholeTexelShift(shader.offsetX, shader.offsetY);
-    Scan(quad, clip, shader);
+    return true;
+}
+
+}  // namespace
+
+void ReferenceRasterizer::Texture(const Quad& quad, const RectInt& clip, const Texture2D& texture,
+                                  const RectInt& source, const Color& tint) {
+    TextureShader shader{};
+    if (TextureShaderOf(quad, texture, source, tint, shader)) Scan(quad, clip, shader);
+}
+
+void ReferenceRasterizer::RadialFill(const Quad& quad, const RectInt& clip, const Texture2D& texture,
+                                     const RectInt& source, const Color& tint, const RadialWedge& wedge) {
+    TextureShader texel{};
+    if (TextureShaderOf(quad, texture, source, tint, texel)) Scan(quad, clip, RadialFillShader{&texel, &wedge});
 }
 
 void ReferenceRasterizer::Mask(const Quad& quad, const RectInt& clip, const AlphaMask& mask, const Color& color) {

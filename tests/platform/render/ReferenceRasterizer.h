@@ -25,6 +25,9 @@ protected:
               const Platform::Color& color) override;
     void CircleMask(const Platform::Quad& quad, const Platform::RectInt& clip, const Platform::Color& color,
                     const Platform::CircleHoles& holes) override;
+    void RadialFill(const Platform::Quad& quad, const Platform::RectInt& clip, const Platform::Texture2D& texture,
+                    const Platform::RectInt& source, const Platform::Color& tint,
+                    const Platform::RadialWedge& wedge) override;
 
 private:
     template <typename Shader>

@@ -151,6 +151,10 @@ void HomeViewController::ReplaceBackground(const std::shared_ptr<const Platform:
     if (backgroundTemplate) Platform::Instantiate(backgroundTemplate.get(), &parent);
 }
 
+void HomeViewController::ArrangeActivators() {
+    if (auto* container = ActivatorContainer_.GetOrNull()) container->CalculateAndArrangeContent();
+}
+
 void HomeViewController::TryModifyEveryPostShow(Kivo::Systems::UISystem::ViewControllerBase* viewController) {
     if (viewController == this) Main::PostLevel::PostLevelOrchestrator::Trigger_ActivatorRefresh(this);
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/ui/common/ActivatorContainer.h"
 #include "game/ui/common/EnterScreenViewControllerChild.h"
 #include "game/ui/common/PlayButtonComponent.h"
 #include "game/ui/viewcontrollers/coin/CoinCountView.h"
@@ -59,6 +60,8 @@ public:
     // Flies increment coins from iconTransform into the home screen's counter, with the amount.
     Kivo::Systems::TweenSystem::Main::TweenHandle PlayCoinAnimation(int increment, Platform::Transform* iconTransform);
     void TryModifyEveryPostShow(Kivo::Systems::UISystem::ViewControllerBase* viewController) override;
+    // Lays both activator stacks out again (an activator was shown or hidden).
+    void ArrangeActivators();
 
     Common::PlayButtonComponent* PlayButton() const { return PlayButton_.GetOrNull(); }
     const std::vector<Platform::Ref<Common::EnterScreenViewControllerChild>>& EnterScreenViews() const {
@@ -79,6 +82,7 @@ public:
     void SetFadeInTweenSettings(Kivo::Systems::TweenSystem::TweenSettings settings) { FadeInTweenSettings_ = settings; }
     void SetBackgroundParent(Platform::Transform* parent) { BackgroundParent_ = parent; }
     void SetCoinCountView(Coin::CoinCountView* view) { CoinCountView_ = view; }
+    void SetActivatorContainer(Common::ActivatorContainer* container) { ActivatorContainer_ = container; }
 
 private:
     void OpenSettings();
@@ -95,6 +99,7 @@ private:
     Kivo::Systems::TweenSystem::TweenSettings FadeInTweenSettings_ = Kivo::Systems::TweenSystem::TweenSettings::Default();
     Platform::Ref<Platform::Transform> BackgroundParent_;
     Platform::Ref<Coin::CoinCountView> CoinCountView_;
+    Platform::Ref<Common::ActivatorContainer> ActivatorContainer_;
 
     std::vector<Platform::Ref<Common::EnterScreenViewControllerChild>> _enterScreenViews;
 };
