@@ -244,6 +244,8 @@ TEST_F(GameplayViewControllerTest, ACollectFliesACopyIntoItsCardAndAKindWithoutA
 // What the player sees mid-play: each part drawn is told by the pixels of its screen rectangle,
 // which change when it is hidden. With SPYGLADE_KEEP_PICTURES the frame is kept as gameplay.png.
 TEST_F(GameplayViewControllerTest, TheFrameShowsTheBarTheButtonsAndAFlyingItem) {
+    ZuvodoRazidav::InGame::Skill::SkillStateExtensions::UnlockSkill(Data().HintState);
+    ZuvodoRazidav::InGame::Skill::SkillStateExtensions::UnlockSkill(Data().CompassState);
     Start();
 
     // The start-up's splash still covers the screen in this fixture (the SDK's start-up stands
@@ -274,7 +276,8 @@ TEST_F(GameplayViewControllerTest, TheFrameShowsTheBarTheButtonsAndAFlyingItem) 
         return std::pair{changed, std::max(0, x1 - x0) * std::max(0, y1 - y0)};
     };
     for (Platform::GameObject* part : {screen->ItemBar()->GetGameObject(), Part("HomeButton"), Part("SettingsButton"),
-                                       Part("ItemBarToggleButton"), copies[0]->GetGameObject()}) {
+                                       Part("ItemBarToggleButton"), screen->HintButton()->ButtonParent_.GetOrNull(),
+                                       screen->CompassButton()->ButtonParent_.GetOrNull(), copies[0]->GetGameObject()}) {
         const auto [changed, area] = changedPixels(part);
         EXPECT_GT(area, 0) << part->Name() << " lies on the screen";
         EXPECT_GT(changed, area / 4) << part->Name() << " is drawn";
