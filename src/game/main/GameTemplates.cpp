@@ -12,6 +12,8 @@
 #include "game/ui/viewcontrollers/gameplay/CompassView.h"
 #include "game/ui/viewcontrollers/gameplay/HintView.h"
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
+#include "game/ui/viewcontrollers/rewards/RewardDisplayViewController.h"
+#include "game/ui/viewcontrollers/rewards/WelcomeBackRewardDisplayViewController.h"
 #include "game/ui/viewcontrollers/tutorial/CompassTutorialViewController.h"
 #include "game/ui/viewcontrollers/tutorial/HintTutorialViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
@@ -79,6 +81,8 @@ void GameTemplates::Register() {
     UI::ViewControllers::Tutorial::HintTutorialViewController::RegisterTemplate();
     UI::ViewControllers::Tutorial::CompassTutorialViewController::RegisterTemplate();
     UI::ViewControllers::Coin::CoinCollectViewController::RegisterTemplate();
+    UI::ViewControllers::Rewards::RewardDisplayViewController::RegisterTemplate();
+    UI::ViewControllers::Rewards::WelcomeBackRewardDisplayViewController::RegisterTemplate();
     UI::ViewControllers::Gameplay::CompassView::RegisterTemplate();
     UI::ViewControllers::Gameplay::HintView::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();

@@ -11,6 +11,7 @@
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
 #include "game/meta/journey/JourneyEvent.h"
 #include "game/ui/common/TemplateParts.h"
+#include "game/ui/viewcontrollers/rewards/RewardIcon.h"
 #include "game/ui/viewcontrollers/settings/SettingsViewController.h"
 #include "kivo/core/utilities/engine/AnimationCurveUtilities.h"
 #include "kivo/systems/audiosystem/session/AudioSession.h"
@@ -229,6 +230,11 @@ void BuildHome(Platform::GameObject& root, HomeViewController& home) {
 
 Kivo::Systems::UISystem::ViewControllerTemplate HomeViewController::MakeTemplate() {
     return Kivo::Systems::UISystem::ViewControllerTemplate::Make<HomeViewController>("HomeTab", &BuildHome);
+}
+
+Kivo::Systems::TweenSystem::Main::TweenHandle HomeViewController::ConsumeRewardIcon(Rewards::RewardIcon* icon) {
+    if (icon) icon->Destroy();
+    return {};
 }
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Home

@@ -27,6 +27,10 @@
 #include "platform/scene/Transform.h"
 #include "platform/task/Task.h"
 
+namespace ZuvodoRazidav::UI::ViewControllers::Rewards {
+class RewardIcon;
+}
+
 namespace ZuvodoRazidav::UI::ViewControllers::Home {
 
 class HomeViewController : public Kivo::Systems::UISystem::ViewController<>,
@@ -59,6 +63,9 @@ public:
 
     // Flies increment coins from iconTransform into the home screen's counter, with the amount.
     Kivo::Systems::TweenSystem::Main::TweenHandle PlayCoinAnimation(int increment, Platform::Transform* iconTransform);
+    // Takes a reward popup's icon in. Least form until the fly-ins land: the icon is destroyed at
+    // once and the default handle returned.
+    Kivo::Systems::TweenSystem::Main::TweenHandle ConsumeRewardIcon(Rewards::RewardIcon* icon);
     void TryModifyEveryPostShow(Kivo::Systems::UISystem::ViewControllerBase* viewController) override;
     // Lays both activator stacks out again (an activator was shown or hidden).
     void ArrangeActivators();
