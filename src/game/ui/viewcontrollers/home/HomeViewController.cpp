@@ -30,6 +30,8 @@
 #include "platform/app/Application.h"
 #include "platform/app/Debug.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Material.h"
+#include "platform/render/RadialFillShader.h"
 #include "platform/object/Exceptions.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/math/AnimationCurve.h"
@@ -120,7 +122,8 @@ void HomeViewController::ApplyTabletLayout() {
 }
 
 void HomeViewController::SetPositionAndSize(Platform::RectTransform& container, float x, float width, float topExtend) {
-    const float half = container.ParentRect().width / 2;
+    // Stretched over the parent: its width less its offsets is the parent's width.
+    const float half = (container.GetRect().width - container.OffsetMax().x + container.OffsetMin().x) / 2;
     container.SetOffsetMin({half + x - width / 2, container.OffsetMin().y});
     container.SetOffsetMax({-(half - x - width / 2), topExtend});
 }
@@ -320,6 +323,19 @@ Common::ActivatorView* Activator(Kivo::Core::Tools::Components::VerticalContentL
     auto* button = TemplateParts::Button(parent, name, {0.5f, 1}, {170, 170}, {}, color, "", 28);
     auto* view = button->GetGameObject()->AddComponent<Common::ActivatorView>();
     view->SetButton(button);
+    // The event's progress ring round the button (empty until the event fills it) and its clock below.
+    Platform::GameObject* ring = TemplateParts::AnchoredChild(*button->GetGameObject(), "Ring", {0.5f, 0.5f}, {190, 190});
+    auto* ringImage = ring->AddComponent<Platform::UI::Image>();
+    ringImage->SetColor({1, 0.85f, 0.3f, 1});
+    ringImage->SetMaterial(Platform::Material{std::string(Platform::RadialFillShader::Name)});
+    view->SetCircularProgress(ring->AddComponent<Common::CircularProgressComponent>(ringImage));
+    Platform::GameObject* clockBox = TemplateParts::AnchoredChild(*button->GetGameObject(), "Clock", {0.5f, 0}, {170, 40});
+    Platform::GameObject* clockLabel = TemplateParts::Label(*clockBox, "Time", "", 30);
+    auto* clockText = clockLabel->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+    clockText->OnValidate();
+    auto* clock = clockBox->AddComponent<Common::Clock>();
+    clock->SetTimeText(clockText);
+    view->SetClock(clock);
     button->GetGameObject()->SetActive(false);
     return view;
 }

@@ -2,6 +2,7 @@
 
 #include "kivo/systems/tweensystem/tweens/ScaleTweenExtensions.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers::RewardDisplay {
 

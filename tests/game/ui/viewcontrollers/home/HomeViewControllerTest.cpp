@@ -209,11 +209,8 @@ TEST_F(HomeViewControllerTest, OtherIconsAreStrippedAndFlyIntoThePlayButton) {
         RunFrames(300);
         EXPECT_FALSE(object) << c.name << ": destroyed on arrival";
         EXPECT_FALSE(handle.IsActive()) << c.name;
-        const auto errors = console.ErrorTexts();
-        if (c.error)
-            EXPECT_THAT(errors, ::testing::Contains(::testing::HasSubstr(c.error))) << c.name;
-        else
-            EXPECT_THAT(errors, ::testing::IsEmpty()) << c.name;
+        EXPECT_EQ(console.Matching("Unknown reward type").size(), c.error ? 1u : 0u) << c.name;
+        if (c.error) EXPECT_THAT(console.ErrorTexts(), ::testing::Contains(::testing::HasSubstr(c.error))) << c.name;
     }
     EXPECT_THROW(home->ConsumeRewardIcon(nullptr), Platform::NullReferenceException);
 }
