@@ -313,6 +313,8 @@ Kivo::Core::Tools::Components::VerticalContentListComponent* ActivatorStack(Plat
     list->SetContent(rect);
     list->SetTopSpacing(0);
     list->SetSpacing(20);
+    // The stack keeps its designed (or tablet) extent; only the activators move.
+    list->SetSetContainerHeight(false);
     return list;
 }
 

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/ingame/session/SessionTest.h"
+#include "game/config/GameConfig.h"
+#include "game/main/Game.h"
 #include "game/meta/Reward.h"
+#include "game/meta/eliterounds/EliteRoundsState.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/common/PlayButtonComponent.h"
 #include "game/ui/common/TemplateParts.h"
@@ -23,6 +27,7 @@
 #include "kivo/systems/tweensystem/helpers/TweenSettings.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewControllerAdmin.h"
+#include "platform/app/Engine.h"
 #include "platform/object/Exceptions.h"
 #include "platform/scene/FindObjects.h"
 #include "platform/scene/GameObject.h"
@@ -46,6 +51,14 @@ using ZuvodoRazidav::UI::ViewControllers::Coin::CoinCountView;
 using ZuvodoRazidav::UI::ViewControllers::Home::HomeViewController;
 using ZuvodoRazidav::UI::ViewControllers::MainMenu::MainMenuViewController;
 using ZuvodoRazidav::UI::ViewControllers::RewardDisplay::RewardIcon;
+
+// The object named name below the home screen, inactive ones included.
+GameObject* FindBelow(GameObject* root, const std::string& name) {
+    if (root->Name() == name) return root;
+    for (Platform::Transform* child : root->GetTransform()->Children())
+        if (GameObject* found = FindBelow(child->GetGameObject(), name)) return found;
+    return nullptr;
+}
 
 class HomeViewControllerTest : public SessionTest {
 protected:
@@ -78,6 +91,23 @@ protected:
             if (auto* found = dynamic_cast<HomeViewController*>(modifier)) homes.push_back(found);
         return homes;
     }
+    static std::shared_ptr<const Platform::Prefab> PlayTemplate(const std::string& name) {
+        return std::make_shared<const Platform::Prefab>(
+            name,
+            [](GameObject& root) {
+                auto* button = TemplateParts::Button(root, "Button", {0.5f, 0.5f}, {100, 100}, {}, {1, 0, 0, 1}, "", 20);
+                auto* text = button->GetGameObject()->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+                text->OnValidate();
+                auto* play = root.AddComponent<PlayButtonComponent>();
+                play->SetButton(button);
+                play->SetButtonText(text);
+            },
+            Platform::Prefab::Root::UI);
+    }
+    static std::shared_ptr<const Platform::Prefab> Background(const std::string& name) {
+        return std::make_shared<const Platform::Prefab>(name, [](GameObject&) {}, Platform::Prefab::Root::UI);
+    }
+    GameObject* Find(const std::string& name) const { return FindBelow(home->GetGameObject(), name); }
     std::string CounterText() const {
         return Platform::FindObjectsOfType<CoinCountView>(true)
             .front()
@@ -113,6 +143,32 @@ TEST_F(HomeViewControllerTest, TheTabletLayoutCentresEachStackAtItsOffsetWithIts
     }
 }
 
+// Centre from the parent's centre and width of a stretched stack.
+std::pair<float, float> Placement(GameObject* stack) {
+    auto* rect = static_cast<RectTransform*>(stack->GetTransform());
+    return {(rect->OffsetMin().x + rect->OffsetMax().x) / 2, rect->GetRect().width};
+}
+
+class HomeOnATabletTest : public HomeViewControllerTest {
+protected:
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = HomeViewControllerTest::MakeOptions();
+        options.device.tablet = true;
+        return options;
+    }
+};
+
+TEST_F(HomeViewControllerTest, OnAPhoneTheStacksKeepTheirDesignedPlaces) {
+    EXPECT_EQ(Placement(Find("LeftActivators")), (std::pair<float, float>{-420, 180}));
+    EXPECT_EQ(Placement(Find("RightActivators")), (std::pair<float, float>{420, 180}));
+}
+
+TEST_F(HomeOnATabletTest, OnATabletTheStacksTakeTheTabletWidthsAndOffsets) {
+    EXPECT_EQ(Placement(Find("LeftActivators")), (std::pair<float, float>{-380, 200}));
+    EXPECT_EQ(Placement(Find("RightActivators")), (std::pair<float, float>{380, 200}));
+    EXPECT_FLOAT_EQ(static_cast<RectTransform*>(Find("LeftActivators")->GetTransform())->OffsetMax().y, -300);
+}
+
 TEST_F(HomeViewControllerTest, OnlyTheLiveHomeScreenStaysRegisteredAcrossAUIClear) {
     ASSERT_THAT(HomeModifiers(), ::testing::ElementsAre(home));
     UIAdmin::Clear();
@@ -136,17 +192,7 @@ TEST_F(HomeViewControllerTest, AReplacedPlayButtonStaysInactiveInItsPlaceAndOnly
     PlayButtonComponent* first = home->PlayButton();
     Platform::Transform* parent = first->GetTransform()->Parent();
     const int index = first->GetTransform()->GetSiblingIndex();
-    auto made = std::make_shared<const Platform::Prefab>(
-        "ArenaPlay",
-        [](GameObject& root) {
-            auto* button = TemplateParts::Button(root, "Button", {0.5f, 0.5f}, {100, 100}, {}, {1, 0, 0, 1}, "", 20);
-            auto* text = button->GetGameObject()->AddComponent<Kivo::Core::Tools::CompositeRichText>();
-            text->OnValidate();
-            auto* play = root.AddComponent<PlayButtonComponent>();
-            play->SetButton(button);
-            play->SetButtonText(text);
-        },
-        Platform::Prefab::Root::UI);
+    auto made = PlayTemplate("ArenaPlay");
     home->ReplacePlayButton(made);
     PlayButtonComponent* second = home->PlayButton();
     home->ReplacePlayButton(made);
@@ -165,6 +211,49 @@ TEST_F(HomeViewControllerTest, AReplacedPlayButtonStaysInactiveInItsPlaceAndOnly
     EXPECT_EQ(third->Text(), first->Text()) << "the new button is set up";
     home->ReplacePlayButton(nullptr);
     EXPECT_EQ(home->PlayButton(), third);
+}
+
+TEST_F(HomeViewControllerTest, TheArenaLookAndItsRestoreSwapButtonBackgroundIconAndArenaActivator) {
+    auto& config = *ZuvodoRazidav::Main::Game::Config();
+    config.DefaultPlayButton_ = PlayTemplate("DefaultPlay");
+    config.DefaultBackground_ = Background("DefaultLook");
+    auto* arenaView = home->EliteRoundsActivatorView();
+    auto* comingSoon = home->ComingSoonActivatorView();
+    ASSERT_NE(arenaView, nullptr);
+    ASSERT_NE(comingSoon, nullptr);
+    auto* icon = Find("TitleIcon");
+    ASSERT_NE(icon, nullptr);
+
+    for (bool leaderboard : {true, false}) {
+        ZuvodoRazidav::Meta::EliteRounds::EliteRoundsState arena;
+        arena.IsActive = true;
+        arena.LeaderboardIsActive = leaderboard;
+        Data().EliteRoundsState.SetValue(arena);
+        home->SetEliteArenaVisuals(PlayTemplate("ArenaPlay"), Background("ArenaLook"));
+        EXPECT_EQ(home->PlayButton()->GetGameObject()->Name(), "ArenaPlay");
+        EXPECT_NE(Find("ArenaLook"), nullptr);
+        EXPECT_FALSE(icon->ActiveSelf());
+        EXPECT_TRUE(comingSoon->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(arenaView->GetGameObject()->ActiveSelf(), leaderboard);
+    }
+    Data().EliteRoundsState.SetValue({});
+    home->RestoreDefaultHomeView();
+    RunFrames(1);
+    EXPECT_EQ(home->PlayButton()->GetGameObject()->Name(), "DefaultPlay");
+    EXPECT_EQ(Find("ArenaLook"), nullptr);
+    EXPECT_NE(Find("DefaultLook"), nullptr);
+    EXPECT_TRUE(icon->ActiveSelf());
+    EXPECT_FALSE(arenaView->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(HomeViewControllerTest, TheRemoveAdsButtonShowsUntilAdRemovalIsBought) {
+    auto* removeAds = Find("RemoveAdsButton");
+    ASSERT_NE(removeAds, nullptr);
+    home->ShowAfterSplashSequence(false);
+    EXPECT_TRUE(removeAds->ActiveSelf());
+    ZuvodoRazidav::Main::Game::OstrelUserData().SetRemoveAds();
+    home->ShowAfterSplashSequence(false);
+    EXPECT_FALSE(removeAds->ActiveSelf());
 }
 
 TEST_F(HomeViewControllerTest, ACoinIconShrinksAwayWhileTheCounterCountsUpFromIt) {
@@ -210,7 +299,9 @@ TEST_F(HomeViewControllerTest, OtherIconsAreStrippedAndFlyIntoThePlayButton) {
         EXPECT_FALSE(object) << c.name << ": destroyed on arrival";
         EXPECT_FALSE(handle.IsActive()) << c.name;
         EXPECT_EQ(console.Matching("Unknown reward type").size(), c.error ? 1u : 0u) << c.name;
-        if (c.error) EXPECT_THAT(console.ErrorTexts(), ::testing::Contains(::testing::HasSubstr(c.error))) << c.name;
+        if (c.error) {
+            EXPECT_THAT(console.ErrorTexts(), ::testing::Contains(::testing::HasSubstr(c.error))) << c.name;
+        }
     }
     EXPECT_THROW(home->ConsumeRewardIcon(nullptr), Platform::NullReferenceException);
 }
