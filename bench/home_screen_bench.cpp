@@ -1,5 +1,11 @@
-// The home screen's widgets in steady state. So far its progress bar: an animated fill of a
-// ten-section masked bar (the filler placed and ten separators' looks chosen at every tick),
+// The home screen in steady state.
+//
+// Frame: one headless frame of the game started as the program starts it, its home screen shown
+// with four activators (one with its ring at 0.6, one with a running clock), against a frame of
+// the same engine with the screen stack cleared (an empty main canvas), as a ratio; both run a
+// fixed 600 frames (10 s of game time). allocs_per_iter comes from a counting global operator new.
+//
+// Bar: an animated fill of a ten-section masked bar (the filler placed and ten separators' looks chosen at every tick),
 // ticked through its 0.3 s fill, beside a plain value tween of the same duration that only stores
 // its value. allocs_per_iter comes from a counting global operator new: a fill in steady state
 // allocates nothing, neither when it starts nor per update.
@@ -9,7 +15,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/ui/common/ActivatorView.h"
 #include "game/ui/common/MaskedProgressBar.h"
+#include "game/ui/viewcontrollers/home/HomeViewController.h"
+#include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
 #include "kivo/systems/tweensystem/tweens/Tween01ValueExtensions.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
@@ -27,8 +36,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 
+#include "AllocationCount.h"
 #include "BenchEngine.h"
 #include "CountingNew.h"
+#include "GameBenchSupport.h"
 #include "RatioReporter.h"
 #include "UiBenchSupport.h"
 
@@ -43,6 +54,49 @@ using ZuvodoRazidav::UI::Common::MaskedProgressBar;
 constexpr float FillDuration = 0.3f;
 constexpr int TicksPerFill = 20;  // 20 × 16 ms outlasts the fill
 Platform::Engine* engine = nullptr;
+
+constexpr int HomeFrames = 600;
+
+// The game at its menu, home shown, four activators up: the ring and the clock as events set them.
+struct HomeBench {
+    GameBench game{"home-screen-bench"};
+
+    void ShowHome() {
+        auto* menu = UIAdmin::GetVisible<ZuvodoRazidav::UI::ViewControllers::MainMenu::MainMenuViewController>();
+        if (!menu) {
+            UIAdmin::Show<ZuvodoRazidav::UI::ViewControllers::MainMenu::MainMenuViewController>(false);
+            game.Frames(1);
+            menu = UIAdmin::GetVisible<ZuvodoRazidav::UI::ViewControllers::MainMenu::MainMenuViewController>();
+        }
+        if (!menu || !menu->HomeView()) throw std::runtime_error("no home screen");
+        auto* home = menu->HomeView();
+        ZuvodoRazidav::UI::Common::ActivatorView* views[] = {
+            home->EliteRoundsActivatorView(), home->DailyTaskActivatorView(), home->MushroomEventActivatorView(),
+            home->CityRushEventActivatorView()};
+        for (auto* view : views) {
+            if (!view) throw std::runtime_error("an activator is missing");
+            view->SetVisible(true);
+        }
+        views[1]->InitializeProgress(0.6f);
+        views[3]->InitializeClock(3 * 3600);
+        game.Frames(120);  // the slides and the stacks settle
+    }
+};
+
+HomeBench* home = nullptr;
+
+void BM_HomeScreenFrame(benchmark::State& state) {
+    home->ShowHome();
+    MeasureWithAllocations(state, [] { home->game.Frames(1); });
+}
+BENCHMARK(BM_HomeScreenFrame)->Iterations(HomeFrames);
+
+void BM_EmptyCanvasFrame(benchmark::State& state) {
+    UIAdmin::Clear();
+    home->game.Frames(60);  // the menu's destruction and what it started have settled
+    MeasureWithAllocations(state, [] { home->game.Frames(1); });
+}
+BENCHMARK(BM_EmptyCanvasFrame)->Iterations(HomeFrames);
 
 class AllocationCounter {
 public:
@@ -154,12 +208,18 @@ BENCHMARK(BM_PlainValueTween)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     Platform::Debug::SetEcho(false);
-    BenchEngine bench("home_screen_bench");
-    engine = &bench.Engine();
+    // One engine for both halves: the game's frames run first, the bar's ticks after them on a
+    // fresh screen stack.
+    HomeBench bench;
+    home = &bench;
+    engine = &bench.game.Engine();
     Platform::Screen::SetResolution(1080, 1920);
-    const int status = RatioReporter::Main(argc, argv, {{"BM_MaskedProgressBarFill", "BM_PlainValueTween"}});
+    const int status = RatioReporter::Main(argc, argv,
+                                           {{"BM_HomeScreenFrame", "BM_EmptyCanvasFrame"},
+                                            {"BM_MaskedProgressBarFill", "BM_PlainValueTween"}});
     UIAdmin::ResetForTests();
     TweenAdmin::ResetForTests();
+    home = nullptr;
     engine = nullptr;
     return status;
 }

@@ -88,6 +88,10 @@ public:
     std::shared_ptr<HapticConfig> AndroidHaptic_;
     std::shared_ptr<Config::AudioLibrary> AudioLibrary_;
     std::shared_ptr<const Platform::Prefab> OnboardingBackgroundTemplate_;
+    // The home screen's look when no event changes it: a play button template (a
+    // PlayButtonComponent on its root) and a background.
+    std::shared_ptr<const Platform::Prefab> DefaultPlayButton_;
+    std::shared_ptr<const Platform::Prefab> DefaultBackground_;
     // The tutorial slots in the runner's order; the item bar, skill, seasonal and arena tutorials
     // come with their own parts of the game.
     std::shared_ptr<Onboarding::CollectItemTutorial> ItemCollectTutorial_;
@@ -141,6 +145,8 @@ public:
     const std::shared_ptr<const Platform::Prefab>& OnboardingBackgroundTemplate() const {
         return OnboardingBackgroundTemplate_;
     }
+    const std::shared_ptr<const Platform::Prefab>& DefaultPlayButton() const { return DefaultPlayButton_; }
+    const std::shared_ptr<const Platform::Prefab>& DefaultBackground() const { return DefaultBackground_; }
     std::shared_ptr<Onboarding::InGameTutorial> ItemCollectTutorial() const { return ItemCollectTutorial_; }
     std::shared_ptr<Onboarding::InGameTutorial> ZoomTutorial() const { return ZoomTutorial_; }
     std::shared_ptr<Onboarding::InGameTutorial> ItemCollectSecondTutorial() const { return ItemCollectSecondTutorial_; }

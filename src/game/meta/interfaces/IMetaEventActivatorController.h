@@ -1,10 +1,13 @@
 #pragma once
 // An event with an activator button on the home screen, which it finds, attaches to and refreshes.
 
-namespace ZuvodoRazidav::UI::ViewControllers::Home {
+namespace ZuvodoRazidav::UI::Common {
 class ActivatorView;
+}
+
+namespace ZuvodoRazidav::UI::ViewControllers::Home {
 class HomeViewController;
-}  // namespace ZuvodoRazidav::UI::ViewControllers::Home
+}
 
 namespace ZuvodoRazidav::Meta::Interfaces {
 
@@ -12,9 +15,9 @@ class IMetaEventActivatorController {
 public:
     virtual ~IMetaEventActivatorController() = default;
     // The event's activator on that home screen.
-    virtual UI::ViewControllers::Home::ActivatorView* GetActivator(UI::ViewControllers::Home::HomeViewController* home) = 0;
-    virtual void AddActivatorListener(UI::ViewControllers::Home::ActivatorView* activator) = 0;
-    virtual void RefreshActivator(UI::ViewControllers::Home::ActivatorView* activator) = 0;
+    virtual UI::Common::ActivatorView* GetActivator(UI::ViewControllers::Home::HomeViewController* home) = 0;
+    virtual void AddActivatorListener(UI::Common::ActivatorView* activator) = 0;
+    virtual void RefreshActivator(UI::Common::ActivatorView* activator) = 0;
 };
 
 }  // namespace ZuvodoRazidav::Meta::Interfaces

@@ -44,4 +44,6 @@ void PlayButtonComponent::OnDestroy() {
     LocalizationAdmin::OnLanguageChanged.Remove(this, &PlayButtonComponent::SetButtonTextOnLanguageChange);
 }
 
+void PlayButtonComponent::PlayButtonScaleAnimation() {}
+
 }  // namespace ZuvodoRazidav::UI::Common

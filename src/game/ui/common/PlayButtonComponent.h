@@ -26,6 +26,8 @@ public:
     static std::string GetLevelText(int offset);
     void SetPlayButtonText(const std::string& text);
     void SetButtonTextOnLanguageChange();
+    // The pulse when a reward lands in the button.
+    void PlayButtonScaleAnimation();
 
     Kivo::Core::EngineUIReplacements::SimpleButton* Button() const { return Button_.GetOrNull(); }
     std::string Text() const;

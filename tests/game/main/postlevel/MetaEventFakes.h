@@ -37,7 +37,7 @@ class ScriptedEvent : public ZuvodoRazidav::Meta::Interfaces::IMetaEvent,
 public:
     using UpdateContext = ZuvodoRazidav::Main::PostLevel::UpdateContext;
     using HomeViewController = ZuvodoRazidav::UI::ViewControllers::Home::HomeViewController;
-    using ActivatorView = ZuvodoRazidav::UI::ViewControllers::Home::ActivatorView;
+    using ActivatorView = ZuvodoRazidav::UI::Common::ActivatorView;
 
     ScriptedEvent(std::string name, Journal& journal) : name(std::move(name)), _journal(journal) {}
 

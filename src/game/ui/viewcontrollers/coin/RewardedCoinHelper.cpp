@@ -7,8 +7,13 @@
 #include "game/main/Ads.h"
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "game/ui/common/Clock.h"
 #include "game/ui/viewcontrollers/coin/CoinCountView.h"
+#include "kivo/core/engineuireplacements/SimpleButton.h"
+#include "kivo/core/tools/timetools/TimeProvider.h"
 #include "kivo/systems/ostrel/helpers/AdResult.h"
+#include "platform/object/Exceptions.h"
+#include "platform/scene/GameObject.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers::Coin {
 
@@ -39,6 +44,25 @@ void RewardedCoinHelper::ClaimCoinWithRewarded(const std::string& screen, CoinCo
             if (CoinCountView* counter = view.GetOrNull()) counter->IncreaseWithAnimation(amount, start.GetOrNull(), false);
             if (onSuccess) onSuccess();
         });
+}
+
+void RewardedCoinHelper::SetupRewardedCoinClock(Kivo::Core::EngineUIReplacements::SimpleButton* rewardedButton,
+                                                Common::Clock* clock) {
+    if (!Platform::Object::IsValid(clock)) throw Platform::NullReferenceException("SetupRewardedCoinClock: no clock");
+    PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
+    const bool noneLeft = data && data->RewardedCoinDailyLimit.Value() < 1;
+    clock->GetGameObject()->SetActive(noneLeft);
+    if (!noneLeft) return;
+    if (Platform::Object::IsValid(rewardedButton)) rewardedButton->GetGameObject()->SetActive(false);
+    InitializeMidnightClock(clock);
+}
+
+void RewardedCoinHelper::InitializeMidnightClock(Common::Clock* clock) {
+    if (!Platform::Object::IsValid(clock)) throw Platform::NullReferenceException("InitializeMidnightClock: no clock");
+    const Platform::DateTime now = Kivo::Core::Tools::TimeTools::TimeProvider::Now_DateTimeOffset().UtcDateTime();
+    const std::int64_t nextDay = now.Date().Ticks() + Platform::DateTime::TicksPerDay;
+    const double seconds = static_cast<double>(nextDay - now.Ticks()) / Platform::DateTime::TicksPerSecond;
+    clock->StartTimer(static_cast<float>(seconds), nullptr, Common::ClockMode::Countdown);
 }
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Coin

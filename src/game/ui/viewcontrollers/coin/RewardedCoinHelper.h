@@ -6,8 +6,16 @@
 #include <functional>
 #include <string>
 
+namespace Kivo::Core::EngineUIReplacements {
+class SimpleButton;
+}
+
 namespace Platform {
 class Transform;
+}
+
+namespace ZuvodoRazidav::UI::Common {
+class Clock;
 }
 
 namespace ZuvodoRazidav::UI::ViewControllers::Coin {
@@ -22,6 +30,12 @@ public:
     // destroyed meanwhile leaves the coins pending. A failed advertisement changes nothing.
     static void ClaimCoinWithRewarded(const std::string& screen, CoinCountView* coinCountView,
                                       Platform::Transform* startPoint, std::function<void()> onSuccess);
+    // With no claim left today the clock shows and counts down to midnight UTC and the button
+    // hides; with claims left the clock hides and the button stays as the screen set it.
+    static void SetupRewardedCoinClock(Kivo::Core::EngineUIReplacements::SimpleButton* rewardedButton,
+                                       Common::Clock* clock);
+    // A countdown to the start of the next UTC day on the game's clock, without end action.
+    static void InitializeMidnightClock(Common::Clock* clock);
 };
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Coin

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "game/config/AudioLibrary.h"
 #include "game/config/EconomyConfig.h"
 #include "game/config/GameConfig.h"
@@ -12,16 +14,25 @@
 #include "game/meta/journey/JourneyEvent.h"
 #include "game/ui/common/TemplateParts.h"
 #include "game/ui/viewcontrollers/rewards/RewardIcon.h"
+#include "game/utilities/MiscUtilities.h"
 #include "game/ui/viewcontrollers/settings/SettingsViewController.h"
+#include "kivo/core/tools/components/VerticalContentListComponent.h"
 #include "kivo/core/utilities/engine/AnimationCurveUtilities.h"
 #include "kivo/systems/audiosystem/session/AudioSession.h"
 #include "kivo/systems/ostrel/interfaces/IOstrelUserData.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
 #include "kivo/systems/tweensystem/tweens/CanvasGroupAlphaTween.h"
+#include "kivo/systems/tweensystem/tweens/ScaleTweenExtensions.h"
+#include "kivo/systems/tweensystem/tweens/custom/ArcTween.h"
 #include "kivo/systems/tweensystem/tweens/custom/MultiPropertyTweenExtensions.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewControllerAdmin.h"
+#include "platform/app/Application.h"
+#include "platform/app/Debug.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Material.h"
+#include "platform/render/RadialFillShader.h"
+#include "platform/object/Exceptions.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/ui/CanvasGroup.h"
@@ -57,18 +68,33 @@ void CollectActiveCanvasGroups(const Platform::Transform& parent, std::vector<Pl
 }
 }  // namespace
 
-HomeViewController::~HomeViewController() {
-    // A destroyed home screen must not stay among the modifiers the screen stack calls.
+HomeViewController::~HomeViewController() { Unregister(); }
+
+// A screen gone from the stack must not stay among the modifiers it calls on every show.
+void HomeViewController::Unregister() {
+    if (!_registeredAsModifier) return;
+    _registeredAsModifier = false;
     auto* self = static_cast<Kivo::Systems::UISystem::IViewControllerModifier*>(this);
     const auto& modifiers = ViewControllerAdmin::ViewControllerModifiers();
     if (std::find(modifiers.begin(), modifiers.end(), self) != modifiers.end()) ViewControllerAdmin::RemoveModifier(self);
 }
 
+void HomeViewController::Dispose() { Unregister(); }
+
+void HomeViewController::OnDestroy() {
+    Unregister();
+}
+
 void HomeViewController::Initialize() {
+    if (!Platform::Application::IsEditor() && Utilities::MiscUtilities::IsDeviceTablet()) ApplyTabletLayout();
     PlayButton_->Initialize();
     SettingsButton_->Clicked.Add(this, &HomeViewController::OpenSettings);
+    InitializeComingSoonActivatorView();
     Main::PostLevel::PostLevelOrchestrator::Trigger_ActivatorAddListener(this);
-    ViewControllerAdmin::RegisterModifier(this);
+    if (!_registeredAsModifier) {
+        ViewControllerAdmin::RegisterModifier(this);
+        _registeredAsModifier = true;
+    }
     if (CoinCountView_.IsSet()) {
         const bool coinFeatureOn = !IsCoinFeatureOff();
         CoinCountView_->GetGameObject()->SetActive(coinFeatureOn);
@@ -81,8 +107,32 @@ void HomeViewController::Initialize() {
     }
 }
 
-Kivo::Systems::TweenSystem::Main::TweenHandle HomeViewController::PlayCoinAnimation(int increment,
-                                                                                   Platform::Transform* iconTransform) {
+void HomeViewController::SetLeftContainer(Platform::RectTransform* container, float x, float width, float topExtend) {
+    LeftContainer_ = {Platform::Ref<Platform::RectTransform>(container), x, width, topExtend};
+}
+
+void HomeViewController::SetRightContainer(Platform::RectTransform* container, float x, float width, float topExtend) {
+    RightContainer_ = {Platform::Ref<Platform::RectTransform>(container), x, width, topExtend};
+}
+
+void HomeViewController::ApplyTabletLayout() {
+    for (const ContainerLayout* layout : {&LeftContainer_, &RightContainer_})
+        if (Platform::RectTransform* container = layout->Container.GetOrNull())
+            SetPositionAndSize(*container, layout->X, layout->Width, layout->TopExtend);
+}
+
+void HomeViewController::SetPositionAndSize(Platform::RectTransform& container, float x, float width, float topExtend) {
+    // Stretched over the parent: its width less its offsets is the parent's width.
+    const float half = (container.GetRect().width - container.OffsetMax().x + container.OffsetMin().x) / 2;
+    container.SetOffsetMin({half + x - width / 2, container.OffsetMin().y});
+    container.SetOffsetMax({-(half - x - width / 2), topExtend});
+}
+
+void HomeViewController::InitializeComingSoonActivatorView() {
+    if (auto* view = ComingSoonActivatorView_.GetOrNull()) view->Initialize();
+}
+
+HomeViewController::TweenHandle HomeViewController::PlayCoinAnimation(int increment, Platform::Transform* iconTransform) {
     return CoinCountView_->IncreaseWithAnimation(increment, iconTransform, true);
 }
 
@@ -104,6 +154,7 @@ void HomeViewController::ShowAfterSplashSequence(bool showAfterSplash) {
     }
     AnimateEnterScreenViews(showAfterSplash);
     if (RemoveAdsButton_.IsSet()) RemoveAdsButton_->SetActive(!Main::Game::OstrelUserData().HasRemoveAds());
+    ArrangeActivators();
 }
 
 void HomeViewController::AnimateEnterScreenViews(bool isAnimated, std::optional<float> customDelay) {
@@ -152,6 +203,84 @@ void HomeViewController::ReplaceBackground(const std::shared_ptr<const Platform:
     if (backgroundTemplate) Platform::Instantiate(backgroundTemplate.get(), &parent);
 }
 
+void HomeViewController::ReplacePlayButton(const Template& playButtonTemplate) {
+    if (!playButtonTemplate) return;
+    Common::PlayButtonComponent* old = PlayButton_.GetOrNull();
+    auto* replacement = Platform::InstantiateComponent<Common::PlayButtonComponent>(
+        playButtonTemplate.get(), old ? old->GetTransform()->Parent() : GetTransform());
+    if (old) Utilities::MiscUtilities::SwapWith(old->GetTransform(), replacement->GetTransform(), true, false);
+    PlayButton_ = replacement;
+    replacement->Initialize();
+    RefreshRaycasters();
+}
+
+void HomeViewController::SetEliteArenaVisuals(const Template& playButtonTemplate, const Template& backgroundTemplate) {
+    ReplacePlayButton(playButtonTemplate);
+    ReplaceBackground(backgroundTemplate);
+    if (auto* comingSoon = ComingSoonActivatorView_.GetOrNull()) {
+        comingSoon->Initialize();
+        comingSoon->GetGameObject()->SetActive(true);
+    }
+    if (auto* arena = EliteRoundsActivatorView_.GetOrNull())
+        arena->SetVisible(EliteRoundsEvent::IsActiveAndLeaderboardActive());
+    Icon_->GetGameObject()->SetActive(false);
+}
+
+void HomeViewController::RestoreDefaultHomeView() {
+    const auto& config = Main::Game::Config();
+    ReplacePlayButton(config ? config->DefaultPlayButton() : nullptr);
+    ReplaceBackground(config ? config->DefaultBackground() : nullptr);
+    InitializeComingSoonActivatorView();
+    Icon_->GetGameObject()->SetActive(true);
+    if (auto* arena = EliteRoundsActivatorView_.GetOrNull()) arena->SetVisible(false);
+}
+
+HomeViewController::TweenHandle HomeViewController::ConsumeRewardIcon(Rewards::RewardIcon* icon) {
+    if (!Platform::Object::IsValid(icon)) throw Platform::NullReferenceException("ConsumeRewardIcon: no reward icon");
+    const Platform::CancellationToken cancellation = GetCancellationTokenOnDestroy();
+    const auto& reward = icon->Reward();
+    if (reward && reward->Type == Meta::RewardType::Coin) {
+        Platform::Ref<Rewards::RewardIcon> kept(icon);
+        Tweens::ScaleTweenExtensions::TweenScale(Platform::Ref<Platform::Transform>(icon->GetTransform()), {0, 0, 0},
+                                                 CoinScaleOutTween_)
+            .AddCancellationToken(cancellation)
+            .AddOnComplete([kept] {
+                if (kept) kept->Destroy();
+            });
+        return PlayCoinAnimation(reward->Value, icon->GetTransform());
+    }
+    if (reward && reward->Type != Meta::RewardType::Skill)
+        Platform::Debug::LogError(fmt::format("Unknown reward type: {0}", static_cast<int>(reward->Type)));
+    icon->Strip();
+    return MoveToPlayButton(icon->GetTransform(), cancellation);
+}
+
+HomeViewController::TweenHandle HomeViewController::MoveToPlayButton(Platform::Transform* mover,
+                                                                     const Platform::CancellationToken& cancellation) {
+    if (!Platform::Object::IsValid(mover)) throw Platform::NullReferenceException("MoveToPlayButton: no mover");
+    Common::PlayButtonComponent* button = PlayButton_.GetOrNull();
+    if (!button) throw Platform::MissingReferenceException("MoveToPlayButton: the play button is gone");
+    const float scale = mover->LocalScale().x;
+    auto tween = Tweens::Custom::ArcTween::Create(Platform::Ref<Platform::Transform>(mover), {},
+                                                  button->GetTransform()->Position(), scale, scale / 4,
+                                                  PlayButtonMovementTweenSettings_);
+    Platform::Ref<Platform::GameObject> moverObject(mover->GetGameObject());
+    Platform::Ref<Common::PlayButtonComponent> target(button);
+    return Kivo::Systems::TweenSystem::Main::TweenAdmin::AddTween(tween)
+        .AddCancellationToken(cancellation)
+        .AddOnComplete([moverObject, target] {
+            if (moverObject) Platform::Destroy(moverObject.GetOrNull());
+            if (target) target->PlayButtonScaleAnimation();
+        });
+}
+
+std::pair<HomeViewController::TweenHandle, bool> HomeViewController::PlayPendingCoinAnimation() {
+    const int pending = Coin::CoinCountView::PendingAnimationCount;
+    if (pending < 1) return {TweenHandle(), false};
+    Platform::Debug::Log(fmt::format("Draining {0} pending coin animation", pending));
+    return {CoinCountView_->IncreaseWithAnimation(pending, nullptr, true), true};
+}
+
 void HomeViewController::ArrangeActivators() {
     if (auto* container = ActivatorContainer_.GetOrNull()) container->CalculateAndArrangeContent();
 }
@@ -171,6 +300,80 @@ void SlidesFrom(Platform::GameObject& object, EnterScreenViewControllerChild::Di
     enter->SetRectTransform(TemplateParts::RectOf(object));
     enter->SetDirection(direction);
     enter->SetDelay(delay);
+}
+
+// A stack of activators below the top edge on one side, laid out from the top.
+Kivo::Core::Tools::Components::VerticalContentListComponent* ActivatorStack(Platform::GameObject& parent,
+                                                                           std::string_view name, float x) {
+    Platform::GameObject* stack = TemplateParts::StretchedChild(parent, name);
+    Platform::RectTransform* rect = TemplateParts::RectOf(*stack);
+    rect->SetOffsetMin({540 + x - 90, 300});
+    rect->SetOffsetMax({-(540 - x - 90), -380});
+    auto* list = stack->AddComponent<Kivo::Core::Tools::Components::VerticalContentListComponent>();
+    list->SetContent(rect);
+    list->SetTopSpacing(0);
+    list->SetSpacing(20);
+    // The stack keeps its designed (or tablet) extent; only the activators move.
+    list->SetSetContainerHeight(false);
+    return list;
+}
+
+// An event's button, hidden until its event shows it.
+Common::ActivatorView* Activator(Kivo::Core::Tools::Components::VerticalContentListComponent& stack,
+                                 std::string_view name, Platform::Color color) {
+    Platform::GameObject& parent = *stack.GetGameObject();
+    auto* button = TemplateParts::Button(parent, name, {0.5f, 1}, {170, 170}, {}, color, "", 28);
+    auto* view = button->GetGameObject()->AddComponent<Common::ActivatorView>();
+    view->SetButton(button);
+    // The event's progress ring round the button (empty until the event fills it) and its clock below.
+    Platform::GameObject* ring = TemplateParts::AnchoredChild(*button->GetGameObject(), "Ring", {0.5f, 0.5f}, {190, 190});
+    auto* ringImage = ring->AddComponent<Platform::UI::Image>();
+    ringImage->SetColor({1, 0.85f, 0.3f, 1});
+    ringImage->SetMaterial(Platform::Material{std::string(Platform::RadialFillShader::Name)});
+    view->SetCircularProgress(ring->AddComponent<Common::CircularProgressComponent>(ringImage));
+    Platform::GameObject* clockBox = TemplateParts::AnchoredChild(*button->GetGameObject(), "Clock", {0.5f, 0}, {170, 40});
+    Platform::GameObject* clockLabel = TemplateParts::Label(*clockBox, "Time", "", 30);
+    auto* clockText = clockLabel->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+    clockText->OnValidate();
+    auto* clock = clockBox->AddComponent<Common::Clock>();
+    clock->SetTimeText(clockText);
+    view->SetClock(clock);
+    button->GetGameObject()->SetActive(false);
+    return view;
+}
+
+void BuildActivators(Platform::GameObject& root, HomeViewController& home) {
+    Platform::GameObject* columns = TemplateParts::StretchedChild(root, "Activators");
+    auto* left = ActivatorStack(*columns, "LeftActivators", -420);
+    auto* right = ActivatorStack(*columns, "RightActivators", 420);
+    auto* container = columns->AddComponent<Common::ActivatorContainer>();
+    container->SetLeftContainer(left);
+    container->SetRightContainer(right);
+    home.SetActivatorContainer(container);
+    // Tablets are wider: the stacks move in towards the play button.
+    home.SetLeftContainer(TemplateParts::RectOf(*left->GetGameObject()), -380, 200, -300);
+    home.SetRightContainer(TemplateParts::RectOf(*right->GetGameObject()), 380, 200, -300);
+
+    home.SetEliteRoundsActivatorView(Activator(*left, "EliteRoundsActivator", {0.85f, 0.6f, 0.2f, 1}));
+    home.SetDailyTaskActivatorView(Activator(*left, "DailyTaskActivator", {0.3f, 0.5f, 0.9f, 1}));
+    home.SetMushroomEventActivatorView(Activator(*right, "MushroomEventActivator", {0.75f, 0.3f, 0.35f, 1}));
+    home.SetCityRushEventActivatorView(Activator(*right, "CityRushEventActivator", {0.4f, 0.7f, 0.45f, 1}));
+
+    auto* soon = TemplateParts::Button(*right->GetGameObject(), "ComingSoonActivator", {0.5f, 1}, {170, 170}, {},
+                                       {0.35f, 0.35f, 0.45f, 1}, "", 28);
+    Platform::GameObject* levelBox = TemplateParts::Label(*soon->GetGameObject(), "LevelText", "", 40);
+    Platform::GameObject* arenaBox = TemplateParts::Label(*soon->GetGameObject(), "RoundText", "", 40);
+    auto* levelText = levelBox->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+    auto* roundText = arenaBox->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+    levelText->OnValidate();
+    roundText->OnValidate();
+    auto* comingSoon = soon->GetGameObject()->AddComponent<Common::ComingSoonActivatorView>();
+    comingSoon->SetButton(soon);
+    comingSoon->SetLevelTextContainer(levelBox);
+    comingSoon->SetArenaTextContainer(arenaBox);
+    comingSoon->SetLevelText(levelText);
+    comingSoon->SetRoundText(roundText);
+    home.SetComingSoonActivatorView(comingSoon);
 }
 
 void BuildHome(Platform::GameObject& root, HomeViewController& home) {
@@ -225,16 +428,12 @@ void BuildHome(Platform::GameObject& root, HomeViewController& home) {
                                             {0.8f, 0.3f, 0.3f, 0.9f}, "No ads", 30);
     SlidesFrom(*removeAds->GetGameObject(), Direction::Right, 0.05f);
     home.SetRemoveAdsButton(removeAds->GetGameObject());
+    BuildActivators(root, home);
 }
 }  // namespace
 
 Kivo::Systems::UISystem::ViewControllerTemplate HomeViewController::MakeTemplate() {
     return Kivo::Systems::UISystem::ViewControllerTemplate::Make<HomeViewController>("HomeTab", &BuildHome);
-}
-
-Kivo::Systems::TweenSystem::Main::TweenHandle HomeViewController::ConsumeRewardIcon(Rewards::RewardIcon* icon) {
-    if (icon) icon->Destroy();
-    return {};
 }
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Home
