@@ -400,11 +400,7 @@ void BuildHome(Platform::GameObject& root, HomeViewController& home) {
 
     auto* play = TemplateParts::Button(root, "PlayButton", {0.5f, 0.5f}, {640, 220}, {0, -250},
                                        {0.35f, 0.75f, 0.35f, 1}, "", 90);
-    auto* playText = play->GetGameObject()->AddComponent<Kivo::Core::Tools::CompositeRichText>();
-    playText->OnValidate();
-    auto* playButton = play->GetGameObject()->AddComponent<Common::PlayButtonComponent>();
-    playButton->SetButton(play);
-    playButton->SetButtonText(playText);
+    auto* playButton = Common::PlayButtonComponent::BuildTemplate(*play);
     SlidesFrom(*play->GetGameObject(), Direction::Bottom, 0.1f);
     home.SetPlayButton(playButton);
 
