@@ -179,6 +179,4 @@ void PlayButtonComponent::OnDestroy() {
     LocalizationAdmin::OnLanguageChanged.Remove(this, &PlayButtonComponent::SetButtonTextOnLanguageChange);
 }
 
-void PlayButtonComponent::PlayButtonScaleAnimation() {}
-
 }  // namespace ZuvodoRazidav::UI::Common

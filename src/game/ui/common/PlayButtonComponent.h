@@ -50,8 +50,6 @@ public:
     static std::string GetLevelText(int offset);
     void SetPlayButtonText(const std::string& text);
     void SetButtonTextOnLanguageChange();
-    // The pulse when a reward lands in the button.
-    void PlayButtonScaleAnimation();
 
     // The number change: the animation at once, the burst after its delay, the new text (and the
     // sound) after theirs, in scaled time. Destroying the component cancels the waits.
