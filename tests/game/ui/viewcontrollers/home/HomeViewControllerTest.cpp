@@ -33,6 +33,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "support/ConsoleCapture.h"
 
 namespace GameTests {
@@ -80,6 +81,7 @@ protected:
                                                           {100, 100}, {200, 300});
         GameObject* ribbon = TemplateParts::AnchoredChild(*object, "Ribbon", {0.5f, 0}, {100, 30});
         auto* icon = object->AddComponent<RewardIcon>();
+        icon->SetIconImage(object->AddComponent<Platform::UI::Image>());
         icon->SetRibbonTransform(ribbon->GetTransform());
         icon->SetRibbonHideTweenSettings(TweenSettings::Linear(0.1f));
         if (reward) icon->SetReward(*reward);

@@ -74,14 +74,24 @@ TEST_F(RewardDisplayTest, ThePopupMergesSpawnsAndFliesItsIconsHomeOncePerShow) {
     Tap(popup);
     RunFrames(1);
     Platform::Transform* mainCanvas = UIAdmin::Canvas()->GetTransform();
-    ASSERT_TRUE(icons[2].IsAlive());
+    ASSERT_EQ(AliveIcons(icons), 3);
     EXPECT_EQ(icons[2].GetOrNull()->GetTransform()->Parent(), mainCanvas) << "the icons fly under the main canvas";
-    EXPECT_EQ(AliveIcons(icons), 2) << "the first went home at once; the second tap claimed nothing more";
-    RunFrames(14);
-    EXPECT_EQ(AliveIcons(icons), 1) << "then one every 0.2 s";
-    RunFrames(12);
-    EXPECT_EQ(AliveIcons(icons), 0);
-    RunFrames(60);
+    const auto position = [&](int i) { return icons[i].GetOrNull()->GetTransform()->Position(); };
+    const Platform::Vector3 second = position(1), third = position(2);
+    // One icon leaves every 0.2 s: the skills arc into the play button, the coins shrink into the counter.
+    RunFrames(10);
+    EXPECT_EQ(position(2), third) << "the third waits its turn";
+    RunFrames(10);
+    EXPECT_NE(position(1), second) << "the second is on its way after 0.2 s";
+    EXPECT_EQ(position(2), third);
+    RunFrames(20);
+    if (icons[2].IsAlive()) {
+        EXPECT_NE(position(2), third) << "the third after 0.4 s";
+    }
+    for (int frame = 0; frame < 600 && AliveIcons(icons) > 0; ++frame) RunFrames(1);
+    EXPECT_EQ(AliveIcons(icons), 0) << "each icon is gone when it lands";
+    // The popup hides once every fly-in is over (the coins' count-up included).
+    for (int frame = 0; frame < 1200 && UIAdmin::IsVisible<RewardDisplayViewController>(); ++frame) RunFrames(1);
     EXPECT_FALSE(UIAdmin::IsVisible<RewardDisplayViewController>());
     EXPECT_FALSE(popup->IsClaiming());
 
