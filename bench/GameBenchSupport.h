@@ -76,6 +76,16 @@ public:
 
     Platform::Engine& Engine() { return _bench.Engine(); }
     void Frames(int count = 1) { Engine().RunFrames(count, 1.0 / 60.0); }
+    // The start-up's preloading of the next bundles retries, a second apart, against a content
+    // address where nothing listens (refused in wall time): it has given up well within 40 s of
+    // frames. Steady-frame benchmarks wait for that, so its allocations are not counted.
+    void SettleStartUpDownloads() {
+        for (int i = 0; i < 2400; ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Platform::ThreadPool::Shared().WaitIdle(10.0);
+    }
     ZuvodoRazidav::PersistentData::PersistentDataHandler& Data() {
         return *ZuvodoRazidav::Main::Game::PersistentDataHandler();
     }

@@ -19,6 +19,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 
+#include "AllocationCount.h"
 #include "BenchEngine.h"
 #include "CountingNew.h"
 #include "RatioReporter.h"
@@ -34,19 +35,6 @@ using ZuvodoRazidav::UI::Common::EnterScreenViewControllerChild;
 constexpr int Elements = 24;
 constexpr int TicksPerSlide = 20;  // 20 × 16 ms outlasts the 0.3 s slide
 Platform::Engine* engine = nullptr;
-
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : _state(state), _start(CountingNew::Count()) {}
-    ~AllocationCounter() {
-        _state.counters["allocs_per_iter"] =
-            static_cast<double>(CountingNew::Count() - _start) / static_cast<double>(_state.iterations());
-    }
-
-private:
-    benchmark::State& _state;
-    long _start;
-};
 
 void TickThroughSlide() {
     for (int tick = 0; tick < TicksPerSlide; ++tick) {
@@ -86,7 +74,7 @@ void BM_EnterScreenChildren(benchmark::State& state) {
     for (auto* child : children) child->AnimateIn(true, 0.0f);  // the pools take their room
     TickThroughSlide();
     {
-        AllocationCounter counter(state);
+        ScopedAllocationCounter counter(state);
         for (auto _ : state) {
             for (auto* child : children) child->AnimateIn(true, 0.0f);
             TickThroughSlide();
@@ -124,7 +112,7 @@ void BM_PlainPositionTweens(benchmark::State& state) {
     play();
     TickThroughSlide();
     {
-        AllocationCounter counter(state);
+        ScopedAllocationCounter counter(state);
         for (auto _ : state) {
             play();
             TickThroughSlide();

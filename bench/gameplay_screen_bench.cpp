@@ -48,13 +48,7 @@ struct ScreenBench {
             SkillStateExtensions::UnlockSkill(*state);
             SkillStateExtensions::SetCount(*state, 3);
         }
-        // The start-up's preloading of the next bundles retries, a second apart, against a content
-        // address where nothing listens (refused in wall time): it has given up well within 40 s.
-        for (int i = 0; i < 2400; ++i) {
-            game.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        Platform::ThreadPool::Shared().WaitIdle(10.0);
+        game.SettleStartUpDownloads();
     }
 
     // Twelve kinds made from level 1's sprites, one item of each on a row over its picture.

@@ -62,6 +62,7 @@ struct HomeBench {
     GameBench game{"home-screen-bench"};
 
     void ShowHome() {
+        game.SettleStartUpDownloads();
         auto* menu = UIAdmin::GetVisible<ZuvodoRazidav::UI::ViewControllers::MainMenu::MainMenuViewController>();
         if (!menu) {
             UIAdmin::Show<ZuvodoRazidav::UI::ViewControllers::MainMenu::MainMenuViewController>(false);
@@ -97,19 +98,6 @@ void BM_EmptyCanvasFrame(benchmark::State& state) {
     MeasureWithAllocations(state, [] { home->game.Frames(1); });
 }
 BENCHMARK(BM_EmptyCanvasFrame)->Iterations(HomeFrames);
-
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : _state(state), _start(CountingNew::Count()) {}
-    ~AllocationCounter() {
-        _state.counters["allocs_per_iter"] =
-            static_cast<double>(CountingNew::Count() - _start) / static_cast<double>(_state.iterations());
-    }
-
-private:
-    benchmark::State& _state;
-    long _start;
-};
 
 void TickThroughFill() {
     for (int tick = 0; tick < TicksPerFill; ++tick) {
@@ -168,7 +156,7 @@ void BM_MaskedProgressBarFill(benchmark::State& state) {
     fill();  // the pool takes its room
     fill();
     {
-        AllocationCounter counter(state);
+        ScopedAllocationCounter counter(state);
         for (auto _ : state) fill();
     }
     state.counters["separators"] = static_cast<double>(bar->Separators().size());
@@ -197,7 +185,7 @@ void BM_PlainValueTween(benchmark::State& state) {
     fill();
     fill();
     {
-        AllocationCounter counter(state);
+        ScopedAllocationCounter counter(state);
         for (auto _ : state) fill();
     }
     benchmark::DoNotOptimize(ratio);
