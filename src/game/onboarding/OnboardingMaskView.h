@@ -33,13 +33,7 @@ public:
     static constexpr int CIRCLE_INDEX = 0;
 
     // The current hole, shared with its running animations.
-    struct CircleState {
-        Platform::Vector2 Position;
-        float CurrentRadius = 0;
-        float ShowRadius = 0;
-        float HideRadius = 0;
-        bool Active = false;
-    };
+    using CircleState = UI::Common::ScreenSpaceCircleMaskController::CircleState;
 
     Platform::Ref<CircleMask> _CircleMaskController;
     TweenSettings _CircleShowTweenSettings;

@@ -24,6 +24,16 @@ class ScreenSpaceCircleMaskController : public Platform::Component {
 public:
     static constexpr int MaxCircles = 5;
 
+    // One animated hole as its owner keeps it: where it is, its radius now and its show and hide
+    // radii, shared with the hole's running animations.
+    struct CircleState {
+        Platform::Vector2 Position;
+        float CurrentRadius = 0;
+        float ShowRadius = 0;
+        float HideRadius = 0;
+        bool Active = false;
+    };
+
     explicit ScreenSpaceCircleMaskController(Platform::UI::Graphic* targetGraphic = nullptr)
         : _TargetGraphic(targetGraphic) {}
 

@@ -33,13 +33,7 @@ public:
     static constexpr int ITEM_CIRCLE_INDEX = 0;
     static constexpr int ITEM_BAR_CIRCLE_INDEX = 1;
 
-    struct CircleState {
-        Platform::Vector2 Position;
-        float CurrentRadius = 0;
-        float ShowRadius = 0;
-        float HideRadius = 0;
-        bool Active = false;
-    };
+    using CircleState = UI::Common::ScreenSpaceCircleMaskController::CircleState;
     // show, max, base and hide radii of the item circle, in pixels.
     struct ItemRadii {
         float show = 0;
