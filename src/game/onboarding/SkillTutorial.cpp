@@ -96,11 +96,12 @@ Platform::Ref<Platform::GameObject> ShowInfo(const Platform::Prefab* prefab, Pla
     return info;
 }
 
+// The object stays where it stands on screen, now above the dim.
 OverlayView* Lift(const Platform::Prefab* prefab, Platform::Transform* parent, Platform::GameObject* lifted) {
     auto* overlay = Platform::InstantiateComponent<OverlayView>(prefab, parent);
     if (!overlay) throw Platform::InvalidOperationException("The overlay template has no overlay view.");
     auto children = std::make_shared<std::vector<OverlayView::Child>>(
-        std::vector<OverlayView::Child>{OverlayView::Child(lifted, false, false, false, false)});
+        std::vector<OverlayView::Child>{OverlayView::Child(lifted, false, true, false, false)});
     overlay->Show({std::move(children), true});
     return overlay;
 }
