@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "game/onboarding/CompassTutorial.h"
+#include "game/onboarding/HintTutorial.h"
 #include "game/remoteconfig/GameParameters.h"
 #include "kivo/systems/tweensystem/helpers/TweenAssetJson.h"
 #include "platform/app/Application.h"
@@ -63,6 +65,16 @@ void ReadTemplate(const nlohmann::json& json, std::string_view member, std::shar
             fmt::format("_{0}: no template named '{1}' is registered.", member.substr(0, member.size() - 1), name));
 }
 
+// A tutorial slot that holds the base type (tests put their own tutorials there), read as T.
+template <typename T>
+void ReadTutorial(const nlohmann::json& json, std::string_view member, std::shared_ptr<Onboarding::InGameTutorial>& field) {
+    const nlohmann::json* value = RecordReader::FindMember(json, member);
+    if (!value) return;
+    std::shared_ptr<T> tutorial;
+    RecordReader::ReadValue(*value, tutorial);
+    field = std::move(tutorial);
+}
+
 }  // namespace
 
 std::shared_ptr<GameConfig> GameConfig::FromJson(const nlohmann::json& json) {
@@ -72,6 +84,8 @@ std::shared_ptr<GameConfig> GameConfig::FromJson(const nlohmann::json& json) {
     ReadTemplate(json, "CollectParticle_", config->CollectParticle_);
     ReadTemplate(json, "FailTapParticle_", config->FailTapParticle_);
     ReadTemplate(json, "OnboardingBackgroundTemplate_", config->OnboardingBackgroundTemplate_);
+    ReadTutorial<Onboarding::HintTutorial>(json, "HintTutorial_", config->HintTutorial_);
+    ReadTutorial<Onboarding::CompassTutorial>(json, "CompassTutorial_", config->CompassTutorial_);
     if (const nlohmann::json* mask = RecordReader::FindMember(json, "ItemLayerMask_"); mask && !mask->is_null()) {
         int bits = 0;
         RecordReader::ReadValue(*mask, bits);

@@ -4,7 +4,9 @@
 
 #include "game/onboarding/OnboardingBackground.h"
 #include "game/onboarding/OnboardingMaskView.h"
+#include "game/onboarding/TutorialInfoView.h"
 #include "game/onboarding/collect/CollectTutorialCollectInfoView.h"
+#include "game/ui/common/OverlayView.h"
 #include "game/ui/common/ScreenSpaceCircleMaskController.h"
 #include "game/ui/common/TemplateParts.h"
 #include "kivo/core/utilities/engine/RectTransformUtilities.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -26,6 +29,10 @@ using UI::Common::TemplateParts;
 namespace Shader = Platform::CircleMaskShader;
 
 constexpr Platform::Color Dim{0.02f, 0.03f, 0.08f, 0.75f};
+constexpr Platform::Color InfoPanelColor{0.1f, 0.12f, 0.2f, 0.9f};
+// The hint's panel targets the hint button's area, whose pivot is its bottom edge: the offset
+// brings the panel to the button's middle. The compass's targets the icon's centre.
+constexpr float HintAreaHalfHeight = 85;
 
 // Nothing here takes presses.
 void NoRaycasts(Platform::GameObject& object) {
@@ -49,6 +56,33 @@ void BuildInstruction(Platform::GameObject& root, std::string_view text) {
     panel->AddComponent<Platform::UI::Image>()->SetColor({0.1f, 0.12f, 0.2f, 0.9f});
     TemplateParts::Label(*panel, "Text", text, 56);
     NoRaycasts(root);
+}
+
+// A panel left of the skill buttons on the right edge, moved to its target's height plus the
+// offset when shown.
+void BuildSkillInfo(Platform::GameObject& root, std::string_view text, float offset) {
+    Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(*TemplateParts::RectOf(root));
+    Platform::GameObject* panel = Box(root, "Panel", {640, 200});
+    auto* rect = TemplateParts::RectOf(*panel);
+    rect->SetAnchorMin({0.42f, 0.5f});
+    rect->SetAnchorMax({0.42f, 0.5f});
+    panel->AddComponent<Platform::UI::Image>()->SetColor(InfoPanelColor);
+    TemplateParts::Label(*panel, "Text", text, 52);
+    NoRaycasts(root);
+    auto* view = root.AddComponent<TutorialInfoView>();
+    view->_InfoParent = panel;
+    view->_Offset = offset;
+}
+
+// A lifted object is drawn and hit through the overlay's own canvas; the dim child stays off
+// while the tutorial background darkens the screen.
+void BuildOverlay(Platform::GameObject& root) {
+    Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(*TemplateParts::RectOf(root));
+    root.AddComponent<Platform::UI::Canvas>();
+    root.AddComponent<Platform::UI::GraphicRaycaster>();
+    Platform::GameObject* dim = TemplateParts::StretchedChild(root, "Background");
+    dim->AddComponent<Platform::UI::Image>()->SetColor(Dim);
+    root.AddComponent<UI::Common::OverlayView>()->SetBackground(dim);
 }
 
 void BuildBackground(Platform::GameObject& root) {
@@ -121,6 +155,13 @@ void OnboardingTemplates::Register() {
     Platform::PrefabLibrary::Register(
         std::string(MoveInfo), [](Platform::GameObject& root) { BuildInstruction(root, "Drag to look around"); },
         Platform::Prefab::Root::UI);
+    Platform::PrefabLibrary::Register(
+        std::string(HintInfo), [](Platform::GameObject& root) { BuildSkillInfo(root, "Stuck? Tap the hint!", HintAreaHalfHeight); },
+        Platform::Prefab::Root::UI);
+    Platform::PrefabLibrary::Register(
+        std::string(CompassInfo), [](Platform::GameObject& root) { BuildSkillInfo(root, "Tap the compass to find an item", 0); },
+        Platform::Prefab::Root::UI);
+    Platform::PrefabLibrary::Register(std::string(Overlay), BuildOverlay, Platform::Prefab::Root::UI);
 }
 
 }  // namespace ZuvodoRazidav::Onboarding

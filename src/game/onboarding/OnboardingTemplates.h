@@ -1,8 +1,11 @@
 #pragma once
 // The tutorials' object templates: the shared background "Onboarding/Background" (a canvas above
 // the screens with a full-screen circle-mask dim and its hole), the collect tutorial's hand
-// "Onboarding/CollectHand", and the instructions "Onboarding/ZoomInfo" and "Onboarding/MoveInfo".
-// None of them takes presses: taps reach the level through the dim.
+// "Onboarding/CollectHand", the instructions "Onboarding/ZoomInfo" and "Onboarding/MoveInfo", the
+// skill tutorials' panels "Onboarding/HintInfo" and "Onboarding/CompassInfo", which sit at the
+// height of their target, and "Onboarding/Overlay", an overlay view whose own canvas and raycaster
+// let a lifted button take presses. Nothing else takes presses: taps reach the level through the
+// dim.
 
 #include <string_view>
 
@@ -16,6 +19,9 @@ public:
     static constexpr std::string_view CollectHand = "Onboarding/CollectHand";
     static constexpr std::string_view ZoomInfo = "Onboarding/ZoomInfo";
     static constexpr std::string_view MoveInfo = "Onboarding/MoveInfo";
+    static constexpr std::string_view HintInfo = "Onboarding/HintInfo";
+    static constexpr std::string_view CompassInfo = "Onboarding/CompassInfo";
+    static constexpr std::string_view Overlay = "Onboarding/Overlay";
     // Above every screen of the main canvas.
     static constexpr int BackgroundSortingOrder = 500;
 

@@ -7,6 +7,8 @@
 #include "game/config/GameConfig.h"
 #include "game/main/GameTemplates.h"
 #include "game/onboarding/CollectItemTutorial.h"
+#include "game/onboarding/CompassTutorial.h"
+#include "game/onboarding/HintTutorial.h"
 #include "game/onboarding/MoveTutorial.h"
 #include "game/onboarding/ZoomTutorial.h"
 #include "platform/object/Exceptions.h"
@@ -65,6 +67,48 @@ TEST_F(TutorialConfigTest, ATutorialKeepsItsDefaultsAndRefusesWhatCannotWork) {
                  Platform::FormatException);
     EXPECT_THROW(CollectItemTutorial::FromJson(nlohmann::json::parse(R"({"_ZoomInSettings": {"_Duration": 1e999}})")),
                  std::exception);
+}
+
+// The hint is taught on the fifth level, the compass from the seventh on (the sixth asks for a
+// rating).
+TEST_F(TutorialConfigTest, TheShippedSkillTutorialsAreDeferredOnLaterLevelsWithTheirPanelsAndOverlay) {
+    const std::shared_ptr<GameConfig> config = Platform::SettingsAssets::Load<GameConfig>("GameConfig");
+    ASSERT_NE(config, nullptr);
+    const auto hint = std::dynamic_pointer_cast<ZuvodoRazidav::Onboarding::HintTutorial>(config->HintTutorial_);
+    const auto compass = std::dynamic_pointer_cast<ZuvodoRazidav::Onboarding::CompassTutorial>(config->CompassTutorial_);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(compass, nullptr);
+    struct Case {
+        const ZuvodoRazidav::Onboarding::SkillTutorial* tutorial;
+        int levelIndex;
+    };
+    for (const Case c : {Case{hint.get(), 4}, Case{compass.get(), 6}}) {
+        SCOPED_TRACE(c.tutorial->AnalyticsName());
+        EXPECT_TRUE(c.tutorial->IsDeferred());
+        EXPECT_EQ(c.tutorial->LevelIndex(), c.levelIndex);
+        EXPECT_EQ(c.tutorial->UnlockThreshold_, 3);
+        EXPECT_FLOAT_EQ(c.tutorial->InitialDelay(), 0.5f);
+        EXPECT_NE(c.tutorial->InfoTemplate_, nullptr);
+        EXPECT_NE(c.tutorial->OverlayViewTemplate_, nullptr);
+    }
+    EXPECT_NE(hint->InfoTemplate_, compass->InfoTemplate_) << "each explains its own skill";
+}
+
+TEST_F(TutorialConfigTest, ASkillTutorialReadsItsOwnPanelMemberAndRefusesAnUnknownTemplate) {
+    using ZuvodoRazidav::Onboarding::CompassTutorial;
+    using ZuvodoRazidav::Onboarding::HintTutorial;
+    const auto defaults = HintTutorial::FromJson(nlohmann::json::object());
+    EXPECT_EQ(defaults->UnlockThreshold_, 3);
+    EXPECT_FLOAT_EQ(defaults->InitialDelay(), 0.5f);
+    EXPECT_EQ(defaults->InfoTemplate_, nullptr);
+    const auto compass = CompassTutorial::FromJson(nlohmann::json::parse(
+        R"({"_CompassInfoTemplate": "Onboarding/CompassInfo", "_HintInfoTemplate": "No/Such", "_UnlockThreshold": 5})"));
+    EXPECT_NE(compass->InfoTemplate_, nullptr) << "the hint's member is not the compass's";
+    EXPECT_EQ(compass->UnlockThreshold_, 5);
+    EXPECT_THROW(HintTutorial::FromJson(nlohmann::json::parse(R"({"_HintInfoTemplate": "No/Such"})")),
+                 Platform::FormatException);
+    EXPECT_THROW(CompassTutorial::FromJson(nlohmann::json::parse(R"({"_OverlayViewTemplate": "No/Such"})")),
+                 Platform::FormatException);
 }
 
 }  // namespace
