@@ -117,13 +117,13 @@ public:
     std::shared_ptr<Meta::EliteRounds::EliteRoundsConfig> EliteRoundsConfig_;
     std::shared_ptr<Meta::MetaEventSortingConfig> MetaEventSortingConfig_;
     std::shared_ptr<Meta::Journey::JourneyEventConfig> JourneyEventConfig_;
+    std::shared_ptr<Meta::Mushroom::MushroomEventConfig> MushroomEventConfig_;
     std::shared_ptr<Meta::PlayButton::PlayButtonIncrementConfig> PlayButtonIncrementConfig_;
     std::shared_ptr<Meta::DailyTask::DailyTaskEventConfig> DailyTaskEventConfig_;
     std::shared_ptr<Meta::CityRush::CityRushEventConfig> CityRushEventConfig_;
     // Set in code until their assets exist (the shipped file names none).
     std::shared_ptr<InGame::Data::CustomCollectBehaviourStore> CustomCollectBehaviourStore_;
     std::shared_ptr<Meta::Coin::CoinEventConfig> CoinEventConfig_;
-    std::shared_ptr<Meta::Mushroom::MushroomEventConfig> MushroomEventConfig_;
     std::shared_ptr<Meta::WelcomeBack::WelcomeBackEventConfig> WelcomeBackEventConfig_;
 
     const std::shared_ptr<const Platform::Prefab>& SpriteItemTemplate() const { return SpriteItemTemplate_; }
@@ -204,6 +204,6 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      ZoomTutorial_, ItemCollectSecondTutorial_, MoveTutorial_, AudioLibrary_, LevelConfig_,
                      EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_, AppStoreLink_, GooglePlayLink_,
                      EliteRoundsConfig_, MetaEventSortingConfig_, PlayButtonIncrementConfig_, DailyTaskEventConfig_,
-                     CityRushEventConfig_, JourneyEventConfig_)
+                     CityRushEventConfig_, JourneyEventConfig_, MushroomEventConfig_)
 
 }  // namespace ZuvodoRazidav::Config

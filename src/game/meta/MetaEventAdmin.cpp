@@ -7,6 +7,7 @@
 #include "game/ingame/session/GameSession.h"
 #include "game/main/Game.h"
 #include "game/meta/cityrush/CityRushEvent.h"
+#include "game/meta/coin/CoinEvent.h"
 #include "game/meta/dailytask/DailyTaskEvent.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
 #include "game/meta/interfaces/IMetaEventCycleOwner.h"
@@ -14,6 +15,8 @@
 #include "game/meta/journey/JourneyEvent.h"
 #include "game/meta/mushroom/MushroomEvent.h"
 #include "game/meta/playbutton/PlayButtonIncrement.h"
+#include "game/meta/removeadsoffer/RemoveAdsOfferEvent.h"
+#include "game/meta/welcomeback/WelcomeBackEvent.h"
 #include "kivo/systems/uisystem/IViewControllerModifier.h"
 #include "kivo/systems/uisystem/ViewControllerAdmin.h"
 #include "platform/object/Exceptions.h"
@@ -27,15 +30,19 @@ void MetaEventAdmin::Initialize() {
     if (!_ownedEvents.empty()) throw Platform::InvalidOperationException("MetaEventAdmin is already initialized.");
     _eliteRoundsEvent = std::make_shared<EliteRounds::EliteRoundsEvent>();
     _playButtonIncrement = std::make_shared<PlayButton::PlayButtonIncrement>();
+    _coinEvent = std::make_shared<Coin::CoinEvent>();
     _mushroomEvent = std::make_shared<Mushroom::MushroomEvent>();
     _cityRushEvent = std::make_shared<CityRush::CityRushEvent>();
     _journeyEvent = std::make_shared<Journey::JourneyEvent>();
 
     _metaEvents.clear();
     Append(_eliteRoundsEvent);
+    Append(std::make_shared<RemoveAdsOffer::RemoveAdsOfferEvent>());
+    Append(_coinEvent);
     Append(_playButtonIncrement);
     Append(_mushroomEvent);
     Append(std::make_shared<DailyTask::DailyTaskEvent>());
+    Append(std::make_shared<WelcomeBack::WelcomeBackEvent>());
     Append(_cityRushEvent);
     Append(_journeyEvent);
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -14,8 +15,11 @@
 #include "game/config/GameConfig.h"
 #include "game/ingame/session/GameSession.h"
 #include "game/main/Game.h"
+#include "game/main/GameTemplates.h"
 #include "game/meta/MetaEventAdmin.h"
+#include "game/meta/MetaEventSortingConfig.h"
 #include "game/meta/cityrush/CityRushEvent.h"
+#include "game/meta/coin/CoinEvent.h"
 #include "game/meta/dailytask/DailyTaskEvent.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
 #include "game/meta/interfaces/IGameSessionModifier.h"
@@ -27,9 +31,12 @@
 #include "game/meta/journey/JourneyEvent.h"
 #include "game/meta/mushroom/MushroomEvent.h"
 #include "game/meta/playbutton/PlayButtonIncrement.h"
+#include "game/meta/removeadsoffer/RemoveAdsOfferEvent.h"
+#include "game/meta/welcomeback/WelcomeBackEvent.h"
 #include "kivo/systems/uisystem/IViewControllerModifier.h"
 #include "kivo/systems/uisystem/ViewControllerAdmin.h"
 #include "platform/object/Exceptions.h"
+#include "platform/resources/SettingsAssets.h"
 
 namespace MetaEventAdminTests {
 
@@ -72,9 +79,12 @@ TEST_F(MetaEventAdminTest, InitializeBuildsTheFixedListOfEventsWithTheirInterfac
     using namespace ZuvodoRazidav::Meta;
     const std::vector<Row> table{
         {typeid(EliteRounds::EliteRoundsEvent), true, true, true, false, false, false, true},
+        {typeid(RemoveAdsOffer::RemoveAdsOfferEvent), false, false, false, false, false, true, false},
+        {typeid(Coin::CoinEvent), true, false, true, true, false, false, false},
         {typeid(PlayButton::PlayButtonIncrement), true, false, false, false, false, false, true},
         {typeid(Mushroom::MushroomEvent), true, true, true, true, true, false, false},
         {typeid(DailyTask::DailyTaskEvent), true, true, false, true, false, false, false},
+        {typeid(WelcomeBack::WelcomeBackEvent), true, false, false, false, false, false, false},
         {typeid(CityRush::CityRushEvent), true, true, true, true, false, false, false},
         {typeid(Journey::JourneyEvent), true, false, true, false, false, false, false},
     };
@@ -93,9 +103,9 @@ TEST_F(MetaEventAdminTest, InitializeBuildsTheFixedListOfEventsWithTheirInterfac
         EXPECT_EQ(dynamic_cast<IPostAdRoutine*>(event) != nullptr, row.p);
         EXPECT_EQ(dynamic_cast<IViewControllerModifier*>(event) != nullptr, row.v);
     }
-    EXPECT_EQ(static_cast<IMetaEvent*>(MetaEventAdmin::MushroomEvent()), events[2]);
-    EXPECT_EQ(static_cast<IMetaEvent*>(MetaEventAdmin::CityRushEvent()), events[4]);
-    EXPECT_EQ(static_cast<IMetaEvent*>(MetaEventAdmin::JourneyEvent()), events[5]);
+    EXPECT_EQ(static_cast<IMetaEvent*>(MetaEventAdmin::MushroomEvent()), events[4]);
+    EXPECT_EQ(static_cast<IMetaEvent*>(MetaEventAdmin::CityRushEvent()), events[7]);
+    EXPECT_EQ(static_cast<IMetaEvent*>(MetaEventAdmin::JourneyEvent()), events[8]);
 }
 
 TEST_F(MetaEventAdminTest, TheModifiersAreRegisteredArenaFirstAndASecondInitializeIsRefused) {
@@ -106,7 +116,7 @@ TEST_F(MetaEventAdminTest, TheModifiersAreRegisteredArenaFirstAndASecondInitiali
         for (IMetaEvent* event : events)
             if (dynamic_cast<IViewControllerModifier*>(event) == modifier) ours.push_back(modifier);
     EXPECT_THAT(ours, ElementsAre(dynamic_cast<IViewControllerModifier*>(events[0]),
-                                  dynamic_cast<IViewControllerModifier*>(events[1])));
+                                  dynamic_cast<IViewControllerModifier*>(events[3])));
 
     const std::vector<IMetaEvent*> before = events;
     EXPECT_THROW(MetaEventAdmin::Initialize(), Platform::InvalidOperationException);
@@ -173,6 +183,36 @@ TEST_F(MetaEventAdminTest, AHookThatThrowsStopsTheWalkAndReachesTheCaller) {
     EXPECT_TRUE(journal.entries.empty());
     EXPECT_THROW(MetaEventAdmin::DispatchSessionEnded(nullptr), Platform::ArgumentNullException);
     MetaEventAdmin::SetMetaEventsForTests({});
+}
+
+// The shipped settings: every framework event's handle is the very object both sorting lists
+// hold, so each event has its own place in either phase.
+TEST_F(MetaEventAdminTest, TheShippedSortingListsHoldEachEventsOwnHandle) {
+    ZuvodoRazidav::Main::GameTemplates::Register();
+    const auto config = Platform::SettingsAssets::Load<ZuvodoRazidav::Config::GameConfig>("GameConfig");
+    ASSERT_TRUE(config && config->MetaEventSortingConfig());
+    SetGameConfig(config);
+    MetaEventAdmin::Initialize();
+    const ZuvodoRazidav::Meta::MetaEventSortingConfig& sorting = *config->MetaEventSortingConfig();
+    std::vector<int> early, late;
+    for (IMetaEvent* event : MetaEventAdmin::MetaEvents()) {
+        auto* callbacks = dynamic_cast<IMetaEventCallbacks*>(event);
+        // The coin's and the welcome-back gift's settings are their events' own.
+        if (!callbacks || dynamic_cast<ZuvodoRazidav::Meta::Coin::CoinEvent*>(event) ||
+            dynamic_cast<ZuvodoRazidav::Meta::WelcomeBack::WelcomeBackEvent*>(event))
+            continue;
+        SCOPED_TRACE(typeid(*event).name());
+        early.push_back(sorting.GetSortingOrder(callbacks->GetSortingHandle(), true));
+        late.push_back(sorting.GetSortingOrder(callbacks->GetSortingHandle(), false));
+        EXPECT_GE(early.back(), 0);
+        EXPECT_GE(late.back(), 0);
+    }
+    std::ranges::sort(early);
+    std::ranges::sort(late);
+    EXPECT_EQ(std::ranges::adjacent_find(early), early.end()) << "two events share a place";
+    EXPECT_EQ(std::ranges::adjacent_find(late), late.end()) << "two events share a place";
+    EXPECT_EQ(sorting.MainMenuEarlySorting().size(), 8u);
+    EXPECT_EQ(sorting.MainMenuLateSorting().size(), 8u);
 }
 
 }  // namespace MetaEventAdminTests
