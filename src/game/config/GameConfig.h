@@ -29,10 +29,13 @@
 #include "game/ingame/ingamecamera/CameraControllerConfig.h"
 #include "game/ingame/itembar/ItemBarConfig.h"
 #include "game/meta/MetaEventSortingConfig.h"
+#include "game/meta/cityrush/CityRushEventConfig.h"
 #include "game/meta/coin/CoinEventConfig.h"
+#include "game/meta/dailytask/DailyTaskEventConfig.h"
 #include "game/meta/eliterounds/EliteRoundsConfig.h"
 #include "game/meta/journey/JourneyEventConfig.h"
 #include "game/meta/mushroom/MushroomEventConfig.h"
+#include "game/meta/playbutton/PlayButtonIncrementConfig.h"
 #include "game/meta/welcomeback/WelcomeBackEventConfig.h"
 #include "game/onboarding/CollectItemTutorial.h"
 #include "game/onboarding/MoveTutorial.h"
@@ -109,13 +112,18 @@ public:
     std::shared_ptr<IAP::IAPConfig> IAPConfig_;
     std::shared_ptr<const Kivo::Systems::Localization::LocalizationConfig> LocalizationConfig_;
     std::shared_ptr<Config::AssetBundleConfig> AssetBundleConfig_;
-    // Set in code until their assets exist (the shipped file names none).
-    std::shared_ptr<InGame::Data::CustomCollectBehaviourStore> CustomCollectBehaviourStore_;
-    std::shared_ptr<Meta::Coin::CoinEventConfig> CoinEventConfig_;
+    // The meta events' settings: the sorting lists and each event's handle (one object per handle
+    // name, as the lists compare by identity).
     std::shared_ptr<Meta::EliteRounds::EliteRoundsConfig> EliteRoundsConfig_;
     std::shared_ptr<Meta::MetaEventSortingConfig> MetaEventSortingConfig_;
     std::shared_ptr<Meta::Journey::JourneyEventConfig> JourneyEventConfig_;
     std::shared_ptr<Meta::Mushroom::MushroomEventConfig> MushroomEventConfig_;
+    std::shared_ptr<Meta::PlayButton::PlayButtonIncrementConfig> PlayButtonIncrementConfig_;
+    std::shared_ptr<Meta::DailyTask::DailyTaskEventConfig> DailyTaskEventConfig_;
+    std::shared_ptr<Meta::CityRush::CityRushEventConfig> CityRushEventConfig_;
+    // Set in code until their assets exist (the shipped file names none).
+    std::shared_ptr<InGame::Data::CustomCollectBehaviourStore> CustomCollectBehaviourStore_;
+    std::shared_ptr<Meta::Coin::CoinEventConfig> CoinEventConfig_;
     std::shared_ptr<Meta::WelcomeBack::WelcomeBackEventConfig> WelcomeBackEventConfig_;
 
     const std::shared_ptr<const Platform::Prefab>& SpriteItemTemplate() const { return SpriteItemTemplate_; }
@@ -170,6 +178,9 @@ public:
     const auto& MetaEventSortingConfig() const { return MetaEventSortingConfig_; }
     const auto& JourneyEventConfig() const { return JourneyEventConfig_; }
     const auto& MushroomEventConfig() const { return MushroomEventConfig_; }
+    const auto& PlayButtonIncrementConfig() const { return PlayButtonIncrementConfig_; }
+    const auto& DailyTaskEventConfig() const { return DailyTaskEventConfig_; }
+    const auto& CityRushEventConfig() const { return CityRushEventConfig_; }
     const auto& WelcomeBackEventConfig() const { return WelcomeBackEventConfig_; }
 
     // The iPhone set on iPhone, the other set elsewhere.
@@ -191,6 +202,8 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
                      ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, ItemCollectTutorial_,
                      ZoomTutorial_, ItemCollectSecondTutorial_, MoveTutorial_, AudioLibrary_, LevelConfig_,
-                     EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_, AppStoreLink_, GooglePlayLink_)
+                     EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_, AppStoreLink_, GooglePlayLink_,
+                     EliteRoundsConfig_, MetaEventSortingConfig_, PlayButtonIncrementConfig_, DailyTaskEventConfig_,
+                     CityRushEventConfig_, JourneyEventConfig_, MushroomEventConfig_)
 
 }  // namespace ZuvodoRazidav::Config

@@ -22,6 +22,7 @@
 #include "game/main/GameTemplates.h"
 #include "game/main/LevelPreLoader.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
+#include "game/meta/MetaEventAdmin.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
 #include "game/remoteconfig/levelorder/LevelOrderRcHandler.h"
@@ -223,7 +224,7 @@ Platform::Task<> Game::Initialize() {
     RunStep(11, "level preloading", [] { LevelPreLoader::CheckAndPreloadLevelsAsync().Forget(); });
     RunStep(12, "purchases", [] { IAP::IAPAdmin::Initialize(_config->IAPConfig() ? *_config->IAPConfig() : IAP::IAPConfig()); });
     RunStep(13, "input", [] { Kivo::Systems::InputSystem::InputAdmin::Initialize(_config->ItemHitDragThresholdCm()); });
-    // 14: the meta events.
+    RunStep(14, "meta events", [] { Meta::MetaEventAdmin::Initialize(); });
     RunStep(15, "app-launch context", [] { PostLevel::PostLevelOrchestrator::Trigger_AppStart(); });
     RunStep(16, "audio", [] {
         auto& stored = _persistentDataHandler->AudioSessionState;
@@ -287,6 +288,7 @@ void Game::ResetForTests() {
     AssetBundles::AssetBundleAdmin::ResetForTests();
     AssetBundles::Manifest::BundleManifestManager::SetManifestForTests(std::nullopt);
     AssetBundles::Manifest::ManifestTargetResolver::ResetForTests();
+    Meta::MetaEventAdmin::ResetForTests();
 }
 
 }  // namespace ZuvodoRazidav::Main

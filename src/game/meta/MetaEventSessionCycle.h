@@ -5,6 +5,8 @@
 // source. Token() keeps answering afterwards (with the cancelled token), so a routine that reads
 // it late fails at its wait, not at the read. Cycle states of the events derive from this class.
 
+#include <memory>
+
 #include "platform/task/CancellationToken.h"
 #include "platform/task/CancellationTokenSource.h"
 
@@ -27,5 +29,13 @@ private:
     Platform::CancellationToken _token;
     bool _disposed = false;
 };
+
+// An owner's Admin_NewCycle: the current cycle is disposed (its routines end cancelled) before the
+// fresh one exists. Shared, so that a routine holding the old cycle's state keeps it alive.
+template <typename Cycle>
+void RenewCycle(std::shared_ptr<Cycle>& cycle) {
+    if (cycle) cycle->Dispose();
+    cycle = std::make_shared<Cycle>();
+}
 
 }  // namespace ZuvodoRazidav::Meta

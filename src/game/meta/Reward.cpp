@@ -4,12 +4,16 @@
 
 #include "game/ingame/skill/SkillTypeExtensions.h"
 #include "kivo/core/logging/KivoAssert.h"
+#include "platform/object/Exceptions.h"
 
 namespace ZuvodoRazidav::Meta {
 
 std::string Reward::ToString() const {
-    if (Type == RewardType::Coin) return fmt::format("Coin ({0})", Value);
-    return fmt::format("{0} ({1})", InGame::Skill::SkillTypeExtensions::Name(Skill), Value);
+    switch (Type) {
+        case RewardType::Coin: return fmt::format("Coin ({0})", Value);
+        case RewardType::Skill: return fmt::format("{0} ({1})", InGame::Skill::SkillTypeExtensions::Name(Skill), Value);
+    }
+    throw Platform::ArgumentOutOfRangeException(fmt::format("Unknown reward type: {0}.", static_cast<int>(Type)));
 }
 
 Analytics::CurrencyType Reward::AnalyticsCurrencyString() const {
@@ -22,3 +26,9 @@ Analytics::CurrencyType Reward::AnalyticsCurrencyString() const {
 }
 
 }  // namespace ZuvodoRazidav::Meta
+
+std::size_t std::hash<ZuvodoRazidav::Meta::Reward>::operator()(const ZuvodoRazidav::Meta::Reward& reward) const noexcept {
+    std::size_t hash = std::hash<int>{}(static_cast<int>(reward.Type));
+    hash = hash * 31 + std::hash<int>{}(reward.Value);
+    return hash * 31 + std::hash<int>{}(static_cast<int>(reward.Skill));
+}

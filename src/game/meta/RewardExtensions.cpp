@@ -1,27 +1,42 @@
 #include "game/meta/RewardExtensions.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+
+#include "platform/object/Exceptions.h"
 
 namespace ZuvodoRazidav::Meta {
 
 namespace {
 
-bool SameKind(const Reward& a, const Reward& b) {
-    if (a.Type != b.Type) return false;
-    return a.Type == RewardType::Coin || a.Skill == b.Skill;
+// The merge's key: a coin reward's skill field does not count.
+Reward KeyOf(const Reward& reward) {
+    return {reward.Type, reward.Type == RewardType::Coin ? InGame::Skill::SkillType::Hint : reward.Skill, 0};
+}
+
+int CheckedSum(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        throw Platform::OverflowException(fmt::format("Reward values {0} and {1} overflow when merged.", a, b));
+    return sum;
 }
 
 }  // namespace
 
 std::vector<Reward> RewardExtensions::MergeRewards(const std::vector<Reward>& rewards) {
+    if (rewards.empty()) return rewards;
     std::vector<Reward> merged;
     merged.reserve(rewards.size());
     for (const Reward& reward : rewards) {
-        auto same = std::ranges::find_if(merged, [&](const Reward& kept) { return SameKind(kept, reward); });
-        if (same == merged.end())
-            merged.push_back(reward);
-        else
-            same->Value += reward.Value;
+        const Reward key = KeyOf(reward);
+        auto group = std::ranges::find_if(
+            merged, [&key](const Reward& kept) { return kept.Type == key.Type && kept.Skill == key.Skill; });
+        if (group == merged.end()) {
+            merged.push_back({key.Type, key.Skill, reward.Value});
+        } else {
+            group->Value = CheckedSum(group->Value, reward.Value);
+        }
     }
     return merged;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -253,16 +255,20 @@ TEST_F(GameStartUpTest, StoredSwitchesApplyAtStartUp) {
     EXPECT_EQ(stored->CurrentLevelIndex(), 2) << "the level index is clamped to the stored order";
 }
 
-TEST_F(GameStartUpTest, TheStartUpHandsTheAppLaunchToTheEventsOnce) {
+// The start-up makes the game's own events (a list set before it is replaced) and then hands
+// them the app launch.
+TEST_F(GameStartUpTest, TheStartUpMakesTheEventsThenHandsThemTheAppLaunch) {
     PostLevelTests::Journal journal;
     PostLevelTests::ArenaEvent arena(journal);
     ZuvodoRazidav::Meta::MetaEventAdmin::SetMetaEventsForTests({&arena});
     Game::PreInitialize();
     Game::Initialize().Forget();
     RunUntilStartedPast([] { return Platform::Application::TargetFrameRate() == 60; });
-    ZuvodoRazidav::Meta::MetaEventAdmin::SetMetaEventsForTests({});
-    ASSERT_EQ(arena.contexts.size(), 1u);
-    EXPECT_TRUE(arena.contexts[0].IsAppLaunch());
+    const auto& events = ZuvodoRazidav::Meta::MetaEventAdmin::MetaEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(std::find(events.begin(), events.end(), &arena), events.end());
+    EXPECT_TRUE(arena.contexts.empty());
+    EXPECT_NE(ZuvodoRazidav::Meta::MetaEventAdmin::JourneyEvent(), nullptr);
     EXPECT_TRUE(ZuvodoRazidav::Main::PostLevel::PostLevelOrchestrator::LastContext()->IsAppLaunch());
 }
 

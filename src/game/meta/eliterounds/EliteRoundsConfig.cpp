@@ -1,5 +1,7 @@
 #include "game/meta/eliterounds/EliteRoundsConfig.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/remoteconfig/GameParameters.h"
 
 namespace ZuvodoRazidav::Meta::EliteRounds {
@@ -10,6 +12,10 @@ EliteRoundsConfig::DirectlyExit() const {
     using RemoteConfig::RemoteConfigManager;
     return {DirectlyExit_, &GameParameters::Of<&RemoteConfigManager::EliteRoundsFeature>,
             [](RemoteConfig::Parameters::EliteRoundsFeatureRemoteConfig& rc) { return rc.IsExitLeaderboardPrematurely; }};
+}
+
+std::shared_ptr<EliteRoundsConfig> EliteRoundsConfig::FromJson(const nlohmann::json& json) {
+    return Kivo::Core::Tools::PersistentData::RecordReader::ReadShared<EliteRoundsConfig>(json);
 }
 
 }  // namespace ZuvodoRazidav::Meta::EliteRounds

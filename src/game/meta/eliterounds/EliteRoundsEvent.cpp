@@ -4,9 +4,49 @@
 #include "game/main/Game.h"
 #include "game/meta/eliterounds/EliteRoundsConfig.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "game/ui/common/ActivatorView.h"
+#include "game/ui/viewcontrollers/home/HomeViewController.h"
 #include "kivo/core/logging/KivoLogger.h"
 
 namespace ZuvodoRazidav::Meta::EliteRounds {
+
+EliteRoundsEvent::EliteRoundsEvent() : _cycle(std::make_shared<MetaEventSessionCycle>()) {}
+
+bool EliteRoundsEvent::TryModifyPostShow(Kivo::Systems::UISystem::ViewControllerBase* viewController) {
+    if (!dynamic_cast<UI::ViewControllers::Home::HomeViewController*>(viewController)) return false;
+    return IsActive() || NotActiveShouldStart();
+}
+
+void EliteRoundsEvent::UpdateStateWithContext(const Main::PostLevel::UpdateContext& /*context*/) {}
+
+Platform::Task<> EliteRoundsEvent::MainMenuRoutine_Early(const Main::PostLevel::UpdateContext& /*context*/,
+                                                         int /*executionIndex*/) {
+    return Platform::Task<>::CompletedTask();
+}
+
+Platform::Task<> EliteRoundsEvent::MainMenuRoutine_Late(const Main::PostLevel::UpdateContext& /*context*/,
+                                                        int /*executionIndex*/) {
+    return Platform::Task<>::CompletedTask();
+}
+
+bool EliteRoundsEvent::ShouldPostLevelBlockInteraction(const Main::PostLevel::UpdateContext& /*context*/) { return false; }
+
+const MetaEventSortingHandle* EliteRoundsEvent::GetSortingHandle() {
+    const auto& config = Main::Game::Config();
+    return config && config->EliteRoundsConfig() ? config->EliteRoundsConfig()->SortingHandle().get() : nullptr;
+}
+
+UI::Common::ActivatorView* EliteRoundsEvent::GetActivator(UI::ViewControllers::Home::HomeViewController* home) {
+    return home ? home->EliteRoundsActivatorView() : nullptr;
+}
+
+void EliteRoundsEvent::AddActivatorListener(UI::Common::ActivatorView* /*activator*/) {}
+
+void EliteRoundsEvent::RefreshActivator(UI::Common::ActivatorView* activator) {
+    if (activator) activator->SetVisible(IsActiveAndLeaderboardActive());
+}
+
+void EliteRoundsEvent::Admin_NewCycle() { RenewCycle(_cycle); }
 
 bool EliteRoundsEvent::IsActive() {
     PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();

@@ -8,6 +8,29 @@
 
 namespace ZuvodoRazidav::Meta::Journey {
 
+JourneyEvent::JourneyEvent() : _cycle(std::make_shared<MetaEventSessionCycle>()) {}
+
+void JourneyEvent::UpdateStateWithContext(const Main::PostLevel::UpdateContext& /*context*/) {}
+
+Platform::Task<> JourneyEvent::MainMenuRoutine_Early(const Main::PostLevel::UpdateContext& /*context*/,
+                                                     int /*executionIndex*/) {
+    return Platform::Task<>::CompletedTask();
+}
+
+Platform::Task<> JourneyEvent::MainMenuRoutine_Late(const Main::PostLevel::UpdateContext& /*context*/,
+                                                    int /*executionIndex*/) {
+    return Platform::Task<>::CompletedTask();
+}
+
+bool JourneyEvent::ShouldPostLevelBlockInteraction(const Main::PostLevel::UpdateContext& /*context*/) { return false; }
+
+const MetaEventSortingHandle* JourneyEvent::GetSortingHandle() {
+    const JourneyEventConfig* config = Config();
+    return config ? config->SortingHandle().get() : nullptr;
+}
+
+void JourneyEvent::Admin_NewCycle() { RenewCycle(_cycle); }
+
 JourneyEventConfig* JourneyEvent::Config() {
     const auto& config = Main::Game::Config();
     return config ? config->JourneyEventConfig().get() : nullptr;

@@ -1,18 +1,39 @@
 #pragma once
-// The journey's queries that the main menu and the home screen ask. Built so far: whether the
-// journey has themes and which theme the player chose, read from the config and the stored
-// journey state; the event itself (its context hand-out, celebration and screens) comes with the
-// journey's own work.
+// The journey: the queries that the main menu and the home screen ask (static), and the meta event
+// that MetaEventAdmin creates once (MetaEventAdmin::JourneyEvent() gives the instance to the
+// journey's screens). Built so far: whether the journey has themes and which theme the player
+// chose, read from the config and the stored journey state; the event's hooks answer as with its
+// kill switch on (nothing recorded, routines that end at once, no blocking) and its session cycle
+// is renewed at every level start. The celebration and the screens come with the journey's own
+// work. Main thread.
 
+#include <memory>
+
+#include "game/meta/MetaEventSessionCycle.h"
+#include "game/meta/interfaces/IMetaEvent.h"
+#include "game/meta/interfaces/IMetaEventCallbacks.h"
+#include "game/meta/interfaces/IMetaEventCycleOwner.h"
 #include "game/meta/journey/JourneyThemeItem.h"
 
 namespace ZuvodoRazidav::Meta::Journey {
 
 class JourneyEventConfig;
 
-class JourneyEvent {
+class JourneyEvent : public Interfaces::IMetaEvent,
+                     public Interfaces::IMetaEventCallbacks,
+                     public Interfaces::IMetaEventCycleOwner {
 public:
-    JourneyEvent() = delete;
+    JourneyEvent();
+
+    void UpdateStateWithContext(const Main::PostLevel::UpdateContext& context) override;
+    Platform::Task<> MainMenuRoutine_Early(const Main::PostLevel::UpdateContext& context, int executionIndex) override;
+    Platform::Task<> MainMenuRoutine_Late(const Main::PostLevel::UpdateContext& context, int executionIndex) override;
+    bool ShouldPostLevelBlockInteraction(const Main::PostLevel::UpdateContext& context) override;
+    // The config's handle; none without a config.
+    const MetaEventSortingHandle* GetSortingHandle() override;
+
+    void Admin_NewCycle() override;
+    const MetaEventSessionCycle& CurrentCycle() const { return *_cycle; }
 
     // Game::Config's journey config, or nullptr.
     static JourneyEventConfig* Config();
@@ -26,6 +47,9 @@ public:
     // InvalidOperationException without themes (callers ask HasThemeItems first).
     static const JourneyThemeItem& SelectedThemeItem();
     static const UI::ViewControllers::Journey::JourneyThemeConfig* SelectedThemeConfig();
+
+private:
+    std::shared_ptr<MetaEventSessionCycle> _cycle;
 };
 
 }  // namespace ZuvodoRazidav::Meta::Journey

@@ -4,6 +4,8 @@
 #include "game/main/Game.h"
 #include "game/meta/mushroom/MushroomEventConfig.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "game/ui/common/ActivatorView.h"
+#include "game/ui/viewcontrollers/home/HomeViewController.h"
 
 namespace ZuvodoRazidav::Meta::Mushroom {
 
@@ -39,5 +41,47 @@ bool MushroomEvent::IsAllRewardsClaimed() {
         *season, Main::Game::PersistentDataHandler()->MushroomEventState.Value().Count);
     return claimed >= static_cast<int>(season->RewardItems().size());
 }
+
+MushroomEvent::MushroomEvent() : _cycle(std::make_shared<MetaEventSessionCycle>()) {}
+
+bool MushroomEvent::RequiresOnboarding(const InGame::Session::LoadedLevelInfo& /*finishedLevelInfo*/) { return false; }
+
+void MushroomEvent::UpdateStateWithContext(const Main::PostLevel::UpdateContext& /*context*/) {}
+
+Platform::Task<> MushroomEvent::MainMenuRoutine_Early(const Main::PostLevel::UpdateContext& /*context*/,
+                                                      int /*executionIndex*/) {
+    return Platform::Task<>::CompletedTask();
+}
+
+Platform::Task<> MushroomEvent::MainMenuRoutine_Late(const Main::PostLevel::UpdateContext& /*context*/,
+                                                     int /*executionIndex*/) {
+    return Platform::Task<>::CompletedTask();
+}
+
+bool MushroomEvent::ShouldPostLevelBlockInteraction(const Main::PostLevel::UpdateContext& /*context*/) { return false; }
+
+const MetaEventSortingHandle* MushroomEvent::GetSortingHandle() {
+    const MushroomEventConfig* config = Config();
+    return config ? config->SortingHandle().get() : nullptr;
+}
+
+UI::Common::ActivatorView* MushroomEvent::GetActivator(UI::ViewControllers::Home::HomeViewController* home) {
+    return home ? home->MushroomEventActivatorView() : nullptr;
+}
+
+void MushroomEvent::AddActivatorListener(UI::Common::ActivatorView* /*activator*/) {}
+
+void MushroomEvent::RefreshActivator(UI::Common::ActivatorView* activator) {
+    if (activator) activator->SetVisible(false);
+}
+
+std::shared_ptr<const MushroomEvent::Modifications> MushroomEvent::GetGameSessionModifier(
+    InGame::Session::GameSession* /*session*/) {
+    return nullptr;
+}
+
+void MushroomEvent::OnSessionEnded(InGame::Session::GameSession* /*session*/, bool /*returnToMainMenu*/) {}
+
+void MushroomEvent::Admin_NewCycle() { RenewCycle(_cycle); }
 
 }  // namespace ZuvodoRazidav::Meta::Mushroom

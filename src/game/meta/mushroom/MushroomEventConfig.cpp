@@ -1,5 +1,7 @@
 #include "game/meta/mushroom/MushroomEventConfig.h"
 
+#include <nlohmann/json.hpp>
+
 namespace ZuvodoRazidav::Meta::Mushroom {
 
 const MushroomEventSeasonConfig* MushroomEventConfig::GetSeason(int index) const {
@@ -15,6 +17,10 @@ int MushroomEventConfig::CountClaimedRewards(const MushroomEventSeasonConfig& se
         remainder -= steps[i].MushroomCount;
     }
     return static_cast<int>(steps.size());
+}
+
+std::shared_ptr<MushroomEventConfig> MushroomEventConfig::FromJson(const nlohmann::json& json) {
+    return Kivo::Core::Tools::PersistentData::RecordReader::ReadShared<MushroomEventConfig>(json);
 }
 
 }  // namespace ZuvodoRazidav::Meta::Mushroom
