@@ -5,6 +5,7 @@
 #include "game/onboarding/OnboardingBackground.h"
 #include "game/onboarding/OnboardingMaskView.h"
 #include "game/onboarding/collect/CollectTutorialCollectInfoView.h"
+#include "game/ui/common/OverlayView.h"
 #include "game/ui/common/ScreenSpaceCircleMaskController.h"
 #include "game/ui/common/TemplateParts.h"
 #include "kivo/core/utilities/engine/RectTransformUtilities.h"
@@ -83,6 +84,14 @@ void BuildBackground(Platform::GameObject& root) {
     root.SetActive(true);
 }
 
+void BuildOverlay(Platform::GameObject& root) {
+    Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(*TemplateParts::RectOf(root));
+    Platform::GameObject* dim = TemplateParts::StretchedChild(root, "Background");
+    dim->AddComponent<Platform::UI::Image>()->SetColor(Dim);
+    NoRaycasts(root);
+    root.AddComponent<UI::Common::OverlayView>()->SetBackground(dim);
+}
+
 void BuildCollectHand(Platform::GameObject& root) {
     root.SetActive(false);
     Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(*TemplateParts::RectOf(root));
@@ -121,6 +130,11 @@ void OnboardingTemplates::Register() {
     Platform::PrefabLibrary::Register(
         std::string(MoveInfo), [](Platform::GameObject& root) { BuildInstruction(root, "Drag to look around"); },
         Platform::Prefab::Root::UI);
+    Platform::PrefabLibrary::Register(
+        std::string(ItemBarInfo),
+        [](Platform::GameObject& root) { BuildInstruction(root, "What you still have to find waits in the bar"); },
+        Platform::Prefab::Root::UI);
+    Platform::PrefabLibrary::Register(std::string(Overlay), BuildOverlay, Platform::Prefab::Root::UI);
 }
 
 }  // namespace ZuvodoRazidav::Onboarding

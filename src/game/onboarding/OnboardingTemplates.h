@@ -1,8 +1,10 @@
 #pragma once
 // The tutorials' object templates: the shared background "Onboarding/Background" (a canvas above
 // the screens with a full-screen circle-mask dim and its hole), the collect tutorial's hand
-// "Onboarding/CollectHand", and the instructions "Onboarding/ZoomInfo" and "Onboarding/MoveInfo".
-// None of them takes presses: taps reach the level through the dim.
+// "Onboarding/CollectHand", the instructions "Onboarding/ZoomInfo", "Onboarding/MoveInfo" and
+// "Onboarding/ItemBarInfo", and the overlay view "Onboarding/Overlay" that lifts scene objects above
+// the dim (its own dim, "Background", is for callers that do not hide it). None of them takes
+// presses: taps reach the level through the dim.
 
 #include <string_view>
 
@@ -16,6 +18,8 @@ public:
     static constexpr std::string_view CollectHand = "Onboarding/CollectHand";
     static constexpr std::string_view ZoomInfo = "Onboarding/ZoomInfo";
     static constexpr std::string_view MoveInfo = "Onboarding/MoveInfo";
+    static constexpr std::string_view ItemBarInfo = "Onboarding/ItemBarInfo";
+    static constexpr std::string_view Overlay = "Onboarding/Overlay";
     // Above every screen of the main canvas.
     static constexpr int BackgroundSortingOrder = 500;
 

@@ -15,6 +15,8 @@
 #include "game/onboarding/OnboardingAdmin.h"
 #include "game/onboarding/OnboardingBackground.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "platform/app/DeviceScript.h"
+#include "platform/math/Vector2.h"
 #include "platform/task/DelayAwaiter.h"
 
 namespace TutorialTests {
@@ -71,6 +73,7 @@ protected:
         c.ItemCollectTutorial_ = nullptr;
         c.ZoomTutorial_ = nullptr;
         c.ItemCollectSecondTutorial_ = nullptr;
+        c.ItemBarTutorial_ = nullptr;
         c.MoveTutorial_ = nullptr;
     }
     ZuvodoRazidav::InGame::Session::GameSession* StartLevel1At(int levelIndex) {
@@ -78,6 +81,21 @@ protected:
         return StartSession(Level01());
     }
     void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60 + 0.5)); }
+    // Runs the script's lines against the run's clock until it has passed `seconds` from now.
+    void Play(const std::string& text, double seconds) {
+        Platform::DeviceScript script = Platform::DeviceScript::Parse(text, "tutorial.script");
+        const double end = Engine().Clock().Now() + seconds;
+        while (Engine().Clock().Now() < end) {
+            script.ApplyDue(Engine(), Engine().Clock().Now());
+            RunFramesSettled(1);
+        }
+    }
+    static std::string At(double seconds, const std::string& line) {
+        return "at " + std::to_string(seconds) + " " + line + "\n";
+    }
+    static std::string TapAt(double seconds, Platform::Vector2 world) {
+        return At(seconds, "tapworld " + std::to_string(world.x) + " " + std::to_string(world.y));
+    }
     // The "onboarding" events as "<name> start" and "<name> end".
     std::vector<std::string> OnboardingEvents() {
         std::vector<std::string> lines;

@@ -18,7 +18,6 @@
 #include "game/onboarding/MoveTutorial.h"
 #include "game/onboarding/ZoomTutorial.h"
 #include "game/onboarding/collect/CollectTutorialCollectInfoView.h"
-#include "platform/app/DeviceScript.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SceneRenderer.h"
@@ -47,21 +46,6 @@ float Brightness(const Platform::Color& c) { return (c.r + c.g + c.b) / 3; }
 
 class TutorialsTest : public TutorialSessionTest {
 protected:
-    // Runs the script's lines against the run's clock until it has passed `seconds` from now.
-    void Play(const std::string& text, double seconds) {
-        Platform::DeviceScript script = Platform::DeviceScript::Parse(text, "tutorial.script");
-        const double end = Engine().Clock().Now() + seconds;
-        while (Engine().Clock().Now() < end) {
-            script.ApplyDue(Engine(), Engine().Clock().Now());
-            RunFramesSettled(1);
-        }
-    }
-    static std::string At(double seconds, const std::string& line) {
-        return "at " + std::to_string(seconds) + " " + line + "\n";
-    }
-    std::string TapAt(double seconds, Platform::Vector2 world) {
-        return At(seconds, "tapworld " + std::to_string(world.x) + " " + std::to_string(world.y));
-    }
     static bool AllListenersOn(const GameSession& session) {
         for (const ItemInstance& item : session.Items())
             if (auto* listener = item.InputListener(); listener && !listener->IsActive()) return false;
