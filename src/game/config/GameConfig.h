@@ -38,6 +38,7 @@
 #include "game/meta/playbutton/PlayButtonIncrementConfig.h"
 #include "game/meta/welcomeback/WelcomeBackEventConfig.h"
 #include "game/onboarding/CollectItemTutorial.h"
+#include "game/onboarding/ItemBarTutorial.h"
 #include "game/onboarding/MoveTutorial.h"
 #include "game/onboarding/ZoomTutorial.h"
 #include "game/remoteconfig/RemoteDrivenConfig.h"
@@ -101,7 +102,7 @@ public:
     std::shared_ptr<Onboarding::CollectItemTutorial> ItemCollectTutorial_;
     std::shared_ptr<Onboarding::ZoomTutorial> ZoomTutorial_;
     std::shared_ptr<Onboarding::CollectItemTutorial> ItemCollectSecondTutorial_;
-    std::shared_ptr<Onboarding::InGameTutorial> ItemBarTutorial_;
+    std::shared_ptr<Onboarding::ItemBarTutorial> ItemBarTutorial_;
     std::shared_ptr<Onboarding::MoveTutorial> MoveTutorial_;
     std::shared_ptr<Onboarding::InGameTutorial> HintTutorial_;
     std::shared_ptr<Onboarding::InGameTutorial> CompassTutorial_;
@@ -201,7 +202,7 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
                      ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, ItemCollectTutorial_,
-                     ZoomTutorial_, ItemCollectSecondTutorial_, MoveTutorial_, AudioLibrary_, LevelConfig_,
+                     ZoomTutorial_, ItemCollectSecondTutorial_, ItemBarTutorial_, MoveTutorial_, AudioLibrary_, LevelConfig_,
                      EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_, AppStoreLink_, GooglePlayLink_,
                      EliteRoundsConfig_, MetaEventSortingConfig_, PlayButtonIncrementConfig_, DailyTaskEventConfig_,
                      CityRushEventConfig_, JourneyEventConfig_, MushroomEventConfig_)

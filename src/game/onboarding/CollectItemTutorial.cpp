@@ -11,12 +11,12 @@
 #include "game/ingame/item/ItemInstance.h"
 #include "game/ingame/session/GameSession.h"
 #include "game/main/Game.h"
+#include "game/onboarding/CameraFocus.h"
 #include "game/onboarding/OnboardingBackground.h"
 #include "game/onboarding/OnboardingMaskView.h"
 #include "game/onboarding/collect/CollectTutorialCollectInfoView.h"
 #include "kivo/core/logging/KivoLogger.h"
 #include "kivo/systems/tweensystem/components/GenericTweenComponentParentExtensions.h"
-#include "kivo/systems/tweensystem/tweens/Tween01ValueExtensions.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Prefab.h"
@@ -38,23 +38,6 @@ using Kivo::Systems::TweenSystem::Main::TweenHandle;
 using HandView = Collect::CollectTutorialCollectInfoView;
 
 namespace {
-
-// One camera move: everything it needs, passed to the one update function below.
-struct CameraMove {
-    std::weak_ptr<GameSession> session;
-    Platform::Vector2 from;
-    Platform::Vector2 to;
-    float fromSize = 0;
-    float toSize = 0;
-};
-
-void ApplyCameraMove(float t, const CameraMove& move) {
-    const std::shared_ptr<GameSession> session = move.session.lock();
-    InGame::InGameCamera::CameraController* camera = session ? session->CameraController() : nullptr;
-    if (!camera) return;
-    const float p = std::clamp(t, 0.0f, 1.0f);
-    camera->SetPositionAndZoom(move.from + (move.to - move.from) * p, move.fromSize + (move.toSize - move.fromSize) * p);
-}
 
 void SetListenersActive(GameSession& session, bool active) {
     for (const ItemInstance& item : session.Items())
@@ -106,13 +89,7 @@ std::optional<ItemInstance> CollectItemTutorial::GetClosestItem(const GameSessio
 
 TweenHandle CollectItemTutorial::FocusOnPosition(const std::shared_ptr<GameSession>& gameSession,
                                                  Platform::Vector2 worldPosition, float zoomAmount) const {
-    InGame::InGameCamera::CameraController* camera = gameSession->CameraController();
-    if (!camera) return {};
-    CameraMove move{gameSession, {}, worldPosition, camera->OrthographicSize(), camera->GetValidZoom(zoomAmount)};
-    camera->StopMoving();
-    move.from = camera->Position();
-    return Kivo::Systems::TweenSystem::Tweens::Tween01ValueExtensions::Tween01Value(std::move(move), ZoomInSettings_,
-                                                                                    &ApplyCameraMove);
+    return CameraFocus::Start(gameSession, worldPosition, zoomAmount, ZoomInSettings_);
 }
 
 Platform::Task<> CollectItemTutorial::Run(std::shared_ptr<GameSession> gameSession,

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "game/ingame/ingamecamera/CameraController.h"
+#include "game/ingame/item/ItemInputController.h"
+#include "game/ingame/session/GameSession.h"
 #include "kivo/core/tools/persistentdata/RecordReader.h"
 #include "kivo/systems/tweensystem/helpers/TweenAssetJson.h"
 #include "platform/object/Exceptions.h"
@@ -54,6 +57,11 @@ void InGameTutorial::ReadNumber(const nlohmann::json& json, std::string_view mem
 
 void InGameTutorial::ReadFlag(const nlohmann::json& json, std::string_view member, bool& field) {
     if (const nlohmann::json* value = Present(json, member)) RecordReader::ReadValue(*value, field);
+}
+
+void InGameTutorial::SetTapsAndPanActive(InGame::Session::GameSession& gameSession, bool active) {
+    if (auto* input = gameSession.InputController()) input->SetIsActive(active);
+    if (auto* camera = gameSession.CameraController()) camera->SetIsPanActive(active);
 }
 
 }  // namespace ZuvodoRazidav::Onboarding

@@ -55,6 +55,9 @@ protected:
     // A finite number; absent leaves the field as it is.
     static void ReadNumber(const nlohmann::json& json, std::string_view member, float& field);
     static void ReadFlag(const nlohmann::json& json, std::string_view member, bool& field);
+
+    // The session's item taps and the camera's one-finger panning together; pinching stays.
+    static void SetTapsAndPanActive(InGame::Session::GameSession& gameSession, bool active);
 };
 
 }  // namespace ZuvodoRazidav::Onboarding

@@ -161,6 +161,10 @@ void OnboardingTemplates::Register() {
     Platform::PrefabLibrary::Register(
         std::string(CompassInfo), [](Platform::GameObject& root) { BuildSkillInfo(root, "Tap the compass to find an item", 0); },
         Platform::Prefab::Root::UI);
+    Platform::PrefabLibrary::Register(
+        std::string(ItemBarInfo),
+        [](Platform::GameObject& root) { BuildInstruction(root, "What you still have to find waits in the bar"); },
+        Platform::Prefab::Root::UI);
     Platform::PrefabLibrary::Register(std::string(Overlay), BuildOverlay, Platform::Prefab::Root::UI);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The tutorials' object templates: the shared background "Onboarding/Background" (a canvas above
 // the screens with a full-screen circle-mask dim and its hole), the collect tutorial's hand
-// "Onboarding/CollectHand", the instructions "Onboarding/ZoomInfo" and "Onboarding/MoveInfo", the
-// skill tutorials' panels "Onboarding/HintInfo" and "Onboarding/CompassInfo", which sit at the
-// height of their target, and "Onboarding/Overlay", an overlay view whose own canvas and raycaster
-// let a lifted button take presses. Nothing else takes presses: taps reach the level through the
-// dim.
+// "Onboarding/CollectHand", the instructions "Onboarding/ZoomInfo", "Onboarding/MoveInfo" and
+// "Onboarding/ItemBarInfo", the skill tutorials' panels "Onboarding/HintInfo" and
+// "Onboarding/CompassInfo", which sit at the height of their target, and "Onboarding/Overlay", an
+// overlay view that lifts objects above the dim, whose own canvas and raycaster let a lifted button
+// take presses (its own dim, "Background", is for callers that do not hide it). Nothing else takes
+// presses: taps reach the level through the dim.
 
 #include <string_view>
 
@@ -21,6 +22,7 @@ public:
     static constexpr std::string_view MoveInfo = "Onboarding/MoveInfo";
     static constexpr std::string_view HintInfo = "Onboarding/HintInfo";
     static constexpr std::string_view CompassInfo = "Onboarding/CompassInfo";
+    static constexpr std::string_view ItemBarInfo = "Onboarding/ItemBarInfo";
     static constexpr std::string_view Overlay = "Onboarding/Overlay";
     // Above every screen of the main canvas.
     static constexpr int BackgroundSortingOrder = 500;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "game/ingame/ingamecamera/CameraController.h"
-#include "game/ingame/item/ItemInputController.h"
 #include "game/ingame/session/GameSession.h"
 #include "game/onboarding/OnboardingBackground.h"
 #include "game/onboarding/TutorialInstruction.h"
@@ -15,13 +14,6 @@
 #include "platform/ui/Canvas.h"
 
 namespace ZuvodoRazidav::Onboarding {
-
-namespace {
-void SetControlsActive(InGame::Session::GameSession& session, bool active) {
-    if (auto* input = session.InputController()) input->SetIsActive(active);
-    if (auto* camera = session.CameraController()) camera->SetIsPanActive(active);
-}
-}  // namespace
 
 bool ZoomTutorial::ZoomReached::operator()() const {
     const auto* camera = session->CameraController();
@@ -34,7 +26,7 @@ Platform::Task<> ZoomTutorial::Run(std::shared_ptr<InGame::Session::GameSession>
     using Platform::Loop::Phase;
     const Platform::CancellationToken token = gameSession->CancellationToken();
     co_await Platform::Delay(InitialDelay_, Platform::DelayType::DeltaTime, Phase::Update, token);
-    SetControlsActive(*gameSession, false);
+    SetTapsAndPanActive(*gameSession, false);
     if (background.IsAlive()) co_await background->SetIsVisible(true, true, BackgroundAlpha_);
 
     Platform::UI::Canvas* canvas = Kivo::Systems::UISystem::UIAdmin::Canvas();
@@ -47,7 +39,7 @@ Platform::Task<> ZoomTutorial::Run(std::shared_ptr<InGame::Session::GameSession>
                                  Phase::Update, token);
     TutorialInstruction::Hide(instruction);
     if (background.IsAlive()) co_await background->SetIsVisible(false);
-    SetControlsActive(*gameSession, true);
+    SetTapsAndPanActive(*gameSession, true);
 }
 
 std::shared_ptr<ZoomTutorial> ZoomTutorial::FromJson(const nlohmann::json& json) {

@@ -9,6 +9,7 @@
 #include "game/onboarding/CollectItemTutorial.h"
 #include "game/onboarding/CompassTutorial.h"
 #include "game/onboarding/HintTutorial.h"
+#include "game/onboarding/ItemBarTutorial.h"
 #include "game/onboarding/MoveTutorial.h"
 #include "game/onboarding/ZoomTutorial.h"
 #include "platform/object/Exceptions.h"
@@ -20,6 +21,7 @@ namespace {
 
 using ZuvodoRazidav::Config::GameConfig;
 using ZuvodoRazidav::Onboarding::CollectItemTutorial;
+using ZuvodoRazidav::Onboarding::ItemBarTutorial;
 using ZuvodoRazidav::Onboarding::ZoomTutorial;
 
 class TutorialConfigTest : public Testing::PlatformTest {
@@ -30,9 +32,9 @@ protected:
     }
 };
 
-// The generated content has eight levels: the first teaches collecting, the third zooming and a
-// second collect, the fifth moving the view.
-TEST_F(TutorialConfigTest, TheShippedSettingsHoldTheFourTutorialsOnTheShippedLevels) {
+// The generated content has eight levels: the first teaches collecting, the second the item bar,
+// the third zooming and a second collect, the fifth moving the view.
+TEST_F(TutorialConfigTest, TheShippedSettingsHoldTheTutorialsOnTheShippedLevels) {
     const std::shared_ptr<GameConfig> config = Platform::SettingsAssets::Load<GameConfig>("GameConfig");
     ASSERT_NE(config, nullptr);
     ASSERT_NE(config->OnboardingBackgroundTemplate(), nullptr);
@@ -47,6 +49,11 @@ TEST_F(TutorialConfigTest, TheShippedSettingsHoldTheFourTutorialsOnTheShippedLev
     EXPECT_TRUE(config->ItemCollectSecondTutorial_->MoveSecondTarget_);
     EXPECT_EQ(config->MoveTutorial_->LevelIndex(), 4);
     EXPECT_NE(config->MoveTutorial_->MoveInfoTemplate_, nullptr);
+    ASSERT_NE(config->ItemBarTutorial_, nullptr);
+    EXPECT_EQ(config->ItemBarTutorial_->LevelIndex(), 1);
+    EXPECT_NE(config->ItemBarTutorial_->ItemBarInfoTemplate_, nullptr);
+    EXPECT_NE(config->ItemBarTutorial_->OverlayViewTemplate_, nullptr);
+    EXPECT_GT(config->ItemBarTutorial_->ZoomOutSettings_.Duration(), 0);
     EXPECT_NE(config->LocalizationConfig(), nullptr);
 }
 
@@ -64,6 +71,8 @@ TEST_F(TutorialConfigTest, ATutorialKeepsItsDefaultsAndRefusesWhatCannotWork) {
     EXPECT_FLOAT_EQ(zoom->BackgroundAlpha_, 0.2f);
 
     EXPECT_THROW(ZoomTutorial::FromJson(nlohmann::json::parse(R"({"_ZoomInfoTemplate": "No/Such"})")),
+                 Platform::FormatException);
+    EXPECT_THROW(ItemBarTutorial::FromJson(nlohmann::json::parse(R"({"_OverlayViewTemplate": "No/Such"})")),
                  Platform::FormatException);
     EXPECT_THROW(CollectItemTutorial::FromJson(nlohmann::json::parse(R"({"_ZoomInSettings": {"_Duration": 1e999}})")),
                  std::exception);

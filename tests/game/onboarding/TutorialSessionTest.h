@@ -16,6 +16,7 @@
 #include "game/onboarding/OnboardingBackground.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "platform/app/DeviceScript.h"
+#include "platform/math/Vector2.h"
 #include "platform/task/DelayAwaiter.h"
 
 namespace TutorialTests {
@@ -72,6 +73,7 @@ protected:
         c.ItemCollectTutorial_ = nullptr;
         c.ZoomTutorial_ = nullptr;
         c.ItemCollectSecondTutorial_ = nullptr;
+        c.ItemBarTutorial_ = nullptr;
         c.MoveTutorial_ = nullptr;
         c.HintTutorial_ = nullptr;
         c.CompassTutorial_ = nullptr;
@@ -92,6 +94,9 @@ protected:
     }
     static std::string At(double seconds, const std::string& line) {
         return "at " + std::to_string(seconds) + " " + line + "\n";
+    }
+    static std::string TapAt(double seconds, Platform::Vector2 world) {
+        return At(seconds, "tapworld " + std::to_string(world.x) + " " + std::to_string(world.y));
     }
     // The "onboarding" events as "<name> start" and "<name> end".
     std::vector<std::string> OnboardingEvents() {

@@ -18,7 +18,6 @@
 #include "game/onboarding/MoveTutorial.h"
 #include "game/onboarding/ZoomTutorial.h"
 #include "game/onboarding/collect/CollectTutorialCollectInfoView.h"
-#include "platform/app/DeviceScript.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SceneRenderer.h"
@@ -47,9 +46,6 @@ float Brightness(const Platform::Color& c) { return (c.r + c.g + c.b) / 3; }
 
 class TutorialsTest : public TutorialSessionTest {
 protected:
-    std::string TapAt(double seconds, Platform::Vector2 world) {
-        return At(seconds, "tapworld " + std::to_string(world.x) + " " + std::to_string(world.y));
-    }
     static bool AllListenersOn(const GameSession& session) {
         for (const ItemInstance& item : session.Items())
             if (auto* listener = item.InputListener(); listener && !listener->IsActive()) return false;

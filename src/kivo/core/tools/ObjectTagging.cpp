@@ -11,8 +11,15 @@ namespace Kivo::Core::Tools {
 
 namespace {
 
-std::unordered_map<int, std::int32_t>& Tags() {
-    static std::unordered_map<int, std::int32_t> tags;
+// A cleared entry is kept, marked unset: tagging the object again (the overlay views borrow and
+// return raycasters at every show) then allocates nothing.
+struct Entry {
+    std::int32_t tag = 0;
+    bool set = false;
+};
+
+std::unordered_map<int, Entry>& Tags() {
+    static std::unordered_map<int, Entry> tags;
     return tags;
 }
 
@@ -33,15 +40,18 @@ const Platform::GameObject* ObjectOf(const Platform::Component* component) {
 
 std::int32_t ObjectTagging::GetTagHash(std::string_view tagName) { return Platform::StableHash(tagName); }
 
-void ObjectTagging::SetTag(const Platform::GameObject* object, std::int32_t tag) { Tags()[IdOf(object)] = tag; }
+void ObjectTagging::SetTag(const Platform::GameObject* object, std::int32_t tag) { Tags()[IdOf(object)] = {tag, true}; }
 
 bool ObjectTagging::HasTag(const Platform::GameObject* object, std::int32_t tag) {
     const auto& tags = Tags();
     auto it = tags.find(IdOf(object));
-    return it != tags.end() && it->second == tag;
+    return it != tags.end() && it->second.set && it->second.tag == tag;
 }
 
-void ObjectTagging::ClearTag(const Platform::GameObject* object) { Tags().erase(IdOf(object)); }
+void ObjectTagging::ClearTag(const Platform::GameObject* object) {
+    auto& tags = Tags();
+    if (auto it = tags.find(IdOf(object)); it != tags.end()) it->second.set = false;
+}
 
 void ObjectTagging::SetTag(const Platform::Component* component, std::int32_t tag) { SetTag(ObjectOf(component), tag); }
 
