@@ -12,6 +12,7 @@
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/task/DelayAwaiter.h"
+#include "platform/task/OperationCanceledException.h"
 
 namespace ZuvodoRazidav::Onboarding {
 
@@ -29,7 +30,17 @@ Platform::Task<> EliteRoundsTimerTutorial::Run(std::shared_ptr<InGame::Session::
     const Platform::CancellationToken token = gameSession->CancellationToken();
     co_await Platform::Delay(InitialDelay_, Platform::DelayType::DeltaTime, Platform::Loop::Phase::Update, token);
     UIAdmin::Show<EliteRoundsInGameOnboardingViewController>();
-    co_await UIAdmin::WaitForHidden<EliteRoundsInGameOnboardingViewController>(token);
+    bool cancelled = false;
+    try {
+        co_await UIAdmin::WaitForHidden<EliteRoundsInGameOnboardingViewController>(token);
+    } catch (const Platform::OperationCanceledException&) {
+        cancelled = true;
+    }
+    if (cancelled) {
+        // Hiding puts the lifted timer back, so it goes with its screen rather than outliving it.
+        if (auto* popup = UIAdmin::GetVisible<EliteRoundsInGameOnboardingViewController>()) UIAdmin::Hide(popup);
+        throw Platform::OperationCanceledException(token);
+    }
 
     if (auto* screen = UIAdmin::GetVisible<UI::ViewControllers::Gameplay::GameplayViewController>())
         if (Meta::EliteRounds::EliteRoundsTimerView* timer = screen->EliteRoundsTimer()) timer->StartClockAndSubscribe();

@@ -155,9 +155,13 @@ TEST_F(EliteRoundsTimerTutorialTest, ThePopupLiftsTheTimerAndItsPressStartsTheCl
 TEST_F(EliteRoundsTimerTutorialTest, ASessionEndingUnderThePopupLeavesTheFlagFalseSoTheNextRoundShowsItAgain) {
     SeedArena(true, true, false);
     StartRound();
+    Platform::Transform* home = timer->GetTransform()->Parent();
     RunSeconds(1.6);
     ASSERT_NE(Popup(), nullptr);
     GameSessionAdmin::TryDestroyActiveGameSession();
+    RunSeconds(1);
+    EXPECT_EQ(Popup(), nullptr) << "hidden with the run";
+    EXPECT_EQ(timer->GetTransform()->Parent(), home) << "the timer is back on its own screen";
     UIAdmin::Clear();
     RunSeconds(1);
     EXPECT_FALSE(StoredFlag());

@@ -28,6 +28,8 @@ public:
     void OnShow() override;
     void OnAfterShow() override;
     void OnHide() override;
+    // Cleared with the UI while shown: the timer's button no longer calls a popup that is gone.
+    void Dispose() override { StopListening(); }
 
     // Whether the popup waits for the timer's press.
     bool IsListening() const { return _listenedButton.IsAlive(); }
