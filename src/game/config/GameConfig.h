@@ -38,6 +38,7 @@
 #include "game/meta/playbutton/PlayButtonIncrementConfig.h"
 #include "game/meta/welcomeback/WelcomeBackEventConfig.h"
 #include "game/onboarding/CollectItemTutorial.h"
+#include "game/onboarding/EliteRoundsTimerTutorial.h"
 #include "game/onboarding/ItemBarTutorial.h"
 #include "game/onboarding/MoveTutorial.h"
 #include "game/onboarding/ZoomTutorial.h"
@@ -107,7 +108,7 @@ public:
     std::shared_ptr<Onboarding::InGameTutorial> HintTutorial_;
     std::shared_ptr<Onboarding::InGameTutorial> CompassTutorial_;
     std::shared_ptr<Onboarding::InGameTutorial> MushroomCollectTutorial_;
-    std::shared_ptr<Onboarding::InGameTutorial> EliteRoundsTimerTutorial_;
+    std::shared_ptr<Onboarding::EliteRoundsTimerTutorial> EliteRoundsTimerTutorial_;
     std::shared_ptr<Config::LevelConfig> LevelConfig_;
     std::shared_ptr<Config::EconomyConfig> EconomyConfig_;
     std::shared_ptr<IAP::IAPConfig> IAPConfig_;
@@ -202,7 +203,8 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
                      ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, ItemCollectTutorial_,
-                     ZoomTutorial_, ItemCollectSecondTutorial_, ItemBarTutorial_, MoveTutorial_, AudioLibrary_, LevelConfig_,
+                     ZoomTutorial_, ItemCollectSecondTutorial_, ItemBarTutorial_, MoveTutorial_,
+                     EliteRoundsTimerTutorial_, AudioLibrary_, LevelConfig_,
                      EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_, AppStoreLink_, GooglePlayLink_,
                      EliteRoundsConfig_, MetaEventSortingConfig_, PlayButtonIncrementConfig_, DailyTaskEventConfig_,
                      CityRushEventConfig_, JourneyEventConfig_, MushroomEventConfig_)

@@ -1,4 +1,5 @@
 #include "game/main/GameTemplates.h"
+#include "game/meta/eliterounds/EliteRoundsInGameOnboardingViewController.h"
 #include "game/onboarding/OnboardingTemplates.h"
 
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
@@ -87,6 +88,7 @@ void GameTemplates::Register() {
     UI::ViewControllers::Gameplay::HintView::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
+    Meta::EliteRounds::EliteRoundsInGameOnboardingViewController::RegisterTemplate();
     Onboarding::OnboardingTemplates::Register();
 }
 

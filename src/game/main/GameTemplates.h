@@ -2,8 +2,8 @@
 // The object templates the game's settings assets name, registered before the assets are read:
 // the main canvas "UI/MainCanvas" (1080 × 1920, scaled with the screen), the loading overlays,
 // the loading bar, the main menu, the item bar with its card, the flying copy of a collected item,
-// the gameplay screen, the level-success screen, the rating popup and the skill tutorials' claim
-// popups.
+// the gameplay screen, the level-success screen, the rating popup, the skill tutorials' claim
+// popups and the arena timer tutorial's popup.
 
 namespace Platform {
 class GameObject;

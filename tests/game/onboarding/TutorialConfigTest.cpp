@@ -57,6 +57,15 @@ TEST_F(TutorialConfigTest, TheShippedSettingsHoldTheTutorialsOnTheShippedLevels)
     EXPECT_NE(config->LocalizationConfig(), nullptr);
 }
 
+// The last slot: the arena timer's tutorial, on whichever level an arena round is played.
+TEST_F(TutorialConfigTest, TheShippedSettingsHoldTheArenaTimerTutorial) {
+    const std::shared_ptr<GameConfig> config = Platform::SettingsAssets::Load<GameConfig>("GameConfig");
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(config->EliteRoundsTimerTutorial(), nullptr);
+    EXPECT_EQ(config->EliteRoundsTimerTutorial()->AnalyticsName(), "EliteRoundsTimer");
+    EXPECT_FLOAT_EQ(config->EliteRoundsTimerTutorial()->InitialDelay(), 0.5f);
+}
+
 TEST_F(TutorialConfigTest, ATutorialKeepsItsDefaultsAndRefusesWhatCannotWork) {
     const auto defaults = CollectItemTutorial::FromJson(nlohmann::json::object());
     EXPECT_EQ(defaults->LevelIndex(), 0);

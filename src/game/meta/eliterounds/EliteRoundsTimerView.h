@@ -1,13 +1,18 @@
 #pragma once
-// The arena's timer in the level: the gameplay screen activates it and starts it for the level
-// while the arena and its weekly leaderboard run. Built so far: the play clock's whole minutes and
-// seconds ("m:ss") shown while it runs; the arena's star thresholds come with the arena itself.
-// It follows the clock only while that clock is the active session's, so a session ended before
-// the screen is cleared is never read. Main thread.
+// The arena's timer in the level: the gameplay screen activates it and initializes it for the level
+// while the arena and its weekly leaderboard run. Its clock counts up from the session's elapsed
+// time and stops and goes on with the elapsed-time tracker's pauses; it starts at Initialize once
+// the in-level timer tutorial is done (the stored arena state's InGameEndOnboardingComplete), and
+// until then when that tutorial starts it. Built so far: the clock's whole minutes and seconds
+// ("m:ss"); the arena's star thresholds come with the arena itself. It follows the clock only while
+// the tracker is the active session's, so a session ended before the screen is cleared is never
+// read. Main thread.
 
 #include <string>
 
+#include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/core/tools/CompositeRichText.h"
+#include "platform/object/Event.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Component.h"
 
@@ -19,29 +24,48 @@ namespace ZuvodoRazidav::Meta::EliteRounds {
 
 class EliteRoundsTimerView : public Platform::Component {
 public:
-    // The level's clock, the level data's name and its number of collectibles.
-    void Initialize(const InGame::Session::SessionElapsedTimeTracker* elapsedTimeTracker, std::string levelName,
+    // The level's clock, the level data's name and its number of collectibles. The clock shows zero
+    // and starts only when the timer tutorial is done.
+    void Initialize(InGame::Session::SessionElapsedTimeTracker* elapsedTimeTracker, std::string levelName,
                     int collectibleCount);
-    // Stops following the clock.
+    // With a tracker and a clock not yet started: counts up from the tracker's elapsed time, paused
+    // now when the tracker is, and pauses and goes on with it. Otherwise nothing.
+    void StartClockAndSubscribe();
+    // Stops the clock and lets the tracker go.
     void Dispose();
 
-    bool IsRunning() const { return _tracker != nullptr; }
+    // Following a session whose clock has started.
+    bool IsRunning() const { return _tracker != nullptr && _clockStarted; }
+    bool IsClockPaused() const { return _clockPaused; }
+    // The seconds the clock shows.
+    float ClockTime() const { return _clockTime; }
     const std::string& LevelName() const { return _levelName; }
     int CollectibleCount() const { return _collectibleCount; }
+    // Pressed by the player; the timer tutorial's popup listens to it.
+    Kivo::Core::EngineUIReplacements::SimpleButton* Button() const { return Button_.GetOrNull(); }
 
     void SetTimeText(Kivo::Core::Tools::CompositeRichText* text) { TimeText_ = text; }
+    void SetButton(Kivo::Core::EngineUIReplacements::SimpleButton* button) { Button_ = button; }
 
 protected:
     void Update() override;
     void OnDestroy() override { Dispose(); }
 
 private:
-    void ShowSeconds(int seconds);
+    // Whether the tracker is still the active session's (it is gone or disposed otherwise).
+    bool TrackerIsLive() const;
+    void ShowSeconds(float seconds);
 
     Platform::Ref<Kivo::Core::Tools::CompositeRichText> TimeText_;
-    const InGame::Session::SessionElapsedTimeTracker* _tracker = nullptr;
+    Platform::Ref<Kivo::Core::EngineUIReplacements::SimpleButton> Button_;
+    InGame::Session::SessionElapsedTimeTracker* _tracker = nullptr;
+    Platform::SubscriptionToken _pausedToken;
+    Platform::SubscriptionToken _resumedToken;
     std::string _levelName;
     int _collectibleCount = 0;
+    bool _clockStarted = false;
+    bool _clockPaused = false;
+    float _clockTime = 0;
     int _shownSeconds = -1;
 };
 

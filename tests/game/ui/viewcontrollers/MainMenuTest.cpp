@@ -121,9 +121,12 @@ TEST_F(MainMenuTest, StartUpShowsTheHomeTabAndSlidesTheBarInAfterItsOwnDelay) {
     EnterScreenViewControllerChild* bar = menu->TabBarEnterView();
     EXPECT_EQ(BarY(menu), bar->OutPosition().y);
     EXPECT_LT(bar->OutPosition().y, bar->InPosition().y) << "below the screen";
-    Tick(2);
+    // Checked at 0.15 s, clear of the delay's end: at exactly 0.2 s the start-up's frames decide
+    // the rounding of the clock, and with it whether the slide has begun.
+    Tick(1);
+    RunFrames(1, 0.05);
     EXPECT_EQ(BarY(menu), bar->OutPosition().y) << "the bar's own delay of 0.2 s";
-    Tick(4);
+    Tick(5);
     EXPECT_EQ(BarY(menu), bar->InPosition().y);
 }
 

@@ -143,6 +143,10 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
     Platform::GameObject* timer = TemplateParts::AnchoredChild(area, "EliteRoundsTimer", top, {300, 110}, {0, -40});
     auto* timerView = timer->AddComponent<Meta::EliteRounds::EliteRoundsTimerView>();
     timerView->SetTimeText(TextPanel(*timer, {0.45f, 0.2f, 0.5f, 0.85f}, "0:00", 60));
+    // Its panel takes the press the timer tutorial waits for.
+    auto* timerButton = timer->AddComponent<Kivo::Core::EngineUIReplacements::SimpleButton>();
+    timerButton->SetTargetGraphic(timer->GetComponent<Platform::UI::Image>());
+    timerView->SetButton(timerButton);
     controller.EliteRoundsTimer_ = timerView;
 
     Platform::GameObject* mushrooms = TemplateParts::AnchoredChild(area, "MushroomInGameInfo", topLeft, {200, 120}, {40, -360});

@@ -127,6 +127,7 @@ TEST_F(GameplayViewControllerTest, TheArenaTimerRunsWhileTheArenaAndItsLeaderboa
     auto arena = Data().EliteRoundsState.Value();
     arena.IsActive = true;
     arena.LeaderboardIsActive = true;
+    arena.InGameEndOnboardingComplete = true;  // the timer's tutorial is done: its clock starts by itself
     Data().EliteRoundsState.SetValue(arena);
     Start();
     ZuvodoRazidav::Meta::EliteRounds::EliteRoundsTimerView* timer = screen->EliteRoundsTimer();
