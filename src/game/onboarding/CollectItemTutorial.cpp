@@ -56,15 +56,6 @@ void ApplyCameraMove(float t, const CameraMove& move) {
     camera->SetPositionAndZoom(move.from + (move.to - move.from) * p, move.fromSize + (move.toSize - move.fromSize) * p);
 }
 
-void SetListenersActive(GameSession& session, bool active) {
-    for (const ItemInstance& item : session.Items())
-        if (auto* listener = item.InputListener()) listener->SetIsActive(active);
-}
-
-void SetCameraActive(GameSession& session, bool active) {
-    if (auto* camera = session.CameraController()) camera->SetIsActive(active);
-}
-
 Platform::Vector2 PlanarPosition(const Platform::GameObject& object) {
     const Platform::Vector3 position = object.GetTransform()->Position();
     return {position.x, position.y};
@@ -85,7 +76,8 @@ void DestroyView(const Platform::Ref<HandView>& view) {
 
 }  // namespace
 
-std::optional<ItemInstance> CollectItemTutorial::GetClosestItem(const GameSession& gameSession) {
+std::optional<ItemInstance> CollectItemTutorial::GetClosestItem(const GameSession& gameSession,
+                                                                std::optional<std::string_view> customCollectKey) {
     const InGame::InGameCamera::CameraController* camera = gameSession.CameraController();
     if (!camera) return std::nullopt;
     const Platform::Vector3 centre = camera->WorldBounds().center;
@@ -94,6 +86,7 @@ std::optional<ItemInstance> CollectItemTutorial::GetClosestItem(const GameSessio
     for (const ItemInstance& item : gameSession.Items()) {
         const Platform::GameObject* object = item.SceneObject();
         if (item.IsCollected() || !object || !item.InputListener()) continue;
+        if (customCollectKey && (!item.ItemData() || item.ItemData()->CustomCollectKey() != *customCollectKey)) continue;
         const Platform::Vector2 position = PlanarPosition(*object);
         const float distance = std::hypot(position.x - centre.x, position.y - centre.y);
         if (distance < best) {
@@ -106,12 +99,18 @@ std::optional<ItemInstance> CollectItemTutorial::GetClosestItem(const GameSessio
 
 TweenHandle CollectItemTutorial::FocusOnPosition(const std::shared_ptr<GameSession>& gameSession,
                                                  Platform::Vector2 worldPosition, float zoomAmount) const {
+    return FocusOnPosition(gameSession, worldPosition, zoomAmount, ZoomInSettings_);
+}
+
+TweenHandle CollectItemTutorial::FocusOnPosition(const std::shared_ptr<GameSession>& gameSession,
+                                                 Platform::Vector2 worldPosition, float zoomAmount,
+                                                 const Kivo::Systems::TweenSystem::TweenSettings& settings) {
     InGame::InGameCamera::CameraController* camera = gameSession->CameraController();
     if (!camera) return {};
     CameraMove move{gameSession, {}, worldPosition, camera->OrthographicSize(), camera->GetValidZoom(zoomAmount)};
     camera->StopMoving();
     move.from = camera->Position();
-    return Kivo::Systems::TweenSystem::Tweens::Tween01ValueExtensions::Tween01Value(std::move(move), ZoomInSettings_,
+    return Kivo::Systems::TweenSystem::Tweens::Tween01ValueExtensions::Tween01Value(std::move(move), settings,
                                                                                     &ApplyCameraMove);
 }
 

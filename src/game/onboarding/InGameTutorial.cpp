@@ -7,6 +7,11 @@
 #include <cmath>
 #include <string>
 
+#include "game/ingame/ingamecamera/CameraController.h"
+#include "game/ingame/item/ItemInputController.h"
+#include "game/ingame/item/ItemInputListener.h"
+#include "game/ingame/item/ItemInstance.h"
+#include "game/ingame/session/GameSession.h"
 #include "kivo/core/tools/persistentdata/RecordReader.h"
 #include "kivo/systems/tweensystem/helpers/TweenAssetJson.h"
 #include "platform/object/Exceptions.h"
@@ -54,6 +59,19 @@ void InGameTutorial::ReadNumber(const nlohmann::json& json, std::string_view mem
 
 void InGameTutorial::ReadFlag(const nlohmann::json& json, std::string_view member, bool& field) {
     if (const nlohmann::json* value = Present(json, member)) RecordReader::ReadValue(*value, field);
+}
+
+void InGameTutorial::SetListenersActive(InGame::Session::GameSession& session, bool active) {
+    for (const InGame::Item::ItemInstance& item : session.Items())
+        if (auto* listener = item.InputListener()) listener->SetIsActive(active);
+}
+
+void InGameTutorial::SetInputActive(InGame::Session::GameSession& session, bool active) {
+    if (auto* input = session.InputController()) input->SetIsActive(active);
+}
+
+void InGameTutorial::SetCameraActive(InGame::Session::GameSession& session, bool active) {
+    if (auto* camera = session.CameraController()) camera->SetIsActive(active);
 }
 
 }  // namespace ZuvodoRazidav::Onboarding

@@ -55,6 +55,13 @@ protected:
     // A finite number; absent leaves the field as it is.
     static void ReadNumber(const nlohmann::json& json, std::string_view member, float& field);
     static void ReadFlag(const nlohmann::json& json, std::string_view member, bool& field);
+
+    // Every item's tap listener of the session on or off (items without one are skipped).
+    static void SetListenersActive(InGame::Session::GameSession& session, bool active);
+    // The session's item taps (its input controller) on or off, when it has them.
+    static void SetInputActive(InGame::Session::GameSession& session, bool active);
+    // The session's camera control on or off, when it has a camera.
+    static void SetCameraActive(InGame::Session::GameSession& session, bool active);
 };
 
 }  // namespace ZuvodoRazidav::Onboarding

@@ -1,8 +1,11 @@
 #pragma once
 // The tutorials' object templates: the shared background "Onboarding/Background" (a canvas above
 // the screens with a full-screen circle-mask dim and its hole), the collect tutorial's hand
-// "Onboarding/CollectHand", and the instructions "Onboarding/ZoomInfo" and "Onboarding/MoveInfo".
-// None of them takes presses: taps reach the level through the dim.
+// "Onboarding/CollectHand", the instructions "Onboarding/ZoomInfo" and "Onboarding/MoveInfo", and
+// the mushroom tutorial's own dim "Onboarding/MushroomMask" (a canvas above the screens with a
+// circle-mask dim), its overlay "Onboarding/MushroomOverlay" and its explanation
+// "Onboarding/MushroomInfo" beside the gameplay screen's mushroom panel. None of them takes
+// presses: taps reach the level through the dim.
 
 #include <string_view>
 
@@ -16,6 +19,9 @@ public:
     static constexpr std::string_view CollectHand = "Onboarding/CollectHand";
     static constexpr std::string_view ZoomInfo = "Onboarding/ZoomInfo";
     static constexpr std::string_view MoveInfo = "Onboarding/MoveInfo";
+    static constexpr std::string_view MushroomMask = "Onboarding/MushroomMask";
+    static constexpr std::string_view MushroomOverlay = "Onboarding/MushroomOverlay";
+    static constexpr std::string_view MushroomInfo = "Onboarding/MushroomInfo";
     // Above every screen of the main canvas.
     static constexpr int BackgroundSortingOrder = 500;
 

@@ -9,12 +9,15 @@
 
 #include "game/config/GameConfig.h"
 #include "game/ingame/item/ItemInputController.h"
+#include "game/ingame/item/ItemInputListener.h"
+#include "game/ingame/item/ItemInstance.h"
 #include "game/ingame/session/GameSession.h"
 #include "game/ingame/session/SessionTest.h"
 #include "game/main/Game.h"
 #include "game/onboarding/OnboardingAdmin.h"
 #include "game/onboarding/OnboardingBackground.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "platform/app/DeviceScript.h"
 #include "platform/task/DelayAwaiter.h"
 
 namespace TutorialTests {
@@ -78,6 +81,26 @@ protected:
         return StartSession(Level01());
     }
     void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60 + 0.5)); }
+    // Runs the script's lines against the run's clock until it has passed `seconds` from now.
+    void Play(const std::string& text, double seconds) {
+        Platform::DeviceScript script = Platform::DeviceScript::Parse(text, "tutorial.script");
+        const double end = Engine().Clock().Now() + seconds;
+        while (Engine().Clock().Now() < end) {
+            script.ApplyDue(Engine(), Engine().Clock().Now());
+            RunFramesSettled(1);
+        }
+    }
+    static std::string At(double seconds, const std::string& line) {
+        return "at " + std::to_string(seconds) + " " + line + "\n";
+    }
+    static std::string TapAt(double seconds, Platform::Vector2 world) {
+        return At(seconds, "tapworld " + std::to_string(world.x) + " " + std::to_string(world.y));
+    }
+    static bool AllListenersOn(const ZuvodoRazidav::InGame::Session::GameSession& session) {
+        for (const ZuvodoRazidav::InGame::Item::ItemInstance& item : session.Items())
+            if (auto* listener = item.InputListener(); listener && !listener->IsActive()) return false;
+        return true;
+    }
     // The "onboarding" events as "<name> start" and "<name> end".
     std::vector<std::string> OnboardingEvents() {
         std::vector<std::string> lines;

@@ -45,29 +45,7 @@ Platform::Vector2 Planar(const ItemInstance& item) {
 
 float Brightness(const Platform::Color& c) { return (c.r + c.g + c.b) / 3; }
 
-class TutorialsTest : public TutorialSessionTest {
-protected:
-    // Runs the script's lines against the run's clock until it has passed `seconds` from now.
-    void Play(const std::string& text, double seconds) {
-        Platform::DeviceScript script = Platform::DeviceScript::Parse(text, "tutorial.script");
-        const double end = Engine().Clock().Now() + seconds;
-        while (Engine().Clock().Now() < end) {
-            script.ApplyDue(Engine(), Engine().Clock().Now());
-            RunFramesSettled(1);
-        }
-    }
-    static std::string At(double seconds, const std::string& line) {
-        return "at " + std::to_string(seconds) + " " + line + "\n";
-    }
-    std::string TapAt(double seconds, Platform::Vector2 world) {
-        return At(seconds, "tapworld " + std::to_string(world.x) + " " + std::to_string(world.y));
-    }
-    static bool AllListenersOn(const GameSession& session) {
-        for (const ItemInstance& item : session.Items())
-            if (auto* listener = item.InputListener(); listener && !listener->IsActive()) return false;
-        return true;
-    }
-};
+using TutorialsTest = TutorialSessionTest;
 
 TEST_F(TutorialsTest, TheCollectTutorialOnLevel1DimsAroundTheTargetPointsAtItAndEndsWhenItIsTapped) {
     GameSession* session = StartLevel1At(0);
