@@ -41,6 +41,7 @@
 #include "game/onboarding/EliteRoundsTimerTutorial.h"
 #include "game/onboarding/ItemBarTutorial.h"
 #include "game/onboarding/MoveTutorial.h"
+#include "game/onboarding/MushroomCollectTutorial.h"
 #include "game/onboarding/ZoomTutorial.h"
 #include "game/remoteconfig/RemoteDrivenConfig.h"
 #include "game/remoteconfig/parameters/LevelSettingsRemoteConfig.h"
@@ -98,7 +99,7 @@ public:
     // PlayButtonComponent on its root) and a background.
     std::shared_ptr<const Platform::Prefab> DefaultPlayButton_;
     std::shared_ptr<const Platform::Prefab> DefaultBackground_;
-    // The tutorial slots in the runner's order; the item bar, skill, seasonal and arena tutorials
+    // The tutorial slots in the runner's order; the item bar, skill and arena tutorials
     // come with their own parts of the game.
     std::shared_ptr<Onboarding::CollectItemTutorial> ItemCollectTutorial_;
     std::shared_ptr<Onboarding::ZoomTutorial> ZoomTutorial_;
@@ -107,7 +108,7 @@ public:
     std::shared_ptr<Onboarding::MoveTutorial> MoveTutorial_;
     std::shared_ptr<Onboarding::InGameTutorial> HintTutorial_;
     std::shared_ptr<Onboarding::InGameTutorial> CompassTutorial_;
-    std::shared_ptr<Onboarding::InGameTutorial> MushroomCollectTutorial_;
+    std::shared_ptr<Onboarding::MushroomCollectTutorial> MushroomCollectTutorial_;
     std::shared_ptr<Onboarding::EliteRoundsTimerTutorial> EliteRoundsTimerTutorial_;
     std::shared_ptr<Config::LevelConfig> LevelConfig_;
     std::shared_ptr<Config::EconomyConfig> EconomyConfig_;
@@ -203,7 +204,7 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
                      ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, ItemCollectTutorial_,
-                     ZoomTutorial_, ItemCollectSecondTutorial_, ItemBarTutorial_, MoveTutorial_,
+                     ZoomTutorial_, ItemCollectSecondTutorial_, ItemBarTutorial_, MoveTutorial_, MushroomCollectTutorial_,
                      EliteRoundsTimerTutorial_, AudioLibrary_, LevelConfig_,
                      EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_, AppStoreLink_, GooglePlayLink_,
                      EliteRoundsConfig_, MetaEventSortingConfig_, PlayButtonIncrementConfig_, DailyTaskEventConfig_,

@@ -39,15 +39,6 @@ using HandView = Collect::CollectTutorialCollectInfoView;
 
 namespace {
 
-void SetListenersActive(GameSession& session, bool active) {
-    for (const ItemInstance& item : session.Items())
-        if (auto* listener = item.InputListener()) listener->SetIsActive(active);
-}
-
-void SetCameraActive(GameSession& session, bool active) {
-    if (auto* camera = session.CameraController()) camera->SetIsActive(active);
-}
-
 Platform::Vector2 PlanarPosition(const Platform::GameObject& object) {
     const Platform::Vector3 position = object.GetTransform()->Position();
     return {position.x, position.y};
@@ -68,7 +59,8 @@ void DestroyView(const Platform::Ref<HandView>& view) {
 
 }  // namespace
 
-std::optional<ItemInstance> CollectItemTutorial::GetClosestItem(const GameSession& gameSession) {
+std::optional<ItemInstance> CollectItemTutorial::GetClosestItem(const GameSession& gameSession,
+                                                                std::optional<std::string_view> customCollectKey) {
     const InGame::InGameCamera::CameraController* camera = gameSession.CameraController();
     if (!camera) return std::nullopt;
     const Platform::Vector3 centre = camera->WorldBounds().center;
@@ -77,6 +69,7 @@ std::optional<ItemInstance> CollectItemTutorial::GetClosestItem(const GameSessio
     for (const ItemInstance& item : gameSession.Items()) {
         const Platform::GameObject* object = item.SceneObject();
         if (item.IsCollected() || !object || !item.InputListener()) continue;
+        if (customCollectKey && (!item.ItemData() || item.ItemData()->CustomCollectKey() != *customCollectKey)) continue;
         const Platform::Vector2 position = PlanarPosition(*object);
         const float distance = std::hypot(position.x - centre.x, position.y - centre.y);
         if (distance < best) {

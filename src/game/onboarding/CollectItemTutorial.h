@@ -12,6 +12,7 @@
 // "_UseBackground", "_ZoomOut", "_ZoomAmount", "_ZoomInSettings", "_MoveSecondTarget".
 
 #include <optional>
+#include <string_view>
 
 #include "game/onboarding/InGameTutorial.h"
 #include "kivo/systems/tweensystem/main/TweenHandle.h"
@@ -40,8 +41,9 @@ public:
                          OnboardingBackground* background) override;
 
     // The uncollected item with a live listener nearest the centre of the camera's world bounds;
-    // the earlier one on a tie.
-    static std::optional<InGame::Item::ItemInstance> GetClosestItem(const InGame::Session::GameSession& gameSession);
+    // the earlier one on a tie. With a collect key only items whose data carries that key count.
+    static std::optional<InGame::Item::ItemInstance> GetClosestItem(
+        const InGame::Session::GameSession& gameSession, std::optional<std::string_view> customCollectKey = {});
     // Starts the camera's move to the point at the size (clamped to the camera's range). The move
     // holds the session weakly: it stops changing anything once the session is gone.
     Kivo::Systems::TweenSystem::Main::TweenHandle FocusOnPosition(

@@ -9,6 +9,8 @@
 
 #include "game/ingame/ingamecamera/CameraController.h"
 #include "game/ingame/item/ItemInputController.h"
+#include "game/ingame/item/ItemInputListener.h"
+#include "game/ingame/item/ItemInstance.h"
 #include "game/ingame/session/GameSession.h"
 #include "kivo/core/tools/persistentdata/RecordReader.h"
 #include "kivo/systems/tweensystem/helpers/TweenAssetJson.h"
@@ -60,8 +62,21 @@ void InGameTutorial::ReadFlag(const nlohmann::json& json, std::string_view membe
 }
 
 void InGameTutorial::SetTapsAndPanActive(InGame::Session::GameSession& gameSession, bool active) {
-    if (auto* input = gameSession.InputController()) input->SetIsActive(active);
+    SetInputActive(gameSession, active);
     if (auto* camera = gameSession.CameraController()) camera->SetIsPanActive(active);
+}
+
+void InGameTutorial::SetListenersActive(InGame::Session::GameSession& session, bool active) {
+    for (const InGame::Item::ItemInstance& item : session.Items())
+        if (auto* listener = item.InputListener()) listener->SetIsActive(active);
+}
+
+void InGameTutorial::SetInputActive(InGame::Session::GameSession& session, bool active) {
+    if (auto* input = session.InputController()) input->SetIsActive(active);
+}
+
+void InGameTutorial::SetCameraActive(InGame::Session::GameSession& session, bool active) {
+    if (auto* camera = session.CameraController()) camera->SetIsActive(active);
 }
 
 }  // namespace ZuvodoRazidav::Onboarding

@@ -58,6 +58,12 @@ protected:
 
     // The session's item taps and the camera's one-finger panning together; pinching stays.
     static void SetTapsAndPanActive(InGame::Session::GameSession& gameSession, bool active);
+    // Every item's tap listener of the session on or off (items without one are skipped).
+    static void SetListenersActive(InGame::Session::GameSession& session, bool active);
+    // The session's item taps (its input controller) on or off, when it has them.
+    static void SetInputActive(InGame::Session::GameSession& session, bool active);
+    // The session's camera control on or off, when it has a camera.
+    static void SetCameraActive(InGame::Session::GameSession& session, bool active);
 };
 
 }  // namespace ZuvodoRazidav::Onboarding

@@ -27,14 +27,6 @@ std::optional<Platform::Vector2> CameraPosition(const InGame::Session::GameSessi
     return Platform::Vector2{position.x, position.y};
 }
 
-void SetInputActive(InGame::Session::GameSession& session, bool active) {
-    if (auto* input = session.InputController()) input->SetIsActive(active);
-}
-
-void SetCameraActive(InGame::Session::GameSession& session, bool active) {
-    if (auto* camera = session.CameraController()) camera->SetIsActive(active);
-}
-
 }  // namespace
 
 bool MoveTutorial::DistanceReached::operator()() const {

@@ -5,6 +5,7 @@
 
 #include "game/ingame/item/ItemInstance.h"
 #include "game/main/Game.h"
+#include "game/onboarding/CircleMaskAnimation.h"
 #include "kivo/systems/tweensystem/tweens/Tween01ValueExtensions.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -33,29 +34,6 @@ void ApplyAlpha(float t, const AlphaFade& fade) {
     if (auto* mask = fade.mask.GetOrNull()) mask->SetBackgroundAlpha(Lerp(fade.from, fade.to, t));
 }
 
-// One radius tween of a hole.
-struct RadiusTween {
-    Platform::Ref<OnboardingMaskView::CircleMask> mask;
-    std::shared_ptr<OnboardingMaskView::CircleState> circle;
-    float from = 0;
-    float to = 0;
-};
-
-void ApplyRadius(float t, const RadiusTween& tween) {
-    const float radius = Lerp(tween.from, tween.to, t);
-    tween.circle->CurrentRadius = radius;
-    if (auto* mask = tween.mask.GetOrNull())
-        mask->SetCircle(OnboardingMaskView::CIRCLE_INDEX, tween.circle->Position, radius);
-}
-
-TweenHandle AnimateRadius(const Platform::Ref<OnboardingMaskView::CircleMask>& mask,
-                          std::shared_ptr<OnboardingMaskView::CircleState> circle, float from, float to,
-                          const Kivo::Systems::TweenSystem::TweenSettings& settings,
-                          const Platform::CancellationToken& token) {
-    return Tween01ValueExtensions::Tween01Value(RadiusTween{mask, std::move(circle), from, to}, settings, &ApplyRadius)
-        .AddCancellationToken(token);
-}
-
 }  // namespace
 
 void OnboardingMaskView::SetTarget(const InGame::Item::ItemInstance& itemInstance) {
@@ -63,21 +41,13 @@ void OnboardingMaskView::SetTarget(const InGame::Item::ItemInstance& itemInstanc
     Platform::Camera* camera = Main::Game::Camera();
     if (!object || !camera) return;
     const Platform::Vector3 point = camera->WorldToScreenPoint(object->GetTransform()->Position());
-    float width = 0, height = 0;
-    auto* renderer = object->GetComponent<Platform::SpriteRenderer>();
-    if (!renderer) renderer = object->GetComponentInChildren<Platform::SpriteRenderer>();
-    if (renderer) {
-        const Platform::Bounds bounds = renderer->GetBounds();
-        const Platform::Vector3 low = camera->WorldToScreenPoint(bounds.Min());
-        const Platform::Vector3 high = camera->WorldToScreenPoint(bounds.Max());
-        width = std::abs(high.x - low.x);
-        height = std::abs(high.y - low.y);
-    }
-    SetTarget({point.x, point.y}, width, height);
+    const float size = CircleMaskAnimation::ItemScreenSize(itemInstance, *camera).value_or(0);
+    SetTarget({point.x, point.y}, size, size);
 }
 
 void OnboardingMaskView::SetTarget(Platform::Vector2 screenPosition, float width, float height) {
-    const float radius = std::clamp(_ItemRadiusPadding + std::max(width, height) * 0.5f, _ItemMinRadius, _ItemMaxRadius);
+    const float radius =
+        CircleMaskAnimation::BaseRadius(std::max(width, height), _ItemRadiusPadding, _ItemMinRadius, _ItemMaxRadius);
     auto circle = std::make_shared<CircleState>();
     circle->Position = screenPosition;
     circle->ShowRadius = radius * _ItemShowMultiplier;
@@ -148,20 +118,8 @@ void OnboardingMaskView::AnimateCircleVisibility(float targetAlpha, bool resetAl
 Platform::Task<> OnboardingMaskView::AnimateCircleShow(std::shared_ptr<CircleState> circle, float maxRadius,
                                                        float initialRadius, Platform::CancellationToken token) {
     // What the animation reads of the view is copied: it may outlive the view.
-    const Platform::Ref<CircleMask> mask = _CircleMaskController;
-    const TweenSettings loop = _CircleLoopTweenSettings;
-    // A pulse that takes no time would never yield: the hole then rests at its radius.
-    const bool pulses = loop.StartToFinishDuration() > 0;
-    if (auto* live = mask.GetOrNull()) live->SetCircle(CIRCLE_INDEX, circle->Position, circle->ShowRadius);
-    try {
-        co_await AnimateRadius(mask, circle, circle->ShowRadius, initialRadius, _CircleShowRadiusTweenSettings, token);
-        while (pulses && !token.IsCancellationRequested()) {
-            co_await AnimateRadius(mask, circle, initialRadius, maxRadius, loop, token);
-            co_await AnimateRadius(mask, circle, maxRadius, initialRadius, loop, token);
-        }
-    } catch (const Platform::OperationCanceledException&) {
-        // Stopped where it stands.
-    }
+    return CircleMaskAnimation::AnimateShow(_CircleMaskController, circle, circle->ShowRadius, initialRadius, maxRadius,
+                                            _CircleShowRadiusTweenSettings, _CircleLoopTweenSettings, std::move(token));
 }
 
 Platform::Task<> OnboardingMaskView::AnimateCircleHide(std::shared_ptr<CircleState> circle,
@@ -177,7 +135,7 @@ Platform::Task<> OnboardingMaskView::AnimateCircleHide(std::shared_ptr<CircleSta
         co_return;
     }
     try {
-        co_await AnimateRadius(mask, circle, circle->CurrentRadius, circle->HideRadius, _CircleHideRadiusTweenSettings,
+        co_await CircleMaskAnimation::AnimateRadius(mask, circle, circle->CurrentRadius, circle->HideRadius, _CircleHideRadiusTweenSettings,
                                token);
     } catch (const Platform::OperationCanceledException&) {
         co_return;  // a cancelled hide leaves the hole as it is

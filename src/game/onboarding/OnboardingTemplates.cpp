@@ -53,7 +53,7 @@ void BuildInstruction(Platform::GameObject& root, std::string_view text) {
     auto* rect = TemplateParts::RectOf(*panel);
     rect->SetAnchorMin({0.5f, 0.3f});
     rect->SetAnchorMax({0.5f, 0.3f});
-    panel->AddComponent<Platform::UI::Image>()->SetColor({0.1f, 0.12f, 0.2f, 0.9f});
+    panel->AddComponent<Platform::UI::Image>()->SetColor(InfoPanelColor);
     TemplateParts::Label(*panel, "Text", text, 56);
     NoRaycasts(root);
 }
@@ -85,22 +85,56 @@ void BuildOverlay(Platform::GameObject& root) {
     root.AddComponent<UI::Common::OverlayView>()->SetBackground(dim);
 }
 
-void BuildBackground(Platform::GameObject& root) {
-    root.SetActive(false);
+// A full-screen graphic drawn with the circle-mask material.
+Platform::UI::Image* CircleMaskDim(Platform::GameObject& dim) {
+    auto* image = dim.AddComponent<Platform::UI::Image>();
+    Platform::Material material{std::string(Shader::Name)};
+    material.SetColor(Shader::BackgroundColor, Dim);
+    image->SetMaterial(material);
+    return image;
+}
+
+// A canvas of its own above the screens of the main canvas.
+void AboveScreens(Platform::GameObject& root) {
     Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(*TemplateParts::RectOf(root));
     auto* canvas = root.AddComponent<Platform::UI::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(OnboardingTemplates::BackgroundSortingOrder);
+}
+
+// The controller on the root, as the tutorial finds it there; its dim graphic on a child.
+void BuildMushroomMask(Platform::GameObject& root) {
+    root.SetActive(false);
+    AboveScreens(root);
+    Platform::UI::Image* image = CircleMaskDim(*TemplateParts::StretchedChild(root, "Dim"));
+    root.AddComponent<UI::Common::ScreenSpaceCircleMaskController>(image);
+    NoRaycasts(root);
+    root.SetActive(true);
+}
+
+// Beside the mushroom panel at the gameplay screen's top left.
+void BuildMushroomInfo(Platform::GameObject& root) {
+    Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(*TemplateParts::RectOf(root));
+    Platform::GameObject* panel = Box(root, "Panel", {700, 160});
+    auto* rect = TemplateParts::RectOf(*panel);
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({270, -340});
+    panel->AddComponent<Platform::UI::Image>()->SetColor(InfoPanelColor);
+    TemplateParts::Label(*panel, "Text", "Mushrooms you find fill this counter", 44);
+    NoRaycasts(root);
+}
+
+void BuildBackground(Platform::GameObject& root) {
+    root.SetActive(false);
+    AboveScreens(root);
 
     Platform::GameObject* content = TemplateParts::StretchedChild(root, "Image");
     auto* group = content->AddComponent<Platform::UI::CanvasGroup>();
     group->SetBlocksRaycasts(false);
     Platform::GameObject* dim = TemplateParts::StretchedChild(*content, "Dim");
-    auto* image = dim->AddComponent<Platform::UI::Image>();
-    Platform::Material material{std::string(Shader::Name)};
-    material.SetColor(Shader::BackgroundColor, Dim);
-    image->SetMaterial(material);
-    auto* mask = dim->AddComponent<UI::Common::ScreenSpaceCircleMaskController>(image);
+    auto* mask = dim->AddComponent<UI::Common::ScreenSpaceCircleMaskController>(CircleMaskDim(*dim));
     auto* maskView = dim->AddComponent<OnboardingMaskView>();
     maskView->_CircleMaskController = mask;
     maskView->_CircleShowTweenSettings = TweenSettings(0.3f, Ease::Linear);
@@ -133,7 +167,7 @@ void BuildCollectHand(Platform::GameObject& root) {
     auto* infoRect = TemplateParts::RectOf(*info);
     infoRect->SetAnchorMin({0.5f, 0.8f});
     infoRect->SetAnchorMax({0.5f, 0.8f});
-    info->AddComponent<Platform::UI::Image>()->SetColor({0.1f, 0.12f, 0.2f, 0.9f});
+    info->AddComponent<Platform::UI::Image>()->SetColor(InfoPanelColor);
     TemplateParts::Label(*info, "Text", "Tap the item to collect it", 56);
     NoRaycasts(root);
 
@@ -166,6 +200,8 @@ void OnboardingTemplates::Register() {
         [](Platform::GameObject& root) { BuildInstruction(root, "What you still have to find waits in the bar"); },
         Platform::Prefab::Root::UI);
     Platform::PrefabLibrary::Register(std::string(Overlay), BuildOverlay, Platform::Prefab::Root::UI);
+    Platform::PrefabLibrary::Register(std::string(MushroomMask), BuildMushroomMask, Platform::Prefab::Root::UI);
+    Platform::PrefabLibrary::Register(std::string(MushroomInfo), BuildMushroomInfo, Platform::Prefab::Root::UI);
 }
 
 }  // namespace ZuvodoRazidav::Onboarding

@@ -11,7 +11,9 @@
 #include "game/meta/mushroom/MushroomEvent.h"
 #include "game/meta/mushroom/MushroomEventConfig.h"
 #include "game/meta/mushroom/MushroomEventState.h"
+#include "game/meta/mushroom/MushroomInGameInfoView.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "platform/scene/GameObject.h"
 
 namespace MushroomEventTests {
 
@@ -21,6 +23,7 @@ using ZuvodoRazidav::Meta::Mushroom::MushroomEventConfig;
 using ZuvodoRazidav::Meta::Mushroom::MushroomEventRewardItem;
 using ZuvodoRazidav::Meta::Mushroom::MushroomEventSeasonConfig;
 using ZuvodoRazidav::Meta::Mushroom::MushroomEventState;
+using ZuvodoRazidav::Meta::Mushroom::MushroomInGameInfoView;
 
 class MushroomEventTest : public GameTests::StoredValuesTest {
 protected:
@@ -134,6 +137,37 @@ TEST_F(MushroomEventTest, WithoutSettingsOrStoredValuesTheQueriesAnswerAndChange
     SetGameConfig(nullptr);
     EXPECT_FALSE(MushroomEvent::IsAllRewardsClaimed());
     EXPECT_EQ(MushroomEvent::CurrentSeason(), nullptr);
+}
+
+TEST_F(MushroomEventTest, TheInLevelPanelHidesAfterItsDisplayTimeUnlessPausedOrRestarted) {
+    auto* panel = Platform::GameObject::CreateUI("MushroomPanel")->AddComponent<MushroomInGameInfoView>();
+    auto seconds = [this](double s) { RunFrames(static_cast<int>(s * 60 + 0.5)); };
+
+    panel->Show();
+    seconds(2.9);
+    EXPECT_TRUE(panel->IsShown());
+    seconds(0.2);
+    EXPECT_FALSE(panel->IsShown()) << "hidden DisplayDuration after the show";
+
+    panel->Show();
+    seconds(2);
+    panel->RestartHideDelay();
+    seconds(2);
+    EXPECT_TRUE(panel->IsShown()) << "a restart waits the whole time again";
+    seconds(1.1);
+    EXPECT_FALSE(panel->IsShown());
+
+    panel->Show();
+    panel->PauseAutoHide();
+    seconds(10);
+    EXPECT_TRUE(panel->IsShown()) << "paused, it stays";
+    panel->RestartHideDelay();
+    seconds(3.1);
+    EXPECT_FALSE(panel->IsShown());
+
+    panel->Show();
+    Platform::Destroy(panel->GetGameObject());
+    seconds(4);  // the pending wait ends quietly with the panel gone
 }
 
 TEST(MushroomEventConfigTest, TheClaimedStepsCountOnlyStepsPaidInFull) {

@@ -9,6 +9,8 @@
 
 #include "game/config/GameConfig.h"
 #include "game/ingame/item/ItemInputController.h"
+#include "game/ingame/item/ItemInputListener.h"
+#include "game/ingame/item/ItemInstance.h"
 #include "game/ingame/session/GameSession.h"
 #include "game/ingame/session/SessionTest.h"
 #include "game/main/Game.h"
@@ -97,6 +99,11 @@ protected:
     }
     static std::string TapAt(double seconds, Platform::Vector2 world) {
         return At(seconds, "tapworld " + std::to_string(world.x) + " " + std::to_string(world.y));
+    }
+    static bool AllListenersOn(const ZuvodoRazidav::InGame::Session::GameSession& session) {
+        for (const ZuvodoRazidav::InGame::Item::ItemInstance& item : session.Items())
+            if (auto* listener = item.InputListener(); listener && !listener->IsActive()) return false;
+        return true;
     }
     // The "onboarding" events as "<name> start" and "<name> end".
     std::vector<std::string> OnboardingEvents() {

@@ -44,14 +44,7 @@ Platform::Vector2 Planar(const ItemInstance& item) {
 
 float Brightness(const Platform::Color& c) { return (c.r + c.g + c.b) / 3; }
 
-class TutorialsTest : public TutorialSessionTest {
-protected:
-    static bool AllListenersOn(const GameSession& session) {
-        for (const ItemInstance& item : session.Items())
-            if (auto* listener = item.InputListener(); listener && !listener->IsActive()) return false;
-        return true;
-    }
-};
+using TutorialsTest = TutorialSessionTest;
 
 TEST_F(TutorialsTest, TheCollectTutorialOnLevel1DimsAroundTheTargetPointsAtItAndEndsWhenItIsTapped) {
     GameSession* session = StartLevel1At(0);
