@@ -32,6 +32,7 @@
 #include "game/meta/coin/CoinEventConfig.h"
 #include "game/meta/eliterounds/EliteRoundsConfig.h"
 #include "game/meta/journey/JourneyEventConfig.h"
+#include "game/meta/mushroom/MushroomEventConfig.h"
 #include "game/meta/welcomeback/WelcomeBackEventConfig.h"
 #include "game/onboarding/CollectItemTutorial.h"
 #include "game/onboarding/MoveTutorial.h"
@@ -114,6 +115,7 @@ public:
     std::shared_ptr<Meta::EliteRounds::EliteRoundsConfig> EliteRoundsConfig_;
     std::shared_ptr<Meta::MetaEventSortingConfig> MetaEventSortingConfig_;
     std::shared_ptr<Meta::Journey::JourneyEventConfig> JourneyEventConfig_;
+    std::shared_ptr<Meta::Mushroom::MushroomEventConfig> MushroomEventConfig_;
     std::shared_ptr<Meta::WelcomeBack::WelcomeBackEventConfig> WelcomeBackEventConfig_;
 
     const std::shared_ptr<const Platform::Prefab>& SpriteItemTemplate() const { return SpriteItemTemplate_; }
@@ -167,6 +169,7 @@ public:
     const auto& EliteRoundsConfig() const { return EliteRoundsConfig_; }
     const auto& MetaEventSortingConfig() const { return MetaEventSortingConfig_; }
     const auto& JourneyEventConfig() const { return JourneyEventConfig_; }
+    const auto& MushroomEventConfig() const { return MushroomEventConfig_; }
     const auto& WelcomeBackEventConfig() const { return WelcomeBackEventConfig_; }
 
     // The iPhone set on iPhone, the other set elsewhere.
