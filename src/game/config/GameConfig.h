@@ -33,6 +33,7 @@
 #include "game/meta/eliterounds/EliteRoundsConfig.h"
 #include "game/meta/journey/JourneyEventConfig.h"
 #include "game/meta/mushroom/MushroomEventConfig.h"
+#include "game/meta/removeadsoffer/RemoveAdsOfferEventConfig.h"
 #include "game/meta/welcomeback/WelcomeBackEventConfig.h"
 #include "game/onboarding/CollectItemTutorial.h"
 #include "game/onboarding/MoveTutorial.h"
@@ -111,11 +112,13 @@ public:
     std::shared_ptr<Config::AssetBundleConfig> AssetBundleConfig_;
     // Set in code until their assets exist (the shipped file names none).
     std::shared_ptr<InGame::Data::CustomCollectBehaviourStore> CustomCollectBehaviourStore_;
-    std::shared_ptr<Meta::Coin::CoinEventConfig> CoinEventConfig_;
     std::shared_ptr<Meta::EliteRounds::EliteRoundsConfig> EliteRoundsConfig_;
     std::shared_ptr<Meta::MetaEventSortingConfig> MetaEventSortingConfig_;
     std::shared_ptr<Meta::Journey::JourneyEventConfig> JourneyEventConfig_;
     std::shared_ptr<Meta::Mushroom::MushroomEventConfig> MushroomEventConfig_;
+    // The meta events' settings, by resource name.
+    std::shared_ptr<Meta::Coin::CoinEventConfig> CoinEventConfig_;
+    std::shared_ptr<Meta::RemoveAdsOffer::RemoveAdsOfferEventConfig> RemoveAdsOfferEventConfig_;
     std::shared_ptr<Meta::WelcomeBack::WelcomeBackEventConfig> WelcomeBackEventConfig_;
 
     const std::shared_ptr<const Platform::Prefab>& SpriteItemTemplate() const { return SpriteItemTemplate_; }
@@ -171,6 +174,7 @@ public:
     const auto& JourneyEventConfig() const { return JourneyEventConfig_; }
     const auto& MushroomEventConfig() const { return MushroomEventConfig_; }
     const auto& WelcomeBackEventConfig() const { return WelcomeBackEventConfig_; }
+    const auto& RemoveAdsOfferEventConfig() const { return RemoveAdsOfferEventConfig_; }
 
     // The iPhone set on iPhone, the other set elsewhere.
     const std::shared_ptr<HapticConfig>& Haptic() const;
@@ -191,6 +195,7 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
                      ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, ItemCollectTutorial_,
                      ZoomTutorial_, ItemCollectSecondTutorial_, MoveTutorial_, AudioLibrary_, LevelConfig_,
-                     EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_, AppStoreLink_, GooglePlayLink_)
+                     EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_, AppStoreLink_, GooglePlayLink_,
+                     CoinEventConfig_, RemoveAdsOfferEventConfig_, WelcomeBackEventConfig_)
 
 }  // namespace ZuvodoRazidav::Config
