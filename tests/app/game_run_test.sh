@@ -164,6 +164,42 @@ SCRIPT
     errors=$(grep "Error\]" "$log" | grep -v "\[BundleManifestManager\]\|\[BundleDownloader\]" || true)
     [ -z "$errors" ] || fail "errors during the start-up: $(echo "$errors" | head -3)"
     ;;
+  home_comes_in_after_the_splash)
+    # The splash, the home screen as the splash has just faded (it fades out by 4.1 s) and 2 s
+    # later, read with png_probe (third argument) in screen pixels, y up from the bottom as taps
+    # are. The title icon comes down from above the top edge to its place 320 units below it; the
+    # rest of the home screen stands still meanwhile.
+    probe=$3
+    printf 'at 0.5 screenshot splash.png\nat 4.3 screenshot home.png\nat 6.3 screenshot home-later.png\nat 7 focus off\n' \
+      > "$work/run.script"
+    "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 7.5 > "$work/out.txt" 2> "$work/err.txt"
+    for shot in splash home home-later; do
+      [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
+    done
+    shot() { echo "$work/data/$1.png"; }
+    # The home tab's background (0.33, 0.55, 0.62) at the left edge, halfway up.
+    background="84 140 158 255"
+    [ "$("$probe" pixel "$(shot splash)" 20 960)" != "$background" ] || fail "the splash does not cover the home screen"
+    for name in home home-later; do
+      [ "$("$probe" pixel "$(shot $name)" 20 960)" = "$background" ] || fail "the splash still shows in $name.png"
+    done
+    # The title's panel: white at 0.15 over the background.
+    title() { "$probe" box "$(shot $1)" 0 1000 1080 920 110 157 173 6; }
+    read -r _ later_bottom _ later_top _ <<< "$(title home-later)"
+    [ -n "${later_top:-}" ] || fail "no title in home-later.png"
+    [ "$later_bottom" -ge 1330 ] && [ "$later_bottom" -le 1350 ] && [ "$later_top" -ge 1590 ] && [ "$later_top" -le 1610 ] \
+      || fail "the title is not at its place 2 s later: $(title home-later)"
+    at_once=$(title home)
+    if [ "$at_once" != none ]; then
+      read -r _ bottom _ _ _ <<< "$at_once"
+      [ "$bottom" -gt $((later_bottom + 200)) ] || fail "the title did not come down: $at_once, then $(title home-later)"
+    fi
+    [ "$("$probe" diff "$(shot home)" "$(shot home-later)" 0 1300 1080 620)" -gt 10000 ] \
+      || fail "the top of the home screen did not change"
+    [ "$("$probe" diff "$(shot home)" "$(shot home-later)" 0 0 1080 1300)" -eq 0 ] \
+      || fail "below the title the home screen changed"
+    [ "$("$probe" diff "$(shot splash)" "$(shot home)" 0 0 1080 1300)" -gt 100000 ] || fail "the splash and the home look alike"
+    ;;
   first_run_asks_consent_and_the_second_does_not)
     # The simulated device is in "DE" with no fresh location: the consent vendor's form is shown
     # and answered by its default outcome.

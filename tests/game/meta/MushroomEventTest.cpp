@@ -83,6 +83,7 @@ TEST_F(MushroomEventTest, CompletingTheTutorialStoresTheFlagAndKeepsTheRestOfThe
     EXPECT_FALSE(MushroomEvent::NeedsGameplayOnboarding());
 
     Restart(Start());
+    MakeHandler();
     const MushroomEventState& state = Data().MushroomEventState.Value();
     EXPECT_TRUE(state.GameplayOnboardingComplete);
     EXPECT_TRUE(state.IsUnlocked);

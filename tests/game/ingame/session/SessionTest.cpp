@@ -21,7 +21,11 @@
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/FindObjects.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/monetization/Ads.h"
 
@@ -149,6 +153,20 @@ void SessionTest::RunFramesUntil(const std::function<bool()>& done, int maxFrame
         RunFramesSettled(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+void SessionTest::HideStartUpOverlays() {
+    for (auto* group : Platform::FindObjectsOfType<Platform::UI::CanvasGroup>())
+        if (group->GetGameObject()->Name().rfind("UI/Loading", 0) == 0) group->GetGameObject()->SetActive(false);
+    for (auto* canvas : Platform::FindObjectsOfType<Platform::UI::Canvas>())
+        if (canvas->GetGameObject()->Name() == "UI/LoadingProgressView") canvas->GetGameObject()->SetActive(false);
+}
+
+Platform::GameObject* SessionTest::FindBelow(Platform::GameObject* root, const std::string& name) {
+    if (root->Name() == name) return root;
+    for (Platform::Transform* child : root->GetTransform()->Children())
+        if (Platform::GameObject* found = FindBelow(child->GetGameObject(), name)) return found;
+    return nullptr;
 }
 
 }  // namespace GameTests

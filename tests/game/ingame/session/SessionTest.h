@@ -24,6 +24,7 @@ class PersistentDataHandler;
 }
 namespace Platform {
 class Camera;
+class GameObject;
 }
 
 namespace GameTests {
@@ -49,6 +50,11 @@ protected:
     void RunFramesSettled(int count);
     // Settled frames until done holds, at most maxFrames (a screenshot's wait counts in wall time).
     void RunFramesUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // The start-up's splash and loading bar taken off the screen: in these tests the SDK's start-up
+    // stands still, so they would cover every picture.
+    static void HideStartUpOverlays();
+    // The object named name at or below root, inactive ones included; none when absent.
+    static Platform::GameObject* FindBelow(Platform::GameObject* root, const std::string& name);
 
     Platform::Camera* camera = nullptr;
 

@@ -338,6 +338,15 @@ Common::ActivatorView* Activator(Kivo::Core::Tools::Components::VerticalContentL
     auto* clock = clockBox->AddComponent<Common::Clock>();
     clock->SetTimeText(clockText);
     view->SetClock(clock);
+    // Until its level is reached: a lock over the button with the level that opens it.
+    Platform::GameObject* locked = TemplateParts::AnchoredChild(*button->GetGameObject(), "Locked", {0.5f, 0.5f}, {80, 80});
+    locked->AddComponent<Platform::UI::Image>()->SetColor({0.12f, 0.12f, 0.16f, 1});
+    Platform::GameObject* levelBox = TemplateParts::AnchoredChild(*locked, "RequiredLevel", {0.5f, 1}, {170, 40}, {0, 45});
+    auto* levelText = TemplateParts::Label(*levelBox, "Level", "", 28)->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+    levelText->OnValidate();
+    locked->SetActive(false);
+    view->SetLockedContainer(locked);
+    view->SetRequiredLevelText(levelText);
     button->GetGameObject()->SetActive(false);
     return view;
 }

@@ -248,12 +248,8 @@ TEST_F(GameplayViewControllerTest, TheFrameShowsTheBarTheButtonsAndAFlyingItem) 
     ZuvodoRazidav::InGame::Skill::SkillStateExtensions::UnlockSkill(Data().CompassState);
     Start();
 
-    // The start-up's splash still covers the screen in this fixture (the SDK's start-up stands
-    // still); the level loader's own overlay is not part of the picture either.
-    for (auto* group : Platform::FindObjectsOfType<Platform::UI::CanvasGroup>())
-        if (group->GetGameObject()->Name().rfind("UI/Loading", 0) == 0) group->GetGameObject()->SetActive(false);
-    for (auto* canvas : Platform::FindObjectsOfType<Platform::UI::Canvas>())
-        if (canvas->GetGameObject()->Name() == "UI/LoadingProgressView") canvas->GetGameObject()->SetActive(false);
+    // The level loader's own overlay is not part of the picture either.
+    HideStartUpOverlays();
     const auto& star = session->Items()[0];
     session->OnItemClick(star);
     RunFrames(12);  // the copy is on its way

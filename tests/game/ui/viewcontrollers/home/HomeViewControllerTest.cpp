@@ -53,14 +53,6 @@ using ZuvodoRazidav::UI::ViewControllers::Home::HomeViewController;
 using ZuvodoRazidav::UI::ViewControllers::MainMenu::MainMenuViewController;
 using ZuvodoRazidav::UI::ViewControllers::Rewards::RewardIcon;
 
-// The object named name below the home screen, inactive ones included.
-GameObject* FindBelow(GameObject* root, const std::string& name) {
-    if (root->Name() == name) return root;
-    for (Platform::Transform* child : root->GetTransform()->Children())
-        if (GameObject* found = FindBelow(child->GetGameObject(), name)) return found;
-    return nullptr;
-}
-
 class HomeViewControllerTest : public SessionTest {
 protected:
     void SetUp() override {
