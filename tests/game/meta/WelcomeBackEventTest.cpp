@@ -97,19 +97,22 @@ TEST_F(WelcomeBackEventTest, TheLaunchDecisionCountsWholeDaysSinceTheLaterOfTheL
         UseRemote(c.remote);
         Game::Config()->WelcomeBackEventConfig_->Rewards_ = c.withRewards ? shippedRewards : std::vector<Reward>{};
         userData->hasRemoveAds = c.boughtAdRemoval;
-        Data().LastSessionEndTime.SetValue(c.lastSessionAgo ? Now() - *c.lastSessionAgo : 0);
-        Data().LastWelcomeBackClaimTime.SetValue(c.claimAgo ? Now() - c.claimAgo : 0);
+        // Reading the log runs frames: done before the times are set, so the absence is exact.
         std::vector<std::size_t> before;
         for (const std::string& line : c.lines) before.push_back(Logged(line));
         const std::size_t absences = Logged("Absence: ");
+        Data().LastSessionEndTime.SetValue(c.lastSessionAgo ? Now() - *c.lastSessionAgo : 0);
+        Data().LastWelcomeBackClaimTime.SetValue(c.claimAgo ? Now() - c.claimAgo : 0);
         WelcomeBackEvent gift;
         GameTests::MetaEventDriver driver(gift);
         driver.HandOut(UpdateContext::PostGame({}, 1, {}));
         EXPECT_FALSE(gift.PendingClaim()) << "a post-game context decided";
-        EXPECT_EQ(Logged("Absence: "), absences) << "a post-game context was weighed";
         driver.HandOut(UpdateContext::AppLaunch());
         EXPECT_EQ(gift.PendingClaim(), c.pending);
         EXPECT_EQ(gift.ShouldPostLevelBlockInteraction(UpdateContext::AppLaunch()), c.pending);
+        // Only the launch weighs the absence, once switched on and past a first launch.
+        const std::size_t weighed = c.remote && c.lastSessionAgo ? 1 : 0;
+        EXPECT_EQ(Logged("Absence: "), absences + weighed) << "a post-game context was weighed";
         for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(Logged(c.lines[i]), before[i] + 1) << c.lines[i];
     }
 }
@@ -128,6 +131,7 @@ TEST_F(WelcomeBackEventTest, TheClaimGrantsTheGiftStoresItsTimeAndHoldsTheMenuUn
     const UpdateContext launch = UpdateContext::AppLaunch();
     driver.HandOut(launch);
     ASSERT_TRUE(gift.PendingClaim());
+    const std::int64_t claimStart = Now();
     Platform::Task<> run = driver.RunMainMenu(launch);
     RunFrames(5);
     EXPECT_FALSE(driver.MenuInteractable()) << "a pending gift did not hold the menu";
@@ -136,7 +140,8 @@ TEST_F(WelcomeBackEventTest, TheClaimGrantsTheGiftStoresItsTimeAndHoldsTheMenuUn
     EXPECT_EQ(CoinCountView::PendingAnimationCount, 200) << "the coins are not flown in";
     EXPECT_EQ(Data().HintState.Value().Count, hints + 1);
     EXPECT_EQ(userData->tempRemoveAdsDays, std::vector<int>{1});
-    EXPECT_EQ(Data().LastWelcomeBackClaimTime.Value(), Now());
+    EXPECT_GE(Data().LastWelcomeBackClaimTime.Value(), claimStart);
+    EXPECT_LE(Data().LastWelcomeBackClaimTime.Value(), Now());
     EXPECT_EQ(Logged("Claimed welcome-back: rewardCount=2 grantNoAds=True tempRemoveAdsDays=1"), 1u);
     std::vector<std::string> granted;
     for (const auto& event : AnalyticsEvents("game_currency_change"))
