@@ -242,6 +242,34 @@ SCRIPT
     inits=$(grep -c '"call":"initialize"' "$work/data/vendors/ads.jsonl" || true)
     [ "$inits" -eq 2 ] || fail "the second run started the ad mediation $((inits - 1)) times"
     ;;
+  welcome_back_gift_shows_after_an_absence)
+    # The gift switched on through the stored remote-config cache, and a last session 8 days ago:
+    # the first main-menu run after the launch claims it and shows its popup in the middle of the
+    # home screen, whose lower part stands still otherwise (the title comes down at the top).
+    probe=$3
+    mkdir -p "$work/data"
+    now=$(date +%s)
+    sqlite3 "$work/data/prefs.sqlite" <<SQL
+CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+INSERT INTO prefs VALUES ('last_session_time', 2, '$((now - 8 * 86400))');
+INSERT INTO prefs VALUES ('OST.RemoteConfig.LastFetched', 2,
+  'KIVO_welcome_back_feature'||char(8747)||'{"Disabled":false,"MinAbsenceDays":7,"TempRemoveAdsDays":1}');
+SQL
+    printf 'at 4.5 screenshot home.png\nat 9 screenshot gift.png\nat 9.5 focus off\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 10 > "$work/out.txt" 2> "$work/err.txt"
+    for shot in home gift; do
+      [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
+    done
+    log="$work/data/kivologs/kivo_logs.log"
+    grep -q "Absence: 8 days" "$log" || fail "the launch did not weigh the absence: $(grep -m3 "WelcomeBack" "$log")"
+    grep -q "Claimed welcome-back: rewardCount=3 grantNoAds=True tempRemoveAdsDays=1" "$log" \
+      || fail "the gift was not claimed"
+    grep -q "Show WelcomeBackRewardDisplayViewController" "$log" || fail "the gift popup was not shown"
+    [ "$("$probe" diff "$work/data/home.png" "$work/data/gift.png" 0 300 1080 900)" -gt 100000 ] \
+      || fail "the gift popup does not show over the home screen"
+    claimed=$(sqlite3 "$work/data/prefs.sqlite" "select value from prefs where key = 'last_welcome_back_claim_time'")
+    [ -n "$claimed" ] && [ "$claimed" -ge "$now" ] || fail "the claim time was not stored: '$claimed'"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"

@@ -36,6 +36,7 @@
 #include "game/meta/journey/JourneyEventConfig.h"
 #include "game/meta/mushroom/MushroomEventConfig.h"
 #include "game/meta/playbutton/PlayButtonIncrementConfig.h"
+#include "game/meta/removeadsoffer/RemoveAdsOfferEventConfig.h"
 #include "game/meta/welcomeback/WelcomeBackEventConfig.h"
 #include "game/onboarding/CollectItemTutorial.h"
 #include "game/onboarding/EliteRoundsTimerTutorial.h"
@@ -127,6 +128,7 @@ public:
     // Set in code until their assets exist (the shipped file names none).
     std::shared_ptr<InGame::Data::CustomCollectBehaviourStore> CustomCollectBehaviourStore_;
     std::shared_ptr<Meta::Coin::CoinEventConfig> CoinEventConfig_;
+    std::shared_ptr<Meta::RemoveAdsOffer::RemoveAdsOfferEventConfig> RemoveAdsOfferEventConfig_;
     std::shared_ptr<Meta::WelcomeBack::WelcomeBackEventConfig> WelcomeBackEventConfig_;
 
     const std::shared_ptr<const Platform::Prefab>& SpriteItemTemplate() const { return SpriteItemTemplate_; }
@@ -185,6 +187,7 @@ public:
     const auto& DailyTaskEventConfig() const { return DailyTaskEventConfig_; }
     const auto& CityRushEventConfig() const { return CityRushEventConfig_; }
     const auto& WelcomeBackEventConfig() const { return WelcomeBackEventConfig_; }
+    const auto& RemoveAdsOfferEventConfig() const { return RemoveAdsOfferEventConfig_; }
 
     // The iPhone set on iPhone, the other set elsewhere.
     const std::shared_ptr<HapticConfig>& Haptic() const;
@@ -208,6 +211,7 @@ KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLev
                      EliteRoundsTimerTutorial_, AudioLibrary_, LevelConfig_,
                      EconomyConfig_, IAPConfig_, LocalizationConfig_, AssetBundleConfig_, AppStoreLink_, GooglePlayLink_,
                      EliteRoundsConfig_, MetaEventSortingConfig_, PlayButtonIncrementConfig_, DailyTaskEventConfig_,
-                     CityRushEventConfig_, JourneyEventConfig_, MushroomEventConfig_)
+                     CityRushEventConfig_, JourneyEventConfig_, MushroomEventConfig_,
+                     CoinEventConfig_, RemoveAdsOfferEventConfig_, WelcomeBackEventConfig_)
 
 }  // namespace ZuvodoRazidav::Config

@@ -9,6 +9,7 @@
 #include "game/ui/viewcontrollers/ConnectionErrorViewController.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
+#include "game/ui/viewcontrollers/RemoveAdsOfferViewController.h"
 #include "game/ui/viewcontrollers/coin/CoinCollectViewController.h"
 #include "game/ui/viewcontrollers/gameplay/CompassView.h"
 #include "game/ui/viewcontrollers/gameplay/HintView.h"
@@ -77,6 +78,7 @@ void GameTemplates::Register() {
     UI::ViewControllers::Gameplay::GameplayViewController::RegisterTemplate();
     UI::ViewControllers::LevelSuccess::LevelSuccessViewController::RegisterTemplate();
     UI::ViewControllers::RateUsViewController::RegisterTemplate();
+    UI::ViewControllers::RemoveAdsOfferViewController::RegisterTemplate();
     UI::ViewControllers::BundleDownloadProgressViewController::RegisterTemplate();
     UI::ViewControllers::ConnectionErrorViewController::RegisterTemplate();
     UI::ViewControllers::Tutorial::HintTutorialViewController::RegisterTemplate();

@@ -42,13 +42,15 @@ public:
 class ScriptedUserData : public Kivo::Systems::Ostrel::Interfaces::IOstrelUserData {
 public:
     void SetProgress(int) override {}
-    void SetTempRemoveAds(int) override {}
+    void SetTempRemoveAds(int days) override { tempRemoveAdsDays.push_back(days); }
     void SetRemoveAds() override { hasRemoveAds = true; }
     bool HasRemoveAds() override { return hasRemoveAds; }
     void AddRemoveAdsStatusListener(const StatusListener&) override {}
     void RemoveRemoveAdsStatusListener(const StatusListener&) override {}
 
     bool hasRemoveAds = false;
+    // The days of every timed ad removal asked for, in order.
+    std::vector<int> tempRemoveAdsDays;
 };
 
 }  // namespace GameTests

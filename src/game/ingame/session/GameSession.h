@@ -95,6 +95,8 @@ public:
     const std::shared_ptr<Data::LevelData>& LevelData() const { return _levelData; }
     const Session::LoadedLevelInfo& LoadedLevelInfo() const { return _loadedLevelInfo; }
     InGameCamera::CameraController* CameraController() const { return _cameraController.get(); }
+    // The level picture's object; none once destroyed.
+    Platform::GameObject* LevelBackground() const { return _levelBackground.GetOrNull(); }
     Kivo::Core::Tools::ParticlePool& ParticlePool() { return *_particlePool; }
     StoredRecord& PersistentLevelSaveData() const { return *_persistentLevelSaveData; }
     bool LevelSuccessCalled() const { return _levelSuccessCalled; }

@@ -29,7 +29,14 @@ void GameSessionAdmin::TryDestroyActiveGameSession() {
     // Forgotten first: the teardown may reach code that asks for the active session.
     GameSession* session = _activeGameSession;
     std::shared_ptr<GameSession> keepAlive = session->shared_from_this();
-    session->Destroy();
+    // A teardown step that throws (a meta event's end hook) still ends the session here: the error
+    // goes on to the caller, the destroyed session is not kept as the active one.
+    try {
+        session->Destroy();
+    } catch (...) {
+        Forget(session);
+        throw;
+    }
     Forget(session);
 }
 

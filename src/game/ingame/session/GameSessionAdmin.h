@@ -32,7 +32,8 @@ public:
     static GameSession* Create(Args&&... args);
     // The session's own registration, from its construction.
     static void Register(GameSession* gameSession);
-    // With a session: its teardown, then it is forgotten. Without one: nothing.
+    // With a session: its teardown, then it is forgotten (also when the teardown throws, the error
+    // passed on). Without one: nothing.
     static void TryDestroyActiveGameSession();
     // Developer panel: ends the active level with success.
     static void Dev_EndCurrentLevelWithSuccess();
