@@ -5,7 +5,7 @@
 // replace them when that parameter is present.
 //
 // JSON: the fields below named with a leading underscore; "_Rewards" a list of {"Type", "Skill",
-// "Value"}; "_NoAdsSprite" a sprite's resource name. The sorting handle is set in code.
+// "Value"}; "_NoAdsSprite" a sprite's resource name; "_SortingHandle" a sorting handle asset's name.
 
 #include <nlohmann/json_fwd.hpp>
 
