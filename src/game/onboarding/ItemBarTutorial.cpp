@@ -78,13 +78,6 @@ float InitialCameraSize(const GameSession& session) {
     return controller ? controller->OrthographicSize() : 0;
 }
 
-// Hiding puts the lifted bar back under its screen, which then takes it along when it goes.
-void HideAndDestroy(const Platform::Ref<Overlay>& overlay) {
-    if (!overlay.IsAlive()) return;
-    overlay->Hide();
-    Platform::Destroy(overlay->GetGameObject());
-}
-
 }  // namespace
 
 Platform::Task<> ItemBarTutorial::Run(std::shared_ptr<GameSession> gameSession, OnboardingBackground* backgroundObject) {
@@ -104,7 +97,7 @@ Platform::Task<> ItemBarTutorial::Run(std::shared_ptr<GameSession> gameSession, 
         ItemBarInfoTemplate_.get(), background.IsAlive() ? background->ContentParent() : nullptr, token);
     ShowOverlay(background.GetOrNull());
     Platform::CancellationTokenRegistration restoreOnCancel =
-        token.Register([overlay = _overlayView] { HideAndDestroy(overlay); });
+        token.Register([overlay = _overlayView] { Overlay::HideAndDestroy(overlay); });
     co_await Platform::Delay(WaitBeforeTap, Platform::DelayType::DeltaTime, Phase::Update, token);
 
     const std::shared_ptr<TapWait> tap = TapWait::Subscribe();

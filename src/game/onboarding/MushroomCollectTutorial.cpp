@@ -246,7 +246,7 @@ Platform::Task<> MushroomCollectTutorial::ShowInfoViewStep(std::shared_ptr<GameS
 
     const Platform::CancellationTokenRegistration cleanUp = token.Register([info, overlay] {
         DestroyObject(info.GetOrNull());
-        if (auto* live = overlay.GetOrNull()) DestroyObject(live->GetGameObject());
+        UI::Common::OverlayView::HideAndDestroy(overlay);
     });
     co_await Platform::WaitUntil(&PrimaryPointerWentDown, Platform::Loop::Phase::Update, token);
 

@@ -80,10 +80,7 @@ struct GuidedStep {
     void OnCancelled(const Platform::CancellationToken& token) {
         RemovePressHandler();
         DestroyObject(info);
-        if (OverlayView* o = overlay.GetOrNull()) {
-            o->Hide();
-            Platform::Destroy(o->GetGameObject());
-        }
+        OverlayView::HideAndDestroy(overlay);
         pressed.TrySetCanceled(token);
     }
 };

@@ -91,6 +91,13 @@ void OverlayView::Hide() {
     GetGameObject()->SetActive(false);
 }
 
+void OverlayView::HideAndDestroy(const Platform::Ref<OverlayView>& overlay) {
+    OverlayView* live = overlay.GetOrNull();
+    if (!live) return;
+    live->Hide();
+    Platform::Destroy(live->GetGameObject());
+}
+
 void OverlayView::OnAfterHide() { Restore(true); }
 
 void OverlayView::Restore(bool afterHide) {

@@ -86,6 +86,9 @@ public:
 
     void Show(Data data);
     void Hide();
+    // Hides it, so the lifted objects go back under their parents (and leave with them), then
+    // destroys it; nothing for a dead overlay.
+    static void HideAndDestroy(const Platform::Ref<OverlayView>& overlay);
     void OnAfterHide();
 
 private:
