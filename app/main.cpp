@@ -87,6 +87,7 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     engineOptions.persistentDataPath = options.dataDir;
     engineOptions.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
     engineOptions.developmentBuild = options.development;
+    if (!options.region.empty()) engineOptions.device.region = options.region;
     Platform::Engine engine(engineOptions);
     ZuvodoRazidav::AssetBundles::Cdn::CdnProvider::SetBuiltInBaseUrl(options.contentUrl);
 

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/input/InputInjection.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneRenderer.h"
@@ -99,6 +101,55 @@ TEST_F(GameWindowTest, TheLeftButtonIsAFingerThatClicksAButton) {
     Frame(window);
     Frame(window);
     EXPECT_EQ(counter->clicks, 1);
+}
+
+// What a frame's reader of touches and the primary button sees: the game's taps on the level go
+// through the touches, some tutorials through the button.
+struct FrameInput {
+    int touches = 0;
+    Platform::Touch first;
+    bool buttonDown = false, buttonUp = false;
+    bool operator==(const FrameInput&) const = default;
+};
+
+TEST_F(GameWindowTest, AClickInTheWindowReachesTheGameAsATapDoes) {
+    GameWindow window("test");
+    Frame(window);
+    auto record = [&](const std::function<void(int)>& before) {
+        std::vector<FrameInput> frames;
+        for (int i = 0; i < 4; ++i) {
+            before(i);
+            Frame(window);
+            FrameInput seen{Platform::Input::TouchCount(), {}, Platform::Input::GetMouseButtonDown(0),
+                            Platform::Input::GetMouseButtonUp(0)};
+            if (seen.touches > 0) seen.first = Platform::Input::GetTouch(0);
+            frames.push_back(seen);
+        }
+        return frames;
+    };
+    // Window pixel (40, 80) is the centre of screen pixel (40, 19).
+    const std::vector<FrameInput> tap = record([](int i) {
+        if (i == 0) Platform::InputInjection::ScheduleTap({40.5f, 19.5f});
+    });
+    ASSERT_EQ(tap[0].touches, 1);
+    EXPECT_EQ(tap[0].first.phase, Platform::TouchPhase::Began);
+    struct Case {
+        const char* name;
+        // Frames in which the button goes down and up (both before the same frame: a quick click).
+        int down, up;
+    };
+    for (const Case& c : {Case{"down and up between two frames", 0, 0}, Case{"held over a frame", 0, 2}}) {
+        std::vector<FrameInput> click = record([&](int i) {
+            if (i == c.down) PushButton(SDL_MOUSEBUTTONDOWN, 40, 80);
+            if (i == c.up) PushButton(SDL_MOUSEBUTTONUP, 40, 80);
+        });
+        if (c.up > c.down) {
+            ASSERT_EQ(click[1].first.phase, Platform::TouchPhase::Stationary) << c.name;
+            click.erase(click.begin() + 1);
+            click.push_back({});
+        }
+        EXPECT_EQ(click, tap) << c.name;
+    }
 }
 
 TEST_F(GameWindowTest, TheWindowShowsTheScreenTheRightWayUpAtItsOwnSizeAndShape) {
