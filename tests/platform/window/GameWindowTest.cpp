@@ -150,6 +150,22 @@ TEST_F(GameWindowTest, AClickInTheWindowReachesTheGameAsATapDoes) {
         }
         EXPECT_EQ(click, tap) << c.name;
     }
+    // The device script's taps in the window come as such clicks, also where the screen is drawn
+    // smaller than its size, with bars beside it.
+    EXPECT_EQ(record([&](int i) {
+                  if (i == 0) window.Click({40.5f, 19.5f});
+              }),
+              tap)
+        << "a click sent to the window";
+    window.Resize(300, 50);
+    Frame(window);
+    const std::vector<FrameInput> scaled = record([&](int i) {
+        if (i == 0) window.Click({40.5f, 19.5f});
+    });
+    ASSERT_EQ(scaled[0].touches, 1);
+    EXPECT_NEAR(scaled[0].first.position.x, 40.5f, 1.0f);
+    EXPECT_NEAR(scaled[0].first.position.y, 19.5f, 1.0f);
+    EXPECT_EQ(scaled[1].first.phase, Platform::TouchPhase::Ended);
 }
 
 TEST_F(GameWindowTest, TheWindowShowsTheScreenTheRightWayUpAtItsOwnSizeAndShape) {
