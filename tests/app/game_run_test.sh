@@ -294,7 +294,8 @@ SQL
     pref() { sqlite3 "$1/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$2'"; }
     printf 'at 7.5 focus off\n' > "$work/us.script"
     "$game" --data-dir "$work/us" --region US --script "$work/us.script" --seconds 8 > /dev/null 2> "$work/err.txt"
-    ! grep -q '"call":"show_form"' "$work/us/vendors/consent.jsonl" 2>/dev/null || fail "a consent form was shown in US"
+    # The placeholder CMP asks the consent vendor nothing at all.
+    [ ! -s "$work/us/vendors/consent.jsonl" ] || fail "the consent vendor was asked in US: $(head -3 "$work/us/vendors/consent.jsonl")"
     ! grep -q "IABTCF_TCString" "$work/us/android/shared_prefs/"*.json 2>/dev/null || fail "a TC string was stored in US"
     [ -z "$(pref "$work/us" OST.TCF.ShowCount)" ] || fail "a TCF show was counted in US"
     ! grep -q '"name":"\(tcf\|gdpr\)_status"' "$work/us/vendors/analytics.jsonl" || fail "a consent status was sent in US"
