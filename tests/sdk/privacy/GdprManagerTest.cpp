@@ -4,9 +4,6 @@
 
 #include "platform/android/ActivityStarts.h"
 #include "platform/input/InputInjection.h"
-#include "platform/scene/RectTransform.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransformUtility.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/core/Log.h"
@@ -151,14 +148,8 @@ TEST_F(GdprManagerTest, TheDefaultPopupsButtons) {
 // The default popup as a player meets it on the screen: each button of the page shown is the top
 // hit at its centre, and a tap on play answers.
 TEST_F(GdprManagerTest, EachButtonOfTheDefaultPopupTakesATapWhereItShows) {
-    auto* events = Platform::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
     DefaultGdprPopup& popup = OpenDefaultPopup();
     const DefaultGdprPopup::Parts& parts = popup.GetParts();
-    auto centre = [](const DefaultGdprPopup::ButtonRef& button) {
-        const auto corners =
-            dynamic_cast<const Platform::RectTransform&>(*button.GetOrNull()->GetTransform()).GetWorldCorners();
-        return Platform::UI::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
-    };
     struct Page {
         // Pressed to reach the page; none for the first.
         const DefaultGdprPopup::ButtonRef* way;
@@ -171,22 +162,18 @@ TEST_F(GdprManagerTest, EachButtonOfTheDefaultPopupTakesATapWhereItShows) {
          {&parts.consentButton1, &parts.consentButton2, &parts.saveButton, &parts.page3BackButton,
           &parts.privacyPolicyButton}},
     };
-    std::vector<Platform::UI::RaycastResult> hits;
     for (const Page& page : pages) {
         if (page.way) Press(*page.way);
         for (const DefaultGdprPopup::ButtonRef* button : page.buttons) {
-            const std::string name = button->GetOrNull()->GetGameObject()->Name();
-            Platform::UI::PointerEventData data(events);
-            data.position = centre(*button);
-            Platform::UI::EventSystem::RaycastAll(data, hits);
-            ASSERT_FALSE(hits.empty()) << name << " takes no press";
-            EXPECT_EQ(hits.front().gameObject->GetComponentInParent<Button>(), button->GetOrNull())
-                << name << " lies under " << hits.front().gameObject->Name();
+            const Button* pressed = ButtonPressedAt(ScreenCentre(*button->GetOrNull()));
+            EXPECT_EQ(pressed, button->GetOrNull())
+                << button->GetOrNull()->GetGameObject()->Name() << " lies under "
+                << (pressed ? pressed->GetGameObject()->Name() : "nothing");
         }
     }
     Press(parts.page3BackButton);
     ASSERT_EQ(popup.CurrentPageIndex(), 0);
-    Platform::InputInjection::ScheduleTap(centre(parts.playButton));
+    Platform::InputInjection::ScheduleTap(ScreenCentre(*parts.playButton.GetOrNull()));
     RunFrames(3, Frame);
     EXPECT_EQ(GdprManager::GetStatus(), ConsentStatus::Consented);
     EXPECT_EQ(Platform::PlayerPrefs::GetString(GdprManager::CCPA_STRING_KEY), "1YNN");
