@@ -109,6 +109,8 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
 
     std::unique_ptr<Platform::GameWindow> window = OpenWindow(options);
     options.headless = window == nullptr;
+    // In the window the script's taps are mouse clicks in it, as a player plays there.
+    if (window) script.SetTapTarget([&window](Platform::Vector2 point) { window->Click(point); });
     const int frameCount = options.FrameCount();
     const double delta = 1.0 / options.fps;
     int framesRun = 0;

@@ -19,16 +19,20 @@
 //                                  (vendors/VendorRole.h lists the roles and their outcomes; a
 //                                  few take a word after them: "vendor consent purposes 1011111111")
 //
-// Gestures are the scheduled ones of InputInjection. Coordinates are pixels, y up from the
+// Gestures are the scheduled ones of InputInjection; taps (tap, tapworld, tapobject) too unless
+// SetTapTarget sends them elsewhere (the program's window takes them as mouse clicks). Coordinates are pixels, y up from the
 // screen's lower left; numbers must be finite, durations and distances 0 or more. A tapworld without
 // a main camera and a tapobject without such an object stop the run with an error naming the line.
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/math/Vector2.h"
 
 namespace Platform {
 
@@ -77,6 +81,9 @@ public:
     static DeviceScript Parse(const std::string& text, const std::string& sourceName);
     static DeviceScript Load(const std::filesystem::path& path);
 
+    // Where the taps go from now on, as screen points; empty: InputInjection::ScheduleTap.
+    void SetTapTarget(std::function<void(Vector2)> tap) { _tap = std::move(tap); }
+
     // Applies every event due at `now` that has not been applied yet; returns false once "quit" ran.
     bool ApplyDue(Engine& engine, double now);
     const std::vector<Entry>& Entries() const { return _entries; }
@@ -84,10 +91,12 @@ public:
 private:
     static Entry ParseLine(const std::string& line, const std::string& sourceName, int lineNumber);
     void Apply(Engine& engine, const Entry& entry) const;
+    void Tap(Vector2 point) const;
 
     std::string _sourceName;
     std::vector<Entry> _entries;
     std::size_t _next = 0;
+    std::function<void(Vector2)> _tap;
 };
 
 }  // namespace Platform
