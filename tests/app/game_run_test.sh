@@ -292,6 +292,9 @@ SQL
     # California popup comes only for a location in "US"/"CA": the second run has one stored, fresh,
     # as the geolocation service leaves it, and answers the popup with its play button.
     pref() { sqlite3 "$1/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$2'"; }
+    status=0
+    "$game" --data-dir "$work/bad" --region USA > /dev/null 2> "$work/err.txt" || status=$?
+    [ "$status" -eq 2 ] && grep -q "two-letter country code" "$work/err.txt" || fail "a bad region was not refused"
     printf 'at 7.5 focus off\n' > "$work/us.script"
     "$game" --data-dir "$work/us" --region US --script "$work/us.script" --seconds 8 > /dev/null 2> "$work/err.txt"
     # The placeholder CMP asks the consent vendor nothing at all.
