@@ -26,10 +26,10 @@
 //                                  few take a word after them: "vendor consent purposes 1011111111")
 //
 // Gestures are the scheduled ones of InputInjection; taps (tap, tapworld, tapobject) too unless
-// SetTapTarget sends them elsewhere (the program's window takes them as mouse clicks). Coordinates are pixels, y up from the
-// screen's lower left; numbers must be finite, durations and distances 0 or more. A tapworld without
-// a main camera, a tapobject without such an object and a waitfor whose object does not come in
-// time stop the run with an error naming the line.
+// SetTapTarget sends them elsewhere (the program's window takes them as mouse clicks).
+// Coordinates are pixels, y up from the screen's lower left; numbers must be finite, durations and
+// distances 0 or more. A tapworld without a main camera, a tapobject without such an object and a
+// waitfor whose object does not come in time stop the run with an error naming the line.
 
 #include <array>
 #include <filesystem>
