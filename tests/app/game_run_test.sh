@@ -343,6 +343,36 @@ SQL
     grep -q "Show MainMenuViewController" "$work/ca/kivologs/kivo_logs.log" \
       || fail "the main menu was not reached after the popup"
     ;;
+  ads_no_fill_shows_no_interstitial_and_reaches_the_menu)
+    # The ads vendor has no ad from the start: level 1's success goes on to the main menu (the
+    # script waits for its play button) without an interstitial, and none is counted.
+    first_session_script
+    echo "at 0 vendor ads no-fill" >> "$work/session.script"
+    play_first_session "$work/data"
+    ads="$work/data/vendors/ads.jsonl"
+    grep -q '"call":"banner_show"' "$ads" || fail "the level was not played: no banner"
+    ! grep -q '"format":"interstitial","outcome":"success"' "$ads" || fail "an interstitial was shown"
+    count=$(sqlite3 "$work/data/prefs.sqlite" "SELECT value FROM prefs WHERE key = 'interstitial_count'")
+    [ "${count:-0}" = 0 ] || fail "interstitial_count is $count"
+    log="$work/data/kivologs/kivo_logs.log"
+    grep -q "Level complete. Collected: 6/6, " "$log" || fail "level 1 did not succeed"
+    grep -q "Post-level routines completed." "$log" || fail "the post-level routines did not end"
+    ;;
+  window_session_plays_by_mouse_with_the_headless_screens)
+    # The first session in the window (SDL's dummy driver), its taps as mouse clicks there: the
+    # same screens come and go as in the headless session, and level 1 is played to its end.
+    first_session_script
+    play_first_session "$work/headless"
+    export SDL_VIDEODRIVER=dummy
+    play_first_session "$work/window" --window
+    ! grep -q "running headless" "$work/window.err" || fail "the window did not open: $(grep headless "$work/window.err")"
+    grep -q "; window frames: mean" "$work/window.out" || fail "no window frames: $(cat "$work/window.out")"
+    screens() { grep -o "\(Showing\|Hiding\) VC [A-Za-z]*" "$1/kivologs/kivo_logs.log" || true; }
+    [ -n "$(screens "$work/headless")" ] || fail "no screens in the headless log"
+    diff <(screens "$work/headless") <(screens "$work/window") > "$work/screens.diff" \
+      || fail "the window's screens differ from the headless ones: $(head -5 "$work/screens.diff")"
+    grep -q "Level complete. Collected: 6/6, " "$work/window/kivologs/kivo_logs.log" || fail "the clicks did not find the items"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"
