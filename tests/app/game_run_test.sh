@@ -351,12 +351,16 @@ SQL
     play_first_session "$work/data"
     ads="$work/data/vendors/ads.jsonl"
     grep -q '"call":"banner_show"' "$ads" || fail "the level was not played: no banner"
-    ! grep -q '"format":"interstitial","outcome":"success"' "$ads" || fail "an interstitial was shown"
+    answers=$(grep -o '"to":"show","format":"interstitial","outcome":"[a-z-]*"' "$ads" | cut -d'"' -f12 | tr '\n' ' ')
+    [ "$answers" = "no-fill " ] || fail "the interstitials were answered: '$answers', expected one no-fill"
     count=$(sqlite3 "$work/data/prefs.sqlite" "SELECT value FROM prefs WHERE key = 'interstitial_count'")
     [ "${count:-0}" = 0 ] || fail "interstitial_count is $count"
-    log="$work/data/kivologs/kivo_logs.log"
-    grep -q "Level complete. Collected: 6/6, " "$log" || fail "level 1 did not succeed"
-    grep -q "Post-level routines completed." "$log" || fail "the post-level routines did not end"
+    # After the level: the menu again, and its post-level routines to their end.
+    after=$(sed -n '/Level complete. Collected: 6\/6, /,$p' "$work/data/kivologs/kivo_logs.log")
+    [ -n "$after" ] || fail "level 1 did not succeed"
+    grep -q "Interstitial Result: NoFill" <<< "$after" || fail "the game did not hear the no-fill"
+    grep -q "Showing VC MainMenuViewController" <<< "$after" || fail "the main menu did not come back"
+    grep -q "Post-level routines completed." <<< "$after" || fail "the post-level routines did not end"
     ;;
   window_session_plays_by_mouse_with_the_headless_screens)
     # The first session in the window (SDL's dummy driver), its taps as mouse clicks there: the
