@@ -87,6 +87,7 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     engineOptions.persistentDataPath = options.dataDir;
     engineOptions.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
     engineOptions.developmentBuild = options.development;
+    if (!options.region.empty()) engineOptions.device.region = options.region;
     Platform::Engine engine(engineOptions);
     // Background work (a level read, a log save at the last focus loss) ends before the engine it
     // works for goes, however the run ends: a script line that fails in the middle of a level read
@@ -114,6 +115,8 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
 
     std::unique_ptr<Platform::GameWindow> window = OpenWindow(options);
     options.headless = window == nullptr;
+    // In the window the script's taps are mouse clicks in it, as a player plays there.
+    if (window) script.SetTapTarget([&window](Platform::Vector2 point) { window->Click(point); });
     const int frameCount = options.FrameCount();
     const double delta = 1.0 / options.fps;
     int framesRun = 0;
