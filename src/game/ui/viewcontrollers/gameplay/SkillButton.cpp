@@ -31,8 +31,8 @@
 #include "platform/object/Exceptions.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/task/RestartableDelay.h"
 #include "platform/task/OperationCanceledException.h"
+#include "platform/task/RestartableDelay.h"
 #include "platform/ui/Image.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers::Gameplay {
