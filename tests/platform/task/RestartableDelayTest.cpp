@@ -101,7 +101,7 @@ TEST_F(TaskTest, RestartingAWaitAllocatesNothing) {
 }
 
 TEST_F(TaskTest, ARestartableDelayOfNaNSecondsIsRefused) {
-    EXPECT_THROW(RestartableDelay(std::numeric_limits<double>::quiet_NaN()), Platform::ArgumentException);
+    EXPECT_THROW(RestartableDelay delay(std::numeric_limits<double>::quiet_NaN()), Platform::ArgumentException);
 }
 
 }  // namespace
