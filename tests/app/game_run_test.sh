@@ -357,7 +357,14 @@ SQL
       "[level01#1] Level complete. Collected: 6/6, " "Show LevelSuccessViewController" "Button Click: CoinButton" \
       "TryShowInterstitialForLevelAndViewController • level_success" "Interstitial Result: Success" \
       "SET coin_count = 310" "Show MainMenuViewController" "Running early main menu routine for PlayButtonIncrement" \
+      "CoinAnimationView->PlayCoinAnimation • startAmount: 300, increaseCount: 10" \
       "Post-level routines completed." "Application focus changed: False"
+    # The small meta events as shipped: the gift and the remove-ads offer off, no bonus coin on level 1.
+    grep -q "\[WelcomeBackEvent\] Disabled via config" "$log" || fail "the welcome-back gift is not off"
+    ! grep -q "Show RemoveAdsOffer\|Show WelcomeBack\|SpawnBonusCoin" "$log" || fail "an event showed or placed something"
+    # The home counter counts the coins that flew in (top left).
+    [ "$("$probe" diff "$(shot home-before-count)" "$(shot home-after-count)" 40 1770 320 110)" -gt 0 ] \
+      || fail "the home counter did not count the level's coins"
     clicks=$(grep -c "\[level01#1\] Item clicked: " "$log" || true)
     [ "$clicks" -eq 6 ] || fail "$clicks item taps reached the session, expected the six items"
     # Nothing listens at the shipped content address: only the content pipeline may complain.
