@@ -362,7 +362,9 @@ SQL
     # The small meta events as shipped: the gift and the remove-ads offer off, no bonus coin on level 1.
     grep -q "\[WelcomeBackEvent\] Disabled via config" "$log" || fail "the welcome-back gift is not off"
     ! grep -q "Show RemoveAdsOffer\|Show WelcomeBack\|SpawnBonusCoin" "$log" || fail "an event showed or placed something"
-    # The home counter counts the coins that flew in (top left).
+    # The home counter (top left) keeps the level's 10 coins pending until they fly in.
+    [ "$("$probe" diff "$(shot home)" "$(shot home-before-count)" 40 1770 320 110)" -eq 0 ] \
+      || fail "the home counter counted the level's coins before they flew in"
     [ "$("$probe" diff "$(shot home-before-count)" "$(shot home-after-count)" 40 1770 320 110)" -gt 0 ] \
       || fail "the home counter did not count the level's coins"
     clicks=$(grep -c "\[level01#1\] Item clicked: " "$log" || true)
