@@ -89,12 +89,6 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     engineOptions.developmentBuild = options.development;
     if (!options.region.empty()) engineOptions.device.region = options.region;
     Platform::Engine engine(engineOptions);
-    // Background work (a level read, a log save at the last focus loss) ends before the engine it
-    // works for goes, however the run ends: a script line that fails in the middle of a level read
-    // leaves through here too.
-    struct BackgroundDrain {
-        ~BackgroundDrain() { Platform::ThreadPool::Shared().WaitIdle(30.0); }
-    } drain;
     ZuvodoRazidav::AssetBundles::Cdn::CdnProvider::SetBuiltInBaseUrl(options.contentUrl);
 
     auto wallStart = std::chrono::steady_clock::now();
@@ -144,6 +138,7 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
         WaitForNextFrame(nextFrame, delta);
     }
     window.reset();
+    // Background work (a log save at the last focus loss, say) finishes before the process ends.
     Platform::ThreadPool::Shared().WaitIdle(30.0);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("spyglade: %d frames, %.2f game seconds, %.3f s wall time, data folder %s%s\n", framesRun,

@@ -16,6 +16,42 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 first_session_script() {
   "$SESSION_SCRIPT" "$LEVEL_RECORD" > "$work/session.script" || fail "no session script for $LEVEL_RECORD"
 }
+# The CMP id of the "IABTCF_TCString" the device keeps in the data folder DATA.
+stored_tc_string_cmp_id() {
+  local prefs="$1/android/shared_prefs/com.spyglade.game_preferences.json" tc core
+  tc=$(grep -A1 '"IABTCF_TCString"' "$prefs" | grep -o '"string": "[^"]*"' | cut -d'"' -f4)
+  [ -n "$tc" ] || fail "no IABTCF_TCString in $prefs"
+  core=$(printf '%s' "${tc%%.*}" | tr -- '-_' '+/')
+  while [ $(( ${#core} % 4 )) -ne 0 ]; do core="$core="; done
+  # Bits 78 to 89 of the core segment.
+  set -- $(printf '%s' "$core" | base64 -d | od -An -tu1 -j9 -N3)
+  echo $(( (($1 & 3) << 10) | ($2 << 2) | ($3 >> 6) ))
+}
+
+# Fails unless the file holds each text, each on a later line than the text before it.
+expect_in_order() {
+  local file=$1 after=0 text found
+  shift
+  for text in "$@"; do
+    found=$(tail -n +$((after + 1)) "$file" | grep -n -F -m1 -- "$text" | cut -d: -f1 || true)
+    [ -n "$found" ] || fail "no \"$text\" after line $after of $file"
+    after=$((after + found))
+  done
+}
+
+# The stored value of KEY: from the preferences store, else from its save file (the values kept on
+# disk); "absent" when neither holds it.
+stored_value() {
+  local data=$1 key=$2 value
+  value=$(sqlite3 "$data/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$key'")
+  if [ -z "$value" ] && [ -f "$data/kivo_save/$key.sav" ]; then value=$(cat "$data/kivo_save/$key.sav"); fi
+  [ -n "$value" ] || { echo absent; return; }
+  printf '%s\n' "$value"
+}
+
+# The play button's box on the home screen, in screen pixels (x, y from the lower left, w, h).
+play_button_box="220 600 640 220"
+
 play_first_session() {
   local data=$1
   shift
@@ -122,7 +158,7 @@ SCRIPT
     ;;
   first_run_starts_the_sdk_and_stores_its_first_values)
     printf 'at 9.5 focus off\n' > "$work/run.script"
-    pref() { sqlite3 "$work/data/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$1'"; }
+    pref() { stored_value "$work/data" "$1"; }
     "$game" --data-dir "$work/data" --seconds 10 --script "$work/run.script" > /dev/null 2>&1
     log="$work/data/kivologs/kivo_logs.log"
     grep -q "\[OstrelInitializer\] First run detected." "$log" || fail "no first run in the log"
@@ -130,7 +166,7 @@ SCRIPT
     [ "$(pref isFirstRun)" = "False" ] || fail "isFirstRun is '$(pref isFirstRun)'"
     group=$(pref OST.Group)
     [[ "$group" =~ ^[0-9]+$ ]] && [ "$group" -lt 100 ] || fail "OST.Group is '$group'"
-    [ -n "$(pref OST.Version.First)" ] || fail "no OST.Version.First"
+    [ "$(pref OST.Version.First)" != absent ] || fail "no OST.Version.First"
     "$game" --data-dir "$work/data" --seconds 10 --script "$work/run.script" > /dev/null 2>&1
     ! grep -q "First run detected." "$log" || fail "a second run found a first run"
     grep -q "\[Game\] Game->Initialize" "$log" || fail "the second start-up did not start the game"
@@ -245,16 +281,9 @@ SCRIPT
       || fail "unexpected consent calls: $calls"
     grep -q '"to":"show_form","choice":"accept-all","purposeConsents":"1111111111"' "$consent" \
       || fail "the form was not answered by accepting all: $(tail -1 "$consent")"
-    prefs="$work/data/android/shared_prefs/com.spyglade.game_preferences.json"
-    tc=$(grep -A1 '"IABTCF_TCString"' "$prefs" | grep -o '"string": "[^"]*"' | cut -d'"' -f4)
-    [ -n "$tc" ] || fail "no IABTCF_TCString in $prefs"
-    core=$(printf '%s' "${tc%%.*}" | tr -- '-_' '+/')
-    while [ $(( ${#core} % 4 )) -ne 0 ]; do core="$core="; done
-    # The CMP id: bits 78 to 89 of the core segment.
-    set -- $(printf '%s' "$core" | base64 -d | od -An -tu1 -j9 -N3)
-    cmp=$(( (($1 & 3) << 10) | ($2 << 2) | ($3 >> 6) ))
+    cmp=$(stored_tc_string_cmp_id "$work/data")
     [ "$cmp" -eq 300 ] || fail "the TC string's CMP id is $cmp"
-    count=$(sqlite3 "$work/data/prefs.sqlite" "select value from prefs where key = 'OST.TCF.ShowCount'")
+    count=$(stored_value "$work/data" OST.TCF.ShowCount)
     [ "$count" = "1" ] || fail "show count '$count', expected 1"
     analytics="$work/data/vendors/analytics.jsonl"
     grep -q '"name":"device_id_hash","parameters":{"id":"[0-9a-f]\{64\}"}' "$analytics" || fail "no device_id_hash"
@@ -269,7 +298,7 @@ SCRIPT
     "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
     shows=$(grep -c '"call":"show_form"' "$consent" || true)
     [ "$shows" -eq 1 ] || fail "the second run showed the form again"
-    count=$(sqlite3 "$work/data/prefs.sqlite" "select value from prefs where key = 'OST.TCF.ShowCount'")
+    count=$(stored_value "$work/data" OST.TCF.ShowCount)
     [ "$count" = "1" ] || fail "the second run changed the show count to $count"
     statuses=$(grep -c '"name":"tcf_status"' "$analytics" || true)
     [ "$statuses" -eq 2 ] || fail "the second run sent tcf_status: a Completed load sends none"
@@ -301,14 +330,13 @@ SQL
     grep -q "Show WelcomeBackRewardDisplayViewController" "$log" || fail "the gift popup was not shown"
     [ "$("$probe" diff "$work/data/home.png" "$work/data/gift.png" 0 300 1080 900)" -gt 100000 ] \
       || fail "the gift popup does not show over the home screen"
-    claimed=$(sqlite3 "$work/data/prefs.sqlite" "select value from prefs where key = 'last_welcome_back_claim_time'")
-    [ -n "$claimed" ] && [ "$claimed" -ge "$now" ] || fail "the claim time was not stored: '$claimed'"
+    claimed=$(stored_value "$work/data" last_welcome_back_claim_time)
+    [[ "$claimed" =~ ^[0-9]+$ ]] && [ "$claimed" -ge "$now" ] || fail "the claim time was not stored: '$claimed'"
     ;;
   us_device_asks_no_consent_and_california_gets_the_popup)
     # A device in "US" is outside the TCF countries: the placeholder CMP needs no form. The
     # California popup comes only for a location in "US"/"CA": the second run has one stored, fresh,
     # as the geolocation service leaves it, and answers the popup with its play button.
-    pref() { sqlite3 "$1/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$2'"; }
     status=0
     "$game" --data-dir "$work/bad" --region USA > /dev/null 2> "$work/err.txt" || status=$?
     [ "$status" -eq 2 ] && grep -q "two-letter country code" "$work/err.txt" || fail "a bad region was not refused"
@@ -317,9 +345,9 @@ SQL
     # The placeholder CMP asks the consent vendor nothing at all.
     [ ! -s "$work/us/vendors/consent.jsonl" ] || fail "the consent vendor was asked in US: $(head -3 "$work/us/vendors/consent.jsonl")"
     ! grep -q "IABTCF_TCString" "$work/us/android/shared_prefs/"*.json 2>/dev/null || fail "a TC string was stored in US"
-    [ -z "$(pref "$work/us" OST.TCF.ShowCount)" ] || fail "a TCF show was counted in US"
+    [ "$(stored_value "$work/us" OST.TCF.ShowCount)" = absent ] || fail "a TCF show was counted in US"
     ! grep -q '"name":"\(tcf\|gdpr\)_status"' "$work/us/vendors/analytics.jsonl" || fail "a consent status was sent in US"
-    [ -z "$(pref "$work/us" IABUSPrivacy_String)" ] || fail "a US privacy string without an answer"
+    [ "$(stored_value "$work/us" IABUSPrivacy_String)" = absent ] || fail "a US privacy string without an answer"
     inits=$(grep -c '"call":"initialize"' "$work/us/vendors/ads.jsonl" || true)
     [ "$inits" -eq 1 ] || fail "$inits ad mediation starts in US, expected one"
     grep -q "Show MainMenuViewController" "$work/us/kivologs/kivo_logs.log" || fail "the main menu was not reached in US"
@@ -338,8 +366,8 @@ SQL
       || fail "the California run failed: $(tail -3 "$work/err.txt")"
     grep -q '"name":"gdpr_status","parameters":{"status":0}' "$work/ca/vendors/analytics.jsonl" \
       || fail "the California popup was not shown"
-    [ "$(pref "$work/ca" IABUSPrivacy_String)" = 1YNN ] || fail "the popup's answer was not stored"
-    [ "$(pref "$work/ca" OSP.GDPRStatus)" = 1 ] || fail "the consent status is '$(pref "$work/ca" OSP.GDPRStatus)'"
+    [ "$(stored_value "$work/ca" IABUSPrivacy_String)" = 1YNN ] || fail "the popup's answer was not stored"
+    [ "$(stored_value "$work/ca" OSP.GDPRStatus)" = 1 ] || fail "the consent status is '$(stored_value "$work/ca" OSP.GDPRStatus)'"
     grep -q "Show MainMenuViewController" "$work/ca/kivologs/kivo_logs.log" \
       || fail "the main menu was not reached after the popup"
     ;;
@@ -353,8 +381,8 @@ SQL
     grep -q '"call":"banner_show"' "$ads" || fail "the level was not played: no banner"
     answers=$(grep -o '"to":"show","format":"interstitial","outcome":"[a-z-]*"' "$ads" | cut -d'"' -f12 | tr '\n' ' ')
     [ "$answers" = "no-fill " ] || fail "the interstitials were answered: '$answers', expected one no-fill"
-    count=$(sqlite3 "$work/data/prefs.sqlite" "SELECT value FROM prefs WHERE key = 'interstitial_count'")
-    [ "${count:-0}" = 0 ] || fail "interstitial_count is $count"
+    count=$(stored_value "$work/data" interstitial_count)
+    [ "$count" = absent ] || [ "$count" = 0 ] || fail "interstitial_count is $count"
     # After the level: the menu again, and its post-level routines to their end.
     after=$(sed -n '/Level complete. Collected: 6\/6, /,$p' "$work/data/kivologs/kivo_logs.log")
     [ -n "$after" ] || fail "level 1 did not succeed"
@@ -376,6 +404,121 @@ SQL
     diff <(screens "$work/headless") <(screens "$work/window") > "$work/screens.diff" \
       || fail "the window's screens differ from the headless ones: $(head -5 "$work/screens.diff")"
     grep -q "Level complete. Collected: 6/6, " "$work/window/kivologs/kivo_logs.log" || fail "the clicks did not find the items"
+    ;;
+  first_session_plays_level_1_to_success_and_home)
+    # The first session of a fresh install (play_first_session): the pictures of its screens, the
+    # main road in the log, what the simulated vendors were asked.
+    probe=$PNG_PROBE
+    data="$work/data"
+    play_first_session "$data"
+    grep -q "^spyglade: [0-9]* frames, .* data folder $data\$" "$data.out" || fail "unexpected summary: $(cat "$data.out")"
+    shot() { echo "$data/session-$1.png"; }
+    previous=
+    for name in splash home gameplay success home-before-count home-after-count; do
+      [ -s "$(shot $name)" ] || fail "no session-$name.png"
+      "$probe" pixel "$(shot $name)" 0 0 > /dev/null || fail "session-$name.png does not decode"
+      if [ -n "$previous" ]; then
+        [ "$("$probe" diff "$(shot $previous)" "$(shot $name)" 0 0 1080 1920)" -gt 0 ] \
+          || fail "session-$name.png shows what session-$previous.png showed"
+      fi
+      previous=$name
+    done
+    # The splash covers the home tab's background; the collect tutorial's hand (skin colour) points
+    # at its target.
+    [ "$("$probe" pixel "$(shot splash)" 20 960)" != "84 140 158 255" ] || fail "no splash in session-splash.png"
+    [ "$("$probe" pixel "$(shot home)" 20 960)" = "84 140 158 255" ] || fail "no home tab in session-home.png"
+    [ "$("$probe" box "$(shot gameplay)" 0 0 1080 1920 255 217 178 2)" != none ] || fail "no hand in session-gameplay.png"
+    # The play button reads level 1 before the level and as the menu comes back, then counts up.
+    [ "$("$probe" diff "$(shot home)" "$(shot home-before-count)" $play_button_box)" -eq 0 ] \
+      || fail "the play button does not show the finished level when the menu comes back"
+    [ "$("$probe" diff "$(shot home-before-count)" "$(shot home-after-count)" $play_button_box)" -gt 100 ] \
+      || fail "the play button did not count up"
+
+    log="$data/kivologs/kivo_logs.log"
+    expect_in_order "$log" "[OstrelInitializer] Waiting for Loader Hold." "[OstrelInitializer] Loader Hold completed." \
+      "[CLOUDDATA] Cloud save check completed." "InitializeOstrel completed." "[Game] Game->Initialize" \
+      "Initialized with 2 CDN endpoints, country code: us" \
+      "Using embedded manifest v1.0.0 (build 1) with 8 bundles" "Schema migrations: stamped v0 -> v1" \
+      "Resolved Level Order: [level01, level02, level03, level04, level05, level06, level07, level08]" \
+      "Show MainMenuViewController" "Post-level routines completed." "Button Click: PlayButton" \
+      "Embedded level load result: level01" "About to call LoadLevel with: level01" \
+      "Show GameplayViewController" "[level01#1] Session started. Items: 6, Collectables: 6, Resumed: False" \
+      "[level01#1] Level complete. Collected: 6/6, " "Show LevelSuccessViewController" "Button Click: CoinButton" \
+      "TryShowInterstitialForLevelAndViewController • level_success" "Interstitial Result: Success" \
+      "SET coin_count = 310" "Show MainMenuViewController" "Running early main menu routine for PlayButtonIncrement" \
+      "CoinAnimationView->PlayCoinAnimation • startAmount: 300, increaseCount: 10" \
+      "Post-level routines completed." "Application focus changed: False"
+    # The small meta events as shipped: the gift and the remove-ads offer off, no bonus coin on level 1.
+    grep -q "\[WelcomeBackEvent\] Disabled via config" "$log" || fail "the welcome-back gift is not off"
+    ! grep -q "Show RemoveAdsOffer\|Show WelcomeBack\|SpawnBonusCoin" "$log" || fail "an event showed or placed something"
+    # The home counter (top left) keeps the level's 10 coins pending until they fly in.
+    [ "$("$probe" diff "$(shot home)" "$(shot home-before-count)" 40 1770 320 110)" -eq 0 ] \
+      || fail "the home counter counted the level's coins before they flew in"
+    [ "$("$probe" diff "$(shot home-before-count)" "$(shot home-after-count)" 40 1770 320 110)" -gt 0 ] \
+      || fail "the home counter did not count the level's coins"
+    clicks=$(grep -c "\[level01#1\] Item clicked: " "$log" || true)
+    [ "$clicks" -eq 6 ] || fail "$clicks item taps reached the session, expected the six items"
+    # Nothing listens at the shipped content address: only the content pipeline may complain.
+    errors=$(grep "Error\]" "$log" | grep -v "\[BundleManifestManager\]\|\[BundleDownloader\]" || true)
+    [ -z "$errors" ] || fail "errors during the session: $(echo "$errors" | head -3)"
+
+    vendors="$data/vendors"
+    calls() { grep -o '"call":"[a-z_]*"' "$vendors/$1.jsonl" | cut -d'"' -f4 | tr '\n' ' '; }
+    analytics="$vendors/analytics.jsonl"
+    expect_in_order "$analytics" '"name":"level_start","parameters":{"mode":"normal","id":1,"level_id":"level01"' \
+      '"name":"onboarding","parameters":{"tutorial_name":"CollectItem","is_start":"true"}' \
+      '"name":"onboarding","parameters":{"tutorial_name":"CollectItem","is_start":"false"}' \
+      '"name":"level_advanced","parameters":{"mode":"normal","id":1,"status":1,' \
+      '"name":"game_currency_change","parameters":{"screen":"LevelSuccess","cur":"coin","value":10,"final":310,"reason":"level_end_coin"}'
+    grep -q '"name":"bundle_download_start","parameters":{"level_name":"level04"' "$analytics" || fail "no download started"
+    grep -q '"name":"bundle_download_complete","parameters":{"level_name":"level04",.*"success":"false"' "$analytics" \
+      || fail "no failed download"
+    # The banner while the level plays; the interstitial of the coin button, shown as the game's.
+    [[ "$(calls ads)" =~ ^initialize\ answer\ banner_show\ (banner_hide\ )+show\ answer\ banner_hide\ $ ]] \
+      || fail "unexpected ad calls: $(calls ads)"
+    grep -q '"call":"show","format":"interstitial","screen":"Game","reason":"level_success_continue"' "$vendors/ads.jsonl" \
+      || fail "the interstitial was not shown for the level's success: $(grep '"show"' "$vendors/ads.jsonl")"
+    grep -q '"to":"show","format":"interstitial","outcome":"success"' "$vendors/ads.jsonl" || fail "no answer to the interstitial"
+    [[ "$(calls consent)" == *"consent_status show_form answer "* ]] || fail "unexpected consent calls: $(calls consent)"
+    grep -q '"to":"show_form","choice":"accept-all",.*"stored":true' "$vendors/consent.jsonl" || fail "the form's answer was not stored"
+    [ "$(stored_tc_string_cmp_id "$data")" -eq 300 ] || fail "the TC string's CMP id is not 300"
+    grep -q '"call":"initialize","products":\[{"id":"com.spyglade.removeads"' "$vendors/billing.jsonl" || fail "no catalogue registered"
+    [ "$(calls haptics)" = "preset preset preset preset preset preset " ] || fail "not one haptic per collect: $(calls haptics)"
+    ;;
+  second_run_after_the_first_session_is_at_level_2)
+    # A second start on the first session's data folder: no consent form, the home screen with the
+    # play button at level 2, and what the first session stored.
+    probe=$PNG_PROBE
+    data="$work/data"
+    play_first_session "$data"
+    printf 'at 5 screenshot second-home.png\nat 5.5 quit\n' > "$work/second.script"
+    "$game" --data-dir "$data" --seconds 10 --script "$work/second.script" > "$work/second.out" 2> "$work/second.err" \
+      || fail "the second run failed: $(tail -3 "$work/second.err")"
+    [ -s "$data/second-home.png" ] || fail "no second-home.png"
+    [ "$("$probe" diff "$data/session-home-after-count.png" "$data/second-home.png" $play_button_box)" -eq 0 ] \
+      || fail "the play button of the second run does not read what the count-up ended on"
+    [ "$("$probe" diff "$data/session-home.png" "$data/second-home.png" $play_button_box)" -gt 100 ] \
+      || fail "the second run's play button reads level 1"
+    shows=$(grep -c '"call":"show_form"' "$data/vendors/consent.jsonl" || true)
+    [ "$shows" -eq 1 ] || fail "the second run asked for consent again"
+
+    expect() { [ "$(stored_value "$data" "$1")" = "$2" ] || fail "$1 is '$(stored_value "$data" "$1")', expected '$2'"; }
+    expect level_index 1
+    expect coin_count 310
+    expect interstitial_count 1
+    expect current_level_save_v2 null
+    expect data_schema_version 1
+    expect total_items_collected 6
+    expect total_days_entered 1
+    order=$(stored_value "$data" active_level_order | tr -d ' \n')
+    [ "$order" = '["level01","level02","level03","level04","level05","level06","level07","level08"]' ] \
+      || fail "active_level_order is $order"
+    [[ "$(stored_value "$data" level_completion_timestamps | tr -d ' \n')" =~ ^\[[0-9]+\]$ ]] \
+      || fail "not one completion timestamp: $(stored_value "$data" level_completion_timestamps)"
+    durations=$(stored_value "$data" level_duration | tr -d ' \n')
+    [[ "$durations" =~ ^\[\{\"LevelID\":\"level01\",\"Duration\":[0-9.]+\}\]$ ]] || fail "level_duration is $durations"
+    counts=$(stored_value "$data" level_item_count | tr -d ' \n')
+    [ "$counts" = '[{"LevelID":"level01","ItemCount":6}]' ] || fail "level_item_count is $counts"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

@@ -26,6 +26,10 @@ std::string ActionText(const DeviceScript::Entry& entry) {
         case Action::NetworkOn: return "network on";
         case Action::Quit: return "quit";
         case Action::Tap: return fmt::format("tap {} {}", n[0], n[1]);
+        case Action::TapWorld: return fmt::format("tapworld {} {}", n[0], n[1]);
+        case Action::TapObject: return "tapobject " + entry.objectName;
+        case Action::WaitFor: return fmt::format("waitfor {} {}", entry.objectName, n[0]);
+        case Action::Vendor: return "vendor " + entry.vendorRole + " " + entry.vendorOutcome;
         case Action::Drag: return fmt::format("drag {} {} {} {} {}", n[0], n[1], n[2], n[3], n[4]);
         case Action::Pinch: return fmt::format("pinch {} {} {} {} {}", n[0], n[1], n[2], n[3], n[4]);
         case Action::Screenshot: return "screenshot " + entry.file;
@@ -41,7 +45,8 @@ std::string Write(const DeviceScript& script) {
 }
 
 bool SameEntry(const DeviceScript::Entry& a, const DeviceScript::Entry& b) {
-    return a.at == b.at && a.action == b.action && a.numbers == b.numbers && a.file == b.file;
+    return a.at == b.at && a.action == b.action && a.numbers == b.numbers && a.file == b.file &&
+           a.objectName == b.objectName && a.vendorRole == b.vendorRole && a.vendorOutcome == b.vendorOutcome;
 }
 
 }  // namespace

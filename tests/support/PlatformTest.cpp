@@ -51,6 +51,11 @@ void PlatformTest::RestartEngine() {
     _engine = std::make_unique<Platform::Engine>(MakeOptions());
 }
 
+void PlatformTest::RestartEngineWithWorkOnThePool() {
+    _engine.reset();
+    _engine = std::make_unique<Platform::Engine>(MakeOptions());
+}
+
 void PlatformTest::LeaveEngineToExit() {
     static std::unique_ptr<Platform::Engine> kept;
     kept = std::move(_engine);

@@ -28,6 +28,8 @@ protected:
 
     // Makes the engine anew on the same data folder, as a restart of the app would.
     void RestartEngine();
+    // The same without settling the thread pool first, as a program's end leaves it.
+    void RestartEngineWithWorkOnThePool();
     // Leaves the engine to the process's exit, as a program that keeps it in a static does: it
     // is then destroyed after every static that is made from now on. The test ends by exiting; the
     // fixture's helpers that run the engine are not for it (Engine::Instance() is).

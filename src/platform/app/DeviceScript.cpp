@@ -193,7 +193,6 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         return entry;
     }
     if (command == "waitfor") {
-        entry.action = Action::WaitFor;
         if (!(words >> entry.objectName)) Fail(source, lineNumber, "expected \"waitfor NAME SECONDS\"");
         ParseGesture(waitShape, words, entry, source, lineNumber);
         return entry;

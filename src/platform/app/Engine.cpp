@@ -14,6 +14,7 @@
 #include "platform/render/Screen.h"
 #include "platform/resources/ResourceCache.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/task/ThreadPool.h"
 #include "platform/vendors/SimulatedVendor.h"
 
 namespace Platform {
@@ -103,6 +104,9 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+    // Work on the thread pool may still read what the engine holds (a level read from its
+    // resources, say): it ends first, however the engine's owner came to end.
+    ThreadPool::Shared().WaitIdle(30.0);
     _scenes->DestroyAll();
     // Requests waiting for completion end here (their completions never run); then their
     // transfers are joined.

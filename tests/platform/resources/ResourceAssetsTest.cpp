@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -11,6 +13,7 @@
 #include "platform/resources/AssetBundle.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TextAsset.h"
+#include "platform/task/ThreadPool.h"
 #include "support/AssetFiles.h"
 #include "support/PlatformTest.h"
 
@@ -118,6 +121,22 @@ TEST_F(ResourceAssetsTest, LoadsAsynchronouslyAndResumesOnTheMainThread) {
     EXPECT_EQ(loaded.asset->label, "embedded");
     EXPECT_EQ(resumedOn, mainThread);
     EXPECT_FALSE(Await(Resources::LoadAsync<TestBoard>("EmbeddedLevels/Level09")));
+}
+
+// A program that ends while a level is read on the pool: the engine waits for the read before
+// its resources go.
+TEST_F(ResourceAssetsTest, AnEngineThatGoesWaitsForALoadOnThePool) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> loadedWithTheEngine = false;
+    Platform::ThreadPool::Shared().Post([&, released] {
+        released.wait();
+        std::shared_ptr<TestBoard> level = Resources::Load<TestBoard>("EmbeddedLevels/Level01");
+        loadedWithTheEngine = level != nullptr && Platform::Engine::TryInstance() != nullptr;
+    });
+    release.set_value();
+    RestartEngineWithWorkOnThePool();
+    EXPECT_TRUE(loadedWithTheEngine);
 }
 
 TEST_F(ResourceAssetsTest, UnloadingUnusedAssetsFreesWhatNothingHoldsInFoldersAndBundles) {
