@@ -6,7 +6,9 @@
 
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "support/AddressSanitizer.h"
+
+#if SPYGLADE_ADDRESS_SANITIZER
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
                                                          void (*free_hook)(const volatile void*));
 #endif
@@ -16,7 +18,7 @@ namespace Testing {
 class AllocationCounter {
 public:
     static constexpr bool Available() {
-#if defined(__SANITIZE_ADDRESS__)
+#if SPYGLADE_ADDRESS_SANITIZER
         return true;
 #else
         return false;
@@ -44,7 +46,7 @@ private:
     static void OnFree(const volatile void*) {}
 
     static bool Installed() {
-#if defined(__SANITIZE_ADDRESS__)
+#if SPYGLADE_ADDRESS_SANITIZER
         static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
         return installed;
 #else

@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-class Sprite;
+struct Sprite;
 class Transform;
 
 class AnimationClip {

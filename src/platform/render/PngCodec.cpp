@@ -59,7 +59,7 @@ std::vector<unsigned char> ChooseFilters(const std::uint8_t* topDown, std::size_
         for (std::size_t i = 0; i < stride; ++i) {
             none += cost(row[i]);
             sub += cost(row[i] - (i >= BytesPerPixel ? row[i - BytesPerPixel] : 0));
-            up += cost(row[i] - (y > 0 ? row[i - stride] : 0));
+            up += cost(row[i] - (y > 0 ? (row - stride)[i] : 0));
         }
         filters[y] = none <= sub && none <= up ? 0 : sub <= up ? 1 : 2;
     }

@@ -70,7 +70,7 @@ TEST_F(AndroidFrameworkTest, TheDisplayFillsMetricsMadeByClassNameWithTheDevices
 TEST_F(AndroidFrameworkTest, ObjectsAreMadeOnlyOfClassesThatHaveAConstructor) {
     EXPECT_EQ(JavaError([] { AndroidJavaObject("com.example.Missing"); }),
               "java.lang.ClassNotFoundException: com.example.Missing");
-    EXPECT_EQ(JavaError([] { AndroidJavaObject(Platform::PlayerActivity::ClassName); }),
+    EXPECT_EQ(JavaError([] { AndroidJavaObject activity(Platform::PlayerActivity::ClassName); }),
               "java.lang.NoSuchMethodError: com.spyglade.platform.PlayerActivity.<init>");
     EXPECT_NE(JavaError([] { AndroidJavaObject("android.util.DisplayMetrics", 1); }).find("IllegalArgumentException"),
               std::string::npos);

@@ -34,14 +34,14 @@ void Clock::ComputeSingleRotation() {
 }
 
 void Clock::StartTimer(float duration, std::function<void()> timeEndAction, ClockMode mode) {
-    Start(duration, std::move(timeEndAction), mode, 0);
+    Begin(duration, std::move(timeEndAction), mode, 0);
 }
 
 void Clock::StartCountup(float elapsedTime) {
-    Start(std::numeric_limits<float>::max(), nullptr, ClockMode::Countup, elapsedTime);
+    Begin(std::numeric_limits<float>::max(), nullptr, ClockMode::Countup, elapsedTime);
 }
 
-void Clock::Start(float duration, std::function<void()> timeEndAction, ClockMode mode, float elapsed) {
+void Clock::Begin(float duration, std::function<void()> timeEndAction, ClockMode mode, float elapsed) {
     _timeEndAction = std::move(timeEndAction);
     _duration = duration;
     _elapsed = elapsed;

@@ -51,7 +51,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Start(float duration, std::function<void()> timeEndAction, ClockMode mode, float elapsed);
+    void Begin(float duration, std::function<void()> timeEndAction, ClockMode mode, float elapsed);
     Platform::Task<> RunLoop();
     void RefreshDisplay();
     void ComputeSingleRotation();

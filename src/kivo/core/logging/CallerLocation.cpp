@@ -50,8 +50,12 @@ std::optional<std::string_view> CallerLocation::MemberNameOf(std::string_view fu
     std::string_view signature = functionName;
     if (std::size_t with = signature.find(" [with "); with != std::string_view::npos)
         signature = signature.substr(0, with);
-    if (std::size_t lambda = signature.find("::<lambda"); lambda != std::string_view::npos)
-        signature = signature.substr(0, lambda);
+    // A lambda's caller is its enclosing function: g++ writes "F()::<lambda()>", clang
+    // "F()::(anonymous class)::operator()() const".
+    for (std::string_view marker : {std::string_view("::<lambda"), std::string_view("::(anonymous class)::")}) {
+        if (std::size_t lambda = signature.find(marker); lambda != std::string_view::npos)
+            signature = signature.substr(0, lambda);
+    }
     std::size_t open = ParameterListStart(signature);
     std::string_view qualified = open == std::string_view::npos ? signature : signature.substr(0, open);
     if (std::size_t op = qualified.rfind("::operator"); op != std::string_view::npos) {

@@ -28,6 +28,11 @@ TEST(CallerLocationTest, MemberNameOfCompilerSignatures) {
         {"A::B::C::C()", ".ctor"},
         {"A::B::Tpl<T>::Tpl() [with T = int]", ".ctor"},
         {"A::B::C::C(int)::<lambda()>", ".ctor"},
+        // clang's forms of the same
+        {"auto A::B::C::S()::(anonymous class)::operator()(int) const", "S"},
+        {"auto A::B::C::S()::(anonymous class)::operator()(int) const::(anonymous class)::operator()() const", "S"},
+        {"A::B::C::C(int)::(anonymous class)::operator()() const", ".ctor"},
+        {"void (anonymous namespace)::Free(int)", "Free"},
         {"A::B::C::~C()", "~C"},
         {"void A::B::C::operator()(int)", "operator()"},
         {"bool A::B::C::operator==(const A::B::C&) const", "operator=="},

@@ -8,8 +8,9 @@
 #include "kivo/systems/tweensystem/main/TweenHandle.h"
 #include "kivo/systems/tweensystem/TweenTestSupport.h"
 #include "platform/task/CancellationTokenSource.h"
+#include "support/AddressSanitizer.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if SPYGLADE_ADDRESS_SANITIZER
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -60,7 +61,7 @@ TEST_F(TweenHandleCancellationTokenTest, ATokenCancelsTheRunningTweenAndLaterNot
 
 // One long-lived token bound to tween after tween over a session: what it keeps must not grow.
 TEST_F(TweenHandleCancellationTokenTest, ATokenDoesNotKeepARegistrationPerEndedTween) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !SPYGLADE_ADDRESS_SANITIZER
     GTEST_SKIP() << "needs the sanitizer's allocation statistics";
 #else
     Platform::CancellationTokenSource session;
