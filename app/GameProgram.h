@@ -28,6 +28,9 @@ public:
     using FrameObserver = std::function<void(Duration frameTime)>;
 
     explicit GameProgram(const CommandLine& options);
+    // Background work (a level read, a log save at the last focus loss) ends before the engine it
+    // works for goes, however the run ends: a script line that fails in the middle of a level read
+    // leaves through here too.
     ~GameProgram() { WaitForBackgroundWork(); }
     GameProgram(const GameProgram&) = delete;
     GameProgram& operator=(const GameProgram&) = delete;
@@ -39,7 +42,7 @@ public:
     int Run(Platform::DeviceScript& script, int frameCount, Platform::GameWindow* window,
             const FrameObserver& observer = {});
 
-    // Background work (a log save at the last focus loss, say) finishes before the process ends.
+    // Waits until the thread pool's work is done.
     void WaitForBackgroundWork();
 
 private:

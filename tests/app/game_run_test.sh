@@ -8,6 +8,23 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The first session (tools/session_script's device script from level 1's record: start-up, level 1
+# to success, home again, focus loss, quit) played into the data folder DATA, the further
+# arguments going to the program; its output in DATA.out and DATA.err. The script is
+# $work/session.script: a case may write it first (first_session_script) and add lines to it.
+# Needs SESSION_SCRIPT and LEVEL_RECORD in the environment (tests/CMakeLists.txt sets them).
+first_session_script() {
+  "$SESSION_SCRIPT" "$LEVEL_RECORD" > "$work/session.script" || fail "no session script for $LEVEL_RECORD"
+}
+play_first_session() {
+  local data=$1
+  shift
+  [ -s "$work/session.script" ] || first_session_script
+  local status=0
+  "$game" --data-dir "$data" --seconds 600 --script "$work/session.script" "$@" > "$data.out" 2> "$data.err" || status=$?
+  [ "$status" -eq 0 ] || fail "the session ended with status $status: $(grep -v "\[Bundle" "$data.err" | tail -5)"
+}
+
 case "$case_name" in
   default_run_writes_log_at_focus_loss)
     "$game" --data-dir "$work/data" > "$work/out.txt" 2> "$work/err.txt"

@@ -47,6 +47,8 @@ constexpr GestureShape gestureShapes[] = {
     {"drag", DeviceScript::Action::Drag, "drag X1 Y1 X2 Y2 SECONDS", 5, 4},
     {"pinch", DeviceScript::Action::Pinch, "pinch X Y FROM TO SECONDS", 5, 2},
 };
+// The numbers after a waitfor line's name: its time-out.
+constexpr GestureShape waitShape{"waitfor", DeviceScript::Action::WaitFor, "waitfor NAME SECONDS", 1, 0};
 
 [[noreturn]] void Fail(const std::string& source, int line, const std::string& message) {
     throw DeviceScriptError(source + ":" + std::to_string(line) + ": " + message);
@@ -190,6 +192,12 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         if (words >> more) Fail(source, lineNumber, "expected \"tapobject NAME\", got more: \"" + more + "\"");
         return entry;
     }
+    if (command == "waitfor") {
+        entry.action = Action::WaitFor;
+        if (!(words >> entry.objectName)) Fail(source, lineNumber, "expected \"waitfor NAME SECONDS\"");
+        ParseGesture(waitShape, words, entry, source, lineNumber);
+        return entry;
+    }
     Fail(source, lineNumber, "unknown event \"" + event + "\"");
 }
 
@@ -224,8 +232,10 @@ DeviceScript DeviceScript::Load(const std::filesystem::path& path) {
 }
 
 bool DeviceScript::ApplyDue(Engine& engine, double now) {
-    while (_next < _entries.size() && _entries[_next].at <= now + 1e-9) {
-        const Entry& entry = _entries[_next++];
+    while (_next < _entries.size() && _entries[_next].at + _delay <= now + 1e-9) {
+        const Entry& entry = _entries[_next];
+        if (entry.action == Action::WaitFor && !WaitIsOver(entry, now)) return true;
+        ++_next;
         if (entry.action == Action::Quit) {
             engine.Quit();
             return false;
@@ -233,6 +243,21 @@ bool DeviceScript::ApplyDue(Engine& engine, double now) {
         Apply(engine, entry);
     }
     return true;
+}
+
+bool DeviceScript::WaitIsOver(const Entry& entry, double now) {
+    const double started = entry.at + _delay;
+    if (FindActiveObject(entry.objectName)) {
+        _delay = std::max(_delay, now - entry.at);
+        return true;
+    }
+    if (now - started > entry.numbers[0] + 1e-9) {
+        std::ostringstream seconds;
+        seconds << entry.numbers[0];
+        Fail(_sourceName, entry.line,
+             "no active object \"" + entry.objectName + "\" within " + seconds.str() + " seconds");
+    }
+    return false;
 }
 
 void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
@@ -266,6 +291,7 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
             break;
         case Action::Screenshot: ScreenCapture::CaptureScreenshot(entry.file); break;
         case Action::Vendor: Vendors::VendorSettings::ChooseOutcome(entry.vendorRole, entry.vendorOutcome); break;
+        case Action::WaitFor: break;  // ApplyDue holds the lines after it
     }
 }
 

@@ -13,6 +13,12 @@
 //                                  bounds centre, else its position)
 //   drag X1 Y1 X2 Y2 SECONDS       a finger from one point to the other over the seconds
 //   pinch X Y FROM TO SECONDS      two fingers about (x, y) going from FROM to TO pixels apart
+//   waitfor NAME SECONDS           holds the script until an active object of that name exists
+//                                  (checked once a frame), at most SECONDS of the run's clock; every
+//                                  line due after it runs as much later as the wait took, so its
+//                                  time counts from the moment the object appeared. A script can
+//                                  follow work that takes as long as it takes (a level read on a
+//                                  worker thread) without guessing a time
 //   screenshot FILE                a PNG of the screen (ScreenCapture); a relative FILE is in the
 //                                  data folder, and a FILE that climbs out with ".." is refused
 //   vendor ROLE OUTCOME [WORD]     the simulated vendor of that role plays that outcome from now on
@@ -21,7 +27,8 @@
 //
 // Gestures are the scheduled ones of InputInjection. Coordinates are pixels, y up from the
 // screen's lower left; numbers must be finite, durations and distances 0 or more. A tapworld without
-// a main camera and a tapobject without such an object stop the run with an error naming the line.
+// a main camera, a tapobject without such an object and a waitfor whose object does not come in
+// time stop the run with an error naming the line.
 
 #include <array>
 #include <filesystem>
@@ -56,7 +63,8 @@ public:
         Drag,
         Pinch,
         Screenshot,
-        Vendor
+        Vendor,
+        WaitFor
     };
     struct Entry {
         double at = 0;
@@ -66,7 +74,7 @@ public:
         std::array<double, 5> numbers{};
         // A screenshot's file as written.
         std::string file;
-        // A tapobject line's object name.
+        // A tapobject or waitfor line's object name (a waitfor's time-out is its first number).
         std::string objectName;
         // A vendor line's role and outcome (with the word after it, after one blank).
         std::string vendorRole;
@@ -78,16 +86,23 @@ public:
     static DeviceScript Load(const std::filesystem::path& path);
 
     // Applies every event due at `now` that has not been applied yet; returns false once "quit" ran.
+    // A waitfor line whose object is not there yet holds the lines after it.
     bool ApplyDue(Engine& engine, double now);
+    // How much later than written the lines due now run: the time the waits so far took.
+    double Delay() const { return _delay; }
     const std::vector<Entry>& Entries() const { return _entries; }
 
 private:
     static Entry ParseLine(const std::string& line, const std::string& sourceName, int lineNumber);
     void Apply(Engine& engine, const Entry& entry) const;
+    // Whether the wait of the line is over (its object is there), moving the later lines on by the
+    // time it took; throws once its time-out has passed.
+    bool WaitIsOver(const Entry& entry, double now);
 
     std::string _sourceName;
     std::vector<Entry> _entries;
     std::size_t _next = 0;
+    double _delay = 0;
 };
 
 }  // namespace Platform

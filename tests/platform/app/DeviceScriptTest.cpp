@@ -157,6 +157,11 @@ TEST_F(DeviceScriptTest, BadGesturesAndScreenshotsNameTheFileAndTheLine) {
         {"at 1 tapworld 3\n", "run.script:1: expected \"tapworld X Y\""},
         {"at 1 tapobject\n", "run.script:1: expected \"tapobject NAME\""},
         {"at 1 tapobject Play Button\n", "run.script:1: expected \"tapobject NAME\", got more: \"Button\""},
+        {"at 1 waitfor\n", "run.script:1: expected \"waitfor NAME SECONDS\""},
+        {"at 1 waitfor Hand\n", "run.script:1: expected \"waitfor NAME SECONDS\""},
+        {"at 1 waitfor Hand soon\n", "run.script:1: \"soon\" is not a number"},
+        {"at 1 waitfor Hand -1\n", "run.script:1: \"-1\" is negative"},
+        {"at 1 waitfor Hand 5 6\n", "run.script:1: expected \"waitfor NAME SECONDS\", got more: \"6\""},
     };
     for (const Case& c : cases) {
         try {
@@ -226,6 +231,45 @@ TEST_F(DeviceScriptTest, TapLinesThatFindNothingNameTheFileAndTheLine) {
             EXPECT_EQ(std::string(e.what()), c.expected);
         }
     }
+}
+
+// The lines after a wait keep their spacing from it, counted from when the object came.
+TEST_F(DeviceScriptTest, AWaitHoldsTheLinesAfterItUntilItsObjectIsActive) {
+    DeviceScript script = DeviceScript::Parse("at 0.5 pause on\nat 1 waitfor Late 10\nat 2 focus off\nat 2 pause off\n", "s");
+    script.ApplyDue(Engine(), 3);
+    EXPECT_TRUE(Engine().IsPaused()) << "the line before the wait ran";
+    EXPECT_TRUE(Engine().IsFocused()) << "the line after it waits";
+    Platform::GameObject* late = Platform::GameObject::Create("Late");
+    late->SetActive(false);
+    script.ApplyDue(Engine(), 4);
+    EXPECT_TRUE(Engine().IsFocused()) << "an inactive object does not end the wait";
+    late->SetActive(true);
+    script.ApplyDue(Engine(), 5);
+    EXPECT_DOUBLE_EQ(script.Delay(), 4);
+    EXPECT_TRUE(Engine().IsFocused());
+    script.ApplyDue(Engine(), 5.9);
+    EXPECT_TRUE(Engine().IsFocused());
+    script.ApplyDue(Engine(), 6);
+    EXPECT_FALSE(Engine().IsFocused()) << "one second after the object came, as written";
+    EXPECT_FALSE(Engine().IsPaused());
+
+    // An object already there lets the script go on as written.
+    DeviceScript there = DeviceScript::Parse("at 1 waitfor Late 0\nat 1 focus on\n", "s");
+    there.ApplyDue(Engine(), 1);
+    EXPECT_TRUE(Engine().IsFocused());
+    EXPECT_DOUBLE_EQ(there.Delay(), 0);
+}
+
+TEST_F(DeviceScriptTest, AWaitPastItsTimeOutNamesTheFileTheLineAndTheObject) {
+    DeviceScript script = DeviceScript::Parse("at 0.5 focus off\nat 1 waitfor Never 2.5\nat 1 quit\n", "run.script");
+    EXPECT_TRUE(script.ApplyDue(Engine(), 3.5));
+    try {
+        script.ApplyDue(Engine(), 3.6);
+        ADD_FAILURE() << "the wait went on past its time-out";
+    } catch (const DeviceScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "run.script:2: no active object \"Never\" within 2.5 seconds");
+    }
+    EXPECT_FALSE(Engine().IsQuitting()) << "nothing after the wait ran";
 }
 
 TEST_F(DeviceScriptTest, AScreenshotLandsInTheDataFolder) {

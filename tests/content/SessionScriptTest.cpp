@@ -1,0 +1,75 @@
+// The first session's device script, built from level records: a small one for the order, the
+// generated level 1 for a script the program can read.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/DeviceScript.h"
+#include "platform/io/File.h"
+#include "session_script/SessionScript.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using Platform::DeviceScript;
+using Spyglade::Tools::SessionItem;
+using Spyglade::Tools::SessionScript;
+
+Json Item(const Json& data, float x, float y) { return {{"ItemData", data}, {"Position", {x, y}}}; }
+
+TEST(SessionScriptTest, TheItemNearestTheCentreComesFirstTheEarlierOnATie) {
+    const Json level = {{"Items",
+                         {Item("Far", 5, 5), Item("Near", 1, -1), Item(nullptr, 0, 0), Item("AsNear", -1, 1),
+                          Item("Last", 3, 0)}}};
+    const std::vector<SessionItem> order = SessionScript::TapOrder(level);
+    std::vector<std::string> names;
+    for (const SessionItem& item : order) names.push_back(item.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Near", "Far", "AsNear", "Last"})) << "no item data: left out";
+    EXPECT_FLOAT_EQ(order[0].x, 1);
+    EXPECT_FLOAT_EQ(order[0].y, -1);
+}
+
+TEST(SessionScriptTest, ARecordItCannotReadIsRefused) {
+    for (const Json& level : {Json::array(), Json{{"Items", Json::array()}}, Json{{"Items", {Item(nullptr, 0, 0)}}},
+                              Json{{"Items", {Json{{"ItemData", "Star"}}}}},
+                              Json{{"Items", {Json{{"ItemData", "Star"}, {"Position", {1}}}}}},
+                              Json{{"Items", {Json{{"ItemData", 3}, {"Position", {1, 2}}}}}}, Json{{"Items", {7}}}})
+        EXPECT_THROW(SessionScript::TapOrder(level), std::runtime_error) << level.dump();
+}
+
+// The generated level 1: the script reads as a device script, taps the play button before it
+// waits for the level, taps the six items 1.5 s apart from the one in the middle, and ends with a
+// focus loss and quit.
+TEST(SessionScriptTest, Level1sScriptIsADeviceScriptThatPlaysTheLevelThrough) {
+    const std::filesystem::path record =
+        std::filesystem::path(SPYGLADE_CONTENT_DIR) / "packaged/Resources/EmbeddedLevels/Level01/level01.json";
+    const std::string text = SessionScript::FirstSession(Json::parse(Platform::IO::File::ReadAllText(record)));
+    const DeviceScript script = DeviceScript::Parse(text, "session.script");
+    const auto& entries = script.Entries();
+    std::vector<const DeviceScript::Entry*> worldTaps;
+    int play = -1, firstWait = -1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const DeviceScript::Entry& entry = entries[i];
+        if (entry.action == DeviceScript::Action::TapWorld) worldTaps.push_back(&entry);
+        if (entry.action == DeviceScript::Action::TapObject && entry.objectName == "PlayButton") play = int(i);
+        if (entry.action == DeviceScript::Action::WaitFor && firstWait < 0) firstWait = int(i);
+    }
+    ASSERT_EQ(worldTaps.size(), 6u);
+    EXPECT_EQ(worldTaps[0]->numbers[0], 0);
+    EXPECT_EQ(worldTaps[0]->numbers[1], 0) << "level 1's star in the middle";
+    for (std::size_t i = 1; i < worldTaps.size(); ++i)
+        EXPECT_NEAR(worldTaps[i]->at - worldTaps[i - 1]->at, SessionScript::TapSpacing, 1e-9);
+    ASSERT_GE(play, 0);
+    EXPECT_LT(play, firstWait);
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[entries.size() - 2].action, DeviceScript::Action::FocusOff);
+    EXPECT_EQ(entries.back().action, DeviceScript::Action::Quit);
+}
+
+}  // namespace

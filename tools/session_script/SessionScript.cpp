@@ -1,0 +1,102 @@
+#include "session_script/SessionScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+namespace Spyglade::Tools {
+
+namespace {
+
+SessionItem ReadItem(const nlohmann::json& item, std::size_t index) {
+    const auto fail = [&](const char* what) {
+        throw std::runtime_error("item " + std::to_string(index) + " of the level record " + what);
+    };
+    if (!item.is_object()) fail("is not an object");
+    const auto data = item.find("ItemData");
+    if (data == item.end() || !data->is_string() || data->get<std::string>().empty()) fail("names no item data");
+    const auto position = item.find("Position");
+    if (position == item.end() || !position->is_array() || position->size() != 2 || !(*position)[0].is_number() ||
+        !(*position)[1].is_number())
+        fail("has no position [x, y]");
+    return {data->get<std::string>(), (*position)[0].get<float>(), (*position)[1].get<float>()};
+}
+
+// "at 12.5 " with the time as short as it reads.
+std::string At(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "at %g ", std::round(seconds * 1000) / 1000);
+    return text;
+}
+
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
+
+std::vector<SessionItem> SessionScript::TapOrder(const nlohmann::json& level) {
+    const auto items = level.is_object() ? level.find("Items") : level.end();
+    if (items == level.end() || !items->is_array() || items->empty())
+        throw std::runtime_error("the level record has no items");
+    std::vector<SessionItem> order;
+    for (std::size_t i = 0; i < items->size(); ++i) {
+        const nlohmann::json& item = (*items)[i];
+        // The session leaves out an item without item data too.
+        if (item.is_object() && item.contains("ItemData") && item["ItemData"].is_null()) continue;
+        order.push_back(ReadItem(item, i));
+    }
+    if (order.empty()) throw std::runtime_error("the level record has no items with item data");
+    std::size_t target = 0;
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const float distance = std::hypot(order[i].x, order[i].y);
+        if (distance < nearest) {
+            nearest = distance;
+            target = i;
+        }
+    }
+    std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(target),
+                order.begin() + static_cast<std::ptrdiff_t>(target) + 1);
+    return order;
+}
+
+std::string SessionScript::FirstSession(const nlohmann::json& level) {
+    const std::vector<SessionItem> items = TapOrder(level);
+    std::string script =
+        "# The first session: start-up, level 1 to success and back home (tools/session_script).\n"
+        "# The splash with its loading bar, then the home screen once the splash has faded.\n";
+    script += At(2) + "screenshot " + Screenshots[0] + "\n";
+    script += At(5) + "screenshot " + Screenshots[1] + "\n";
+    script += "# The menu hands over to the meta events (0.3 s, then 1.2 s after a launch) before it plays.\n";
+    script += At(6.5) + "tapobject PlayButton\n";
+    script += "# The level is read on a worker thread; the collect tutorial's hand comes after its pause,\n"
+              "# the camera's pan and the dim's fade.\n";
+    double t = 6.6;
+    script += At(t) + "waitfor Onboarding/CollectHand 300\n";
+    script += At(t + 0.5) + "screenshot " + Screenshots[2] + "\n";
+    t += 1;
+    script += "# The items at their world points, the tutorial's target first.\n";
+    for (std::size_t i = 0; i < items.size(); ++i, t += TapSpacing)
+        script += At(t) + "tapworld " + Number(items[i].x) + " " + Number(items[i].y) + "  # " + items[i].name + "\n";
+    script += "# The success screen's buttons come in after its end picture.\n";
+    script += At(t) + "waitfor CoinButton 60\n";
+    script += At(t + 0.5) + "screenshot " + Screenshots[3] + "\n";
+    script += At(t + 1) + "tapobject CoinButton\n";
+    t += 1.1;
+    script += "# The interstitial, then the main menu again with its play button (gone while the level\n"
+              "# played): it shows the finished level, the level's coins fly in, then the button counts up.\n";
+    script += At(t) + "waitfor PlayButton 60\n";
+    script += At(t + 0.2) + "screenshot " + Screenshots[4] + "\n";
+    script += At(t + 4) + "screenshot " + Screenshots[5] + "\n";
+    script += "# The phone goes to the background (the stored values are saved), then the app ends.\n";
+    script += At(t + 4.5) + "focus off\n";
+    script += At(t + 5) + "quit\n";
+    return script;
+}
+
+}  // namespace Spyglade::Tools
