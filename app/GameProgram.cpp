@@ -59,6 +59,8 @@ int GameProgram::Run(Platform::DeviceScript& script, int frameCount, Platform::G
         ++framesRun;
         if (window) window->Present();
         if (observer) observer(std::chrono::steady_clock::now() - frameStart);
+        // Headless frames outrun the clock, but the network keeps wall time: while a web request is
+        // in flight they go at their real pace, as on a device.
         if (window || _engine.WebRequests().HttpRequestsInFlight() > 0)
             WaitForNextFrame(nextFrame);
         else
