@@ -8,8 +8,9 @@
 // Reported per run: the wall time (the ratio's figure; the goal is the whole session under 10 s),
 // the frames and game seconds run, the mean, 99th-percentile and slowest frame times (mean_ms,
 // p99_ms, max_ms), the slowest frame's number and game time (slowest_frame, slowest_at_s) and the
-// heap allocations per frame (allocs_per_frame, start-up and level load included) and the frames
-// that allocated at all (allocating_frames, on any thread: a steady frame allocates nothing).
+// heap allocations per frame on every thread (allocs_per_frame, start-up and level load included)
+// and the frames that allocated on the main thread at all (allocating_frames: a steady frame
+// allocates nothing).
 //
 // The game logs to stderr as the program does: run it with 2>/dev/null for the figures alone.
 
@@ -60,15 +61,17 @@ int FramesUntilQuit(const Platform::DeviceScript& script) {
     throw std::runtime_error("the first session's script does not quit");
 }
 
-// Each frame's time and whether it allocated, kept without allocating during the run.
+// Each frame's time and whether it allocated on the main thread, kept without allocating during the
+// run.
 class FrameLog {
 public:
-    explicit FrameLog(int frames) : _lastCount(CountingNew::Count()) {
+    explicit FrameLog(int frames) : _lastCount(CountingNew::ThreadCount()) {
         _times.reserve(static_cast<std::size_t>(frames));
     }
 
+    // On the main thread, after each frame.
     void Add(std::chrono::steady_clock::duration time) {
-        const long count = CountingNew::Count();
+        const long count = CountingNew::ThreadCount();
         if (count != _lastCount) ++_allocatingFrames;
         _lastCount = count;
         if (_times.size() < _times.capacity())
