@@ -299,10 +299,14 @@ TEST(UnsafeConverterTest, TheTypeTagChoosesOnlyARegisteredDerivedRecord) {
         holder = Read<Holder>(std::string(R"({"shape":{"__type":)") + c.tag + R"(,"label":"x","harm":1}})");
         ASSERT_NE(holder.shape, nullptr) << c.tag;
         EXPECT_EQ(holder.shape->label, "x");
-        EXPECT_EQ(typeid(*holder.shape), c.type) << c.tag;
+        const Shape& shape = *holder.shape;
+        EXPECT_EQ(typeid(shape), c.type) << c.tag;
     }
     // A base named where the derived type is declared is no narrower: ignored.
-    EXPECT_EQ(typeid(*Read<std::shared_ptr<Circle>>(R"({"__type":{"n":"ConverterTestRecords.Shape"}})")), typeid(Circle));
+    const auto narrowed = Read<std::shared_ptr<Circle>>(R"({"__type":{"n":"ConverterTestRecords.Shape"}})");
+    ASSERT_NE(narrowed, nullptr);
+    const Shape& read = *narrowed;
+    EXPECT_EQ(typeid(read), typeid(Circle));
 
     // A tag without a name empties the record.
     EXPECT_EQ(Read<std::shared_ptr<Shape>>(R"({"__type":{},"label":"x"})"), nullptr);
@@ -311,7 +315,8 @@ TEST(UnsafeConverterTest, TheTypeTagChoosesOnlyARegisteredDerivedRecord) {
     holder = Read<Holder>(R"({"shapes":[{"__type":{"n":"ConverterTestRecords.Circle"}},{},null]})");
     ASSERT_EQ(holder.shapes.size(), 3u);
     EXPECT_NE(dynamic_cast<Circle*>(holder.shapes[0].get()), nullptr);
-    EXPECT_EQ(typeid(*holder.shapes[1]), typeid(Shape));
+    const Shape& second = *holder.shapes[1];
+    EXPECT_EQ(typeid(second), typeid(Shape));
     EXPECT_EQ(holder.shapes[2], nullptr);
 }
 
