@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -19,11 +20,21 @@ double ParsePositive(const std::string& option, const std::string& value) {
     }
     throw UsageError(option + " needs a positive number, got \"" + value + "\"");
 }
+// A country code as the device's locale gives it: "us" is taken as "US".
+std::string ParseRegion(const std::string& value) {
+    std::string region = value;
+    for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (region.size() != 2 || !std::isupper(static_cast<unsigned char>(region[0])) ||
+        !std::isupper(static_cast<unsigned char>(region[1])))
+        throw UsageError("--region needs a two-letter country code, got \"" + value + "\"");
+    return region;
+}
 }  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE]\n"
-           "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n";
+           "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n"
+           "                [--region CC]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -59,6 +70,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (options.contentUrl.rfind("http://", 0) != 0 && options.contentUrl.rfind("https://", 0) != 0)
                 throw UsageError("--content-url needs an http:// or https:// address");
         }
+        else if (arg == "--region") options.region = ParseRegion(value());
         else if (arg == "--help" || arg == "-h") options.help = true;
         else throw UsageError("unknown argument \"" + arg + "\"");
     }

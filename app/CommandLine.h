@@ -30,6 +30,9 @@ struct CommandLine {
     // The content endpoints' base address in place of the deployment setting's (both built-in
     // endpoints); empty: the setting's.
     std::string contentUrl;
+    // The region the simulated device reports (DeviceProfile::region): two letters, upper case;
+    // empty: the profile's default.
+    std::string region;
 
     // Throws UsageError naming the bad argument.
     static CommandLine Parse(const std::vector<std::string>& args);

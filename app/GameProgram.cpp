@@ -23,6 +23,7 @@ Platform::EngineOptions EngineOptionsOf(const CommandLine& options) {
     engineOptions.persistentDataPath = options.dataDir;
     engineOptions.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
     engineOptions.developmentBuild = options.development;
+    if (!options.region.empty()) engineOptions.device.region = options.region;
     return engineOptions;
 }
 }  // namespace

@@ -64,6 +64,8 @@ int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     Spyglade::GameProgram program(options);
     std::unique_ptr<Platform::GameWindow> window = OpenWindow(options);
     options.headless = window == nullptr;
+    // In the window the script's taps are mouse clicks in it, as a player plays there.
+    if (window) script.SetTapTarget([&window](Platform::Vector2 point) { window->Click(point); });
     FrameTimes windowFrames;
     Spyglade::GameProgram::FrameObserver observer;
     if (window) observer = [&windowFrames](Spyglade::GameProgram::Duration time) { windowFrames.Add(time); };

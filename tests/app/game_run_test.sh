@@ -145,12 +145,29 @@ SCRIPT
     for _ in $(seq 100); do grep -q "^Serving " "$work/server.txt" && break; sleep 0.1; done
     url=$(grep -o "http://127.0.0.1:[0-9]*" "$work/server.txt" | head -1)
     [ -n "$url" ] || fail "the content server did not start: $(cat "$work/server.txt")"
-    "$game" --data-dir "$work/data" --content-url "$url" --seconds 120 > "$work/out.txt" 2> "$work/err.txt"
+    # The log is written out at the focus loss.
+    printf 'at 119 focus off\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --content-url "$url" --script "$work/run.script" --seconds 120 \
+      > "$work/out.txt" 2> "$work/err.txt"
+    log="$work/data/kivologs/kivo_logs.log"
     for name in level04_v1 level05_v2 level06_v1; do
       [ -s "$work/data/bundles_v2/$name/android/$name.bundle" ] \
-        || fail "$name was not preloaded: $(grep -i "bundle" "$work/data/kivologs/kivo_logs.log" | tail -5)"
+        || fail "$name was not preloaded: $(grep -i "bundle" "$log" | tail -5)"
     done
-    [ -s "$work/data/bundles_v2/manifests/1_0_0.json" ] || fail "the served manifest was not cached"
+    cached="$work/data/bundles_v2/manifests/1_0_0.json"
+    [ -s "$cached" ] || fail "the served manifest was not cached"
+    # The server's manifest is build 2 (the packaged one build 1): the game runs on it.
+    [ "$(jq .build_index "$cached")" = 2 ] || fail "the cached manifest is build $(jq .build_index "$cached")"
+    grep -q "Using CDN manifest v1.0.0 (build 2) with 8 bundles" "$log" \
+      || fail "the served manifest was not used: $(grep -m3 "manifest" "$log")"
+    # Each preloaded bundle is the one the manifest names, byte for byte, and the game said so.
+    for level in level04 level05 level06; do
+      version=$(jq -r ".bundles[] | select(.name == \"$level\") | .version" "$cached")
+      sum=$(jq -r ".bundles[] | select(.name == \"$level\") | .android_checksum" "$cached")
+      file="$work/data/bundles_v2/${level}_v$version/android/${level}_v$version.bundle"
+      [ "$(md5sum < "$file" | cut -d' ' -f1)" = "$sum" ] || fail "$level v$version is not the served bundle"
+      grep -q "Bundle downloaded and verified from CDN '.*': $level" "$log" || fail "$level was not verified"
+    done
     ! find "$work/data/bundles_v2" -name "*.tmp" | grep -q . || fail "a temporary file was left behind"
     grep -q "GET /bundles_v2/prod/manifests/1_0_0.json 200" "$work/server.txt" || fail "no manifest request"
     [ ! -e "$work/data/bundles_v2/level01_v1" ] || fail "an embedded level was downloaded"
@@ -286,6 +303,79 @@ SQL
       || fail "the gift popup does not show over the home screen"
     claimed=$(sqlite3 "$work/data/prefs.sqlite" "select value from prefs where key = 'last_welcome_back_claim_time'")
     [ -n "$claimed" ] && [ "$claimed" -ge "$now" ] || fail "the claim time was not stored: '$claimed'"
+    ;;
+  us_device_asks_no_consent_and_california_gets_the_popup)
+    # A device in "US" is outside the TCF countries: the placeholder CMP needs no form. The
+    # California popup comes only for a location in "US"/"CA": the second run has one stored, fresh,
+    # as the geolocation service leaves it, and answers the popup with its play button.
+    pref() { sqlite3 "$1/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$2'"; }
+    status=0
+    "$game" --data-dir "$work/bad" --region USA > /dev/null 2> "$work/err.txt" || status=$?
+    [ "$status" -eq 2 ] && grep -q "two-letter country code" "$work/err.txt" || fail "a bad region was not refused"
+    printf 'at 7.5 focus off\n' > "$work/us.script"
+    "$game" --data-dir "$work/us" --region US --script "$work/us.script" --seconds 8 > /dev/null 2> "$work/err.txt"
+    # The placeholder CMP asks the consent vendor nothing at all.
+    [ ! -s "$work/us/vendors/consent.jsonl" ] || fail "the consent vendor was asked in US: $(head -3 "$work/us/vendors/consent.jsonl")"
+    ! grep -q "IABTCF_TCString" "$work/us/android/shared_prefs/"*.json 2>/dev/null || fail "a TC string was stored in US"
+    [ -z "$(pref "$work/us" OST.TCF.ShowCount)" ] || fail "a TCF show was counted in US"
+    ! grep -q '"name":"\(tcf\|gdpr\)_status"' "$work/us/vendors/analytics.jsonl" || fail "a consent status was sent in US"
+    [ -z "$(pref "$work/us" IABUSPrivacy_String)" ] || fail "a US privacy string without an answer"
+    inits=$(grep -c '"call":"initialize"' "$work/us/vendors/ads.jsonl" || true)
+    [ "$inits" -eq 1 ] || fail "$inits ad mediation starts in US, expected one"
+    grep -q "Show MainMenuViewController" "$work/us/kivologs/kivo_logs.log" || fail "the main menu was not reached in US"
+
+    mkdir -p "$work/ca"
+    # The refresh moment as the platform's date value: ticks of 100 ns since 0001-01-01.
+    refreshed=$(( ($(date +%s) + 62135596800) * 10000000 ))
+    sqlite3 "$work/ca/prefs.sqlite" <<SQL
+CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+INSERT INTO prefs VALUES ('OST.LatestConfidentGeoLocation', 2, 'US');
+INSERT INTO prefs VALUES ('OST.LatestConfidentGeoLocationRegion', 2, 'CA');
+INSERT INTO prefs VALUES ('OST.GeoLocationRefresh', 2, '$refreshed');
+SQL
+    printf 'at 2 tapobject Play\nat 7.5 focus off\n' > "$work/ca.script"
+    "$game" --data-dir "$work/ca" --region US --script "$work/ca.script" --seconds 8 > /dev/null 2> "$work/err.txt" \
+      || fail "the California run failed: $(tail -3 "$work/err.txt")"
+    grep -q '"name":"gdpr_status","parameters":{"status":0}' "$work/ca/vendors/analytics.jsonl" \
+      || fail "the California popup was not shown"
+    [ "$(pref "$work/ca" IABUSPrivacy_String)" = 1YNN ] || fail "the popup's answer was not stored"
+    [ "$(pref "$work/ca" OSP.GDPRStatus)" = 1 ] || fail "the consent status is '$(pref "$work/ca" OSP.GDPRStatus)'"
+    grep -q "Show MainMenuViewController" "$work/ca/kivologs/kivo_logs.log" \
+      || fail "the main menu was not reached after the popup"
+    ;;
+  ads_no_fill_shows_no_interstitial_and_reaches_the_menu)
+    # The ads vendor has no ad from the start: level 1's success goes on to the main menu (the
+    # script waits for its play button) without an interstitial, and none is counted.
+    first_session_script
+    echo "at 0 vendor ads no-fill" >> "$work/session.script"
+    play_first_session "$work/data"
+    ads="$work/data/vendors/ads.jsonl"
+    grep -q '"call":"banner_show"' "$ads" || fail "the level was not played: no banner"
+    answers=$(grep -o '"to":"show","format":"interstitial","outcome":"[a-z-]*"' "$ads" | cut -d'"' -f12 | tr '\n' ' ')
+    [ "$answers" = "no-fill " ] || fail "the interstitials were answered: '$answers', expected one no-fill"
+    count=$(sqlite3 "$work/data/prefs.sqlite" "SELECT value FROM prefs WHERE key = 'interstitial_count'")
+    [ "${count:-0}" = 0 ] || fail "interstitial_count is $count"
+    # After the level: the menu again, and its post-level routines to their end.
+    after=$(sed -n '/Level complete. Collected: 6\/6, /,$p' "$work/data/kivologs/kivo_logs.log")
+    [ -n "$after" ] || fail "level 1 did not succeed"
+    grep -q "Interstitial Result: NoFill" <<< "$after" || fail "the game did not hear the no-fill"
+    grep -q "Showing VC MainMenuViewController" <<< "$after" || fail "the main menu did not come back"
+    grep -q "Post-level routines completed." <<< "$after" || fail "the post-level routines did not end"
+    ;;
+  window_session_plays_by_mouse_with_the_headless_screens)
+    # The first session in the window (SDL's dummy driver), its taps as mouse clicks there: the
+    # same screens come and go as in the headless session, and level 1 is played to its end.
+    first_session_script
+    play_first_session "$work/headless"
+    export SDL_VIDEODRIVER=dummy
+    play_first_session "$work/window" --window
+    ! grep -q "running headless" "$work/window.err" || fail "the window did not open: $(grep headless "$work/window.err")"
+    grep -q "; window frames: mean" "$work/window.out" || fail "no window frames: $(cat "$work/window.out")"
+    screens() { grep -o "\(Showing\|Hiding\) VC [A-Za-z]*" "$1/kivologs/kivo_logs.log" || true; }
+    [ -n "$(screens "$work/headless")" ] || fail "no screens in the headless log"
+    diff <(screens "$work/headless") <(screens "$work/window") > "$work/screens.diff" \
+      || fail "the window's screens differ from the headless ones: $(head -5 "$work/screens.diff")"
+    grep -q "Level complete. Collected: 6/6, " "$work/window/kivologs/kivo_logs.log" || fail "the clicks did not find the items"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

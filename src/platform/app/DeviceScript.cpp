@@ -245,6 +245,13 @@ bool DeviceScript::ApplyDue(Engine& engine, double now) {
     return true;
 }
 
+void DeviceScript::Tap(Vector2 point) const {
+    if (_tap)
+        _tap(point);
+    else
+        InputInjection::ScheduleTap(point);
+}
+
 bool DeviceScript::WaitIsOver(const Entry& entry, double now) {
     const double started = entry.at + _delay;
     if (FindActiveObject(entry.objectName)) {
@@ -271,18 +278,18 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::NetworkOff: engine.SetReachable(false); break;
         case Action::NetworkOn: engine.SetReachable(true); break;
         case Action::Quit: engine.Quit(); break;
-        case Action::Tap: InputInjection::ScheduleTap(point(0)); break;
+        case Action::Tap: Tap(point(0)); break;
         case Action::TapWorld: {
             const Camera* camera = Camera::main();
             if (!camera) Fail(_sourceName, entry.line, "tapworld needs a main camera");
             const Vector3 screen = camera->WorldToScreenPoint(Vector3{point(0).x, point(0).y, 0});
-            InputInjection::ScheduleTap(Vector2{screen.x, screen.y});
+            Tap(Vector2{screen.x, screen.y});
             break;
         }
         case Action::TapObject: {
             const Transform* target = FindActiveObject(entry.objectName);
             if (!target) Fail(_sourceName, entry.line, "there is no active object \"" + entry.objectName + "\"");
-            InputInjection::ScheduleTap(ScreenCentreOf(*target));
+            Tap(ScreenCentreOf(*target));
             break;
         }
         case Action::Drag: InputInjection::ScheduleDrag(point(0), point(2), n[4]); break;

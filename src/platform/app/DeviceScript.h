@@ -25,17 +25,21 @@
 //                                  (vendors/VendorRole.h lists the roles and their outcomes; a
 //                                  few take a word after them: "vendor consent purposes 1011111111")
 //
-// Gestures are the scheduled ones of InputInjection. Coordinates are pixels, y up from the
-// screen's lower left; numbers must be finite, durations and distances 0 or more. A tapworld without
-// a main camera, a tapobject without such an object and a waitfor whose object does not come in
-// time stop the run with an error naming the line.
+// Gestures are the scheduled ones of InputInjection; taps (tap, tapworld, tapobject) too unless
+// SetTapTarget sends them elsewhere (the program's window takes them as mouse clicks).
+// Coordinates are pixels, y up from the screen's lower left; numbers must be finite, durations and
+// distances 0 or more. A tapworld without a main camera, a tapobject without such an object and a
+// waitfor whose object does not come in time stop the run with an error naming the line.
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/math/Vector2.h"
 
 namespace Platform {
 
@@ -85,6 +89,9 @@ public:
     static DeviceScript Parse(const std::string& text, const std::string& sourceName);
     static DeviceScript Load(const std::filesystem::path& path);
 
+    // Where the taps go from now on, as screen points; empty: InputInjection::ScheduleTap.
+    void SetTapTarget(std::function<void(Vector2)> tap) { _tap = std::move(tap); }
+
     // Applies every event due at `now` that has not been applied yet; returns false once "quit" ran.
     // A waitfor line whose object is not there yet holds the lines after it.
     bool ApplyDue(Engine& engine, double now);
@@ -95,6 +102,7 @@ public:
 private:
     static Entry ParseLine(const std::string& line, const std::string& sourceName, int lineNumber);
     void Apply(Engine& engine, const Entry& entry) const;
+    void Tap(Vector2 point) const;
     // Whether the wait of the line is over (its object is there), moving the later lines on by the
     // time it took; throws once its time-out has passed.
     bool WaitIsOver(const Entry& entry, double now);
@@ -102,6 +110,7 @@ private:
     std::string _sourceName;
     std::vector<Entry> _entries;
     std::size_t _next = 0;
+    std::function<void(Vector2)> _tap;
     double _delay = 0;
 };
 

@@ -13,8 +13,8 @@ DelayAwaiter::DelayAwaiter(double seconds, DelayType type, Loop::Phase timing, C
     if (std::isnan(seconds)) throw ArgumentException("Delay needs a number of seconds, not NaN.");
 }
 
-double DelayAwaiter::Now() const {
-    switch (_type) {
+double Detail::DelayClock(DelayType type) {
+    switch (type) {
         case DelayType::DeltaTime: return Time::CurrentTime();
         case DelayType::UnscaledDeltaTime: return Time::UnscaledTime();
         case DelayType::Realtime: return Time::RealtimeSinceStartup();

@@ -27,6 +27,11 @@ namespace Platform {
 
 enum class DelayType { DeltaTime = 0, UnscaledDeltaTime = 1, Realtime = 2 };
 
+namespace Detail {
+// The current time of that kind: the frame's scaled or unscaled time, or the engine's clock.
+double DelayClock(DelayType type);
+}  // namespace Detail
+
 class DelayAwaiter : public Detail::PhaseAwaiter {
 public:
     DelayAwaiter(double seconds, DelayType type, Loop::Phase timing, CancellationToken token);
@@ -43,7 +48,7 @@ public:
     bool Poll() override;
 
 private:
-    double Now() const;
+    double Now() const { return Detail::DelayClock(_type); }
 
     double _seconds;
     DelayType _type;

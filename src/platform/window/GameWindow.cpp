@@ -74,6 +74,16 @@ struct GameWindow::Sdl {
         return {std::floor(across) + 0.5f, height - (std::floor(down) + 0.5f)};
     }
 
+    // The window point (y down, whole coordinates) over a screen point: ToScreen turns it back
+    // into the centre of the screen pixel under the point.
+    SDL_Point ToWindow(Vector2 screenPoint) const {
+        const float width = float(Screen::Width()), height = float(Screen::Height());
+        const float across = float(viewport.x) + screenPoint.x * float(viewport.w) / width;
+        const float down = float(viewport.y) + (height - screenPoint.y) * float(viewport.h) / height;
+        return {static_cast<int>(std::floor(across / pixelsPerCoordinateX)),
+                static_cast<int>(std::floor(down / pixelsPerCoordinateY))};
+    }
+
     // The largest rectangle of the screen's shape in the middle of the window, and the picture
     // the renderer draws for it.
     void UpdateView() {
@@ -149,6 +159,21 @@ int GameWindow::Height() const {
 
 void GameWindow::Resize(int width, int height) {
     SDL_SetWindowSize(_sdl->window, std::max(1, width), std::max(1, height));
+}
+
+void GameWindow::Click(Vector2 screenPoint) {
+    const SDL_Point at = _sdl->ToWindow(screenPoint);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = SDL_GetWindowID(_sdl->window);
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = at.x;
+        event.button.y = at.y;
+        if (SDL_PushEvent(&event) < 0) Fail("Cannot click in the window");
+    }
 }
 
 std::vector<Color32> GameWindow::ReadPixels() const {

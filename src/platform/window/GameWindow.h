@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Vector2.h"
 #include "platform/render/Color32.h"
 #include "platform/window/MouseGestures.h"
 
@@ -47,6 +48,10 @@ public:
     // Gives the window a new size, as dragging its frame does; the picture follows at the next
     // PumpEvents.
     void Resize(int width, int height);
+
+    // A click of the left button over the screen pixel (y up) at the next PumpEvents, as the
+    // player's mouse gives it: the device script's taps in the window (the program's --window).
+    void Click(Vector2 screenPoint);
 
     // What the window shows now, top row first, Width() × Height() pixels: for tests.
     std::vector<Color32> ReadPixels() const;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/BareUi.h"
 #include "game/StoredValuesTest.h"
 #include "game/iap/AssetProduct.h"
 #include "game/iap/IAPAdmin.h"
@@ -19,21 +20,13 @@
 #include "game/ui/viewcontrollers/shop/PurchaseResultViewController.h"
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/core/tools/CompositeRichText.h"
-#include "kivo/core/utilities/engine/RectTransformUtilities.h"
 #include "kivo/systems/ostrel/interfaces/IOstrelUserData.h"
-#include "kivo/systems/uisystem/LoadingTemplates.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
-#include "kivo/systems/uisystem/UIAdminConfig.h"
-#include "kivo/systems/uisystem/ViewControllerContainer.h"
-#include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "platform/object/Exceptions.h"
 #include "platform/resources/SettingsAssets.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Text.h"
 #include "platform/vendors/VendorSettings.h"
 #include "platform/vendors/billing/BillingVendor.h"
@@ -71,25 +64,7 @@ protected:
     }
 
     // The screen registry with the result popup's template, shown without transitions.
-    static void StartUI() {
-        namespace UISystem = Kivo::Systems::UISystem;
-        UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
-        auto uiConfig = std::make_shared<UISystem::UIAdminConfig>();
-        uiConfig->LoadingTemplate = Platform::PrefabLibrary::Find(UISystem::LoadingTemplates::LoadingViewName);
-        auto mainCanvas = std::make_shared<const Platform::Prefab>(
-            "MainCanvas", [](Platform::GameObject& root) { root.AddComponent<Platform::UI::Canvas>(); },
-            Platform::Prefab::Root::UI);
-        auto popup = UISystem::ViewControllerTemplate::Make<PurchaseResultViewController>(
-            "PurchaseResult", [](Platform::GameObject& root, PurchaseResultViewController&) {
-                Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(
-                    *static_cast<Platform::RectTransform*>(root.GetTransform()));
-                root.AddComponent<Platform::UI::Canvas>();
-                root.AddComponent<Platform::UI::GraphicRaycaster>();
-                root.AddComponent<Platform::UI::CanvasGroup>();
-            });
-        UIAdmin::Initialize(uiConfig, std::make_shared<UISystem::ViewControllerContainer>(std::vector{popup}), mainCanvas,
-                            nullptr);
-    }
+    static void StartUI() { GameTests::StartBareUi({GameTests::BareScreen<PurchaseResultViewController>("PurchaseResult")}); }
 
     void Initialize() {
         IAPAdmin::Initialize(config);

@@ -213,6 +213,25 @@ TEST_F(DeviceScriptTest, TapObjectTapsTheCentreOfTheFirstActiveObjectOfThatName)
     EXPECT_EQ(hidden->clicks, 0);
 }
 
+TEST_F(DeviceScriptTest, ATapTargetTakesEveryKindOfTapInPlaceOfTheTouchScreen) {
+    Platform::GameObject* cameraObject = Platform::GameObject::Create("Camera");
+    cameraObject->SetTag(Platform::Camera::MainCameraTag);
+    auto* camera = cameraObject->AddComponent<Platform::Camera>();
+    cameraObject->GetTransform()->SetPosition({2, 1, -10});
+    auto* button = UiTests::MakeCountingButton(UiTests::ObjectOf(UiTests::MakeCanvas("Canvas")), {100, 100, 200, 80});
+    button->GetGameObject()->SetName("Play");
+    DeviceScript script = DeviceScript::Parse("at 0 tap 15 25\nat 0 tapworld 2 1\nat 0 tapobject Play\n", "s");
+    std::vector<Platform::Vector2> taken;
+    script.SetTapTarget([&](Platform::Vector2 point) { taken.push_back(point); });
+    script.ApplyDue(Engine(), 0);
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0], (Platform::Vector2{15, 25}));
+    EXPECT_TRUE(Testing::VectorNear(taken[1], {camera->PixelWidth() / 2.0f, camera->PixelHeight() / 2.0f}, 0.5f));
+    EXPECT_TRUE(Testing::VectorNear(taken[2], {200, 140}, 0.5f));
+    RunFrames(2);
+    EXPECT_EQ(Platform::Input::TouchCount(), 0) << "nothing reached the touch screen";
+}
+
 TEST_F(DeviceScriptTest, TapLinesThatFindNothingNameTheFileAndTheLine) {
     struct Case {
         const char* text;

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/input/InputInjection.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneRenderer.h"
@@ -99,6 +101,71 @@ TEST_F(GameWindowTest, TheLeftButtonIsAFingerThatClicksAButton) {
     Frame(window);
     Frame(window);
     EXPECT_EQ(counter->clicks, 1);
+}
+
+// What a frame's reader of touches and the primary button sees: the game's taps on the level go
+// through the touches, some tutorials through the button.
+struct FrameInput {
+    int touches = 0;
+    Platform::Touch first;
+    bool buttonDown = false, buttonUp = false;
+    bool operator==(const FrameInput&) const = default;
+};
+
+TEST_F(GameWindowTest, AClickInTheWindowReachesTheGameAsATapDoes) {
+    GameWindow window("test");
+    Frame(window);
+    auto record = [&](const std::function<void(int)>& before) {
+        std::vector<FrameInput> frames;
+        for (int i = 0; i < 4; ++i) {
+            before(i);
+            Frame(window);
+            FrameInput seen{Platform::Input::TouchCount(), {}, Platform::Input::GetMouseButtonDown(0),
+                            Platform::Input::GetMouseButtonUp(0)};
+            if (seen.touches > 0) seen.first = Platform::Input::GetTouch(0);
+            frames.push_back(seen);
+        }
+        return frames;
+    };
+    // Window pixel (40, 80) is the centre of screen pixel (40, 19).
+    const std::vector<FrameInput> tap = record([](int i) {
+        if (i == 0) Platform::InputInjection::ScheduleTap({40.5f, 19.5f});
+    });
+    ASSERT_EQ(tap[0].touches, 1);
+    EXPECT_EQ(tap[0].first.phase, Platform::TouchPhase::Began);
+    struct Case {
+        const char* name;
+        // Frames in which the button goes down and up (both before the same frame: a quick click).
+        int down, up;
+    };
+    for (const Case& c : {Case{"down and up between two frames", 0, 0}, Case{"held over a frame", 0, 2}}) {
+        std::vector<FrameInput> click = record([&](int i) {
+            if (i == c.down) PushButton(SDL_MOUSEBUTTONDOWN, 40, 80);
+            if (i == c.up) PushButton(SDL_MOUSEBUTTONUP, 40, 80);
+        });
+        if (c.up > c.down) {
+            ASSERT_EQ(click[1].first.phase, Platform::TouchPhase::Stationary) << c.name;
+            click.erase(click.begin() + 1);
+            click.push_back({});
+        }
+        EXPECT_EQ(click, tap) << c.name;
+    }
+    // The device script's taps in the window come as such clicks, also where the screen is drawn
+    // smaller than its size, with bars beside it.
+    EXPECT_EQ(record([&](int i) {
+                  if (i == 0) window.Click({40.5f, 19.5f});
+              }),
+              tap)
+        << "a click sent to the window";
+    window.Resize(300, 50);
+    Frame(window);
+    const std::vector<FrameInput> scaled = record([&](int i) {
+        if (i == 0) window.Click({40.5f, 19.5f});
+    });
+    ASSERT_EQ(scaled[0].touches, 1);
+    EXPECT_NEAR(scaled[0].first.position.x, 40.5f, 1.0f);
+    EXPECT_NEAR(scaled[0].first.position.y, 19.5f, 1.0f);
+    EXPECT_EQ(scaled[1].first.phase, Platform::TouchPhase::Ended);
 }
 
 TEST_F(GameWindowTest, TheWindowShowsTheScreenTheRightWayUpAtItsOwnSizeAndShape) {

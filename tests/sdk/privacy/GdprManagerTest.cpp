@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/android/ActivityStarts.h"
+#include "platform/input/InputInjection.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/core/Log.h"
@@ -142,6 +143,41 @@ TEST_F(GdprManagerTest, TheDefaultPopupsButtons) {
     Press(parts.playButton);
     EXPECT_EQ(GdprManager::GetStatus(), ConsentStatus::Denied) << "play with nothing on revokes";
     EXPECT_EQ(Events("gdpr_status").size(), 1u);
+}
+
+// The default popup as a player meets it on the screen: each button of the page shown is the top
+// hit at its centre, and a tap on play answers.
+TEST_F(GdprManagerTest, EachButtonOfTheDefaultPopupTakesATapWhereItShows) {
+    DefaultGdprPopup& popup = OpenDefaultPopup();
+    const DefaultGdprPopup::Parts& parts = popup.GetParts();
+    struct Page {
+        // Pressed to reach the page; none for the first.
+        const DefaultGdprPopup::ButtonRef* way;
+        std::vector<const DefaultGdprPopup::ButtonRef*> buttons;
+    };
+    const Page pages[] = {
+        {nullptr, {&parts.consentButton0, &parts.playButton, &parts.learnMoreButton, &parts.settingsButton}},
+        {&parts.learnMoreButton, {&parts.changeButton, &parts.supportButton, &parts.iUnderstandButton}},
+        {&parts.changeButton,
+         {&parts.consentButton1, &parts.consentButton2, &parts.saveButton, &parts.page3BackButton,
+          &parts.privacyPolicyButton}},
+    };
+    for (const Page& page : pages) {
+        if (page.way) Press(*page.way);
+        for (const DefaultGdprPopup::ButtonRef* button : page.buttons) {
+            const Button* pressed = ButtonPressedAt(ScreenCentre(*button->GetOrNull()));
+            EXPECT_EQ(pressed, button->GetOrNull())
+                << button->GetOrNull()->GetGameObject()->Name() << " lies under "
+                << (pressed ? pressed->GetGameObject()->Name() : "nothing");
+        }
+    }
+    Press(parts.page3BackButton);
+    ASSERT_EQ(popup.CurrentPageIndex(), 0);
+    Platform::InputInjection::ScheduleTap(ScreenCentre(*parts.playButton.GetOrNull()));
+    RunFrames(3, Frame);
+    EXPECT_EQ(GdprManager::GetStatus(), ConsentStatus::Consented);
+    EXPECT_EQ(Platform::PlayerPrefs::GetString(GdprManager::CCPA_STRING_KEY), "1YNN");
+    EXPECT_EQ(GdprManager::PrivacyPanel(), nullptr);
 }
 
 TEST_F(GdprManagerTest, ThePrivacyPolicyButtonOpensThePage) {

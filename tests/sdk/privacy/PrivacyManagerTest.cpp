@@ -121,6 +121,8 @@ TEST_F(NoAdsPrivacyManagerTest, ABuildWithoutAdsShowsTheNoticeOnceAndWaitsForIt)
     RunFrames(3, Frame);
     EXPECT_FALSE(Initializer::PostPrivacySystemsInitialized());
     DefaultPrivacyPopup* popup = PrivacyNoticeManager::InfoPopup()->GetComponent<DefaultPrivacyPopup>();
+    for (Platform::UI::Button* button : {popup->ContinueButton(), popup->PrivacyPolicyButton()})
+        EXPECT_EQ(ButtonPressedAt(ScreenCentre(*button)), button) << button->GetGameObject()->Name() << " takes no tap";
     popup->PrivacyPolicyButton()->Press();
     EXPECT_EQ(Platform::ActivityStarts::Started().size(), 1u);
     RunFrames(2, Frame);

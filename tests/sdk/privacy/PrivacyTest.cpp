@@ -5,6 +5,10 @@
 
 #include "platform/android/SharedPreferences.h"
 #include "platform/lang/DateTime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/gamedata/GeoLocation.h"
 #include "sdk/admin/RemoteConfigPanel.h"
@@ -53,6 +57,22 @@ bool PrivacyTest::RunUntil(const std::function<bool()>& condition, int limit) {
         RunFrames(1, Frame);
     }
     return condition();
+}
+
+Platform::Vector2 PrivacyTest::ScreenCentre(const Platform::UI::Button& button) {
+    const auto corners = dynamic_cast<const Platform::RectTransform&>(*button.GetTransform()).GetWorldCorners();
+    return Platform::UI::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+}
+
+Platform::UI::Button* PrivacyTest::ButtonPressedAt(Platform::Vector2 screenPoint) {
+    using Platform::UI::EventSystem;
+    EventSystem* events = EventSystem::Current();
+    if (!events) events = Platform::GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    Platform::UI::PointerEventData data(events);
+    data.position = screenPoint;
+    std::vector<Platform::UI::RaycastResult> hits;
+    EventSystem::RaycastAll(data, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject->GetComponentInParent<Platform::UI::Button>();
 }
 
 std::vector<nlohmann::json> PrivacyTest::Events(std::string_view name) const {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/Vector2.h"
+#include "platform/ui/Button.h"
 #include "sdk/SdkTest.h"
 
 namespace SdkTests {
@@ -42,6 +44,10 @@ protected:
     std::vector<std::string> ConsentCalls() const;
     std::string StoredTCString() const;
     static void SetLocation(const SimulatedLocation& location);
+    // Where a popup's button shows on the screen (the SDK canvas overlays it), and the button a
+    // press there reaches: the top hit's (with an event system made when there is none), or nullptr.
+    static Platform::Vector2 ScreenCentre(const Platform::UI::Button& button);
+    static Platform::UI::Button* ButtonPressedAt(Platform::Vector2 screenPoint);
 
     std::string region = "DE";
     // A build without ads: the shipped settings assets with "AdsAvailable" false.

@@ -61,9 +61,10 @@ public:
     // The config's CollectableCoinDisplayDuration; 0 without a config.
     static float CollectableCoinDisplayDuration();
 
-private:
     // The found-item event's handler: count is the session's running number of found items.
     void OnItemFound(int count);
+
+private:
     // Lets go of the followed session, unsubscribing only while it still lives.
     void ReleaseSession();
     static const CoinEventConfig* Config();

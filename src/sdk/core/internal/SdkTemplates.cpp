@@ -23,23 +23,6 @@ Platform::RectTransform& Rect(Platform::GameObject& root) {
     return *rect;
 }
 
-void Stretch(Platform::GameObject& root) {
-    Platform::RectTransform& rect = Rect(root);
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-}
-
-// A rectangle anchored at (x, y) of its parent, of the given size in canvas units.
-void Place(Platform::GameObject& root, Platform::Vector2 anchor, Platform::Vector2 size) {
-    Platform::RectTransform& rect = Rect(root);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-}
-
 Platform::UI::Image& Fill(Platform::GameObject& root, const Platform::Color& color) {
     auto* image = root.AddComponent<Platform::UI::Image>();
     image->SetColor(color);
@@ -57,23 +40,23 @@ void BuildCanvas(Platform::GameObject& root) {
 }
 
 void BuildLoadingBlocker(Platform::GameObject& root) {
-    Stretch(root);
+    SdkTemplates::Stretch(root);
     Fill(root, {0, 0, 0, 0.5f}).SetRaycastTarget(true);
     root.SetActive(false);
 }
 
 void BuildAdminPanel(Platform::GameObject& root) {
-    Stretch(root);
+    SdkTemplates::Stretch(root);
     Fill(root, {0.1f, 0.1f, 0.12f, 0.95f});
 }
 
 void BuildAdminPanelButton(Platform::GameObject& root) {
-    Place(root, {1, 1}, {120, 120});
+    SdkTemplates::Place(root, {1, 1}, {120, 120});
     Fill(root, {1, 1, 1, 0.01f});
 }
 
 void BuildScreenShotButton(Platform::GameObject& root) {
-    Place(root, {0, 1}, {120, 120});
+    SdkTemplates::Place(root, {0, 1}, {120, 120});
     Fill(root, {1, 1, 1, 0.6f});
 }
 
@@ -92,6 +75,22 @@ void RegisterIfMissing(std::string_view name, Platform::Prefab::Builder builder)
 }
 
 }  // namespace
+
+void SdkTemplates::Stretch(Platform::GameObject& object) {
+    Platform::RectTransform& rect = Rect(object);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+}
+
+void SdkTemplates::Place(Platform::GameObject& object, Platform::Vector2 anchor, Platform::Vector2 size) {
+    Platform::RectTransform& rect = Rect(object);
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+}
 
 void SdkTemplates::RegisterMissing() {
     RegisterIfMissing(CanvasName, &BuildCanvas);

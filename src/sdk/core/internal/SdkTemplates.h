@@ -8,6 +8,9 @@
 
 #include <string_view>
 
+#include "platform/math/Vector2.h"
+#include "platform/scene/GameObject.h"
+
 namespace Velmo::Ostrel::Core::Internal {
 
 class SdkTemplates {
@@ -26,6 +29,12 @@ public:
     // Registers each of them whose name has no template yet, so an app's own template of that
     // name stays.
     static void RegisterMissing();
+
+    // Layout of a template's UI object: filling its parent, or a rectangle of the given size in
+    // canvas units anchored (and pivoted) at the point of its parent. Throws
+    // InvalidOperationException for an object without a UI rectangle.
+    static void Stretch(Platform::GameObject& object);
+    static void Place(Platform::GameObject& object, Platform::Vector2 anchor, Platform::Vector2 size);
 };
 
 }  // namespace Velmo::Ostrel::Core::Internal

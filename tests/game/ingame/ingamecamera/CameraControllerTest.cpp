@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/BareUi.h"
 #include "game/GameTest.h"
 #include "game/config/GameConfig.h"
 #include "kivo/core/tools/OrientationChangeHandler.h"
@@ -14,16 +15,9 @@
 #include "kivo/systems/inputsystem/InputAdmin.h"
 #include "kivo/systems/inputsystem/InputLayer.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
-#include "kivo/systems/uisystem/LoadingTemplates.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
-#include "kivo/systems/uisystem/UIAdminConfig.h"
 #include "kivo/systems/uisystem/ViewController.h"
-#include "kivo/systems/uisystem/ViewControllerContainer.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
-#include "kivo/core/utilities/engine/RectTransformUtilities.h"
-#include "platform/scene/PrefabLibrary.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "platform/input/InputInjection.h"
 #include "platform/object/Exceptions.h"
 #include "platform/resources/SettingsAssets.h"
@@ -294,27 +288,9 @@ class SomePopup : public Kivo::Systems::UISystem::ViewController<> {
     void Initialize() override {}
 };
 
-template <typename VC>
-Kivo::Systems::UISystem::ViewControllerTemplate Screen(std::string name) {
-    return Kivo::Systems::UISystem::ViewControllerTemplate::Make<VC>(std::move(name), [](Platform::GameObject& root, VC&) {
-        Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(*static_cast<Platform::RectTransform*>(root.GetTransform()));
-        root.AddComponent<Platform::UI::Canvas>();
-        root.AddComponent<Platform::UI::GraphicRaycaster>();
-        root.AddComponent<Platform::UI::CanvasGroup>();
-    });
-}
-
 TEST_F(CameraControllerTest, APopupFreezesTheGlideUntilItCloses) {
     using Kivo::Systems::UISystem::UIAdmin;
-    Kivo::Systems::UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
-    auto uiConfig = std::make_shared<Kivo::Systems::UISystem::UIAdminConfig>();
-    uiConfig->LoadingTemplate = Platform::PrefabLibrary::Find(Kivo::Systems::UISystem::LoadingTemplates::LoadingViewName);
-    auto mainCanvas = std::make_shared<const Platform::Prefab>(
-        "MainCanvas", [](Platform::GameObject& root) { root.AddComponent<Platform::UI::Canvas>(); }, Platform::Prefab::Root::UI);
-    UIAdmin::Initialize(uiConfig,
-                        std::make_shared<Kivo::Systems::UISystem::ViewControllerContainer>(
-                            std::vector{Screen<GameplayScreen>("Gameplay"), Screen<SomePopup>("Popup")}),
-                        mainCanvas, nullptr);
+    GameTests::StartBareUi({GameTests::BareScreen<GameplayScreen>("Gameplay"), GameTests::BareScreen<SomePopup>("Popup")});
     UIAdmin::Show<GameplayScreen>();
     RunFrames(2);
     ASSERT_FALSE(UIAdmin::IsPopupActive());

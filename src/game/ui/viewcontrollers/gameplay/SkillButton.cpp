@@ -31,8 +31,8 @@
 #include "platform/object/Exceptions.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/task/DelayAwaiter.h"
 #include "platform/task/OperationCanceledException.h"
+#include "platform/task/RestartableDelay.h"
 #include "platform/ui/Image.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers::Gameplay {
@@ -372,21 +372,42 @@ void SkillButton::ComputeSlidePositions() {
 }
 
 void SkillButton::StartReminderTimer() {
-    StopReminderTimer();
-    AsyncUtilities::CancelDisposeNew(_reminderCancellationTokenSource);
-    if (InGame::Session::GameSession* session = InGame::Session::GameSessionAdmin::ActiveGameSession()) {
-        _reminderSession = session->shared_from_this();
-        session->OnItemCollected.Add(this, &SkillButton::OnItemCollected);
-    }
+    FollowActiveSession();
     ResetIconScale();
-    ReminderLoop(AsyncUtilities::SafeToken(_reminderCancellationTokenSource)).Forget();
+    // A loop that is waiting only counts from now again: every found item comes here, so the
+    // restart queues, cancels and allocates nothing. While the icon plays, the loop starts anew.
+    if (_reminderCancellationTokenSource && _reminderDelay && _reminderDelay->IsWaiting()) {
+        _reminderDelay->Restart();
+        return;
+    }
+    AsyncUtilities::CancelDisposeNew(_reminderCancellationTokenSource);
+    const auto& config = Main::Game::Config();
+    _reminderDelay.emplace(config ? config->SkillReminderDelay() : 15, Platform::DelayType::DeltaTime,
+                           Platform::Loop::Phase::Update);
+    ReminderLoop(*_reminderDelay, AsyncUtilities::SafeToken(_reminderCancellationTokenSource)).Forget();
 }
 
 void SkillButton::StopReminderTimer() {
     AsyncUtilities::CancelDisposeNull(_reminderCancellationTokenSource);
+    _reminderDelay.reset();
     if (const std::shared_ptr<InGame::Session::GameSession> session = _reminderSession.lock())
         session->OnItemCollected.Remove(this, &SkillButton::OnItemCollected);
     _reminderSession.reset();
+    _reminderSessionAddress = nullptr;
+}
+
+void SkillButton::FollowActiveSession() {
+    InGame::Session::GameSession* active = InGame::Session::GameSessionAdmin::ActiveGameSession();
+    // Checked without locking (every find comes here); a new session at the address of an ended
+    // one is told apart by the ended one's expiry.
+    if (active && active == _reminderSessionAddress && !_reminderSession.expired()) return;
+    if (const std::shared_ptr<InGame::Session::GameSession> followed = _reminderSession.lock())
+        followed->OnItemCollected.Remove(this, &SkillButton::OnItemCollected);
+    _reminderSession.reset();
+    _reminderSessionAddress = active;
+    if (!active) return;
+    _reminderSession = active->shared_from_this();
+    active->OnItemCollected.Add(this, &SkillButton::OnItemCollected);
 }
 
 void SkillButton::OnItemCollected(int) { StartReminderTimer(); }
@@ -395,15 +416,14 @@ void SkillButton::ResetIconScale() {
     if (Platform::Transform* icon = SkillIcon_.GetOrNull()) icon->SetLocalScale({1, 1, 1});
 }
 
-Platform::Task<> SkillButton::ReminderLoop(Platform::CancellationToken token) {
+Platform::Task<> SkillButton::ReminderLoop(Platform::RestartableDelay delay, Platform::CancellationToken token) {
     const Platform::Ref<Platform::Transform> icon = SkillIcon_;
     const auto& config = Main::Game::Config();
-    const double delay = config ? config->SkillReminderDelay() : 15;
     const auto tween = config ? config->SkillButtonIdleAnimationTween()
                               : Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::Default();
     try {
         while (true) {
-            co_await Platform::Delay(delay, Platform::DelayType::DeltaTime, Platform::Loop::Phase::Update, token);
+            co_await delay.Wait(token);
             if (token.IsCancellationRequested() || !icon.IsAlive()) break;
             co_await MultiPropertyTweenExtensions::TweenMulti(icon, nullptr, tween).AddCancellationToken(token);
         }

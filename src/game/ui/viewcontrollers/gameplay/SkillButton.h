@@ -4,7 +4,8 @@
 // rewarded advertisement, or opens the skill offer or the in-level coin shop. While the skill runs
 // the button is locked and, when it stands alone (compass switched off), slides off the right edge
 // of the screen. After SkillReminderDelay seconds without a press or a collected item its icon
-// plays the idle animation, then again once per delay.
+// plays the idle animation, then again once per delay. A press or collect while the reminder
+// waits only moves the wait's start: it allocates nothing, as every found item comes here.
 //
 // Initialize is called once, by the gameplay screen. The coin-display mode and the coin switch are
 // read then: later remote changes do not reach a running button. Main thread; an idle button does
@@ -31,6 +32,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/task/CancellationTokenSource.h"
+#include "platform/task/RestartableDelay.h"
 #include "platform/task/Task.h"
 #include "platform/ui/Canvas.h"
 #include "platform/vendors/uiparticles/UIParticle.h"
@@ -111,9 +113,11 @@ private:
     void ComputeSlidePositions();
     void StartReminderTimer();
     void StopReminderTimer();
+    // Follows the found items of the active session (none without one), letting go of another.
+    void FollowActiveSession();
     void OnItemCollected(int collectCount);
     void ResetIconScale();
-    Platform::Task<> ReminderLoop(Platform::CancellationToken token);
+    Platform::Task<> ReminderLoop(Platform::RestartableDelay delay, Platform::CancellationToken token);
     void OnRunFinished();
 
     StoredState* _persistentSkillState = nullptr;
@@ -123,6 +127,8 @@ private:
     std::optional<Platform::SubscriptionToken> _coinSubscription;
     std::optional<Platform::SubscriptionToken> _runFinishedSubscription;
     std::weak_ptr<InGame::Session::GameSession> _reminderSession;
+    // Compared only, never followed: whether the active session is still the one followed.
+    InGame::Session::GameSession* _reminderSessionAddress = nullptr;
     InGame::Skill::SkillType _skillType = InGame::Skill::SkillType::Hint;
     bool _suppressBadge = false;
     bool _initialized = false;
@@ -133,6 +139,8 @@ private:
     Kivo::Systems::TweenSystem::Tweens::AxisMask _bitmask = Kivo::Systems::TweenSystem::Tweens::AxisMask::X;
     bool _hasSlidePositions = false;
     std::optional<Platform::CancellationTokenSource> _reminderCancellationTokenSource;
+    // The running loop's wait, moved on by every collect and press.
+    std::optional<Platform::RestartableDelay> _reminderDelay;
     std::optional<Platform::CancellationTokenSource> _hideCancellationTokenSource;
     std::optional<Platform::CancellationTokenSource> _bounceCancellationTokenSource;
 };

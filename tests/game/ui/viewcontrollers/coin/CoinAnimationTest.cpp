@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/BareUi.h"
 #include "game/StoredValuesTest.h"
 #include "game/config/AudioLibrary.h"
 #include "game/config/GameConfig.h"
@@ -23,28 +24,21 @@
 #include "game/ui/viewcontrollers/shop/InGameVariantShopViewController.h"
 #include "game/ui/viewcontrollers/shop/ShopViewController.h"
 #include "kivo/core/tools/CompositeRichText.h"
-#include "kivo/core/utilities/engine/RectTransformUtilities.h"
 #include "kivo/systems/audiosystem/AudioPlayer.h"
 #include "kivo/systems/audiosystem/data/SfxAudioClipData.h"
 #include "kivo/systems/audiosystem/session/AudioSession.h"
 #include "kivo/systems/ostrel/helpers/AdResult.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
 #include "kivo/systems/ostrel/interfaces/IOstrelAds.h"
-#include "kivo/systems/uisystem/LoadingTemplates.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
-#include "kivo/systems/uisystem/UIAdminConfig.h"
-#include "kivo/systems/uisystem/ViewControllerContainer.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioTimeline.h"
 #include "platform/scene/FindObjects.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/GraphicRaycaster.h"
 
 namespace GameTests {
 namespace {
@@ -103,11 +97,7 @@ CoinCountView* MakeCounter(Platform::GameObject& parent, const std::string& name
 
 template <typename TScreen>
 ViewControllerTemplate ScreenWithCounter(const std::string& name) {
-    return ViewControllerTemplate::Make<TScreen>(name, [name](Platform::GameObject& root, TScreen&) {
-        Kivo::Core::Utilities::Engine::RectTransformUtilities::Stretch(*static_cast<Platform::RectTransform*>(root.GetTransform()));
-        root.AddComponent<Platform::UI::Canvas>();
-        root.AddComponent<Platform::UI::GraphicRaycaster>();
-        root.AddComponent<Platform::UI::CanvasGroup>();
+    return GameTests::BareScreen<TScreen>(name, [name](Platform::GameObject& root, TScreen&) {
         CoinCountView* counter = MakeCounter(root, name + "Counter", {0, 800});
         counter->Initialize();
     });
@@ -139,21 +129,13 @@ protected:
         ads = std::make_shared<ScriptedAds>();
         Game::SetOstrelAds(ads);
 
-        namespace UISystem = Kivo::Systems::UISystem;
-        UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
-        auto uiConfig = std::make_shared<UISystem::UIAdminConfig>();
-        uiConfig->LoadingTemplate = Platform::PrefabLibrary::Find(UISystem::LoadingTemplates::LoadingViewName);
-        auto mainCanvas = std::make_shared<const Platform::Prefab>(
-            "MainCanvas", [](Platform::GameObject& root) { root.AddComponent<Platform::UI::Canvas>(); },
-            Platform::Prefab::Root::UI);
-        UIAdmin::Initialize(uiConfig,
-                            std::make_shared<UISystem::ViewControllerContainer>(std::vector{
-                                ScreenWithCounter<Shop::ShopViewController>("Shop"),
-                                // Before the variant, which is an in-level shop too.
-                                ScreenWithCounter<Shop::InGameShopViewController>("InGameShop"),
-                                ScreenWithCounter<Shop::InGameVariantShopViewController>("InGameVariantShop"),
-                                ScreenWithCounter<SkillOffer>("SkillOffer")}),
-                            mainCanvas, nullptr);
+        GameTests::StartBareUi({
+            ScreenWithCounter<Shop::ShopViewController>("Shop"),
+            // Before the variant, which is an in-level shop too.
+            ScreenWithCounter<Shop::InGameShopViewController>("InGameShop"),
+            ScreenWithCounter<Shop::InGameVariantShopViewController>("InGameVariantShop"),
+            ScreenWithCounter<SkillOffer>("SkillOffer"),
+        });
         counter = MakeCounter(*UIAdmin::Canvas()->GetGameObject(), "Counter", {0, 600});
         counter->Initialize();
         startPoint = Platform::GameObject::CreateUI("Start")->GetTransform();

@@ -413,6 +413,21 @@ TEST_F(SkillButtonTest, AnIdleButtonAllocatesNothingPerFrame) {
     EXPECT_EQ(fewest, 0);
 }
 
+// Every found item restarts both reminders: while they wait, that allocates nothing.
+TEST_F(SkillButtonTest, CollectsWhileTheRemindersWaitAllocateNothing) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "counts in the sanitized build only";
+    Apply({.count = 2});
+    SkillButton* hint = MakeInitializedButton(SkillType::Hint, Effect(SkillType::Hint));
+    SkillButton* compass = MakeInitializedButton(SkillType::Compass, Effect(SkillType::Compass, 10));
+    RunFrames(5);
+    session->OnItemCollected.Invoke(1);
+    Testing::AllocationCounter::Start();
+    for (int count = 2; count <= 50; ++count) session->OnItemCollected.Invoke(count);
+    EXPECT_EQ(Testing::AllocationCounter::Stop(), 0);
+    Destroy(hint);
+    Destroy(compass);
+}
+
 TEST_F(SkillButtonTest, TheControllerShowsUnlockedButtonsAndLocksBothWhileOneRuns) {
     Apply({.count = 2});
     SkillStateExtensions::SetCount(Data().CompassState, 2);
@@ -501,6 +516,12 @@ TEST_F(SkillButtonTest, TheIconRemindsAfterTheDelayWithoutACollectOrPress) {
     button->SimpleButton_->Press();
     EXPECT_EQ(button->SkillIcon()->LocalScale().x, 1) << "a press puts the icon back at once";
     effect->Finish();
+    EXPECT_FALSE(movesWithin(14.5));
+    ASSERT_TRUE(movesWithin(1.5));
+    session->OnItemCollected.Invoke(2);
+    EXPECT_EQ(button->SkillIcon()->LocalScale().x, 1) << "a collect during the animation puts the icon back at once";
+    EXPECT_FALSE(movesWithin(14.5)) << "and the wait starts again";
+    EXPECT_TRUE(movesWithin(1.5));
 }
 
 TEST_F(SkillButtonTest, TheBounceMovesTheButtonAndStartsAgainOnEachCall) {
