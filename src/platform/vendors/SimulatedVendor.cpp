@@ -3,11 +3,15 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+
+#include <exception>
+#include <memory>
 #include <vector>
 
 #include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
 #include "platform/io/JsonLines.h"
+#include "platform/loop/PhaseQueue.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Exceptions.h"
 #include "platform/vendors/VendorRole.h"
@@ -62,25 +66,56 @@ void SimulatedVendor::WriteLine(const std::string& line) {
     Debug::LogError(fmt::format("The {0} vendor cannot write its call log {1}.", _role, path.string()));
 }
 
-void SimulatedVendor::Answer(std::function<void()> answer) {
+namespace {
+// The running engine, from any thread, and the first frame whose Update may answer: off the main
+// thread the frame count is not ours to read, and the next run of Update serves.
+Engine& AnsweringEngine(int& earliestFrame) {
     Engine* engine = Engine::TryInstance();
     if (!engine) throw InvalidOperationException("A vendor answers on the main thread of a running engine.");
-    // Off the main thread the frame count is not ours to read: the next run of Update serves.
-    const int earliestFrame = engine->IsMainThread() ? Time::FrameCount() + 1 : 0;
-    engine->Continuations().Schedule(Loop::Phase::Update, std::move(answer), earliestFrame);
+    earliestFrame = engine->IsMainThread() ? Time::FrameCount() + 1 : 0;
+    return *engine;
+}
+
+// An answer that waits in the Update queue, polled each frame, until the realtime has come; it
+// owns itself while queued, so the frames of the wait allocate nothing.
+class RealtimeAnswer final : public PhaseQueue::Waiter {
+public:
+    RealtimeAnswer(double due, std::function<void()> answer) : _due(due), _answer(std::move(answer)) {}
+
+    bool Poll() override {
+        if (Time::RealtimeSinceStartup() < _due) return false;
+        std::unique_ptr<RealtimeAnswer> self(this);
+        try {
+            _answer();
+        } catch (...) {
+            // As a failing answer queued on its own: reported, and the frame goes on.
+            try {
+                Debug::LogException(std::current_exception());
+            } catch (...) {
+            }
+        }
+        return true;
+    }
+    void Abandon() noexcept override { delete this; }
+
+private:
+    double _due;
+    std::function<void()> _answer;
+};
+}  // namespace
+
+void SimulatedVendor::Answer(std::function<void()> answer) {
+    int earliestFrame = 0;
+    Engine& engine = AnsweringEngine(earliestFrame);
+    engine.Continuations().Schedule(Loop::Phase::Update, std::move(answer), earliestFrame);
 }
 
 void SimulatedVendor::AnswerAfterRealtime(double seconds, std::function<void()> answer) {
-    // Asks again in each frame's Update until the time has come.
-    struct Wait {
-        double due;
-        std::function<void()> answer;
-        void operator()() {
-            if (Time::RealtimeSinceStartup() < due) Answer(std::move(*this));
-            else answer();
-        }
-    };
-    Answer(Wait{Time::RealtimeSinceStartup() + seconds, std::move(answer)});
+    int earliestFrame = 0;
+    Engine& engine = AnsweringEngine(earliestFrame);
+    auto wait = std::make_unique<RealtimeAnswer>(Time::RealtimeSinceStartup() + seconds, std::move(answer));
+    engine.Continuations().Schedule(Loop::Phase::Update, *wait, earliestFrame);
+    wait.release();  // the queue's now: it goes when it has answered or is abandoned
 }
 
 }  // namespace Platform::Vendors

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/app/Debug.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Exceptions.h"
+#include "platform/vendors/SimulatedVendor.h"
 #include "platform/vendors/VendorRole.h"
 #include "platform/vendors/VendorSettings.h"
 #include "platform/vendors/analytics/AnalyticsVendor.h"
@@ -59,6 +61,12 @@ protected:
     }
 
     std::vector<std::string> errors;
+
+    // The answers every vendor gives through its base.
+    struct Answers : Platform::Vendors::SimulatedVendor {
+        using SimulatedVendor::Answer;
+        using SimulatedVendor::AnswerAfterRealtime;
+    };
 
 private:
     Platform::SubscriptionToken _token;
@@ -115,6 +123,50 @@ TEST_F(SimulatedVendorTest, TheReadinessCheckAnswersOnTheMainThreadInTheNextFram
     }).join();
     RunFrames(1);
     EXPECT_TRUE(onMain);
+}
+
+TEST_F(SimulatedVendorTest, ARealtimeAnswerComesAtTheFirstUpdateOnceItsTimeHasPassed) {
+    RunFrames(2);
+    int answeredIn = 0;
+    Answers::AnswerAfterRealtime(0.09, [&] { answeredIn = Platform::Time::FrameCount(); });
+    // Frame 8's clock (8/60 s) is the first past 2/60 + 0.09 s.
+    RunFrames(5);
+    EXPECT_EQ(answeredIn, 0);
+    RunFrames(1);
+    EXPECT_EQ(answeredIn, 8);
+    RunFrames(3);
+    EXPECT_EQ(answeredIn, 8) << "answered once";
+
+    // No wait: still not before the next frame.
+    Answers::AnswerAfterRealtime(0, [&] { answeredIn = Platform::Time::FrameCount(); });
+    EXPECT_EQ(answeredIn, 8);
+    RunFrames(1);
+    EXPECT_EQ(answeredIn, 12);
+}
+
+TEST_F(SimulatedVendorTest, AFailingRealtimeAnswerIsReportedAndTheFrameGoesOn) {
+    std::vector<std::string> exceptions;
+    const auto token = Platform::Application::LogMessageReceivedThreaded.Add(
+        [&](std::string_view text, std::string_view, Platform::LogType type) {
+            if (type == Platform::LogType::Exception) exceptions.emplace_back(text);
+        });
+    Answers::AnswerAfterRealtime(0, [] { throw std::runtime_error("answer broke"); });
+    bool later = false;
+    Answers::Answer([&] { later = true; });
+    RunFrames(1);
+    Platform::Application::LogMessageReceivedThreaded.Remove(token);
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_NE(exceptions[0].find("answer broke"), std::string::npos) << exceptions[0];
+    EXPECT_TRUE(later) << "the answer queued after it ran in the same frame";
+}
+
+TEST_F(SimulatedVendorTest, ARealtimeAnswerStillWaitingGoesWithItsEngineUnanswered) {
+    bool answered = false;
+    Answers::AnswerAfterRealtime(10, [&] { answered = true; });
+    RunFrames(1);
+    RestartEngine();
+    RunFrames(1000);
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(SimulatedVendorTest, AnAvailableVendorRecordsEachCallAsOneLine) {

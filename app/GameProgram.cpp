@@ -1,0 +1,83 @@
+#include "GameProgram.h"
+
+#include <thread>
+
+#include "GameScene.h"
+#include "SdkStartup.h"
+#include "UiDemo.h"
+#include "game/assetbundles/cdn/CdnProvider.h"
+#include "game/main/Game.h"
+#include "kivo/KivoEntryPoints.h"
+#include "platform/app/DeviceScript.h"
+#include "platform/app/ProjectSettings.h"
+#include "platform/net/WebRequestService.h"
+#include "platform/task/ThreadPool.h"
+#include "platform/window/GameWindow.h"
+#include "sdk/OstrelEntryPoints.h"
+
+namespace Spyglade {
+
+namespace {
+Platform::EngineOptions EngineOptionsOf(const CommandLine& options) {
+    Platform::EngineOptions engineOptions;
+    engineOptions.persistentDataPath = options.dataDir;
+    engineOptions.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
+    engineOptions.developmentBuild = options.development;
+    if (!options.region.empty()) engineOptions.device.region = options.region;
+    return engineOptions;
+}
+}  // namespace
+
+GameProgram::GameProgram(const CommandLine& options) : _engine(EngineOptionsOf(options)), _delta(1.0 / options.fps) {
+    ZuvodoRazidav::AssetBundles::Cdn::CdnProvider::SetBuiltInBaseUrl(options.contentUrl);
+    Platform::ProjectSettings::ApplyShipped();
+    Kivo::RegisterEntryPoints();
+    Velmo::Ostrel::RegisterEntryPoints();
+    // The game starts itself after the first scene, the SDK's start-up with it; the UI demo, a
+    // developer's look, instead.
+    if (options.uiDemo) {
+        _engine.Start();
+        SdkStartup::Start();
+        UiDemo::Start();
+    } else {
+        ZuvodoRazidav::Main::Game::RegisterEntryPoints();
+        GameScene::Build();
+        _engine.Start();
+    }
+}
+
+void GameProgram::WaitForBackgroundWork() { Platform::ThreadPool::Shared().WaitIdle(30.0); }
+
+int GameProgram::Run(Platform::DeviceScript& script, int frameCount, Platform::GameWindow* window,
+                     const FrameObserver& observer) {
+    int framesRun = 0;
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (framesRun < frameCount) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        if (window && !window->PumpEvents()) break;
+        if (!script.ApplyDue(_engine, _engine.Clock().Now())) break;
+        _engine.RunFrame(_delta);
+        ++framesRun;
+        if (window) window->Present();
+        if (observer) observer(std::chrono::steady_clock::now() - frameStart);
+        // Headless frames outrun the clock, but the network keeps wall time: while a web request is
+        // in flight they go at their real pace, as on a device.
+        if (window || _engine.WebRequests().HttpRequestsInFlight() > 0)
+            WaitForNextFrame(nextFrame);
+        else
+            nextFrame = std::chrono::steady_clock::now();
+    }
+    return framesRun;
+}
+
+// A run that fell behind does not rush to catch up.
+void GameProgram::WaitForNextFrame(std::chrono::steady_clock::time_point& next) const {
+    next += std::chrono::duration_cast<Duration>(std::chrono::duration<double>(_delta));
+    const auto now = std::chrono::steady_clock::now();
+    if (next > now)
+        std::this_thread::sleep_until(next);
+    else
+        next = now;
+}
+
+}  // namespace Spyglade
