@@ -10,7 +10,9 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/scene/FindObjects.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -122,14 +124,6 @@ void ParseVendor(std::istringstream& words, DeviceScript::Entry& entry, const st
     }
     if (!role->HasOutcome(entry.vendorOutcome))
         Fail(source, line, "\"" + entry.vendorOutcome + "\" is not an outcome of the " + entry.vendorRole + " vendor");
-}
-
-
-// The first active object of that name, in FindObjectsOfType's order.
-const Transform* FindActiveObject(const std::string& name) {
-    for (const Transform* transform : FindObjectsOfType<Transform>())
-        if (transform->GetGameObject()->Name() == name) return transform;
-    return nullptr;
 }
 
 Vector2 ScreenCentreOf(const Transform& target) {
@@ -249,6 +243,17 @@ void DeviceScript::Tap(Vector2 point) const {
         _tap(point);
     else
         InputInjection::ScheduleTap(point);
+}
+
+const Transform* DeviceScript::FindActiveObject(const std::string& name) const {
+    _transforms.clear();
+    for (Scene* scene : SceneManager::Current().LoadedScenes()) {
+        scene->GetRootGameObjects(_roots);
+        for (GameObject* root : _roots) root->GetComponentsInChildren(false, _transforms);
+    }
+    for (const Transform* transform : _transforms)
+        if (transform->GetGameObject()->Name() == name) return transform;
+    return nullptr;
 }
 
 bool DeviceScript::WaitIsOver(const Entry& entry, double now) {

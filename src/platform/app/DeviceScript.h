@@ -44,6 +44,8 @@
 namespace Platform {
 
 class Engine;
+class GameObject;
+class Transform;
 
 // A line that cannot be read: the message names the file and the line.
 class DeviceScriptError : public std::runtime_error {
@@ -106,12 +108,17 @@ private:
     // Whether the wait of the line is over (its object is there), moving the later lines on by the
     // time it took; throws once its time-out has passed.
     bool WaitIsOver(const Entry& entry, double now);
+    // The first active object of that name, searched as FindObjectsOfType searches; a wait
+    // searches every frame, so the search keeps its lists.
+    const Transform* FindActiveObject(const std::string& name) const;
 
     std::string _sourceName;
     std::vector<Entry> _entries;
     std::size_t _next = 0;
     std::function<void(Vector2)> _tap;
     double _delay = 0;
+    mutable std::vector<GameObject*> _roots;
+    mutable std::vector<Transform*> _transforms;
 };
 
 }  // namespace Platform

@@ -12,9 +12,14 @@ Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::RootGameObjects() const {
     std::vector<GameObject*> roots;
+    GetRootGameObjects(roots);
+    return roots;
+}
+
+void Scene::GetRootGameObjects(std::vector<GameObject*>& roots) const {
+    roots.clear();
     for (const auto& object : _objects)
         if (object->GetTransform()->Parent() == nullptr && object->IsAlive()) roots.push_back(object.get());
-    return roots;
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {

@@ -21,6 +21,9 @@ public:
     // for the scene of objects kept across scene loads, which is in no build.
     int BuildIndex() const { return _buildIndex; }
     std::vector<GameObject*> RootGameObjects() const;
+    // The same into roots (cleared first), whose room is kept: a search made every frame
+    // allocates nothing once it has grown.
+    void GetRootGameObjects(std::vector<GameObject*>& roots) const;
     int ObjectCount() const { return static_cast<int>(_objects.size()); }
 
 private:

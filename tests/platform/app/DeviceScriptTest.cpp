@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/CanvasTestSupport.h"
 #include "platform/vendors/VendorSettings.h"
+#include "support/AllocationCounter.h"
 #include "support/PlatformTest.h"
 #include "support/VectorAssertions.h"
 
@@ -277,6 +278,17 @@ TEST_F(DeviceScriptTest, AWaitHoldsTheLinesAfterItUntilItsObjectIsActive) {
     there.ApplyDue(Engine(), 1);
     EXPECT_TRUE(Engine().IsFocused());
     EXPECT_DOUBLE_EQ(there.Delay(), 0);
+}
+
+TEST_F(DeviceScriptTest, AWaitingFrameAllocatesNothingOnceItsSearchHasGrown) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
+    Platform::GameObject* root = Platform::GameObject::Create("Root");
+    for (int i = 0; i < 20; ++i) Platform::GameObject::Create("Child")->GetTransform()->SetParent(root->GetTransform());
+    DeviceScript script = DeviceScript::Parse("at 0 waitfor Late 100\n", "s");
+    script.ApplyDue(Engine(), 1);
+    ASSERT_TRUE(Testing::AllocationCounter::Start());
+    for (int frame = 2; frame < 12; ++frame) script.ApplyDue(Engine(), frame);
+    EXPECT_EQ(Testing::AllocationCounter::Stop(), 0);
 }
 
 TEST_F(DeviceScriptTest, AWaitPastItsTimeOutNamesTheFileTheLineAndTheObject) {
