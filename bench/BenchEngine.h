@@ -4,33 +4,24 @@
 // program's folder, where it may put files of its own.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "TemporaryFolder.h"
 #include "platform/app/Engine.h"
 
 class BenchEngine {
 public:
     using Configure = std::function<void(Platform::EngineOptions&, const std::filesystem::path& folder)>;
 
-    explicit BenchEngine(const std::string& name, const Configure& configure = {}) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        _folder = pattern;
+    explicit BenchEngine(const std::string& name, const Configure& configure = {}) : _folder(name) {
         Platform::EngineOptions options;
-        options.persistentDataPath = _folder / "data";
-        if (configure) configure(options, _folder);
+        options.persistentDataPath = _folder.Path() / "data";
+        if (configure) configure(options, _folder.Path());
         _engine = std::make_unique<Platform::Engine>(options);
-    }
-    ~BenchEngine() {
-        _engine.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
     BenchEngine(const BenchEngine&) = delete;
     BenchEngine& operator=(const BenchEngine&) = delete;
@@ -47,6 +38,7 @@ public:
     }
 
 private:
-    std::filesystem::path _folder;
+    // Declared first: the engine goes before its folder.
+    TemporaryFolder _folder;
     std::unique_ptr<Platform::Engine> _engine;
 };

@@ -15,7 +15,6 @@
 // The game logs to stderr as the program does: run it with 2>/dev/null for the figures alone.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +29,7 @@
 #include "CommandLine.h"
 #include "GameProgram.h"
 #include "RatioReporter.h"
+#include "TemporaryFolder.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/loop/EntryPoints.h"
 #include "platform/loop/Time.h"
@@ -104,26 +104,6 @@ private:
     int _allocatingFrames = 0;
 };
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "first-session-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        _path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -133,7 +113,7 @@ int sessionFrames = 0;
 // Timed as the program times its run: from making the engine until the background work is done,
 // without the engine's teardown.
 void BM_FirstSession(benchmark::State& state) {
-    TemporaryFolder folder;
+    TemporaryFolder folder("first-session-bench");
     Platform::DeviceScript script = SessionScript();
     Spyglade::CommandLine options = Spyglade::CommandLine::Parse({"--data-dir", (folder.Path() / "data").string()});
     options.fps = Fps;

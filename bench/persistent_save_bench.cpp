@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 
 #include "BenchEngine.h"
 #include "RatioReporter.h"
+#include "TemporaryFolder.h"
 #include "kivo/KivoEntryPoints.h"
 #include "kivo/core/tools/persistentdata/Persistent.h"
 #include "kivo/core/tools/persistentdata/containers/SaveFiles.h"
@@ -29,19 +30,6 @@ using Containers::SaveFiles;
 
 constexpr int ValueCount = 40;
 const std::string Text(2048, 'x');
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "spyglade-bench-XXXXXX").string();
-        _path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 struct EngineWithValues {
     BenchEngine bench{"spyglade-bench"};
@@ -93,7 +81,7 @@ void BM_SavePassHandOff(benchmark::State& state) {
 BENCHMARK(BM_SavePassHandOff)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 struct Files {
-    TempFolder folder;
+    TemporaryFolder folder{"spyglade-bench"};
     std::vector<std::string> paths;
     Files() {
         std::filesystem::create_directories(folder.Path() / "kivo_save");
