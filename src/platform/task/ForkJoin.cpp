@@ -42,7 +42,7 @@ void ForkJoin::Execute(Job& job, std::size_t threads) {
         std::unique_lock lock(_mutex);
         // No helper joins from now on; those inside finish the pieces they claimed.
         _job = nullptr;
-        _finished.wait(lock, [this] { return _inside == 0; });
+        _finished.wait(lock, [&job] { return job.inside == 0; });
     }
     if (job.failure) std::rethrow_exception(job.failure);
 }
@@ -68,11 +68,12 @@ void ForkJoin::HelperLoop() {
         if (_stopping) return;
         Job& job = *_job;
         --job.seats;
-        ++_inside;
+        ++job.inside;
         lock.unlock();
         RunPieces(job);
         lock.lock();
-        if (--_inside == 0) _finished.notify_one();
+        // Several callers may wait, each for its own job.
+        if (--job.inside == 0) _finished.notify_all();
     }
 }
 

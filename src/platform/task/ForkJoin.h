@@ -55,8 +55,11 @@ private:
         std::size_t count = 0;
         // The next piece to claim.
         std::atomic<std::size_t> next{0};
-        // Guarded by the fork-join's mutex: how many more helpers may join, and the first failure.
+        // Guarded by the fork-join's mutex: how many more helpers may join, how many are inside,
+        // and the first failure. Counted per job: a piece on a helper may run a job of its own
+        // once this one has left the fork-join, and that job must not wait for its own caller.
         std::size_t seats = 0;
+        std::size_t inside = 0;
         std::exception_ptr failure;
     };
 
@@ -69,8 +72,6 @@ private:
     std::condition_variable _wake;
     std::condition_variable _finished;
     Job* _job = nullptr;
-    // Helpers inside the current job.
-    std::size_t _inside = 0;
     bool _stopping = false;
     std::vector<std::thread> _helpers;
 };

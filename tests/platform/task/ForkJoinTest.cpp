@@ -89,6 +89,28 @@ TEST(ForkJoinTest, PiecesDoNotWaitBehindBusyHelpersOrTheSharedPool) {
     EXPECT_TRUE(Platform::ThreadPool::Shared().WaitIdle(30));
 }
 
+TEST(ForkJoinTest, AHelpersPieceMayRunAJobAfterTheCallerHasFinishedItsOwn) {
+    // The caller finishes its piece and waits while the helper's piece, later, starts a job of
+    // its own: that job takes the fork-join and must not wait for the helper that runs it.
+    ForkJoin forkJoin(2);
+    const std::thread::id caller = std::this_thread::get_id();
+    for (int round = 0; round < 5; ++round) {
+        std::atomic<int> helperPieces{0};
+        std::atomic<int> nested{0};
+        forkJoin.Run(2, [&](std::size_t) {
+            if (std::this_thread::get_id() == caller) {
+                // Leave the other piece to the helper.
+                while (helperPieces.load() == 0) std::this_thread::yield();
+                return;
+            }
+            ++helperPieces;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            forkJoin.Run(6, [&](std::size_t) { ++nested; });
+        });
+        EXPECT_EQ(nested.load(), 6) << round;
+    }
+}
+
 TEST(ForkJoinTest, ARunAllocatesNothing) {
     if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "counting needs the sanitized build";
     ForkJoin forkJoin(3);
