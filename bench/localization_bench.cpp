@@ -7,20 +7,19 @@
 //     text of its own, as Get does).
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "AllocationCount.h"
 #include "RatioReporter.h"
+#include "TemporaryFolder.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
 #include "kivo/systems/localization/LocalizationData.h"
 #include "platform/app/Engine.h"
@@ -75,29 +74,22 @@ public:
         static Setup setup;
         return setup;
     }
-    ~Setup() {
-        _selected.reset();
-        _engine.reset();
-        std::error_code ignored;
-        fs::remove_all(_folder, ignored);
-    }
 
 private:
     Setup() {
-        std::string pattern = (fs::temp_directory_path() / "localization-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        _folder = pattern;
-        fs::create_directories(_folder / "packaged" / "Localization");
-        std::ofstream(_folder / "packaged" / "Localization" / "en.json", std::ios::binary) << File().json;
+        const fs::path& folder = _folder.Path();
+        fs::create_directories(folder / "packaged" / "Localization");
+        std::ofstream(folder / "packaged" / "Localization" / "en.json", std::ios::binary) << File().json;
         Platform::EngineOptions options;
-        options.persistentDataPath = _folder / "data";
-        options.readOnlyDataPath = _folder / "packaged";
+        options.persistentDataPath = folder / "data";
+        options.readOnlyDataPath = folder / "packaged";
         _engine = std::make_unique<Platform::Engine>(options);
         _selected = std::make_unique<LocalizationAdmin::LanguagePersistent>("selected_language");
         LocalizationAdmin::Initialize(std::make_shared<LocalizationConfig>(), *_selected);
     }
 
-    fs::path _folder;
+    // Declared first, so it goes last.
+    TemporaryFolder _folder{"localization-bench"};
     std::unique_ptr<Platform::Engine> _engine;
     std::unique_ptr<LocalizationAdmin::LanguagePersistent> _selected;
 };

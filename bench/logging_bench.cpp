@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TemporaryFolder.h"
 #include "kivo/core/logging/KivoLogger.h"
 #include "kivo/core/logging/LogFileHandler.h"
 #include "platform/app/Engine.h"
@@ -72,9 +73,8 @@ BENCHMARK(BM_FprintfToFile)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "logging-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return 1;
-    dataFolder = pattern;
+    TemporaryFolder folder("logging-bench");
+    dataFolder = folder.Path();
     int status = 0;
     {
         Platform::EngineOptions options;
@@ -90,7 +90,5 @@ int main(int argc, char** argv) {
         }
         Settle();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
     return status;
 }

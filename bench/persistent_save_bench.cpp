@@ -31,17 +31,19 @@ using Containers::SaveFiles;
 constexpr int ValueCount = 40;
 const std::string Text(2048, 'x');
 
+// One engine and one set of values for the whole program: the log file handler keeps the first
+// engine's data folder for the process's life, and a benchmark runs its function several times.
 struct EngineWithValues {
     BenchEngine bench{"spyglade-bench"};
     std::vector<std::unique_ptr<Persistent<std::string>>> values;
+    // Counts every change, so each one differs from what was saved before.
+    long generation = 0;
 
-    EngineWithValues() {
-        Kivo::RegisterEntryPoints();
-        bench.Engine().Start();
-        for (int i = 0; i < ValueCount; ++i)
-            values.push_back(std::make_unique<Persistent<std::string>>("bench_value_" + std::to_string(i), "",
-                                                                       PersistentStorageMode::Disk));
+    static EngineWithValues& Shared() {
+        static EngineWithValues setup;
+        return setup;
     }
+
     // Lets the writers finish and their saves end on the main thread.
     void Settle() {
         for (int frame = 0; frame < 3; ++frame) {
@@ -49,17 +51,25 @@ struct EngineWithValues {
             bench.Engine().RunFrame(1.0 / 60.0);
         }
     }
+
+private:
+    EngineWithValues() {
+        Kivo::RegisterEntryPoints();
+        bench.Engine().Start();
+        for (int i = 0; i < ValueCount; ++i)
+            values.push_back(std::make_unique<Persistent<std::string>>("bench_value_" + std::to_string(i), "",
+                                                                       PersistentStorageMode::Disk));
+    }
 };
 
 // Times handOff with 40 freshly changed values, letting their saves end between iterations.
 template <typename HandOff>
 void TimeHandOff(benchmark::State& state, HandOff handOff) {
-    EngineWithValues setup;
-    long generation = 0;
+    EngineWithValues& setup = EngineWithValues::Shared();
     for (auto _ : state) {
         state.PauseTiming();
-        ++generation;
-        for (auto& value : setup.values) value->SetValue(Text + std::to_string(generation));
+        ++setup.generation;
+        for (auto& value : setup.values) value->SetValue(Text + std::to_string(setup.generation));
         state.ResumeTiming();
         handOff(setup.bench.Engine());
         state.PauseTiming();

@@ -10,16 +10,15 @@
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "AllocationCount.h"
 #include "RatioReporter.h"
+#include "TemporaryFolder.h"
 #include "kivo/core/tools/StreamingAssetsHelper.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
@@ -42,36 +41,30 @@ public:
         static Setup setup;  // made on the benchmarks' thread, the engine's main thread
         return setup;
     }
-    ~Setup() {
-        _engine.reset();
-        std::error_code ignored;
-        fs::remove_all(_folder, ignored);
-    }
+    ~Setup() { _engine.reset(); }
 
     Platform::Engine& Engine() { return *_engine; }
     Testing::LoopbackHttpServer& Server() { return _server; }
     const fs::path& File() const { return _file; }
     const std::string& PackagedUrl() const { return _packagedUrl; }
-    fs::path Folder() const { return _folder; }
+    const fs::path& Folder() const { return _folder.Path(); }
 
 private:
     Setup() {
-        std::string pattern = (fs::temp_directory_path() / "web-request-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        _folder = pattern;
-        fs::create_directories(_folder / "packaged" / "Localization");
-        _file = _folder / "packaged" / "Localization" / "en.json";
+        const fs::path& folder = _folder.Path();
+        fs::create_directories(folder / "packaged" / "Localization");
+        _file = folder / "packaged" / "Localization" / "en.json";
         std::ofstream(_file, std::ios::binary) << Testing::LoopbackHttpServer::PatternBytes(0, FileBytes);
         Platform::EngineOptions options;
-        options.persistentDataPath = _folder / "data";
-        options.readOnlyDataPath = _folder / "packaged";
+        options.persistentDataPath = folder / "data";
+        options.readOnlyDataPath = folder / "packaged";
         _engine = std::make_unique<Platform::Engine>(options);
         _packagedUrl = Platform::Application::StreamingAssetsPath() + "/Localization/en.json";
         _server.ServeBytes("/64k", FileBytes);
         _server.ServeBytes("/200m", 200u << 20);
     }
 
-    fs::path _folder;
+    TemporaryFolder _folder{"web-request-bench"};
     fs::path _file;
     std::string _packagedUrl;
     std::unique_ptr<Platform::Engine> _engine;
