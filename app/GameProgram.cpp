@@ -11,6 +11,7 @@
 #include "platform/app/DeviceScript.h"
 #include "platform/app/ProjectSettings.h"
 #include "platform/net/WebRequestService.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/task/ThreadPool.h"
 #include "platform/window/GameWindow.h"
 #include "sdk/OstrelEntryPoints.h"
@@ -60,9 +61,11 @@ int GameProgram::Run(Platform::DeviceScript& script, int frameCount, Platform::G
         ++framesRun;
         if (window) window->Present();
         if (observer) observer(std::chrono::steady_clock::now() - frameStart);
-        // Headless frames outrun the clock, but the network keeps wall time: while a web request is
-        // in flight they go at their real pace, as on a device.
-        if (window || _engine.WebRequests().HttpRequestsInFlight() > 0)
+        // Headless frames outrun the clock, but the network and the disk keep wall time: while a
+        // web request is in flight or a screenshot is being written they go at their real pace,
+        // as on a device.
+        if (window || _engine.WebRequests().HttpRequestsInFlight() > 0 ||
+            Platform::ScreenCapture::HasCapturesInProgress())
             WaitForNextFrame(nextFrame);
         else
             nextFrame = std::chrono::steady_clock::now();

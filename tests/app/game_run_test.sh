@@ -461,6 +461,9 @@ SQL
     # Nothing listens at the shipped content address: only the content pipeline may complain.
     errors=$(grep "Error\]" "$log" | grep -v "\[BundleManifestManager\]\|\[BundleDownloader\]" || true)
     [ -z "$errors" ] || fail "errors during the session: $(echo "$errors" | head -3)"
+    # The level's own screenshots are written while the game waits for them, as on a device.
+    grep -q "Screenshot saved: gameplay_screenshots/level01_" "$log" || fail "the level's screenshot was not saved"
+    ! grep -q "Screenshot timed out" "$log" || fail "a level screenshot timed out"
 
     vendors="$data/vendors"
     calls() { grep -o '"call":"[a-z_]*"' "$vendors/$1.jsonl" | cut -d'"' -f4 | tr '\n' ' '; }

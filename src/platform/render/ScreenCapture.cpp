@@ -29,6 +29,9 @@ std::vector<std::filesystem::path>& Pending() {
     return requests;
 }
 
+// Captures handed to the pool whose file is not written yet.
+std::atomic<int> writing{0};
+
 struct Picture {
     std::vector<Color32> pixels;
     int width;
@@ -78,6 +81,10 @@ void ScreenCapture::CaptureScreenshot(const std::string& filename) {
 
 bool ScreenCapture::HasPendingRequests() { return !Pending().empty(); }
 
+bool ScreenCapture::HasCapturesInProgress() {
+    return HasPendingRequests() || writing.load(std::memory_order_acquire) > 0;
+}
+
 void ScreenCapture::ServeRequests(const RenderTarget& frame) {
     auto& pending = Pending();
     if (pending.empty()) return;
@@ -88,8 +95,13 @@ void ScreenCapture::ServeRequests(const RenderTarget& frame) {
     for (int y = 0; y < frame.Height(); ++y)
         copy.pixels.insert(copy.pixels.end(), frame.Row(y), frame.Row(y) + frame.Width());
     auto picture = std::make_shared<const Picture>(std::move(copy));
-    for (std::filesystem::path& path : pending)
-        ThreadPool::Shared().Post([path = std::move(path), picture] { Write(path, *picture); });
+    for (std::filesystem::path& path : pending) {
+        writing.fetch_add(1, std::memory_order_relaxed);
+        ThreadPool::Shared().Post([path = std::move(path), picture] {
+            Write(path, *picture);
+            writing.fetch_sub(1, std::memory_order_release);
+        });
+    }
     pending.clear();
 }
 

@@ -35,6 +35,8 @@ public:
 
     // Renderer side: whether captures wait for a frame, and handing them the drawn one.
     static bool HasPendingRequests();
+    // Whether a capture waits for its frame or is still being encoded and written.
+    static bool HasCapturesInProgress();
     static void ServeRequests(const RenderTarget& frame);
     // Drops the waiting requests (a new engine's start).
     static void Reset();

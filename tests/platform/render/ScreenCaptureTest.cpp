@@ -67,9 +67,11 @@ TEST_F(ScreenCaptureTest, CaptureWritesThePngOfTheFrameOfTheRequestAFrameLater) 
     ScreenCapture::CaptureScreenshot("shots/first.png");
     const fs::path file = DataDir() / "shots" / "first.png";
     EXPECT_FALSE(fs::exists(file)) << "nothing is written before the frame is drawn";
+    EXPECT_TRUE(ScreenCapture::HasCapturesInProgress());
     RunFrames(1);
     WaitForThreadPool();
     ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(ScreenCapture::HasCapturesInProgress());
 
     Platform::Texture2D picture(2, 2);
     ASSERT_TRUE(Platform::ImageConversion::LoadImage(picture, ReadFile(file)));
@@ -112,6 +114,7 @@ TEST_F(ScreenCaptureTest, AFailedWriteLeavesNoFileAndIsLogged) {
         RunFrames(1);
         WaitForThreadPool();
         EXPECT_FALSE(fs::exists(DataDir() / c.path)) << c.name;
+        EXPECT_FALSE(ScreenCapture::HasCapturesInProgress()) << c.name;
         ASSERT_EQ(Errors().size(), 1u) << c.name;
         EXPECT_NE(Errors()[0].find(c.path), std::string::npos) << c.name << ": " << Errors()[0];
     }

@@ -91,7 +91,7 @@ Platform::Task<> GameplayScreenshotCapture::Capture(std::string levelName) {
                                      DateTime::UtcNow().ToString(TimestampFormat) + std::string(PngExtension);
         const std::filesystem::path fullPath = std::filesystem::path(DirectoryPath()) / fileName;
         RequireInsideFolder(DirectoryPath(), fullPath);
-        const std::string relativePath = std::string(DirectoryName) + "/" + fileName;
+        const std::string relativePath = fmt::format("{0}/{1}", DirectoryName, fileName);
         Logger().Info("Capturing gameplay screenshot: " + relativePath);
         Platform::ScreenCapture::CaptureScreenshot(relativePath);
 
