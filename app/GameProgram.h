@@ -4,8 +4,8 @@
 // demo), started; then frames as the program runs them. Each frame applies the device script's
 // due events and runs the engine's frame, advancing its manual clock by 1/fps. Headless frames go
 // as fast as the machine allows, but at fps frames a second of wall time while a web request is in
-// flight (the network keeps wall time, as on a device); in a window each frame is shown, at fps
-// frames a second of wall time.
+// flight or a screenshot is being written (the network and the disk keep wall time, as on a
+// device); in a window each frame is shown, at fps frames a second of wall time.
 
 #include <chrono>
 #include <functional>

@@ -10,9 +10,8 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/FindObjects.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -246,11 +245,7 @@ void DeviceScript::Tap(Vector2 point) const {
 }
 
 const Transform* DeviceScript::FindActiveObject(const std::string& name) const {
-    _transforms.clear();
-    for (Scene* scene : SceneManager::Current().LoadedScenes()) {
-        scene->GetRootGameObjects(_roots);
-        for (GameObject* root : _roots) root->GetComponentsInChildren(false, _transforms);
-    }
+    FindObjectsOfType(_transforms, _roots);
     for (const Transform* transform : _transforms)
         if (transform->GetGameObject()->Name() == name) return transform;
     return nullptr;

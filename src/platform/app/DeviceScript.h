@@ -108,8 +108,8 @@ private:
     // Whether the wait of the line is over (its object is there), moving the later lines on by the
     // time it took; throws once its time-out has passed.
     bool WaitIsOver(const Entry& entry, double now);
-    // The first active object of that name, searched as FindObjectsOfType searches; a wait
-    // searches every frame, so the search keeps its lists.
+    // The first active object of that name, in FindObjectsOfType's order; a wait searches every
+    // frame, so the search keeps its lists.
     const Transform* FindActiveObject(const std::string& name) const;
 
     std::string _sourceName;

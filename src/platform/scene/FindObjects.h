@@ -12,11 +12,23 @@ namespace Platform {
 
 // Every live T of the loaded scenes: the active scene's first, each scene's root objects in the
 // order they were made, each tree searched as GameObject::GetComponentsInChildren searches it.
+// Into found (cleared first), with roots as the search's own list: both keep their room, so a
+// search made every frame allocates nothing once they have grown.
+template <typename T>
+void FindObjectsOfType(std::vector<T*>& found, std::vector<GameObject*>& roots, bool includeInactive = false) {
+    found.clear();
+    for (Scene* scene : SceneManager::Current().LoadedScenes()) {
+        scene->GetRootGameObjects(roots);
+        for (GameObject* root : roots) root->GetComponentsInChildren(includeInactive, found);
+    }
+}
+
+// The same, in a new list.
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
-    for (Scene* scene : SceneManager::Current().LoadedScenes())
-        for (GameObject* root : scene->RootGameObjects()) root->GetComponentsInChildren(includeInactive, found);
+    std::vector<GameObject*> roots;
+    FindObjectsOfType(found, roots, includeInactive);
     return found;
 }
 
