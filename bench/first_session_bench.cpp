@@ -1,9 +1,11 @@
 // The first session as the spyglade program plays it headless (GameProgram.h, a fresh data folder,
 // the session's device script from tools/session_script: start-up and consent, level 1 to its
-// success, the coins home, focus off and quit; 40 to 60 s of game time at 60 frames a second, as
-// long as its waits for the level read and the screens take), against the same number of frames
-// of an engine with an empty scene. Each runs once: the session is a first run only on an empty
-// data folder.
+// success, the interstitial, the coins home, focus off and quit; 40 to 100 s of game time at 60
+// frames a second, as long as its waits for the level read and the screens take), offline as the
+// shipped endpoints leave it and against the generated content served on loopback (as scripts/play
+// runs it: the manifest fetched, levels 4 to 6 downloaded and checked), each against the same
+// number of frames of an engine with an empty scene. Each runs once: the session is a first run
+// only on an empty data folder.
 //
 // Reported per run: the wall time (the ratio's figure; the goal is the whole session under 10 s),
 // the frames and game seconds run, the mean, 99th-percentile and slowest frame times (mean_ms,
@@ -30,6 +32,7 @@
 #include "GameProgram.h"
 #include "RatioReporter.h"
 #include "TemporaryFolder.h"
+#include "content_server/LoopbackHttpServer.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/loop/EntryPoints.h"
 #include "platform/loop/Time.h"
@@ -109,13 +112,16 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 int sessionFrames = 0;
+int servedSessionFrames = 0;
 
 // Timed as the program times its run: from making the engine until the background work is done,
-// without the engine's teardown.
-void BM_FirstSession(benchmark::State& state) {
+// without the engine's teardown. The program's arguments after its data folder: extra.
+void RunFirstSession(benchmark::State& state, int& framesRun, const std::vector<std::string>& extra) {
     TemporaryFolder folder("first-session-bench");
     Platform::DeviceScript script = SessionScript();
-    Spyglade::CommandLine options = Spyglade::CommandLine::Parse({"--data-dir", (folder.Path() / "data").string()});
+    std::vector<std::string> arguments{"--data-dir", (folder.Path() / "data").string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    Spyglade::CommandLine options = Spyglade::CommandLine::Parse(arguments);
     options.fps = Fps;
     // The script ends the run (later than written when its waits hold it); the frame limit only
     // bounds a session that does not end.
@@ -125,17 +131,33 @@ void BM_FirstSession(benchmark::State& state) {
         const long before = CountingNew::Count();
         const auto start = std::chrono::steady_clock::now();
         Spyglade::GameProgram program(options);
-        sessionFrames = program.Run(script, limit, nullptr, [&log](auto time) { log.Add(time); });
+        framesRun = program.Run(script, limit, nullptr, [&log](auto time) { log.Add(time); });
         program.WaitForBackgroundWork();
         state.SetIterationTime(SecondsSince(start));
         state.counters["game_s"] = Platform::Time::CurrentTime();
         log.Report(state, CountingNew::Count() - before);
     }
 }
+
+void BM_FirstSession(benchmark::State& state) { RunFirstSession(state, sessionFrames, {}); }
 BENCHMARK(BM_FirstSession)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Against the content server's tree on loopback; the downloads it served are reported
+// (bundles_served: the level bundles and patches answered 200).
+void BM_FirstSessionServed(benchmark::State& state) {
+    Testing::LoopbackHttpServer server;
+    server.ServeFolder(SPYGLADE_CONTENT_DIR "/server");
+    RunFirstSession(state, servedSessionFrames, {"--content-url", server.Url("")});
+    int bundles = 0;
+    for (const auto& answer : server.Answers())
+        if (answer.status == 200 && answer.path.ends_with(".bundle")) ++bundles;
+    state.counters["bundles_served"] = bundles;
+    if (bundles == 0) state.SkipWithError("the session downloaded nothing from the content server");
+}
+BENCHMARK(BM_FirstSessionServed)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 // The same frames of an engine with an empty scene, timed from making the engine.
-void BM_EmptyEngine(benchmark::State& state) {
+void RunEmptyEngine(benchmark::State& state, int sessionFrames) {
     // The session's frames; on its own, the frames the script's times ask for.
     const int frames = sessionFrames > 0 ? sessionFrames : FramesUntilQuit(SessionScript());
     // The game's load-time entry points stay registered after its run: this engine starts bare.
@@ -155,8 +177,14 @@ void BM_EmptyEngine(benchmark::State& state) {
         log.Report(state, CountingNew::Count() - before);
     }
 }
+void BM_EmptyEngine(benchmark::State& state) { RunEmptyEngine(state, sessionFrames); }
 BENCHMARK(BM_EmptyEngine)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+void BM_EmptyEngineServedFrames(benchmark::State& state) { RunEmptyEngine(state, servedSessionFrames); }
+BENCHMARK(BM_EmptyEngineServedFrames)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
-int main(int argc, char** argv) { return RatioReporter::Main(argc, argv, {{"BM_FirstSession", "BM_EmptyEngine"}}); }
+int main(int argc, char** argv) {
+    return RatioReporter::Main(argc, argv,
+                               {{"BM_FirstSession", "BM_EmptyEngine"}, {"BM_FirstSessionServed", "BM_EmptyEngineServedFrames"}});
+}
