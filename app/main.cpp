@@ -1,6 +1,7 @@
 // The spyglade program: runs the game (GameProgram.h) headless or in the window (--window) for the
 // command line's frames as its device script plays it; the closing line gives the frames run, the
-// game and wall seconds and, in the window, the window frames' mean and slowest times.
+// game and wall seconds and, in the window, the window frames' mean and slowest times. The
+// terminal gets the console's warnings and above (every line with --verbose).
 
 #include <algorithm>
 #include <chrono>

@@ -5,7 +5,8 @@
 // shipped endpoints leave it and against the generated content served on loopback (as scripts/play
 // runs it: the manifest fetched, levels 4 to 6 downloaded and checked), each against the same
 // number of frames of an engine with an empty scene. Each runs once: the session is a first run
-// only on an empty data folder.
+// only on an empty data folder. The game starts once per process: each session has its own
+// (RunEachSessionApart), unless a --benchmark_filter picks the cases.
 //
 // Reported per run: the wall time (the ratio's figure; the goal is the whole session under 10 s),
 // the frames and game seconds run, the mean, 99th-percentile and slowest frame times (mean_ms,
@@ -18,13 +19,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BenchEngine.h"
@@ -182,9 +189,36 @@ BENCHMARK(BM_EmptyEngine)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManu
 void BM_EmptyEngineServedFrames(benchmark::State& state) { RunEmptyEngine(state, servedSessionFrames); }
 BENCHMARK(BM_EmptyEngineServedFrames)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The game's services are made once per process (a second start-up is refused), so each session
+// runs in a process of its own: without a filter of its own the program runs itself once per
+// session, filtered to that session and its baseline, one report after the other.
+int RunEachSessionApart(int argc, char** argv) {
+    const char* filters[] = {"--benchmark_filter=^(BM_FirstSession|BM_EmptyEngine)/",
+                             "--benchmark_filter=^(BM_FirstSessionServed|BM_EmptyEngineServedFrames)/"};
+    int worst = 0;
+    for (const char* filter : filters) {
+        std::vector<char*> arguments(argv, argv + argc);
+        arguments.push_back(const_cast<char*>(filter));
+        arguments.push_back(nullptr);
+        std::fflush(stdout);
+        pid_t child = 0;
+        if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) != 0) {
+            std::perror("first_session_bench: cannot run a session's process");
+            return 1;
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) worst = 1;
+    }
+    return worst;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::Main(argc, argv,
-                               {{"BM_FirstSession", "BM_EmptyEngine"}, {"BM_FirstSessionServed", "BM_EmptyEngineServedFrames"}});
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("--benchmark_filter")) {
+            return RatioReporter::Main(
+                argc, argv, {{"BM_FirstSession", "BM_EmptyEngine"}, {"BM_FirstSessionServed", "BM_EmptyEngineServedFrames"}});
+        }
+    return RunEachSessionApart(argc, argv);
 }

@@ -214,17 +214,26 @@ SCRIPT
     [ ! -e "$work/data/bundles_v2/level01_v1" ] || fail "an embedded level was downloaded"
     ;;
   plain_run_shows_the_splash_the_bar_and_the_menu)
+    probe=$3
     # The play button sits in the middle of the home tab, 250 units below the centre.
     # The menu is held while it hands over to the meta events (0.3 s, and 1.2 s more after a launch).
     # Level 1 is read on a worker thread while the headless clock runs ahead of real time: the
     # level's picture is taken well after, with room for a loaded machine.
     # The loading bar fills over the splash: pictured at 1.5 s and again at 2.5 s.
-    printf 'at 0.1 screenshot splash.png\nat 1.5 screenshot filling.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 6.5 tap 540 710\nat 115 screenshot level.png\nat 115.2 focus off\n' \
+    # The level-loading overlay has faded in 1.5 s after the tap.
+    printf 'at 0.1 screenshot splash.png\nat 1.5 screenshot filling.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 6.5 tap 540 710\nat 8 screenshot loading.png\nat 115 screenshot level.png\nat 115.2 focus off\n' \
       > "$work/run.script"
     "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 120 > "$work/out.txt" 2> "$work/err.txt"
-    for shot in splash filling bar menu level; do
+    for shot in splash filling bar menu loading level; do
       [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
     done
+    # The game's name in white over the splash's bar and over the level-loading overlay, which shows
+    # the splash's picture (blue at the left edge) rather than a black screen.
+    for shot in bar loading; do
+      [ "$("$probe" box "$work/data/$shot.png" 0 1050 1080 220 255 255 255 4)" != none ] || fail "no title in $shot.png"
+    done
+    read -r red green blue _ <<< "$("$probe" pixel "$work/data/loading.png" 20 960)"
+    [ "$blue" -gt 100 ] && [ "$blue" -gt "$red" ] || fail "the level-loading overlay is not the splash's picture: $red $green $blue"
     for pair in "splash bar" "filling bar" "bar menu" "splash menu" "menu level"; do
       set -- $pair
       ! cmp -s "$work/data/$1.png" "$work/data/$2.png" || fail "$1.png and $2.png are the same picture"
