@@ -40,6 +40,10 @@ public:
     static constexpr Vector2 ReferenceSize{1080, 1920};
     // The app's name as the vendors' screens show it (the application's label on the device).
     static constexpr std::string_view AppName = "Spyglade";
+    // The colours every vendor's screen shares: text on a light card, and white.
+    static constexpr Color Ink{0.13f, 0.14f, 0.17f, 1};
+    static constexpr Color SoftInk{0.3f, 0.32f, 0.37f, 1};
+    static constexpr Color White{1, 1, 1, 1};
 
     // A new screen named `name` at the root of the scene, its backdrop filled with that colour.
     // Throws InvalidOperationException when no engine runs.

@@ -14,14 +14,15 @@ namespace Platform::Vendors {
 
 namespace {
 
+constexpr Color Ink = VendorScreen::Ink;
+constexpr Color SoftInk = VendorScreen::SoftInk;
+constexpr Color White = VendorScreen::White;
+
 constexpr Color Black{0, 0, 0, 1};
 constexpr Color Badge{0, 0, 0, 0.55f};
 constexpr Color Mark{1, 0.8f, 0.2f, 1};
 constexpr Color Card{1, 1, 1, 0.94f};
-constexpr Color Ink{0.13f, 0.14f, 0.17f, 1};
-constexpr Color SoftInk{0.3f, 0.32f, 0.37f, 1};
 constexpr Color Reward{0.1f, 0.55f, 0.25f, 1};
-constexpr Color White{1, 1, 1, 1};
 
 // The corner where the countdown stands and the close button comes.
 constexpr Vector2 CornerCentre{440, 860};

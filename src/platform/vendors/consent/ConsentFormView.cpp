@@ -13,13 +13,14 @@ namespace Platform::Vendors {
 
 namespace {
 
+constexpr Color Ink = VendorScreen::Ink;
+constexpr Color SoftInk = VendorScreen::SoftInk;
+constexpr Color White = VendorScreen::White;
+
 constexpr Color Dim{0, 0, 0, 0.6f};
 constexpr Color Card{1, 1, 1, 1};
-constexpr Color Ink{0.13f, 0.14f, 0.17f, 1};
-constexpr Color SoftInk{0.3f, 0.32f, 0.37f, 1};
 constexpr Color Accent{0.1f, 0.42f, 0.85f, 1};
 constexpr Color Quiet{0.9f, 0.92f, 0.96f, 1};
-constexpr Color White{1, 1, 1, 1};
 
 std::string Title() { return fmt::format("{0} asks for your consent to use your personal data", VendorScreen::AppName); }
 
