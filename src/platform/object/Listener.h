@@ -7,10 +7,12 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -63,6 +65,16 @@ public:
 
     // Empty listeners are equal to each other only.
     bool operator==(const Listener& other) const { return _identity == other._identity; }
+    // Equal listeners hash alike, so a listener can key a hash table.
+    std::size_t Hash() const {
+        std::size_t hash = std::hash<const void*>()(_identity.function);
+        auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
+        mix(std::hash<const void*>()(_identity.owner));
+        mix(std::hash<std::string_view>()(
+            std::string_view(reinterpret_cast<const char*>(_identity.member.data()), _identity.member.size())));
+        mix(std::hash<std::uint64_t>()(_identity.id));
+        return hash;
+    }
 
 private:
     struct Identity {
