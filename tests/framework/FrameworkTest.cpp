@@ -27,6 +27,8 @@ void FrameworkTest::SetUp() {
 }
 
 void FrameworkTest::TearDown() {
+    // A test's listeners go before the engine, whose end destroys the contexts.
+    Context::OnContextChange.Clear();
     Testing::PlatformTest::TearDown();
     RemoveBridge();
     Velmo::Tamber::ResetForTests();

@@ -42,6 +42,10 @@ public:
 };
 
 class Service {};
+class RefreshedComponent : public Platform::Component, public IRefreshable {
+public:
+    void Refresh() override { installs.push_back("component refreshed"); }
+};
 class Broken {
 public:
     Broken() { throw std::runtime_error("broken on purpose"); }
@@ -286,6 +290,18 @@ TEST_F(ContextTest, EachFrameRefreshesTheServicesInCreationOrderAndOneFailingDoe
     context.Initialize();
     RunFrames(1);
     EXPECT_EQ(installs, (std::vector<std::string>{"refreshed first", "refreshed failing", "refreshed last"}));
+}
+
+TEST_F(ContextTest, ARefreshableComponentServiceIsNotRefreshedOnceDestroyed) {
+    Platform::GameObject* holder = Platform::GameObject::Create("Holder");
+    Context& context = Installed([holder](Context& c) {
+        c.Register<RefreshedComponent>().FromNew().WithArguments(holder).NonLazy();
+    });
+    context.Initialize();
+    RunFrames(1);
+    Platform::Destroy(holder);
+    RunFrames(3);
+    EXPECT_EQ(installs, (std::vector<std::string>{"component refreshed", "component refreshed"}));
 }
 
 TEST_F(ContextTest, BusVerbsGoToTheNearestContextWithTheTypeOrFailNamingTheResolver) {

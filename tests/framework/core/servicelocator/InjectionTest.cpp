@@ -14,6 +14,7 @@
 #include "framework/core/servicelocator/TypeDescriptor.h"
 #include "framework/core/servicelocator/TypeInfoExtensions.h"
 #include "platform/object/Exceptions.h"
+#include "platform/object/Listener.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/GameObject.h"
 
@@ -107,6 +108,16 @@ public:
     int initialized = 0;
 };
 
+// Exposes an admin method to testers.
+class Tunable {
+public:
+    static TypeDescriptor Descriptor() {
+        return TypeDescriptor::For<Tunable>("Tests.Framework").AdminMethod("Example/Update");
+    }
+};
+
+struct Nudge : Event {};
+
 class Second;
 // Two services that need each other.
 class First : public IInitializable {
@@ -148,7 +159,7 @@ protected:
         TypeInfoExtensions::RegisterModule(Outside, {"Some.Other.Module"});
         for (TypeDescriptor descriptor : {Root::Descriptor(), Middle::Descriptor(), Player::Descriptor(),
                                           Item::Descriptor(), OutsideModule::Descriptor(), First::Descriptor(),
-                                          Second::Descriptor()})
+                                          Second::Descriptor(), Tunable::Descriptor()})
             TypeInfoExtensions::RegisterType(std::move(descriptor));
         Player::SharedStore_ = nullptr;
     }
@@ -314,6 +325,37 @@ TEST_F(InjectionTest, AServiceReachesItsContextsServicesByItself) {
     EXPECT_NE(ContextExtensions::Resolve<IClock>(store), nullptr);
     EXPECT_NE(ContextExtensions::Resolve<IClock>(store, "spare"), nullptr);
     EXPECT_EQ(ContextExtensions::Resolve<Player>(store, false), nullptr);
+}
+
+TEST_F(InjectionTest, AnObjectWithAdminMembersMakesItsContextSaySoAndOneWithoutDoesNot) {
+    Context& context = Complete();
+    std::vector<Context*> changes;
+    Context::OnContextChange.Add([&changes](Context* changed) { changes.push_back(changed); });
+    Tunable tunable;
+    Root root;
+    context.FulfillDependencies(&tunable);
+    context.FulfillDependencies(&root);
+    EXPECT_EQ(changes, (std::vector<Context*>{&context}));
+}
+
+TEST_F(InjectionTest, AServiceUsesTheBusesUpItsChainAndAStrangerIsRefused) {
+    Context& parent = Installed([](Context& c) { c.RegisterEvent<Nudge>(); }, "Parent");
+    Context& child = Installed([this](Context& c) { c.Register<Store>().FromInstance(&main); }, "Child", &parent);
+    Store* store = child.Resolve<Store>(tester);
+    int heard = 0;
+    Platform::Listener<Nudge&> listener("Heard", [&heard](Nudge&) { ++heard; });
+    ContextExtensions::FollowEvent<Nudge>(store, listener);
+    ContextExtensions::SendEvent(store, std::make_shared<Nudge>());
+    ContextExtensions::UnfollowEvent<Nudge>(store, listener);
+    ContextExtensions::SendEvent(store, std::make_shared<Nudge>());
+    EXPECT_EQ(heard, 1);
+    Store stranger;
+    try {
+        ContextExtensions::SendEvent(&stranger, std::make_shared<Nudge>());
+        FAIL() << "sent";
+    } catch (const ServiceNotFoundException& exception) {
+        EXPECT_EQ(exception.Data().Get<TypeId>("Type"), TypeId::Of<Store>());
+    }
 }
 
 }  // namespace
