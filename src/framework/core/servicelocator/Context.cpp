@@ -51,9 +51,9 @@ Context* AsContext(const Platform::Ref<Platform::Component>& reference) {
 
 }  // namespace
 
-ServiceObject ResolveForInjection(Context& context, const TypeId& type, const TypeId& resolverType,
-                                  const ServiceId& id, bool throwIfNotFound) {
-    return context.Resolve(type, resolverType, id, throwIfNotFound);
+void* ResolveForInjection(Context& context, const TypeId& type, const TypeId& resolverType, const ServiceId& id,
+                          bool throwIfNotFound) {
+    return context.ResolvePointer(ServiceType(type, id), resolverType, throwIfNotFound);
 }
 
 Context::Context() = default;
@@ -168,6 +168,12 @@ ServiceObject Context::Resolve(const TypeId& serviceType, const TypeId& resolver
     if (const ServiceObject* found = FindService(key)) return *found;
     if (throwIfNotFound) throw ServiceResolutionException::Create(key, resolverType, objectName);
     return ServiceObject();
+}
+
+void* Context::ResolvePointer(const ServiceType& key, const TypeId& resolverType, bool throwIfNotFound) {
+    if (const ServiceObject* found = FindService(key)) return found->Pointer();
+    if (throwIfNotFound) throw ServiceResolutionException::Create(key, resolverType, objectName);
+    return nullptr;
 }
 
 void Context::FulfillDependencies(const ServiceObject& object) {

@@ -112,14 +112,13 @@ public:
     template <typename TService>
     TService* Resolve(const TypeId& resolverType, const ServiceId& id = ServiceType::DEFAULT_ID,
                       bool throwIfNotFound = true) {
-        ServiceType key = ServiceType::Of<TService>(id);
-        if (const ServiceObject* found = FindService(key)) return static_cast<TService*>(found->Pointer());
-        if (throwIfNotFound) throw ServiceResolutionException::Create(key, resolverType, objectName);
-        return nullptr;
+        return static_cast<TService*>(ResolvePointer(ServiceType::Of<TService>(id), resolverType, throwIfNotFound));
     }
     // The same for a type known at run time; an empty object when nothing is found.
     ServiceObject Resolve(const TypeId& serviceType, const TypeId& resolverType, const ServiceId& id,
                           bool throwIfNotFound);
+    // The same as a pointer to the key's type, or nullptr (what field injection stores).
+    void* ResolvePointer(const ServiceType& key, const TypeId& resolverType, bool throwIfNotFound);
 
     // Injects the object's fields, registers its admin members, then calls its Initialize.
     void FulfillDependencies(const ServiceObject& object);

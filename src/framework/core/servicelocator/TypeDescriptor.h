@@ -40,9 +40,9 @@ template <typename TService>
 class Lazy;
 
 // The service of the key (type, id) as field injection resolves it, through the context and its
-// parents (Context::Resolve for a run-time type).
-ServiceObject ResolveForInjection(Context& context, const TypeId& type, const TypeId& resolverType,
-                                  const ServiceId& id, bool throwIfNotFound);
+// parents (Context::Resolve for a run-time type): a pointer to it as that type, or nullptr.
+void* ResolveForInjection(Context& context, const TypeId& type, const TypeId& resolverType, const ServiceId& id,
+                          bool throwIfNotFound);
 
 // One injectable field of a class: its declared service type and how to fill it on an object of
 // the class that declares it (ignored for a static field).
@@ -142,9 +142,8 @@ struct FieldInjection {
         if constexpr (IsLazy<F>::value) {
             field = F(context, resolverType, id);
         } else {
-            ServiceObject found =
-                ResolveForInjection(context, TypeId::Of<Service>(), resolverType, id, throwIfNotFound);
-            auto* service = static_cast<Service*>(found.Pointer());
+            auto* service =
+                static_cast<Service*>(ResolveForInjection(context, TypeId::Of<Service>(), resolverType, id, throwIfNotFound));
             if constexpr (std::is_pointer_v<F> || IsRef<F>::value)
                 field = F(service);
             else

@@ -36,10 +36,10 @@ template <typename Visit>
 bool WalkTakingPart(const TypeId& type, Visit visit) {
     const TypeDescriptor* descriptor = TypeInfoExtensions::FindDescriptor(type);
     if (!TakesPart(descriptor)) return false;
-    while (TakesPart(descriptor)) {
+    do {
         visit(*descriptor);
         descriptor = descriptor->BaseType().IsEmpty() ? nullptr : TypeInfoExtensions::FindDescriptor(descriptor->BaseType());
-    }
+    } while (TakesPart(descriptor));
     return true;
 }
 

@@ -96,7 +96,7 @@ protected:
     }
 
     // A template of a context whose installer runs install.
-    std::shared_ptr<Platform::Prefab> ContextTemplate(const std::string& name, std::function<void(Context&)> install) {
+    std::shared_ptr<Platform::Prefab> ContextOf(const std::string& name, std::function<void(Context&)> install) {
         return std::make_shared<Platform::Prefab>(name, [install](Platform::GameObject& root) {
             auto* context = root.AddComponent<Context>();
             auto* installer = root.AddComponent<InstallerOf>();
@@ -154,12 +154,12 @@ TEST_F(ContextTest, AKeyTwiceAcrossInstallersFailsInTheSecond) {
 }
 
 TEST_F(ContextTest, SubContextsRegisterDepthFirstInTheOrderTheirDefinitionsWereCompleted) {
-    auto leaf = ContextTemplate("Leaf", [](Context&) { installs.push_back("leaf"); });
-    auto a = ContextTemplate("A", [leaf](Context& c) {
+    auto leaf = ContextOf("Leaf", [](Context&) { installs.push_back("leaf"); });
+    auto a = ContextOf("A", [leaf](Context& c) {
         installs.push_back("a");
         c.RegisterContext().FromTemplate(leaf);
     });
-    auto b = ContextTemplate("B", [](Context&) { installs.push_back("b"); });
+    auto b = ContextOf("B", [](Context&) { installs.push_back("b"); });
     Context& root = Installed([&](Context& c) {
         auto& first = c.RegisterContext();
         auto& second = c.RegisterContext();
@@ -185,7 +185,7 @@ TEST_F(ContextTest, AnIncompleteSubContextFailsTheRegistration) {
 }
 
 TEST_F(ContextTest, InitialisationMakesTheEagerServicesOfTheTreeWithSendingPausedMeanwhile) {
-    auto child = ContextTemplate("Child", [](Context& c) {
+    auto child = ContextOf("Child", [](Context& c) {
         c.Register<Service>().FromInstance(Getter<std::shared_ptr<Service>>("MakeChildService", [] {
             installs.push_back("child service, paused " + std::to_string(EventBus::PauseCounter()));
             return std::make_shared<Service>();
@@ -224,8 +224,8 @@ TEST_F(ContextTest, ALateChildIsRegisteredButNotInitialised) {
 }
 
 TEST_F(ContextTest, ARootKeepsItsChildrenAtTheSceneRootOrUnderItselfAcrossSceneLoads) {
-    auto atRoot = ContextTemplate("AtRoot", [](Context&) {});
-    auto inside = ContextTemplate("Inside", [](Context&) {});
+    auto atRoot = ContextOf("AtRoot", [](Context&) {});
+    auto inside = ContextOf("Inside", [](Context&) {});
     Context& root = Installed([&](Context& c) {
         c.RegisterContext().FromTemplate(atRoot);
         c.RegisterContext().FromTemplate(inside).WithParent(c.GetTransform());
@@ -243,7 +243,7 @@ TEST_F(ContextTest, ARootKeepsItsChildrenAtTheSceneRootOrUnderItselfAcrossSceneL
 
 TEST_F(ContextTest, AChildPlacedElsewhereIsNotKept) {
     Platform::GameObject* elsewhere = Platform::GameObject::Create("Elsewhere");
-    auto stray = ContextTemplate("Stray", [](Context&) {});
+    auto stray = ContextOf("Stray", [](Context&) {});
     Context& root = Installed([&](Context& c) { c.RegisterContext().FromTemplate(stray).WithParent(elsewhere->GetTransform()); });
     try {
         root.CheckPersistence();
