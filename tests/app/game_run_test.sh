@@ -91,6 +91,22 @@ case "$case_name" in
     ! grep -q "method is broken" "$work/err.txt" || fail "a start-up step broke: $(grep -A2 "method is broken" "$work/err.txt")"
     [ ! -e "$work/data/vendors/analytics.jsonl" ] || fail "an unavailable analytics vendor recorded calls"
     ;;
+  framework_contexts_follow_start_up_and_the_loader_hold)
+    # The bootstrap context is there from the first frame; the project context comes when the SDK's
+    # loader hold ends (on a fresh run in a consent country), in a release run and in a development
+    # run, which would print a framework error as an "OSTREL/CTX" line.
+    printf 'at 0 waitfor BootstrapContext 0\nat 0 waitfor ProjectContext 15\nat 0 quit\n' > "$work/run.script"
+    for build in release development; do
+      flag=""
+      [ "$build" = development ] && flag="--development"
+      status=0
+      "$game" --data-dir "$work/$build" --region DE --seconds 20 --script "$work/run.script" $flag \
+        > "$work/$build.out" 2> "$work/$build.err" || status=$?
+      [ "$status" -eq 0 ] || fail "the $build run ended with status $status: $(tail -3 "$work/$build.err")"
+    done
+    grep -q "OSTREL/PRV: Loading process started" "$work/development.err" || fail "the development run wrote no SDK lines"
+    ! grep -q "OSTREL/CTX" "$work/development.err" || fail "the framework logged: $(grep -A1 "OSTREL/CTX" "$work/development.err")"
+    ;;
   second_run_archives_the_first_log)
     "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
     cp "$work/data/kivologs/kivo_logs.log" "$work/first.log"

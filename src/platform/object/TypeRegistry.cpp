@@ -1,9 +1,12 @@
-#include "sdk/core/internal/TypeRegistry.h"
+#include "platform/object/TypeRegistry.h"
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <vector>
 
-namespace Velmo::Ostrel::Core::Internal {
+namespace Platform {
 
 namespace {
 using Table = std::map<std::string, std::shared_ptr<const RegisteredType>, std::less<>>;
@@ -17,20 +20,33 @@ Table& Types() {
     return types;
 }
 
-// The built-in classes go in before anything is looked up, added or taken out, so a test's change
-// is never undone by the first fill. The fill itself registers through the same operations.
+// The libraries' built-in classes: the functions handed in, how many of them have run, and
+// whether all have (the lock-free path of every operation once they have).
+struct Fills {
+    std::recursive_mutex mutex;  // held while a fill runs, so an operation on another thread waits
+    std::vector<void (*)()> added;
+    std::size_t run = 0;
+    std::atomic<bool> complete{true};
+};
+Fills& BuiltIns() {
+    static Fills fills;
+    return fills;
+}
+
+// A fill registers through the same operations, which then go straight on.
 thread_local bool filling = false;
 
 void EnsureFilled() {
-    if (filling) return;
-    static std::once_flag filled;
-    std::call_once(filled, [] {
-        struct Scope {
-            Scope() { filling = true; }
-            ~Scope() { filling = false; }
-        } scope;
-        RegisterBuiltInTypes();
-    });
+    Fills& fills = BuiltIns();
+    if (filling || fills.complete.load(std::memory_order_acquire)) return;
+    std::lock_guard lock(fills.mutex);
+    struct Scope {
+        Scope() { filling = true; }
+        ~Scope() { filling = false; }
+    } scope;
+    // A fill may hand in another library's; the loop runs that one too.
+    while (fills.run < fills.added.size()) fills.added[fills.run++]();
+    fills.complete.store(true, std::memory_order_release);
 }
 
 void Put(std::string key, RegisteredType type) {
@@ -66,6 +82,14 @@ bool TypeRegistry::Unregister(std::string_view qualifiedName) {
     return true;
 }
 
+void TypeRegistry::AddBuiltInTypes(void (*registerTypes)()) {
+    Fills& fills = BuiltIns();
+    std::lock_guard lock(fills.mutex);
+    if (std::find(fills.added.begin(), fills.added.end(), registerTypes) != fills.added.end()) return;
+    fills.added.push_back(registerTypes);
+    fills.complete.store(false, std::memory_order_release);
+}
+
 std::shared_ptr<const RegisteredType> TypeRegistry::Find(std::string_view qualifiedName) {
     EnsureFilled();
     std::lock_guard lock(TableMutex());
@@ -73,4 +97,4 @@ std::shared_ptr<const RegisteredType> TypeRegistry::Find(std::string_view qualif
     return found == Types().end() ? nullptr : found->second;
 }
 
-}  // namespace Velmo::Ostrel::Core::Internal
+}  // namespace Platform
