@@ -94,11 +94,11 @@ case "$case_name" in
   framework_contexts_follow_start_up_and_the_loader_hold)
     # The bootstrap context is there from the first frame; the project context comes when the SDK's
     # loader hold ends (on a fresh run in a consent country), in a release run and in a development
-    # run, which would print a framework error as an "OSTREL/CTX" line.
+    # run echoing every line, which would print a framework error as an "OSTREL/CTX" line.
     printf 'at 0 waitfor BootstrapContext 0\nat 0 waitfor ProjectContext 15\nat 0 quit\n' > "$work/run.script"
     for build in release development; do
       flag=""
-      [ "$build" = development ] && flag="--development"
+      [ "$build" = development ] && flag="--development --verbose"
       status=0
       "$game" --data-dir "$work/$build" --region DE --seconds 20 --script "$work/run.script" $flag \
         > "$work/$build.out" 2> "$work/$build.err" || status=$?
