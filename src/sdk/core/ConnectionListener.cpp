@@ -18,10 +18,15 @@ bool ConnectionListener::EngineReachable() {
     return Platform::Application::InternetReachability() != Platform::NetworkReachability::NotReachable;
 }
 
+bool ConnectionListener::Reachable() {
+    const int polled = _Reachable.load(std::memory_order_acquire);
+    return polled < 0 ? EngineReachable() : polled == 1;
+}
+
 void ConnectionListener::Init() {
     _Params = GameData::RemoteConfigManager::GetJsonClass<ConnectionParams>(CONNECTIVITY_KEY, ConnectionParams{});
     const bool reachable = EngineReachable();
-    _Reachable.store(reachable, std::memory_order_release);
+    _Reachable.store(reachable ? 1 : 0, std::memory_order_release);
     Tell(reachable);
     Platform::SceneManager::Current().SceneUnloaded.Add([](Platform::Scene&) { _OnConnectionStatusChanged.Clear(); });
     PeriodicUpdater::AddPeriodicUpdateListener(PollListener(), static_cast<float>(_Params.interval), true,
@@ -31,7 +36,7 @@ void ConnectionListener::Init() {
 void ConnectionListener::PeriodicCheck(float) {
     const bool reachable = EngineReachable();
     if (reachable == Reachable()) return;
-    _Reachable.store(reachable, std::memory_order_release);
+    _Reachable.store(reachable ? 1 : 0, std::memory_order_release);
     Tell(reachable);
 }
 
@@ -43,7 +48,7 @@ void ConnectionListener::Tell(bool reachable) {
 void ConnectionListener::ResetForTests() {
     PeriodicUpdater::RemovePeriodicUpdateListener(PollListener());
     _Params = ConnectionParams{};
-    _Reachable.store(false, std::memory_order_release);
+    _Reachable.store(-1, std::memory_order_release);
     _OnConnectionStatusChanged.Clear();
     _OnConnectionStatusChangedPersistent.Clear();
 }

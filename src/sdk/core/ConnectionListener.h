@@ -6,8 +6,8 @@
 // at every scene unload) first, then the lasting one, each through SafeInvoke. Adding a listener
 // twice registers it twice.
 //
-// Reachable may be read from any thread; it is false until Init has polled once. The rest is
-// main-thread only.
+// Reachable may be read from any thread; before Init's first poll it is the engine's reachability
+// itself. The rest is main-thread only.
 
 #include <atomic>
 #include <cstdint>
@@ -35,7 +35,7 @@ public:
 
     // The early start-up step.
     static void Init();
-    static bool Reachable() { return _Reachable.load(std::memory_order_acquire); }
+    static bool Reachable();
     static const ConnectionParams& Params() { return _Params; }
 
     static void AddListener(const Listener& listener) { _OnConnectionStatusChanged.Add(listener); }
@@ -55,7 +55,8 @@ private:
     static void Tell(bool reachable);
 
     static ConnectionParams _Params;
-    static inline std::atomic<bool> _Reachable{false};
+    // The last poll: 1 reachable, 0 not, -1 not polled yet.
+    static inline std::atomic<int> _Reachable{-1};
     static inline Tools::Internal::ListenerList<bool> _OnConnectionStatusChanged;
     static inline Tools::Internal::ListenerList<bool> _OnConnectionStatusChangedPersistent;
 };
