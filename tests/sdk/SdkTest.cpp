@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "sdk/OstrelEntryPoints.h"
+#include "sdk/android/NativeServicesAndroid.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/ConnectionListener.h"
 #include "sdk/core/ConnectionTracker.h"
@@ -20,6 +21,7 @@ void SdkTest::ResetLifecycle() {
     ConnectionListener::ResetForTests();
     PeriodicUpdater::ResetForTests();
     AppPauseTracker::ResetForTests();
+    Velmo::Ostrel::Android::NativeServicesAndroid::ResetForTests();
 }
 
 void SdkTest::SetUp() {

@@ -15,6 +15,11 @@ const Platform::AndroidJavaObject& NativeBridgeAndroid::CurrentActivity() {
     return _CurrentActivity;
 }
 
+const Platform::AndroidJavaObject& NativeBridgeAndroid::Context() {
+    if (_Context.IsNull()) _Context = CurrentActivity().Call<Platform::AndroidJavaObject>("getApplicationContext");
+    return _Context;
+}
+
 void NativeBridgeAndroid::OpenSettings() {
     const Platform::AndroidJavaObject& activity = CurrentActivity();
     const std::string package = activity.Call<std::string>("getPackageName");
