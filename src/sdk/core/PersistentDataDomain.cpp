@@ -251,6 +251,11 @@ std::size_t PersistentDataDomain::Count() const {
     return _values.size();
 }
 
+PersistentDataDomain::Values PersistentDataDomain::Snapshot() const {
+    std::shared_lock lock(_valuesLock);
+    return _values;
+}
+
 // ---- saving
 
 PersistentDataDomain::WriteStatus PersistentDataDomain::Status() const {

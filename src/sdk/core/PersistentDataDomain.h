@@ -84,6 +84,8 @@ public:
     // A save is scheduled only when the map held something.
     void Clear();
     std::size_t Count() const;
+    // A copy of the values, as they are now.
+    Values Snapshot() const;
 
     void ScheduleSave();
     // Ends the scheduled save's wait so that it writes now, synchronously; nothing when no save

@@ -111,6 +111,19 @@ TEST_F(LoaderHoldTest, PausedTimeIsNotCounted) {
     EXPECT_FLOAT_EQ(Initializer::LoadingTime(), 6.25f);
 }
 
+TEST_F(LoaderHoldTest, AnSdkCauseHoldsTheCountToo) {
+    Initializer::StartLoadingProcess();
+    RunFrames(4, Frame);
+    const float counted = Initializer::LoadingTime();
+    Velmo::Ostrel::Core::AppPauseTracker::NotifyPause(Velmo::Ostrel::Core::PauseReason::Interstitial);
+    RunFrames(40, Frame);
+    EXPECT_TRUE(Initializer::LoaderHoldRequired());
+    EXPECT_FLOAT_EQ(Initializer::LoadingTime(), counted);
+    Velmo::Ostrel::Core::AppPauseTracker::NotifyResume(Velmo::Ostrel::Core::PauseReason::Interstitial);
+    RunFrames(1, Frame);
+    EXPECT_FLOAT_EQ(Initializer::LoadingTime(), counted + 0.25f);
+}
+
 TEST_F(LoaderHoldTest, StartsOnce) {
     Initializer::StartLoadingProcess();
     Initializer::StartLoadingProcess();
