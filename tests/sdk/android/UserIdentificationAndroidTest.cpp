@@ -159,6 +159,25 @@ TEST_F(UserIdentificationAndroidTest, TheSignInStateIsReadAgainWhenTheSystemPaus
     EXPECT_EQ(UserIdentification::GetAuthStatus(), Velmo::Ostrel::Tools::AuthStatus::NotAuthenticated);
 }
 
+class AppSetIdFailureTest : public UserIdentificationAndroidTest {
+protected:
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = UserIdentificationAndroidTest::MakeOptions();
+        options.device.appSetIdFailure = "Google Play services are missing";
+        return options;
+    }
+};
+
+// A failed App Set ID task never answered, and the id stayed empty for the whole run.
+TEST_F(AppSetIdFailureTest, AnUnreadableAppSetIdGivesANewRandomId) {
+    Identify();
+    const std::string id = UserIdentification::GetID();
+    ASSERT_TRUE(BaseUserIdentification::IsValidIdFormat(id)) << id;
+    EXPECT_NE(id, AppSetId);
+    EXPECT_EQ(id[14], '4');
+    EXPECT_TRUE(UserIdentification::IsVerified()) << "uploaded to the empty cloud";
+}
+
 class DevelopmentUserIdentificationTest : public IdentificationTest<DevelopmentSdkTest> {};
 
 TEST_F(DevelopmentUserIdentificationTest, LogLinesShowTheIdsMasked) {
