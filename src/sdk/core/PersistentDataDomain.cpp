@@ -355,7 +355,8 @@ Platform::Task<> PersistentDataDomain::WaitForPredecessor() {
     }
 }
 
-Platform::Task<> PersistentDataDomain::SaveContentAsync(std::shared_ptr<PersistentDataDomain> self,
+// self keeps the domain for the length of the save.
+Platform::Task<> PersistentDataDomain::SaveContentAsync([[maybe_unused]] std::shared_ptr<PersistentDataDomain> self,
                                                        Platform::CancellationToken token) {
     bool failed = false;
     try {
