@@ -11,6 +11,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "AllocationCount.h"
+#include "BenchEngine.h"
+#include "RatioReporter.h"
 #include "platform/app/Debug.h"
 #include "platform/io/File.h"
 #include "platform/io/GZip.h"
@@ -20,10 +23,6 @@
 #include "sdk/core/PersistentData.h"
 #include "sdk/tools/OstrelEncryption.h"
 #include "sdk/tools/OstrelJson.h"
-
-#include "AllocationCount.h"
-#include "BenchEngine.h"
-#include "RatioReporter.h"
 
 namespace {
 
@@ -78,7 +77,8 @@ BENCHMARK(BM_GzipJson);
 
 void BM_StoreLoad(benchmark::State& state) {
     static const bool written = [] {
-        const std::filesystem::path file = PersistentDataDomain::Folder() / PersistentDataDomain::FormatFileName(Domain);
+        const std::filesystem::path file =
+            PersistentDataDomain::Folder() / PersistentDataDomain::FormatFileName(Domain);
         std::filesystem::create_directories(file.parent_path());
         Platform::IO::File::WriteAllBytes(file, OstrelEncryption::Encrypt(Platform::IO::GZip::Compress(Json()), Key()));
         return true;

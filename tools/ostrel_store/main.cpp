@@ -35,7 +35,8 @@ int Fail(const std::string& message, int status) {
 }
 
 int Dump(const std::string& domain) {
-    std::cout << OstrelJson::Serialize(PersistentData::GetDomainData(domain).Snapshot(), OstrelJson::BINDING_FLAGS, true)
+    std::cout << OstrelJson::Serialize(PersistentData::GetDomainData(domain).Snapshot(), OstrelJson::BINDING_FLAGS,
+                                       true)
               << "\n";
     return 0;
 }

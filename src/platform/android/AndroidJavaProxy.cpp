@@ -35,9 +35,9 @@ std::shared_ptr<AndroidJavaProxy> AndroidJavaProxy::Expect(const JavaArguments& 
     if (args.IsNull(index)) throw AndroidJavaException("java.lang.NullPointerException", javaInterface);
     const auto* instance = dynamic_cast<const ProxyInstance*>(args.Get<std::shared_ptr<JavaInstance>>(index).get());
     if (!instance || instance->Proxy()->JavaInterface() != javaInterface)
-        throw AndroidJavaException("java.lang.ClassCastException",
-                                   args.Get<std::shared_ptr<JavaInstance>>(index)->ClassName() + " is no " +
-                                       std::string(javaInterface));
+        throw AndroidJavaException(
+            "java.lang.ClassCastException",
+            args.Get<std::shared_ptr<JavaInstance>>(index)->ClassName() + " is no " + std::string(javaInterface));
     return instance->Proxy();
 }
 

@@ -1,9 +1,8 @@
 #include "platform/android/PlayGamesManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/android/AndroidDevice.h"
@@ -64,9 +63,12 @@ int SignInCode(State state) {
 
 int CloudCode(State state) {
     switch (state) {
-        case State::SignedIn: return PlayGamesManager::CLOUD_SUCCESS;
-        case State::SignedOut: return PlayGamesManager::USER_NOT_SIGNED_IN;
-        case State::CloudError: return PlayGamesManager::NETWORK_ERROR;
+        case State::SignedIn:
+            return PlayGamesManager::CLOUD_SUCCESS;
+        case State::SignedOut:
+            return PlayGamesManager::USER_NOT_SIGNED_IN;
+        case State::CloudError:
+            return PlayGamesManager::NETWORK_ERROR;
     }
     return PlayGamesManager::NETWORK_ERROR;
 }
@@ -159,9 +161,12 @@ std::shared_ptr<JavaInstance> MakeManager(const JavaArguments& args) {
 
 const char* PlayGamesManager::StateName(AccountState state) {
     switch (state) {
-        case AccountState::SignedIn: return "signed-in";
-        case AccountState::SignedOut: return "signed-out";
-        case AccountState::CloudError: return "cloud-error";
+        case AccountState::SignedIn:
+            return "signed-in";
+        case AccountState::SignedOut:
+            return "signed-out";
+        case AccountState::CloudError:
+            return "cloud-error";
     }
     return "signed-in";
 }

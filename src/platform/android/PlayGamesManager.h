@@ -32,8 +32,10 @@ public:
     static constexpr std::string_view ClassName = "com.velmo.playgamesmanager.PlayGamesManager";
     static constexpr std::string_view AuthenticationCallback =
         "com.velmo.playgamesmanager.PlayGamesManager$AuthenticationCallback";
-    static constexpr std::string_view CloudSaveCallback = "com.velmo.playgamesmanager.PlayGamesManager$CloudSaveCallback";
-    static constexpr std::string_view CloudLoadCallback = "com.velmo.playgamesmanager.PlayGamesManager$CloudLoadCallback";
+    static constexpr std::string_view CloudSaveCallback =
+        "com.velmo.playgamesmanager.PlayGamesManager$CloudSaveCallback";
+    static constexpr std::string_view CloudLoadCallback =
+        "com.velmo.playgamesmanager.PlayGamesManager$CloudLoadCallback";
     static constexpr int SIGNED_IN = 0;
     static constexpr int SIGN_IN_FAILED = 4;
     static constexpr int CLOUD_SUCCESS = 1;

@@ -40,7 +40,8 @@ std::string GZip::Compress(std::string_view bytes, int level) {
     int code = deflateInit2(&stream, level, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY);
     if (code != Z_OK) Fail("gzip compression could not start", stream, code);
     std::string out;
-    out.resize(deflateBound(&stream, static_cast<uLong>(std::min<std::size_t>(bytes.size(), std::numeric_limits<uLong>::max()))));
+    out.resize(deflateBound(
+        &stream, static_cast<uLong>(std::min<std::size_t>(bytes.size(), std::numeric_limits<uLong>::max()))));
     stream.next_in = In(bytes);
     std::size_t inputLeft = bytes.size();
     std::size_t produced = 0;

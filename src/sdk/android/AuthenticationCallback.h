@@ -10,7 +10,8 @@ namespace Velmo::Ostrel::Android {
 class AuthenticationCallback final : public JavaCallbackProxy<int> {
 public:
     explicit AuthenticationCallback(Callback callback)
-        : JavaCallbackProxy(Platform::PlayGamesManager::AuthenticationCallback, "onAuthenticationComplete", std::move(callback)) {}
+        : JavaCallbackProxy(Platform::PlayGamesManager::AuthenticationCallback, "onAuthenticationComplete",
+                            std::move(callback)) {}
 };
 
 }  // namespace Velmo::Ostrel::Android

@@ -12,7 +12,8 @@ namespace Velmo::Ostrel::Android {
 class CloudLoadCallback final : public JavaCallbackProxy<std::string, int> {
 public:
     explicit CloudLoadCallback(Callback callback)
-        : JavaCallbackProxy(Platform::PlayGamesManager::CloudLoadCallback, "onCloudLoadComplete", std::move(callback)) {}
+        : JavaCallbackProxy(Platform::PlayGamesManager::CloudLoadCallback, "onCloudLoadComplete", std::move(callback)) {
+    }
 };
 
 }  // namespace Velmo::Ostrel::Android

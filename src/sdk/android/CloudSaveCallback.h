@@ -9,7 +9,8 @@ namespace Velmo::Ostrel::Android {
 class CloudSaveCallback final : public JavaCallbackProxy<int> {
 public:
     explicit CloudSaveCallback(Callback callback)
-        : JavaCallbackProxy(Platform::PlayGamesManager::CloudSaveCallback, "onCloudSaveComplete", std::move(callback)) {}
+        : JavaCallbackProxy(Platform::PlayGamesManager::CloudSaveCallback, "onCloudSaveComplete", std::move(callback)) {
+    }
 };
 
 }  // namespace Velmo::Ostrel::Android

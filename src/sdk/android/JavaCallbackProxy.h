@@ -48,8 +48,11 @@ private:
     void Deliver(const Platform::JavaArguments& args, std::index_sequence<I...>) {
         Tools::Misc::MainThreadDispatcher::Enqueue(Tools::Internal::Action(
             _method, [callback = _callback, values = std::make_tuple(Argument<Args>(args, I)...)] {
-                std::apply([&](const auto&... value) { Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, value...); },
-                           values);
+                std::apply(
+                    [&](const auto&... value) {
+                        Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, value...);
+                    },
+                    values);
             }));
     }
 

@@ -23,8 +23,9 @@ const Platform::AndroidJavaObject& NativeBridgeAndroid::Context() {
 void NativeBridgeAndroid::OpenSettings() {
     const Platform::AndroidJavaObject& activity = CurrentActivity();
     const std::string package = activity.Call<std::string>("getPackageName");
-    Platform::AndroidJavaObject uri = Platform::AndroidJavaClass(Platform::AndroidIntent::UriClassName)
-                                          .CallStatic<Platform::AndroidJavaObject>("fromParts", "package", package, nullptr);
+    Platform::AndroidJavaObject uri =
+        Platform::AndroidJavaClass(Platform::AndroidIntent::UriClassName)
+            .CallStatic<Platform::AndroidJavaObject>("fromParts", "package", package, nullptr);
     Platform::AndroidJavaObject intent(Platform::AndroidIntent::ClassName, AppSettingsAction, uri);
     intent.Call<Platform::AndroidJavaObject>("addCategory", "android.intent.category.DEFAULT");
     intent.Call<Platform::AndroidJavaObject>("setFlags", Platform::AndroidIntent::FlagActivityNewTask);

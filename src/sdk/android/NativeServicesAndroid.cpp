@@ -41,7 +41,8 @@ const Platform::AndroidJavaObject& NativeServicesAndroid::PlayGamesManager() {
     return _PlayGamesManager;
 }
 
-void NativeServicesAndroid::SaveStringToCloud(const std::string& key, const std::string& value, StatusCallback callback) {
+void NativeServicesAndroid::SaveStringToCloud(const std::string& key, const std::string& value,
+                                              StatusCallback callback) {
     Log::Info(Tag::CLOUD, "Saving " + key + " to cloud: " + MaskedText(value));
     PlayGamesManager().Call("saveStringToCloud", key, value, std::make_shared<CloudSaveCallback>(std::move(callback)));
 }
@@ -51,7 +52,8 @@ void NativeServicesAndroid::RetrieveStringFromCloud(const std::string& key, Load
     PlayGamesManager().Call("loadStringFromCloud", key, std::make_shared<CloudLoadCallback>(std::move(callback)));
 }
 
-void NativeServicesAndroid::RetrieveStringFromCloudAfterAuth(const std::string& key, LoadCallback callback, bool force) {
+void NativeServicesAndroid::RetrieveStringFromCloudAfterAuth(const std::string& key, LoadCallback callback,
+                                                             bool force) {
     EnsureSignedIn(SignedIn("RetrieveStringFromCloud",
                             [key, callback = std::move(callback)](bool signedIn) {
                                 if (signedIn)
@@ -69,8 +71,8 @@ bool NativeServicesAndroid::EnsureSignedIn(SignedIn continuation, bool force) {
             Later(std::move(continuation), _SignInSucceeded);
             return true;
         }
-        const bool refused = !Core::ConnectionListener::Reachable() ||
-                             PlayerPrefs::GetInt(SIGN_IN_TRY_COUNT_KEY, 0) >= maxSignInTries;
+        const bool refused =
+            !Core::ConnectionListener::Reachable() || PlayerPrefs::GetInt(SIGN_IN_TRY_COUNT_KEY, 0) >= maxSignInTries;
         if (refused) {
             Later(std::move(continuation), false);
             return true;
@@ -124,8 +126,8 @@ void NativeServicesAndroid::GetAppSetId(Tools::Internal::Listener<std::string> c
         ListenerControlExtensions::SafeInvoke(callback, id);
     };
     try {
-        const Platform::AndroidJavaObject client =
-            NativeBridgeAndroid::CallStaticMethod(Platform::AppSet::ClassName, "getClient", NativeBridgeAndroid::Context());
+        const Platform::AndroidJavaObject client = NativeBridgeAndroid::CallStaticMethod(
+            Platform::AppSet::ClassName, "getClient", NativeBridgeAndroid::Context());
         const Platform::AndroidJavaObject task = client.Call<Platform::AndroidJavaObject>("getAppSetIdInfo");
         task.Call<Platform::AndroidJavaObject>(
             "addOnSuccessListener",
@@ -133,7 +135,8 @@ void NativeServicesAndroid::GetAppSetId(Tools::Internal::Listener<std::string> c
                 OnAppSetIdSuccessListener::Callback("OnAppSetIdSuccess", [answer](Platform::JavaValue value) {
                     std::string id;
                     try {
-                        const Platform::AndroidJavaObject info = Platform::AndroidJavaObject::FromJavaValue(std::move(value));
+                        const Platform::AndroidJavaObject info =
+                            Platform::AndroidJavaObject::FromJavaValue(std::move(value));
                         id = info.Call<std::string>("getId");
                         const int scope = info.Call<int>("getScope");
                         Log::Info(Tag::NATIVE, fmt::format("AppSetId: {0}, Scope: {1}", MaskedText(id), scope));

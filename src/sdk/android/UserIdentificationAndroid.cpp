@@ -65,8 +65,8 @@ void UserIdentificationAndroid::OnCloudRetrieveCompleted(std::string data, int s
 }
 
 void UserIdentificationAndroid::SetCloudId(const std::string& id) {
-    NativeServicesAndroid::SaveStringToCloud(USER_ID_KEY, id,
-                                            {"OnCloudSaveCompleted", &UserIdentificationAndroid::OnCloudSaveCompleted});
+    NativeServicesAndroid::SaveStringToCloud(
+        USER_ID_KEY, id, {"OnCloudSaveCompleted", &UserIdentificationAndroid::OnCloudSaveCompleted});
 }
 
 void UserIdentificationAndroid::OnCloudSaveCompleted(int status) {
@@ -88,10 +88,11 @@ void UserIdentificationAndroid::Authenticate(Tools::Internal::Listener<bool> cal
 }
 
 void UserIdentificationAndroid::SetAuthStatus() {
-    NativeServicesAndroid::AlreadyAuthenticated({"SetAuthStatus", [](int status) {
-        if (UserIdentificationAndroid* self = _Instance)
-            self->SetAuth(status == 0 ? Tools::AuthStatus::Authenticated : Tools::AuthStatus::NotAuthenticated);
-    }});
+    NativeServicesAndroid::AlreadyAuthenticated(
+        {"SetAuthStatus", [](int status) {
+             if (UserIdentificationAndroid* self = _Instance)
+                 self->SetAuth(status == 0 ? Tools::AuthStatus::Authenticated : Tools::AuthStatus::NotAuthenticated);
+         }});
 }
 
 }  // namespace Velmo::Ostrel

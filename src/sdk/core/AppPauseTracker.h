@@ -52,7 +52,9 @@ public:
     static float TimeSinceLastResume() { return Since(_LastResumeTime); }
 
     static void AddPauseStateChangedListener(const StateListener& listener) { _OnPauseStateChanged.Add(listener); }
-    static void RemovePauseStateChangedListener(const StateListener& listener) { _OnPauseStateChanged.Remove(listener); }
+    static void RemovePauseStateChangedListener(const StateListener& listener) {
+        _OnPauseStateChanged.Remove(listener);
+    }
     static void AddPersistentPauseStateChangedListener(const StateListener& listener) {
         _OnPauseStateChangedPersistent.Add(listener);
     }

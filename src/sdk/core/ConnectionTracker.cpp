@@ -65,8 +65,6 @@ void ConnectionTracker::Count(bool online) {
     PlayerPrefs::SetFloat(online ? ONLINE_TIME_KEY : OFFLINE_TIME_KEY, total);
 }
 
-void ConnectionTracker::ResetForTests() {
-    _TotalOnlineTime = _TotalOfflineTime = _LastUpdateTime = 0;
-}
+void ConnectionTracker::ResetForTests() { _TotalOnlineTime = _TotalOfflineTime = _LastUpdateTime = 0; }
 
 }  // namespace Velmo::Ostrel::Core

@@ -59,7 +59,7 @@ public:
     }
     // The getter makes the default, only when the key is absent.
     template <typename T, typename Getter>
-        requires std::is_invocable_r_v<T, Getter&>
+    requires std::is_invocable_r_v<T, Getter&>
     static T Get(std::string_view key, Getter defaultValue, std::string_view domain = {}) {
         T value{};
         return TryGet(key, value, domain) ? value : defaultValue();

@@ -47,13 +47,19 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
 // JSON text when cleaned); none for a JSON null, which is never stored.
 std::optional<AnyValue> StoredValue(const JsonObject& json, bool clean) {
     switch (json.Kind()) {
-        case JsonKind::Empty: return std::nullopt;
-        case JsonKind::Boolean: return AnyValue(json.BoolValue());
-        case JsonKind::Integer: return AnyValue(json.LongValue());
-        case JsonKind::Real: return AnyValue(json.DoubleValue());
-        case JsonKind::Text: return AnyValue(json.StringValue());
+        case JsonKind::Empty:
+            return std::nullopt;
+        case JsonKind::Boolean:
+            return AnyValue(json.BoolValue());
+        case JsonKind::Integer:
+            return AnyValue(json.LongValue());
+        case JsonKind::Real:
+            return AnyValue(json.DoubleValue());
+        case JsonKind::Text:
+            return AnyValue(json.StringValue());
         case JsonKind::Array:
-        case JsonKind::Object: return clean ? AnyValue(OstrelJson::Serialize(json)) : json.Value();
+        case JsonKind::Object:
+            return clean ? AnyValue(OstrelJson::Serialize(json)) : json.Value();
     }
     return std::nullopt;
 }
@@ -148,7 +154,7 @@ void PersistentDataDomain::Load() {
 }
 
 std::optional<PersistentDataDomain::Values> PersistentDataDomain::ReadFile(const std::filesystem::path& path,
-                                                                          bool cleanValues) const {
+                                                                           bool cleanValues) const {
     if (!File::Exists(path)) return std::nullopt;
     const std::string text = Decompress(Tools::OstrelEncryption::Decrypt(File::ReadAllBytes(path), _key));
     const JsonObject tree = OstrelJson::Deserialize(text);
@@ -278,9 +284,12 @@ void PersistentDataDomain::ScheduleSave() {
                 _writeStatus = WriteStatus::Collecting;
                 start = true;
                 break;
-            case WriteStatus::Writing: _writeStatus = WriteStatus::Pending; break;
+            case WriteStatus::Writing:
+                _writeStatus = WriteStatus::Pending;
+                break;
             case WriteStatus::Collecting:
-            case WriteStatus::Pending: break;
+            case WriteStatus::Pending:
+                break;
         }
     }
     if (start) StartSave();
@@ -357,7 +366,7 @@ Platform::Task<> PersistentDataDomain::WaitForPredecessor() {
 
 // self keeps the domain for the length of the save.
 Platform::Task<> PersistentDataDomain::SaveContentAsync([[maybe_unused]] std::shared_ptr<PersistentDataDomain> self,
-                                                       Platform::CancellationToken token) {
+                                                        Platform::CancellationToken token) {
     bool failed = false;
     try {
         co_await WaitForPredecessor();
@@ -421,14 +430,16 @@ Platform::Task<bool> PersistentDataDomain::WriteVerified(std::string bytes, Plat
         }
         if (!failure.empty()) {
             const std::string tmp = PathText(_tmpFilePath);
-            LogException(synchronous ? fmt::format("Failed to write temp file '{0}' (attempt {1}): {2}", tmp, attempt, failure)
-                                     : fmt::format("Failed to write temp file async '{0}' (attempt {1}): {2}", tmp,
-                                                   attempt, failure));
+            LogException(
+                synchronous
+                    ? fmt::format("Failed to write temp file '{0}' (attempt {1}): {2}", tmp, attempt, failure)
+                    : fmt::format("Failed to write temp file async '{0}' (attempt {1}): {2}", tmp, attempt, failure));
             continue;
         }
         try {
             if (!ReadFile(_tmpFilePath, false)) {
-                LogException(fmt::format("Temp file validation failed (attempt {0}): {1}", attempt, PathText(_tmpFilePath)));
+                LogException(
+                    fmt::format("Temp file validation failed (attempt {0}): {1}", attempt, PathText(_tmpFilePath)));
                 continue;
             }
         } catch (const std::exception& e) {

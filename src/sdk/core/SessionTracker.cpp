@@ -121,7 +121,7 @@ std::string SessionTracker::GetDailySessionStart(DayOfWeek day) {
 
 const char* SessionTracker::DayName(DayOfWeek day) {
     static constexpr std::array<const char*, 7> names{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                       "Thursday", "Friday", "Saturday"};
+                                                      "Thursday", "Friday", "Saturday"};
     return names[static_cast<std::size_t>(day)];
 }
 
@@ -230,7 +230,8 @@ void SessionTracker::CheckDailyActivity() {
     PlayerPrefs::SetFloat(DAILY_TIME_KEY, 0);
     PlayerPrefs::SetInt(LAST_USER_DAY_KEY, _DaysSinceFirstOpen);
     const int day = _DaysSinceFirstOpen;
-    if (std::ranges::find(RetentionDays, day) != RetentionDays.end()) Analytics::LogEvent("retention_" + std::to_string(day));
+    if (std::ranges::find(RetentionDays, day) != RetentionDays.end())
+        Analytics::LogEvent("retention_" + std::to_string(day));
     if (day <= 7)
         Analytics::LogEvent("first_week_daily_login", {EventParam("day", day), EventParam("active_day", count)});
     ListenerControlExtensions::SafeInvoke(_OnNewDayStarted);
@@ -244,7 +245,8 @@ void SessionTracker::OnEngineActiveUpdate(float elapsed) {
     _SessionLength += elapsed;
     _DailyTimeSpent += elapsed;
     _TotalTimeSpent += elapsed;
-    if (dailyBefore < DailyFifteenMinutes && _DailyTimeSpent >= DailyFifteenMinutes) Analytics::LogEvent("Active_Day_15");
+    if (dailyBefore < DailyFifteenMinutes && _DailyTimeSpent >= DailyFifteenMinutes)
+        Analytics::LogEvent("Active_Day_15");
     if (dailyBefore < DailyHour && _DailyTimeSpent >= DailyHour) Analytics::LogEvent("Active_Day_60");
 }
 
@@ -322,21 +324,21 @@ int SessionTracker::GetTotalAvgSessionStartMinute() {
 std::string SessionTracker::GetServiceLog() {
     auto time = [](const DateTime& value) { return value.ToString(DATE_TIME_FORMAT); };
     auto number = [](float value) { return Platform::FloatText::ToString(value); };
-    std::string text = "first open: " + time(_FirstOpen) + "\nprevious session start: " + time(_PreviousSessionStart) +
-                       "\nsession start: " + time(_SessionStart) +
-                       "\nprevious session length: " + number(_PreviousSessionLength) +
-                       "\nsession length: " + number(_SessionLength) + "\ndaily time spent: " + number(_DailyTimeSpent) +
-                       "\ntotal time spent: " + number(_TotalTimeSpent) +
-                       "\nprevious subsession end:  " + time(_PreviousSubsessionEnd) +
-                       "\ncurrent subsession start: " + time(_SubsessionStart) +
-                       "\ncurrent subsession length: " + number(_SubsessionLength) +
-                       "\nlast background length: " + number(_LastBackgroundLength) +
-                       "\nnew session: " + BoolText(_IsNewSession) + "\nfirst session today: " + BoolText(_IsFirstSessionToday) +
-                       "\nfirst session ever: " + BoolText(_IsFirstSessionEver) +
-                       "\ndays since first open: " + std::to_string(_DaysSinceFirstOpen) +
-                       "\nactive day count: " + std::to_string(GetActiveDayCount()) +
-                       "\nsession count: " + std::to_string(GetSessionCount()) +
-                       "\nlast scene: " + PlayerPrefs::GetString(LAST_SCENE_KEY, "");
+    std::string text =
+        "first open: " + time(_FirstOpen) + "\nprevious session start: " + time(_PreviousSessionStart) +
+        "\nsession start: " + time(_SessionStart) + "\nprevious session length: " + number(_PreviousSessionLength) +
+        "\nsession length: " + number(_SessionLength) + "\ndaily time spent: " + number(_DailyTimeSpent) +
+        "\ntotal time spent: " + number(_TotalTimeSpent) +
+        "\nprevious subsession end:  " + time(_PreviousSubsessionEnd) +
+        "\ncurrent subsession start: " + time(_SubsessionStart) +
+        "\ncurrent subsession length: " + number(_SubsessionLength) +
+        "\nlast background length: " + number(_LastBackgroundLength) + "\nnew session: " + BoolText(_IsNewSession) +
+        "\nfirst session today: " + BoolText(_IsFirstSessionToday) +
+        "\nfirst session ever: " + BoolText(_IsFirstSessionEver) +
+        "\ndays since first open: " + std::to_string(_DaysSinceFirstOpen) +
+        "\nactive day count: " + std::to_string(GetActiveDayCount()) +
+        "\nsession count: " + std::to_string(GetSessionCount()) +
+        "\nlast scene: " + PlayerPrefs::GetString(LAST_SCENE_KEY, "");
     for (DayOfWeek day : Week) {
         const std::string name = LowerName(DayName(day));
         const int minute = GetAvgSessionStartMinute(day);

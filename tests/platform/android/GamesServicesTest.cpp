@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -137,8 +137,14 @@ TEST_F(GamesServicesTest, TheAccountStateComesFromItsFileAndTheScriptLine) {
         std::vector<std::string> signIn, save, load;
     };
     const Case cases[] = {
-        {"games signed-out", {"onAuthenticationComplete 4"}, {"onCloudSaveComplete -10"}, {"onCloudLoadComplete '' -10"}},
-        {"games cloud-error", {"onAuthenticationComplete 0"}, {"onCloudSaveComplete -21"}, {"onCloudLoadComplete '' -21"}},
+        {"games signed-out",
+         {"onAuthenticationComplete 4"},
+         {"onCloudSaveComplete -10"},
+         {"onCloudLoadComplete '' -10"}},
+        {"games cloud-error",
+         {"onAuthenticationComplete 0"},
+         {"onCloudSaveComplete -21"},
+         {"onCloudLoadComplete '' -21"}},
         {"games signed-in", {"onAuthenticationComplete 0"}, {"onCloudSaveComplete 1"}, {"onCloudLoadComplete 'x' 1"}},
     };
     std::size_t seen = 0;
@@ -167,8 +173,9 @@ TEST_F(GamesServicesTest, ACallWithoutItsProxyIsAJavaError) {
               "java.lang.NullPointerException: " + std::string(PlayGamesManager::AuthenticationCallback));
     auto wrong = std::make_shared<Noting>(PlayGamesManager::CloudSaveCallback);
     EXPECT_EQ(JavaError([&] { manager.Call("authenticate", wrong); }).rfind("java.lang.ClassCastException", 0), 0u);
-    EXPECT_EQ(JavaError([&] { AndroidJavaObject(PlayGamesManager::ClassName, "not an activity"); })
-                  .rfind("java.lang.IllegalArgumentException", 0),
+    EXPECT_EQ(JavaError([&] {
+                  AndroidJavaObject(PlayGamesManager::ClassName, "not an activity");
+              }).rfind("java.lang.IllegalArgumentException", 0),
               0u);
     auto silent = std::make_shared<AndroidJavaProxy>(std::string(PlayGamesManager::AuthenticationCallback));
     EXPECT_EQ(JavaError([&] { silent->Invoke("onAuthenticationComplete", JavaArguments("m", {})); }),
@@ -182,7 +189,8 @@ TEST_F(GamesServicesTest, TheAppSetIdIsKeptPerDataFolderOrFailsAsTheProfileSays)
     auto succeeded = std::make_shared<Noting>(AppSet::SuccessListener);
     auto failed = std::make_shared<Noting>(AppSet::FailureListener);
     AndroidJavaObject task = client.Call<AndroidJavaObject>("getAppSetIdInfo");
-    task.Call<AndroidJavaObject>("addOnSuccessListener", succeeded).Call<AndroidJavaObject>("addOnFailureListener", failed);
+    task.Call<AndroidJavaObject>("addOnSuccessListener", succeeded)
+        .Call<AndroidJavaObject>("addOnFailureListener", failed);
     const std::vector<std::string> first = succeeded->Calls();
     ASSERT_EQ(first.size(), 1u);
     const std::string id = AppSet::DeviceAppSetId();
@@ -203,7 +211,8 @@ TEST_F(GamesServicesTest, TheAppSetIdIsKeptPerDataFolderOrFailsAsTheProfileSays)
         .CallStatic<AndroidJavaObject>("getClient", Activity())
         .Call<AndroidJavaObject>("getAppSetIdInfo")
         .Call<AndroidJavaObject>("addOnFailureListener", failed);
-    EXPECT_EQ(failed->Calls(), (std::vector<std::string>{"onFailure java.lang.Exception 'Google Play services are missing'"}));
+    EXPECT_EQ(failed->Calls(),
+              (std::vector<std::string>{"onFailure java.lang.Exception 'Google Play services are missing'"}));
 }
 
 }  // namespace

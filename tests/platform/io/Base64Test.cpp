@@ -16,8 +16,13 @@ TEST(Base64Test, EncodesWithPaddingAndDecodesBack) {
         std::string text;
     };
     const Case cases[] = {
-        {"", ""},           {"f", "Zg=="},     {"fo", "Zm8="},   {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"\xfb\xff", "+/8="}, {"Default", "RGVmYXVsdA=="},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"\xfb\xff", "+/8="},
+        {"Default", "RGVmYXVsdA=="},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Base64::Encode(c.bytes), c.text);

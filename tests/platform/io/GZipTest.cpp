@@ -13,12 +13,14 @@ using Platform::IO::GZip;
 // A text long enough to span several of the inflater's output pieces.
 std::string LargeText() {
     std::string text;
-    for (int i = 0; text.size() < 300 * 1024; ++i) text += "{\"key" + std::to_string(i) + "\":" + std::to_string(i * 7) + "},";
+    for (int i = 0; text.size() < 300 * 1024; ++i)
+        text += "{\"key" + std::to_string(i) + "\":" + std::to_string(i * 7) + "},";
     return text;
 }
 
 TEST(GZipTest, CompressedBytesAreOneMemberThatReadsBack) {
-    for (const std::string& text : {std::string(), std::string("{\"a\":1}"), std::string("\0\x01\xff", 3), LargeText()}) {
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":1}"), std::string("\0\x01\xff", 3), LargeText()}) {
         const std::string packed = GZip::Compress(text);
         EXPECT_TRUE(GZip::HasMagic(packed));
         EXPECT_EQ(packed[2], '\x08') << "deflate";

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -87,8 +87,8 @@ TEST_F(NativeServicesAndroidTest, CallersDuringASignInAllHearItsResult) {
     Settle();
     EXPECT_EQ(GameCalls(), (std::vector<std::string>{"authenticate", "load", "load"})) << "one sign-in";
     EXPECT_EQ(reads, (std::vector<std::string>{"first '' 1", "second '' 1"}));
-    EXPECT_TRUE(NativeServicesAndroid::EnsureSignedIn({"Later", [&](bool in) { reads.push_back(in ? "in" : "out"); }},
-                                                      false))
+    EXPECT_TRUE(
+        NativeServicesAndroid::EnsureSignedIn({"Later", [&](bool in) { reads.push_back(in ? "in" : "out"); }}, false))
         << "one sign-in per process";
     Settle();
     EXPECT_EQ(reads.back(), "in") << "told the result of the one that finished";

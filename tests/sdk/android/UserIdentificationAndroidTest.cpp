@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "sdk/SettingsAssetFiles.h"
 #include "platform/android/JavaThread.h"
 #include "platform/android/PlayGamesManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/SdkTest.h"
+#include "sdk/SettingsAssetFiles.h"
 #include "sdk/android/UserIdentificationAndroid.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/ConnectionListener.h"
@@ -68,7 +68,8 @@ protected:
     std::vector<json> Events(std::string_view name) const {
         std::vector<json> found;
         for (const json& call : this->VendorCalls("analytics"))
-            if (call.value("call", "") == "event" && call.value("name", "") == name) found.push_back(call["parameters"]);
+            if (call.value("call", "") == "event" && call.value("name", "") == name)
+                found.push_back(call["parameters"]);
         return found;
     }
     std::size_t GameCalls() const {
@@ -217,9 +218,12 @@ TEST(UserIdentificationFormatTest, AnIdIsAUuidInAnyCase) {
         bool valid;
     };
     const Case cases[] = {
-        {"0b6f1a52-7c3e-4d9a-8e21-5f4b3c2d1e0f", true}, {CloudId, true},
-        {"", false},  {"abc", false},
-        {"0b6f1a52-7c3e-4d9a-8e21", false},  {"0b6f1a527c3e4d9a8e215f4b3c2d1e0f1234", false},
+        {"0b6f1a52-7c3e-4d9a-8e21-5f4b3c2d1e0f", true},
+        {CloudId, true},
+        {"", false},
+        {"abc", false},
+        {"0b6f1a52-7c3e-4d9a-8e21", false},
+        {"0b6f1a527c3e4d9a8e215f4b3c2d1e0f1234", false},
         {"0b6f1a52-7c3e-4d9a-8e21-5f4b3c2d1e0g", false},
     };
     for (const Case& c : cases) EXPECT_EQ(BaseUserIdentification::IsValidIdFormat(c.text), c.valid) << c.text;

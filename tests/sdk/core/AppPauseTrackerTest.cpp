@@ -32,12 +32,14 @@ protected:
             {"LastingState", [this](bool paused) { calls.push_back("lasting state " + Bool(paused)); }});
         AppPauseTracker::AddPauseStateChangedListener(
             {"SceneState", [this](bool paused) { calls.push_back("scene state " + Bool(paused)); }});
-        AppPauseTracker::AddPersistentPauseReasonChangedListener({"LastingReason", [this](PauseReason r, bool paused) {
-            calls.push_back("lasting reason " + PauseReasonText(r) + " " + Bool(paused));
-        }});
+        AppPauseTracker::AddPersistentPauseReasonChangedListener(
+            {"LastingReason", [this](PauseReason r, bool paused) {
+                 calls.push_back("lasting reason " + PauseReasonText(r) + " " + Bool(paused));
+             }});
         AppPauseTracker::AddPauseReasonChangedListener({"SceneReason", [this](PauseReason r, bool paused) {
-            calls.push_back("scene reason " + PauseReasonText(r) + " " + Bool(paused));
-        }});
+                                                            calls.push_back("scene reason " + PauseReasonText(r) + " " +
+                                                                            Bool(paused));
+                                                        }});
     }
     static std::string Bool(bool value) { return value ? "true" : "false"; }
     std::vector<std::string> Taken() { return std::exchange(calls, {}); }
@@ -71,16 +73,19 @@ TEST_F(AppPauseTrackerTest, ReasonListenersHearEveryChangeAndStateListenersTheFi
     AppPauseTracker::NotifyResume(PauseReason::Interstitial);
     AppPauseTracker::NotifyResume(PauseReason::Purchase);
     EXPECT_FALSE(AppPauseTracker::IsPaused());
-    EXPECT_EQ(Taken(), (std::vector<std::string>{
-                           "scene reason Interstitial true", "lasting reason Interstitial true", "scene state true",
-                           "lasting state true", "scene reason Purchase true", "lasting reason Purchase true",
-                           "scene reason Interstitial false", "lasting reason Interstitial false",
-                           "scene reason Purchase false", "lasting reason Purchase false", "scene state false",
-                           "lasting state false"}));
-    EXPECT_EQ(console.WithFirstLine("OSTREL/LCYCLE: Pause notified with reason: Purchase, final status: Interstitial, Purchase")
-                  .size(),
+    EXPECT_EQ(Taken(),
+              (std::vector<std::string>{"scene reason Interstitial true", "lasting reason Interstitial true",
+                                        "scene state true", "lasting state true", "scene reason Purchase true",
+                                        "lasting reason Purchase true", "scene reason Interstitial false",
+                                        "lasting reason Interstitial false", "scene reason Purchase false",
+                                        "lasting reason Purchase false", "scene state false", "lasting state false"}));
+    EXPECT_EQ(
+        console
+            .WithFirstLine("OSTREL/LCYCLE: Pause notified with reason: Purchase, final status: Interstitial, Purchase")
+            .size(),
+        1u);
+    EXPECT_EQ(console.WithFirstLine("OSTREL/LCYCLE: Resume notified with reason: Purchase, final status: None").size(),
               1u);
-    EXPECT_EQ(console.WithFirstLine("OSTREL/LCYCLE: Resume notified with reason: Purchase, final status: None").size(), 1u);
 }
 
 TEST_F(AppPauseTrackerTest, RefusedChangesChangeNothingAndAreLogged) {
@@ -130,7 +135,8 @@ TEST_F(AppPauseTrackerTest, ASceneUnloadEmptiesOnlyTheSceneScopedLists) {
 
 TEST_F(AppPauseTrackerTest, AFailingListenerDoesNotStopTheOthers) {
     Log::SetLogRate(LogLevel::Error);
-    AppPauseTracker::AddPersistentPauseStateChangedListener({"Broken", [](bool) { throw std::runtime_error("broken"); }});
+    AppPauseTracker::AddPersistentPauseStateChangedListener(
+        {"Broken", [](bool) { throw std::runtime_error("broken"); }});
     Record();
     AppPauseTracker::NotifyPause(PauseReason::Share);
     EXPECT_EQ(Taken().size(), 4u);
@@ -147,10 +153,10 @@ TEST_F(AppPauseTrackerTest, TheBackgroundAddsUnknownWhichLeavesOneFrameAfterTheR
     EXPECT_TRUE(AppPauseTracker::IsPaused()) << "code of the resuming frame still sees the pause";
     RunFrames(1);
     EXPECT_FALSE(AppPauseTracker::IsPaused());
-    EXPECT_EQ(Taken(), (std::vector<std::string>{"scene reason Unknown true", "lasting reason Unknown true",
-                                                 "scene state true", "lasting state true",
-                                                 "scene reason Unknown false", "lasting reason Unknown false",
-                                                 "scene state false", "lasting state false"}));
+    EXPECT_EQ(Taken(),
+              (std::vector<std::string>{"scene reason Unknown true", "lasting reason Unknown true", "scene state true",
+                                        "lasting state true", "scene reason Unknown false",
+                                        "lasting reason Unknown false", "scene state false", "lasting state false"}));
 }
 
 TEST_F(AppPauseTrackerTest, TheBackgroundDuringAnSdkCauseIsAbsorbedByIt) {

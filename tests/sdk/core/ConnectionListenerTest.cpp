@@ -28,7 +28,8 @@ class ConnectionListenerTest : public SdkTest {
 protected:
     void Listen() {
         ConnectionListener::AddPersistentListener(
-            {"Lasting", [this](bool reachable) { calls.push_back(std::string("lasting ") + (reachable ? "on" : "off")); }});
+            {"Lasting",
+             [this](bool reachable) { calls.push_back(std::string("lasting ") + (reachable ? "on" : "off")); }});
         ConnectionListener::AddListener(
             {"Scene", [this](bool reachable) { calls.push_back(std::string("scene ") + (reachable ? "on" : "off")); }});
     }

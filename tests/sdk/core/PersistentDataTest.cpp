@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -142,18 +142,24 @@ protected:
     }
     // The domain's file read back as the format says: deciphered, gunzipped, then the SDK's JSON.
     json Stored(std::string_view name) const {
-        const std::string plain = OstrelEncryption::Decrypt(ReadBytes(FileOf(name)), PersistentDataDomain::KeyText(name));
+        const std::string plain =
+            OstrelEncryption::Decrypt(ReadBytes(FileOf(name)), PersistentDataDomain::KeyText(name));
         EXPECT_TRUE(Platform::IO::GZip::HasMagic(plain));
         return ToJson(Velmo::Ostrel::Tools::OstrelJson::Deserialize(Platform::IO::GZip::Decompress(plain)));
     }
     static json ToJson(const Velmo::Ostrel::Tools::JsonObject& value) {
         using Velmo::Ostrel::Tools::JsonKind;
         switch (value.Kind()) {
-            case JsonKind::Empty: return nullptr;
-            case JsonKind::Boolean: return value.BoolValue();
-            case JsonKind::Integer: return value.LongValue();
-            case JsonKind::Real: return value.DoubleValue();
-            case JsonKind::Text: return value.StringValue();
+            case JsonKind::Empty:
+                return nullptr;
+            case JsonKind::Boolean:
+                return value.BoolValue();
+            case JsonKind::Integer:
+                return value.LongValue();
+            case JsonKind::Real:
+                return value.DoubleValue();
+            case JsonKind::Text:
+                return value.StringValue();
             case JsonKind::Array: {
                 json array = json::array();
                 for (const auto& item : value.ArrayValue()) array.push_back(ToJson(item));
@@ -219,7 +225,8 @@ TEST_F(PersistentDataTest, AChangeIsSavedAfterItsWaitInTheFormatOfTheStore) {
     WaitForThreadPool();
     EXPECT_FALSE(fs::exists(FileOf("OSTPD.SuperUser"))) << "within the 100 ms";
     Settle();
-    EXPECT_EQ(Stored("OSTPD.SuperUser"), json::parse(R"({"ForcedAds":0,"VerboseMode":true,"Code":"zelkan","Rate":0.5})"));
+    EXPECT_EQ(Stored("OSTPD.SuperUser"),
+              json::parse(R"({"ForcedAds":0,"VerboseMode":true,"Code":"zelkan","Rate":0.5})"));
     EXPECT_EQ(ReadBytes(FileOf("OSTPD.SuperUser")).size() % 4, 0u);
     EXPECT_FALSE(fs::exists(With(FileOf("OSTPD.SuperUser"), ".tmp")));
     PersistentData::ResetForTests();
@@ -265,7 +272,14 @@ TEST_F(PersistentDataTest, ValuesOfOtherTypesAreKeptAsTheirJsonText) {
     int made = 0;
     auto getter = [&made] { return ++made; };
     EXPECT_EQ(PersistentData::Get<int>("absent", getter, "Rewards"), 1);
-    EXPECT_EQ(PersistentData::Get<std::string>("flag", [&made] { ++made; return std::string(); }, "Rewards"), "true");
+    EXPECT_EQ(PersistentData::Get<std::string>(
+                  "flag",
+                  [&made] {
+                      ++made;
+                      return std::string();
+                  },
+                  "Rewards"),
+              "true");
     EXPECT_EQ(made, 1) << "the getter is called only for an absent key";
     int out = 7;
     EXPECT_FALSE(PersistentData::TryGet("absent", out, "Rewards"));
@@ -299,7 +313,8 @@ TEST_F(PersistentDataTest, AReadableLeftoverTempFileWinsAndAnUnreadableOneIsSetA
     Store("Recovered", R"({"from":"tmp"})", true, ".tmp");
     Velmo::Ostrel::Core::Log::SetLogRate(Velmo::Ostrel::Core::LogLevel::Warning);
     EXPECT_EQ(PersistentData::Get<std::string>("from", "", "Recovered"), "tmp");
-    EXPECT_EQ(console.WithFirstLine("OSTREL/DATA: Recovered PersistentData domain from tmp file: Recovered").size(), 1u);
+    EXPECT_EQ(console.WithFirstLine("OSTREL/DATA: Recovered PersistentData domain from tmp file: Recovered").size(),
+              1u);
     EXPECT_FALSE(fs::exists(With(FileOf("Recovered"), ".tmp")));
     EXPECT_EQ(Stored("Recovered"), json::parse(R"({"from":"tmp"})"));
 
@@ -336,7 +351,8 @@ TEST_F(PersistentDataTest, APauseEndsTheWaitAndTheWriteIsSynchronous) {
     WaitForThreadPool();
     EXPECT_EQ(Domain("Lifecycle").Status(), Status::Idle) << "written without a frame";
     EXPECT_EQ(Stored("Lifecycle"), json::parse(R"({"paused":true})"));
-    EXPECT_TRUE(Reported("Failed to write temp file '" + With(FileOf("Lifecycle"), ".tmp").string() + "' (attempt 1): "));
+    EXPECT_TRUE(
+        Reported("Failed to write temp file '" + With(FileOf("Lifecycle"), ".tmp").string() + "' (attempt 1): "));
 }
 
 TEST_F(PersistentDataTest, SaveWritesOnlyWhatIsScheduled) {

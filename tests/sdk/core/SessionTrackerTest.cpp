@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -72,7 +72,8 @@ protected:
     std::vector<json> Events(std::string_view name) const {
         std::vector<json> found;
         for (const json& call : VendorCalls("analytics"))
-            if (call.value("call", "") == "event" && call.value("name", "") == name) found.push_back(call["parameters"]);
+            if (call.value("call", "") == "event" && call.value("name", "") == name)
+                found.push_back(call["parameters"]);
         return found;
     }
     std::vector<std::string> Property(std::string_view name) const {
