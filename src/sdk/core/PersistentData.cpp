@@ -39,12 +39,27 @@ AnyValue PersistentData::ToStored(const AnyValue& value) {
 
 PersistentDataDomain& PersistentData::GetDomainData(std::string_view domain) {
     const std::string_view name = NameOf(domain);
+    // Most calls of a thread name the domain its last call named.
+    struct LastLookup {
+        std::string name;
+        PersistentDataDomain* domain = nullptr;
+        std::uint64_t generation = 0;
+    };
+    thread_local LastLookup last;
+    const std::uint64_t generation = _Generation.load(std::memory_order_acquire);
+    if (last.domain && last.generation == generation && last.name == name) return *last.domain;
+    auto remember = [&](PersistentDataDomain& found) -> PersistentDataDomain& {
+        last.name.assign(name);
+        last.domain = &found;
+        last.generation = generation;
+        return found;
+    };
     {
         std::shared_lock lock(_DataLock);
-        if (auto found = _Data.find(name); found != _Data.end()) return *found->second;
+        if (auto found = _Data.find(name); found != _Data.end()) return remember(*found->second);
     }
     std::unique_lock lock(_DataLock);
-    if (auto found = _Data.find(name); found != _Data.end()) return *found->second;
+    if (auto found = _Data.find(name); found != _Data.end()) return remember(*found->second);
     // The removed object of this name may still be saving: the new one's saves wait for it.
     std::shared_ptr<PersistentDataDomain> predecessor;
     for (auto removed = _Removed.rbegin(); removed != _Removed.rend(); ++removed) {
@@ -53,7 +68,7 @@ PersistentDataDomain& PersistentData::GetDomainData(std::string_view domain) {
         break;
     }
     auto made = std::make_shared<PersistentDataDomain>(std::string(name), std::move(predecessor));
-    return *_Data.emplace(std::string(name), std::move(made)).first->second;
+    return remember(*_Data.emplace(std::string(name), std::move(made)).first->second);
 }
 
 std::shared_ptr<PersistentDataDomain> PersistentData::Remove(std::string_view name) {
@@ -61,6 +76,7 @@ std::shared_ptr<PersistentDataDomain> PersistentData::Remove(std::string_view na
     if (found == _Data.end()) return nullptr;
     std::shared_ptr<PersistentDataDomain> removed = std::move(found->second);
     _Data.erase(found);
+    _Generation.fetch_add(1, std::memory_order_acq_rel);
     _Removed.push_back(removed);
     return removed;
 }
@@ -129,6 +145,7 @@ void PersistentData::ResetForTests() {
     std::unique_lock lock(_DataLock);
     _Data.clear();
     _Removed.clear();
+    _Generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 }  // namespace Velmo::Ostrel::Core

@@ -16,6 +16,8 @@
 // Init makes every domain with a save scheduled or running write at once when the app is paused.
 // Any thread may call the operations; no caller ever waits for a save.
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -109,6 +111,9 @@ private:
     static std::vector<std::shared_ptr<PersistentDataDomain>> Snapshot();
     static void OnPauseStateChanged(bool paused);
 
+    // Moves on whenever an object leaves _Data, so a thread's last lookup is used only while it
+    // still names the object of that name.
+    static inline std::atomic<std::uint64_t> _Generation{0};
     static inline std::shared_mutex _DataLock;
     static inline Domains _Data;
     // Removed objects, kept for the process (see GetDomainData).

@@ -381,10 +381,12 @@ Platform::Task<> PersistentDataDomain::SaveContentAsync([[maybe_unused]] std::sh
         }
         if (_filePath.empty()) {
             // Kept in memory only.
+        } else if (json.empty()) {
+            // An empty domain has no file; its folder is not made for it (DeleteAll has just
+            // removed it).
+            DeleteFiles();
         } else if (!FolderForSave()) {
             failed = true;
-        } else if (json.empty()) {
-            DeleteFiles();
         } else {
             failed = !co_await WriteVerified(Tools::OstrelEncryption::Encrypt(Compress(json), _key), token);
         }
