@@ -614,6 +614,72 @@ SQL
     ! grep -q "content server" "$work/out.txt" || fail "an offline session started the server"
     grep -q "^  downloaded         none (offline)\$" "$work/out.txt" || fail "offline: $(grep downloaded "$work/out.txt")"
     ;;
+  first_run_identifies_the_player_and_the_second_trusts_it)
+    # A fresh install on the simulated device: the App Set ID becomes the player's id, the games
+    # account's empty cloud takes it, and day 0 is the first active day. The second run's id is
+    # verified on the device: no cloud traffic; it reports where the first run was left.
+    analytics="$work/data/vendors/analytics.jsonl"
+    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2> "$work/err.txt"
+    grep -q '"name":"first_week_daily_login","parameters":{"day":0,"active_day":1}' "$analytics" \
+      || fail "no first_week_daily_login of day 0: $(grep -o '"name":"[a-z_]*"' "$analytics" | sort -u | tr '\n' ' ')"
+    grep -q '"name":"user_id_set","parameters":{"id":"[0-9a-f-]\{36\}","source":"new"}' "$analytics" || fail "no new user id"
+    for type in retrieve save; do
+      grep -q "\"name\":\"user_id_attempt\",\"parameters\":{\"result\":1,\"type\":\"$type\"}" "$analytics" \
+        || fail "no successful user_id_attempt $type: $(grep user_id_attempt "$analytics")"
+    done
+    [ "$(stored_value "$work/data" OST.VelmoIDVerified)" = 1 ] || fail "the id was not verified"
+    id=$(stored_value "$work/data" OST.VelmoID)
+    [ "$(jq -r '."OST.VelmoID"' "$work/data/android/games_cloud.json")" = "$id" ] || fail "the cloud does not hold $id"
+    first=$(wc -l < "$analytics")
+    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
+    second=$(tail -n +$((first + 1)) "$analytics")
+    grep -q '"name":"user_force_quit","parameters":{"screen":"[A-Za-z]*"}' <<< "$second" || fail "the second run sent no user_force_quit"
+    ! grep -q '"name":"user_id_' <<< "$second" || fail "the second run sent $(grep -o '"name":"user_id_[a-z]*"' <<< "$second" | head -1)"
+    [ "$(stored_value "$work/data" OST.VelmoID)" = "$id" ] || fail "the id changed"
+    ;;
+  sessions_and_days_across_runs)
+    # The first run ends in the background; its end and the first open moved back by 2 hours and
+    # 7 days make the next start the second session, on day 7.
+    printf 'at 2 pause on\nat 2.5 quit\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --seconds 3 --script "$work/run.script" > /dev/null 2>&1
+    moved() {  # KEY SECONDS: the stored "MM/dd/yyyy HH:mm:ss" UTC text, that many seconds earlier
+      local text
+      text=$(stored_value "$work/data" "$1")
+      [ "$text" != absent ] || fail "no $1 after the first run"
+      date -u -d "@$(( $(TZ=UTC date -d "$text" +%s) - $2 ))" '+%m/%d/%Y %H:%M:%S'
+    }
+    kill=$(moved OST.AppKillDateTime 7200)
+    open=$(moved OST.FirstOpen $((7 * 86400)))
+    sqlite3 "$work/data/prefs.sqlite" "UPDATE prefs SET value = '$kill' WHERE key = 'OST.AppKillDateTime';
+                                       UPDATE prefs SET value = '$open' WHERE key = 'OST.FirstOpen';"
+    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
+    analytics="$work/data/vendors/analytics.jsonl"
+    grep -q '"call":"user_property","name":"sessionCount","value":"2"' "$analytics" || fail "sessionCount is not 2"
+    grep -q '"name":"retention_7"' "$analytics" || fail "no retention_7"
+    grep -q '"name":"first_week_daily_login","parameters":{"day":7,"active_day":2}' "$analytics" || fail "day 7 was not counted"
+    [ "$(stored_value "$work/data" OST.SessionCount)" = 2 ] || fail "OST.SessionCount is $(stored_value "$work/data" OST.SessionCount)"
+    ;;
+  offline_time_is_counted)
+    # Thirty seconds without a network in the foreground: the SDK sees each change at its next
+    # poll (every 5 s), counts the time offline and tells the crash reporter.
+    printf 'at 10 network off\nat 40 network on\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --seconds 47 --script "$work/run.script" > /dev/null 2>&1
+    analytics="$work/data/vendors/analytics.jsonl"
+    keys=$(grep -o '"call":"custom_key","key":"network_connection","value":"[a-z ]*"' "$analytics" | cut -d'"' -f12 | tr '\n' ',')
+    [ "$keys" = "not connected,connected," ] || fail "network_connection keys: '$keys'"
+    offline=$(stored_value "$work/data" OST.TotalOfflineTime)
+    awk -v s="$offline" 'BEGIN { exit !(s >= 25 && s <= 35) }' || fail "OST.TotalOfflineTime is $offline, expected about 30"
+    ;;
+  store_override_stops_ads)
+    # Ads forced off in the SDK store before the first session, with the store's own tool
+    # (third argument): level 1 ends with no interstitial.
+    "$3" "$work/data" set OSTPD.SuperUser ForcedAds 0 || fail "ostrel_store could not set ForcedAds"
+    [ "$("$3" "$work/data" get OSTPD.SuperUser ForcedAds)" = 0 ] || fail "ForcedAds does not read back"
+    play_first_session "$work/data"
+    grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
+    ! grep -q '"format":"interstitial"' "$work/data/vendors/ads.jsonl" || fail "an interstitial was asked for"
+    grep -q "Skipping interstitial for screen: " "$work/data/kivologs/kivo_logs.log" || fail "the game did not skip the interstitial"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"
