@@ -675,6 +675,7 @@ SQL
     # (third argument): level 1 ends with no interstitial.
     "$3" "$work/data" set OSTPD.SuperUser ForcedAds 0 || fail "ostrel_store could not set ForcedAds"
     [ "$("$3" "$work/data" get OSTPD.SuperUser ForcedAds)" = 0 ] || fail "ForcedAds does not read back"
+    first_session_script --no-interstitial
     play_first_session "$work/data"
     grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
     ! grep -q '"format":"interstitial"' "$work/data/vendors/ads.jsonl" || fail "an interstitial was asked for"
