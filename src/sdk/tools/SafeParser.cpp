@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "platform/lang/NumberParse.h"
@@ -37,6 +39,24 @@ constexpr std::array<bool, 256> MakeRunEnds() {
 }
 
 constexpr std::array<bool, 256> EndsRun = MakeRunEnds();
+
+// Where the run of plain text from pos on ends: at the first byte that ends it, or the text's end.
+// Eight bytes at a time while none of them can end it.
+std::size_t PlainRunEnd(std::string_view text, std::size_t pos) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    for (; pos + 8 <= text.size(); pos += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + pos, sizeof bytes);
+        const std::uint64_t quotes = bytes ^ (Ones * '"');
+        const std::uint64_t backslashes = bytes ^ (Ones * '\\');
+        // The high bit of a byte that is a quote or a backslash, or beyond ASCII; more bytes may
+        // show after such a one, which the scan below sorts out.
+        if ((((quotes - Ones) & ~quotes) | ((backslashes - Ones) & ~backslashes) | bytes) & Highs) break;
+    }
+    while (pos < text.size() && !EndsRun[static_cast<unsigned char>(text[pos])]) ++pos;
+    return pos;
+}
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 int HexValue(char c) {
@@ -86,10 +106,31 @@ bool TryPlainInteger(std::string_view word, std::int64_t& value) {
 
 JsonObject SafeParser::Execute(std::string_view json) {
     if (json.empty()) return {};
+    Start(json);
+    return ParseByToken(NextToken());
+}
+
+std::size_t SafeParser::MembersAtMost(std::string_view json) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Lows = 0x7F7F7F7F7F7F7F7Fu;
+    std::size_t colons = 0;
+    std::size_t pos = 0;
+    for (; pos + 8 <= json.size(); pos += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, json.data() + pos, sizeof bytes);
+        const std::uint64_t others = bytes ^ (Ones * ':');
+        // The high bit of every byte that is a colon, and no other bit; then their sum.
+        const std::uint64_t found = ~(((others & Lows) + Lows) | others | Lows);
+        colons += ((found >> 7) * Ones) >> 56;
+    }
+    for (; pos < json.size(); ++pos) colons += json[pos] == ':' ? 1 : 0;
+    return colons;
+}
+
+void SafeParser::Start(std::string_view json) {
     _json = json;
     _pos = 0;
     _depth = 0;
-    return ParseByToken(NextToken());
 }
 
 void SafeParser::EndOfText() const { throw JsonException("The JSON text ends before its value does."); }
@@ -107,11 +148,13 @@ bool SafeParser::SkipWhiteSpace() {
 
 std::string_view SafeParser::NextWord() {
     const std::size_t start = _pos;
-    for (; _pos < _json.size(); ++_pos) {
-        const unsigned char byteClass = Classes[static_cast<unsigned char>(_json[_pos])];
-        if (byteClass == Break || (byteClass == MaybeWhite && WhiteSpace::LengthAt(_json, _pos) != 0)) break;
+    std::size_t end = start;
+    for (; end < _json.size(); ++end) {
+        const unsigned char byteClass = Classes[static_cast<unsigned char>(_json[end])];
+        if (byteClass == Break || (byteClass == MaybeWhite && WhiteSpace::LengthAt(_json, end) != 0)) break;
     }
-    return _json.substr(start, _pos - start);
+    _pos = end;
+    return _json.substr(start, end - start);
 }
 
 SafeParser::Token SafeParser::NextToken() {
@@ -153,25 +196,13 @@ void SafeParser::Enter() {
 }
 
 JsonObject SafeParser::ParseObject() {
-    Enter();
-    ++_pos;  // the opening brace
     const std::size_t first = _members.size();
-    auto empty = [&] {
-        _members.resize(first);
-        --_depth;
-        return JsonObject();
-    };
-    for (;;) {
-        const Token token = NextToken();
-        if (token == Token::None) return empty();
-        if (token == Token::Comma) continue;
-        if (token == Token::CurlyClose) break;
-        // Whatever stands here is taken as the opening quote of the member's name.
-        std::string name = ParseString();
-        if (NextToken() != Token::Colon) return empty();
-        ++_pos;  // the colon
-        JsonObject value = ParseByToken(NextToken());
+    const bool read = ReadMembers([this](std::string&& name, JsonObject&& value) {
         _members.emplace_back(std::move(name), std::move(value));
+    });
+    if (!read) {
+        _members.resize(first);
+        return {};
     }
     JsonDictionary object;
     object.Reserve(_members.size() - first);
@@ -179,7 +210,6 @@ JsonObject SafeParser::ParseObject() {
     for (std::size_t i = first; i < _members.size(); ++i)
         object.Set(std::move(_members[i].first), std::move(_members[i].second));
     _members.resize(first);
-    --_depth;
     return JsonObject(std::move(object));
 }
 
@@ -191,7 +221,7 @@ JsonObject SafeParser::ParseArray() {
         const Token token = NextToken();
         if (token == Token::None) {
             _elements.resize(first);
-            --_depth;
+            Leave();
             return {};
         }
         if (token == Token::Comma) continue;
@@ -208,7 +238,7 @@ JsonObject SafeParser::ParseArray() {
     JsonArray array(std::make_move_iterator(_elements.begin() + static_cast<std::ptrdiff_t>(first)),
                     std::make_move_iterator(_elements.end()));
     _elements.resize(first);
-    --_depth;
+    Leave();
     return JsonObject(std::move(array));
 }
 
@@ -228,7 +258,8 @@ char16_t SafeParser::ReadHexUnit() {
 
 std::string SafeParser::ParseString() {
     // The opening quote: one character, whatever it is.
-    if (_pos < _json.size()) _pos += Platform::Utf16::DecodeAt(_json, _pos).bytes;
+    if (_pos < _json.size())
+        _pos += static_cast<unsigned char>(_json[_pos]) < 0x80 ? 1 : Platform::Utf16::DecodeAt(_json, _pos).bytes;
     std::string text;
     while (_pos < _json.size()) {
         const auto c = static_cast<unsigned char>(_json[_pos]);
@@ -279,9 +310,9 @@ std::string SafeParser::ParseString() {
             continue;
         }
         if (c < 0x80) {
-            const std::size_t start = _pos;
-            while (_pos < _json.size() && !EndsRun[static_cast<unsigned char>(_json[_pos])]) ++_pos;
-            text.append(_json.data() + start, _pos - start);
+            const std::size_t end = PlainRunEnd(_json, _pos);
+            text.append(_json.data() + _pos, end - _pos);
+            _pos = end;
             continue;
         }
         const Platform::Utf16::Character character = Platform::Utf16::DecodeAt(_json, _pos);
