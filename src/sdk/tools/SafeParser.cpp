@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 #include "platform/lang/NumberParse.h"
 #include "platform/lang/Utf16.h"
@@ -50,9 +52,12 @@ std::size_t PlainRunEnd(std::string_view text, std::size_t pos) {
         std::memcpy(&bytes, text.data() + pos, sizeof bytes);
         const std::uint64_t quotes = bytes ^ (Ones * '"');
         const std::uint64_t backslashes = bytes ^ (Ones * '\\');
-        // The high bit of a byte that is a quote or a backslash, or beyond ASCII; more bytes may
-        // show after such a one, which the scan below sorts out.
-        if ((((quotes - Ones) & ~quotes) | ((backslashes - Ones) & ~backslashes) | bytes) & Highs) break;
+        // The high bit of a byte that is a quote or a backslash, or beyond ASCII; bytes after the
+        // first such one may show too, never bytes before it.
+        const std::uint64_t ends = (((quotes - Ones) & ~quotes) | ((backslashes - Ones) & ~backslashes) | bytes) & Highs;
+        if (ends == 0) continue;
+        if constexpr (std::endian::native == std::endian::little) return pos + std::countr_zero(ends) / 8;
+        break;
     }
     while (pos < text.size() && !EndsRun[static_cast<unsigned char>(text[pos])]) ++pos;
     return pos;
@@ -85,21 +90,6 @@ void AppendUtf8(std::string& out, char32_t c) {
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
-}
-
-// The common integer form, up to 18 digits, read without the general number reader.
-bool TryPlainInteger(std::string_view word, std::int64_t& value) {
-    std::size_t pos = word.size() > 0 && word[0] == '-' ? 1 : 0;
-    const std::size_t digits = word.size() - pos;
-    if (digits == 0 || digits > 18) return false;
-    std::int64_t magnitude = 0;
-    for (; pos < word.size(); ++pos) {
-        const char c = word[pos];
-        if (c < '0' || c > '9') return false;
-        magnitude = magnitude * 10 + (c - '0');
-    }
-    value = word[0] == '-' ? -magnitude : magnitude;
-    return true;
 }
 
 }  // namespace
@@ -146,15 +136,33 @@ bool SafeParser::SkipWhiteSpace() {
     return true;
 }
 
+bool SafeParser::EndsWordAt(std::size_t pos) const {
+    if (pos >= _json.size()) return true;
+    const unsigned char byteClass = Classes[static_cast<unsigned char>(_json[pos])];
+    return byteClass == Break || (byteClass == MaybeWhite && WhiteSpace::LengthAt(_json, pos) != 0);
+}
+
 std::string_view SafeParser::NextWord() {
     const std::size_t start = _pos;
     std::size_t end = start;
-    for (; end < _json.size(); ++end) {
-        const unsigned char byteClass = Classes[static_cast<unsigned char>(_json[end])];
-        if (byteClass == Break || (byteClass == MaybeWhite && WhiteSpace::LengthAt(_json, end) != 0)) break;
-    }
+    while (!EndsWordAt(end)) ++end;
     _pos = end;
     return _json.substr(start, end - start);
+}
+
+std::optional<std::int64_t> SafeParser::PlainInteger() {
+    // The common form, read without the general number reader: a word of up to 18 digits after
+    // an optional minus sign.
+    constexpr std::size_t MaxDigits = 18;
+    const bool negative = _json[_pos] == '-';
+    const std::size_t first = _pos + (negative ? 1 : 0);
+    std::size_t end = first;
+    std::int64_t magnitude = 0;
+    for (; end < _json.size() && end - first < MaxDigits && _json[end] >= '0' && _json[end] <= '9'; ++end)
+        magnitude = magnitude * 10 + (_json[end] - '0');
+    if (end == first || !EndsWordAt(end)) return std::nullopt;
+    _pos = end;
+    return negative ? -magnitude : magnitude;
 }
 
 SafeParser::Token SafeParser::NextToken() {
@@ -260,6 +268,12 @@ std::string SafeParser::ParseString() {
     // The opening quote: one character, whatever it is.
     if (_pos < _json.size())
         _pos += static_cast<unsigned char>(_json[_pos]) < 0x80 ? 1 : Platform::Utf16::DecodeAt(_json, _pos).bytes;
+    // The common text: plain characters up to the closing quote.
+    if (const std::size_t end = PlainRunEnd(_json, _pos); end < _json.size() && _json[end] == '"') {
+        std::string text(_json.substr(_pos, end - _pos));
+        _pos = end + 1;
+        return text;
+    }
     std::string text;
     while (_pos < _json.size()) {
         const auto c = static_cast<unsigned char>(_json[_pos]);
@@ -326,13 +340,10 @@ std::string SafeParser::ParseString() {
 }
 
 JsonObject SafeParser::ParseNumber() {
+    if (std::optional<std::int64_t> integer = PlainInteger()) return JsonObject(*integer);
     const std::string_view word = NextWord();
     const bool real = std::any_of(word.begin(), word.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; });
-    if (!real) {
-        std::int64_t integer = 0;
-        if (TryPlainInteger(word, integer)) return JsonObject(integer);
-        return JsonObject(Platform::NumberParse::TryParseInt64(word, Platform::NumberStyles::Any).value_or(0));
-    }
+    if (!real) return JsonObject(Platform::NumberParse::TryParseInt64(word, Platform::NumberStyles::Any).value_or(0));
     // The common form reads as the standard reader takes it: after the minus sign a digit or
     // the point, so that only a decimal number reads whole there (no "nan(...)" or "inf"). The
     // rest goes to the permissive reader.

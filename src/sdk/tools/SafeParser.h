@@ -15,6 +15,8 @@
 // objects nest deeper than 60 levels.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +49,11 @@ public:
 private:
     Token NextToken();
     bool SkipWhiteSpace();
+    // Whether a word ends before the byte at pos: white space, a word break or the end.
+    bool EndsWordAt(std::size_t pos) const;
     std::string_view NextWord();
+    // The word at the current position when it is an integer of the common form; it is then read.
+    std::optional<std::int64_t> PlainInteger();
     JsonObject ParseByToken(Token token);
     // The members of the object at its opening brace, each to add(name, value); false when the
     // object comes out empty.
