@@ -21,16 +21,18 @@ Table& Types() {
 // is never undone by the first fill. The fill itself registers through the same operations.
 thread_local bool filling = false;
 
+void Fill() {
+    struct Scope {
+        Scope() { filling = true; }
+        ~Scope() { filling = false; }
+    } scope;
+    RegisterBuiltInTypes();
+}
+
 void EnsureFilled() {
     if (filling) return;
     static std::once_flag filled;
-    std::call_once(filled, [] {
-        struct Scope {
-            Scope() { filling = true; }
-            ~Scope() { filling = false; }
-        } scope;
-        RegisterBuiltInTypes();
-    });
+    std::call_once(filled, &Fill);
 }
 
 void Put(std::string key, RegisteredType type) {
@@ -71,6 +73,15 @@ std::shared_ptr<const RegisteredType> TypeRegistry::Find(std::string_view qualif
     std::lock_guard lock(TableMutex());
     auto found = Types().find(qualifiedName);
     return found == Types().end() ? nullptr : found->second;
+}
+
+void TypeRegistry::ResetForTests() {
+    EnsureFilled();
+    {
+        std::lock_guard lock(TableMutex());
+        Types().clear();
+    }
+    Fill();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

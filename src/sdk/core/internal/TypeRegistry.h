@@ -36,6 +36,9 @@ public:
     // The class registered under that name, or nullptr.
     static std::shared_ptr<const RegisteredType> Find(std::string_view qualifiedName);
 
+    // The classes of this build again, and no other (tests run many in one process).
+    static void ResetForTests();
+
 private:
     static void Add(RegisteredType type, std::string_view module);
 };
