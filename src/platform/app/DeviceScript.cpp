@@ -30,7 +30,7 @@ constexpr ActionName actionNames[] = {
     {"focus off", DeviceScript::Action::FocusOff}, {"focus on", DeviceScript::Action::FocusOn},
     {"pause on", DeviceScript::Action::PauseOn},   {"pause off", DeviceScript::Action::PauseOff},
     {"network off", DeviceScript::Action::NetworkOff}, {"network on", DeviceScript::Action::NetworkOn},
-    {"quit", DeviceScript::Action::Quit},
+    {"quit", DeviceScript::Action::Quit},          {"back", DeviceScript::Action::Back},
 };
 
 // The commands with numbers after them, with what they are called in an error.
@@ -277,6 +277,11 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::NetworkOff: engine.SetReachable(false); break;
         case Action::NetworkOn: engine.SetReachable(true); break;
         case Action::Quit: engine.Quit(); break;
+        case Action::Back:
+            // Both go out at the next frame start, the release a frame after the press.
+            InputInjection::PressKey(KeyCode::Escape);
+            InputInjection::ReleaseKey(KeyCode::Escape);
+            break;
         case Action::Tap: Tap(point(0)); break;
         case Action::TapWorld: {
             const Camera* camera = Camera::main();

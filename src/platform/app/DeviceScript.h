@@ -5,6 +5,7 @@
 //
 //   focus off | focus on | pause on | pause off | quit
 //   network off | network on       the device loses or regains its internet connection
+//   back                           the device's back key (Escape): down, and up the next frame
 //   tap X Y                        a finger down and up at the screen pixel (x, y)
 //   tapworld X Y                   a tap at the world point (x, y) as the main camera shows it
 //                                  when the line runs (the camera may have moved since)
@@ -63,6 +64,7 @@ public:
         NetworkOff,
         NetworkOn,
         Quit,
+        Back,
         Tap,
         TapWorld,
         TapObject,

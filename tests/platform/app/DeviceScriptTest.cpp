@@ -96,6 +96,17 @@ TEST_F(DeviceScriptTest, AppliesDueEventsToTheEngineAndStopsAtQuit) {
     EXPECT_FALSE(Engine().IsFocused());  // nothing after quit runs
 }
 
+TEST_F(DeviceScriptTest, BackPressesTheBackKeyForOneFrame) {
+    DeviceScript script = DeviceScript::Parse("at 1 back\n", "s");
+    ASSERT_EQ(script.Entries().size(), 1u);
+    EXPECT_EQ(script.Entries()[0].action, DeviceScript::Action::Back);
+    script.ApplyDue(Engine(), 1);
+    RunFrames(1);
+    EXPECT_TRUE(Platform::Input::GetKeyDown(Platform::KeyCode::Escape));
+    RunFrames(1);
+    EXPECT_FALSE(Platform::Input::GetKey(Platform::KeyCode::Escape));
+}
+
 TEST_F(DeviceScriptTest, NetworkLinesChangeWhatTheDeviceReportsFromAnyThread) {
     DeviceScript script = DeviceScript::Parse("at 1 network off\nat 2 network  on\n", "s");
     using Platform::Application;
