@@ -15,6 +15,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/vendors/VendorRole.h"
 #include "platform/vendors/VendorSettings.h"
@@ -46,6 +47,7 @@ constexpr GestureShape gestureShapes[] = {
     {"tap", DeviceScript::Action::Tap, "tap X Y", 2, 2},
     {"tapworld", DeviceScript::Action::TapWorld, "tapworld X Y", 2, 2},
     {"drag", DeviceScript::Action::Drag, "drag X1 Y1 X2 Y2 SECONDS", 5, 4},
+    {"panworld", DeviceScript::Action::PanWorld, "panworld X Y SECONDS", 3, 2},
     {"pinch", DeviceScript::Action::Pinch, "pinch X Y FROM TO SECONDS", 5, 2},
 };
 // The numbers after a waitfor line's name: its time-out.
@@ -297,6 +299,19 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
             break;
         }
         case Action::Drag: InputInjection::ScheduleDrag(point(0), point(2), n[4]); break;
+        case Action::PanWorld: {
+            const Camera* camera = Camera::main();
+            if (!camera) Fail(_sourceName, entry.line, "panworld needs a main camera");
+            const Vector3 screen = camera->WorldToScreenPoint(Vector3{point(0).x, point(0).y, 0});
+            const Vector2 size{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+            const Vector2 centre = size * 0.5f;
+            const Vector2 offset{screen.x - centre.x, screen.y - centre.y};
+            if (std::abs(offset.x) <= size.x / 4 && std::abs(offset.y) <= size.y / 4) break;
+            // The finger moves the view with it: the point comes to the centre as the finger goes
+            // from the centre the other way.
+            InputInjection::ScheduleDrag(centre, centre - offset, n[2]);
+            break;
+        }
         case Action::Pinch:
             InputInjection::SchedulePinch(point(0), static_cast<float>(n[2]), static_cast<float>(n[3]), n[4]);
             break;
