@@ -53,7 +53,8 @@ void Build(Platform::GameObject& root, RateUsViewController& popup) {
     TemplateParts::InteractiveScreenRoot(root);
     Platform::GameObject* panel = TemplateParts::AnchoredChild(root, "Panel", {0.5f, 0.5f}, {960, 820});
     panel->AddComponent<Platform::UI::Image>()->SetColor(PanelColor);
-    Platform::GameObject* question = TemplateParts::AnchoredChild(*panel, "Question", {0.5f, 1}, {900, 160}, {0, -60});
+    // The question sits left of the close button in the top right corner.
+    Platform::GameObject* question = TemplateParts::AnchoredChild(*panel, "Question", {0.5f, 1}, {800, 160}, {-60, -60});
     TemplateParts::Label(*question, "Label", "Do you enjoy Spyglade?", 64);
     BuildStars(*panel, popup);
     popup.ConfirmButton_ = TemplateParts::Button(*panel, "ConfirmButton", {0.5f, 0}, {420, 140}, {0, 80},
