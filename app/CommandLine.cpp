@@ -34,7 +34,7 @@ std::string ParseRegion(const std::string& value) {
 const char* CommandLine::Usage() {
     return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE]\n"
            "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n"
-           "                [--region CC]\n";
+           "                [--region CC] [--verbose]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -65,6 +65,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (arg == "--window") options.headless = false;
         else if (arg == "--ui-demo") options.uiDemo = true;
         else if (arg == "--development") options.development = true;
+        else if (arg == "--verbose") options.verbose = true;
         else if (arg == "--content-url") {
             options.contentUrl = value();
             if (options.contentUrl.rfind("http://", 0) != 0 && options.contentUrl.rfind("https://", 0) != 0)

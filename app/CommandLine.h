@@ -27,6 +27,9 @@ struct CommandLine {
     bool uiDemo = false;
     // A development build (EngineOptions::developmentBuild): the SDK logs and runs in admin mode.
     bool development = false;
+    // Every console line echoed to the terminal; without it only warnings and above (the log file
+    // keeps every line either way).
+    bool verbose = false;
     // The content endpoints' base address in place of the deployment setting's (both built-in
     // endpoints); empty: the setting's.
     std::string contentUrl;

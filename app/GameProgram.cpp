@@ -5,6 +5,8 @@
 #include "GameScene.h"
 #include "SdkStartup.h"
 #include "UiDemo.h"
+#include "framework/core/TamberEntryPoints.h"
+#include "framework/sdk-bridge/BridgeTypes.h"
 #include "game/assetbundles/cdn/CdnProvider.h"
 #include "game/main/Game.h"
 #include "kivo/KivoEntryPoints.h"
@@ -34,6 +36,8 @@ GameProgram::GameProgram(const CommandLine& options) : _engine(EngineOptionsOf(o
     Platform::ProjectSettings::ApplyShipped();
     Kivo::RegisterEntryPoints();
     Velmo::Ostrel::RegisterEntryPoints();
+    Velmo::Tamber::Ostrel::RegisterBridgeTypes();
+    Velmo::Tamber::RegisterEntryPoints();
     // The game starts itself after the first scene, the SDK's start-up with it; the UI demo, a
     // developer's look, instead.
     if (options.uiDemo) {

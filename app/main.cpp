@@ -1,6 +1,7 @@
 // The spyglade program: runs the game (GameProgram.h) headless or in the window (--window) for the
 // command line's frames as its device script plays it; the closing line gives the frames run, the
-// game and wall seconds and, in the window, the window frames' mean and slowest times.
+// game and wall seconds and, in the window, the window frames' mean and slowest times. The
+// terminal gets the console's warnings and above (every line with --verbose).
 
 #include <algorithm>
 #include <chrono>
@@ -12,8 +13,10 @@
 
 #include "CommandLine.h"
 #include "GameProgram.h"
+#include "platform/app/Debug.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/loop/Time.h"
+#include "platform/vendors/VendorSettings.h"
 #include "platform/window/GameWindow.h"
 
 namespace {
@@ -61,9 +64,13 @@ private:
 
 int Run(Spyglade::CommandLine options, Platform::DeviceScript script) {
     auto wallStart = std::chrono::steady_clock::now();
+    // The terminal shows what a person running the program needs; the log file has every line.
+    Platform::Debug::SetEcho(options.verbose ? Platform::Debug::Echo::All : Platform::Debug::Echo::WarningsAndAbove);
     Spyglade::GameProgram program(options);
     std::unique_ptr<Platform::GameWindow> window = OpenWindow(options);
     options.headless = window == nullptr;
+    // In the window a player answers the vendors' screens (the consent form, an ad's close button).
+    Platform::Vendors::VendorSettings::SetAnsweredByPlayer(window != nullptr);
     // In the window the script's taps are mouse clicks in it, as a player plays there.
     if (window) script.SetTapTarget([&window](Platform::Vector2 point) { window->Click(point); });
     FrameTimes windowFrames;

@@ -11,10 +11,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # The first session (tools/session_script's device script from level 1's record: start-up, level 1
 # to success, home again, focus loss, quit) played into the data folder DATA, the further
 # arguments going to the program; its output in DATA.out and DATA.err. The script is
-# $work/session.script: a case may write it first (first_session_script) and add lines to it.
+# $work/session.script: a case may write it first (first_session_script, with session_script's
+# options) and add lines to it.
 # Needs SESSION_SCRIPT and LEVEL_RECORD in the environment (tests/CMakeLists.txt sets them).
 first_session_script() {
-  "$SESSION_SCRIPT" "$LEVEL_RECORD" > "$work/session.script" || fail "no session script for $LEVEL_RECORD"
+  "$SESSION_SCRIPT" "$@" "$LEVEL_RECORD" > "$work/session.script" || fail "no session script for $LEVEL_RECORD"
 }
 # The CMP id of the "IABTCF_TCString" the device keeps in the data folder DATA.
 stored_tc_string_cmp_id() {
@@ -75,16 +76,36 @@ case "$case_name" in
     loads=$(grep -c '"call":"event","name":"load_time"' "$calls" || true)
     [ "$loads" -eq 1 ] || fail "$loads load_time events, expected one: $(cat "$calls")"
     [ ! -e "$work/data/vendors/debug-console.jsonl" ] || fail "a release run started the debug console"
+    # The terminal shows warnings and above; the log file keeps every line.
+    ! grep -q "^\[Log\]" "$work/err.txt" || fail "the terminal shows the log's lines: $(grep -m3 "^\[Log\]" "$work/err.txt")"
+    grep -q "	\[Log\] " "$log" || fail "the log file lost its informational lines"
     ;;
   development_run_starts_the_debug_console)
     printf 'at 0 vendor analytics unavailable\n' > "$work/run.script"
-    "$game" --data-dir "$work/data" --development --seconds 1 --script "$work/run.script" \
+    # --verbose: every console line on the terminal, as before the log file is written.
+    "$game" --data-dir "$work/data" --development --verbose --seconds 1 --script "$work/run.script" \
       > "$work/out.txt" 2> "$work/err.txt"
     grep -q '"call":"start"' "$work/data/vendors/debug-console.jsonl" || fail "no debug console start"
     grep -q "OSTREL/PRV: Loading process started" "$work/err.txt" || fail "a development run logs the SDK at Info"
     grep -q "Could not resolve all Firebase dependencies" "$work/err.txt" || fail "the vendor line did not apply"
     ! grep -q "method is broken" "$work/err.txt" || fail "a start-up step broke: $(grep -A2 "method is broken" "$work/err.txt")"
     [ ! -e "$work/data/vendors/analytics.jsonl" ] || fail "an unavailable analytics vendor recorded calls"
+    ;;
+  framework_contexts_follow_start_up_and_the_loader_hold)
+    # The bootstrap context is there from the first frame; the project context comes when the SDK's
+    # loader hold ends (on a fresh run in a consent country), in a release run and in a development
+    # run echoing every line, which would print a framework error as an "OSTREL/CTX" line.
+    printf 'at 0 waitfor BootstrapContext 0\nat 0 waitfor ProjectContext 15\nat 0 quit\n' > "$work/run.script"
+    for build in release development; do
+      flag=""
+      [ "$build" = development ] && flag="--development --verbose"
+      status=0
+      "$game" --data-dir "$work/$build" --region DE --seconds 20 --script "$work/run.script" $flag \
+        > "$work/$build.out" 2> "$work/$build.err" || status=$?
+      [ "$status" -eq 0 ] || fail "the $build run ended with status $status: $(tail -3 "$work/$build.err")"
+    done
+    grep -q "OSTREL/PRV: Loading process started" "$work/development.err" || fail "the development run wrote no SDK lines"
+    ! grep -q "OSTREL/CTX" "$work/development.err" || fail "the framework logged: $(grep -A1 "OSTREL/CTX" "$work/development.err")"
     ;;
   second_run_archives_the_first_log)
     "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
@@ -209,17 +230,26 @@ SCRIPT
     [ ! -e "$work/data/bundles_v2/level01_v1" ] || fail "an embedded level was downloaded"
     ;;
   plain_run_shows_the_splash_the_bar_and_the_menu)
+    probe=$3
     # The play button sits in the middle of the home tab, 250 units below the centre.
     # The menu is held while it hands over to the meta events (0.3 s, and 1.2 s more after a launch).
     # Level 1 is read on a worker thread while the headless clock runs ahead of real time: the
     # level's picture is taken well after, with room for a loaded machine.
     # The loading bar fills over the splash: pictured at 1.5 s and again at 2.5 s.
-    printf 'at 0.1 screenshot splash.png\nat 1.5 screenshot filling.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 6.5 tap 540 710\nat 115 screenshot level.png\nat 115.2 focus off\n' \
+    # The level-loading overlay has faded in 1.5 s after the tap.
+    printf 'at 0.1 screenshot splash.png\nat 1.5 screenshot filling.png\nat 2.5 screenshot bar.png\nat 4.5 screenshot menu.png\nat 6.5 tap 540 710\nat 8 screenshot loading.png\nat 115 screenshot level.png\nat 115.2 focus off\n' \
       > "$work/run.script"
     "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 120 > "$work/out.txt" 2> "$work/err.txt"
-    for shot in splash filling bar menu level; do
+    for shot in splash filling bar menu loading level; do
       [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
     done
+    # The game's name in white over the splash's bar and over the level-loading overlay, which shows
+    # the splash's picture (blue at the left edge) rather than a black screen.
+    for shot in bar loading; do
+      [ "$("$probe" box "$work/data/$shot.png" 0 1050 1080 220 255 255 255 4)" != none ] || fail "no title in $shot.png"
+    done
+    read -r red green blue _ <<< "$("$probe" pixel "$work/data/loading.png" 20 960)"
+    [ "$blue" -gt 100 ] && [ "$blue" -gt "$red" ] || fail "the level-loading overlay is not the splash's picture: $red $green $blue"
     for pair in "splash bar" "filling bar" "bar menu" "splash menu" "menu level"; do
       set -- $pair
       ! cmp -s "$work/data/$1.png" "$work/data/$2.png" || fail "$1.png and $2.png are the same picture"
@@ -374,7 +404,7 @@ SQL
   ads_no_fill_shows_no_interstitial_and_reaches_the_menu)
     # The ads vendor has no ad from the start: level 1's success goes on to the main menu (the
     # script waits for its play button) without an interstitial, and none is counted.
-    first_session_script
+    first_session_script --no-interstitial
     echo "at 0 vendor ads no-fill" >> "$work/session.script"
     play_first_session "$work/data"
     ads="$work/data/vendors/ads.jsonl"
@@ -393,8 +423,11 @@ SQL
   window_session_plays_by_mouse_with_the_headless_screens)
     # The first session in the window (SDL's dummy driver), its taps as mouse clicks there: the
     # same screens come and go as in the headless session, and level 1 is played to its end.
+    # In the window the player answers the vendors' screens: the script clicks "Accept all" and the
+    # interstitial's close button once its countdown has run.
     first_session_script
     play_first_session "$work/headless"
+    first_session_script --window
     export SDL_VIDEODRIVER=dummy
     play_first_session "$work/window" --window
     ! grep -q "running headless" "$work/window.err" || fail "the window did not open: $(grep headless "$work/window.err")"
@@ -404,6 +437,9 @@ SQL
     diff <(screens "$work/headless") <(screens "$work/window") > "$work/screens.diff" \
       || fail "the window's screens differ from the headless ones: $(head -5 "$work/screens.diff")"
     grep -q "Level complete. Collected: 6/6, " "$work/window/kivologs/kivo_logs.log" || fail "the clicks did not find the items"
+    grep -q '"to":"show_form","choice":"accept-all"' "$work/window/vendors/consent.jsonl" || fail "the click did not accept all"
+    grep -q '"to":"show","format":"interstitial","outcome":"success"' "$work/window/vendors/ads.jsonl" \
+      || fail "the interstitial's close button did not end it"
     ;;
   first_session_plays_level_1_to_success_and_home)
     # The first session of a fresh install (play_first_session): the pictures of its screens, the
@@ -414,7 +450,7 @@ SQL
     grep -q "^spyglade: [0-9]* frames, .* data folder $data\$" "$data.out" || fail "unexpected summary: $(cat "$data.out")"
     shot() { echo "$data/session-$1.png"; }
     previous=
-    for name in splash home gameplay success home-before-count home-after-count; do
+    for name in consent splash home gameplay success interstitial home-before-count home-after-count; do
       [ -s "$(shot $name)" ] || fail "no session-$name.png"
       "$probe" pixel "$(shot $name)" 0 0 > /dev/null || fail "session-$name.png does not decode"
       if [ -n "$previous" ]; then
@@ -428,6 +464,11 @@ SQL
     [ "$("$probe" pixel "$(shot splash)" 20 960)" != "84 140 158 255" ] || fail "no splash in session-splash.png"
     [ "$("$probe" pixel "$(shot home)" 20 960)" = "84 140 158 255" ] || fail "no home tab in session-home.png"
     [ "$("$probe" box "$(shot gameplay)" 0 0 1080 1920 255 217 178 2)" != none ] || fail "no hand in session-gameplay.png"
+    # The consent vendor's form over the splash: its white card, its blue "Accept all"; the
+    # interstitial: the ad's yellow mark in the top left corner.
+    [ "$("$probe" pixel "$(shot consent)" 1000 605)" = "255 255 255 255" ] || fail "no consent form in session-consent.png"
+    [ "$("$probe" box "$(shot consent)" 110 450 860 120 26 107 217 6)" != none ] || fail "no \"Accept all\" in session-consent.png"
+    [ "$("$probe" box "$(shot interstitial)" 0 1760 200 160 255 204 51 6)" != none ] || fail "no ad in session-interstitial.png"
     # The play button reads level 1 before the level and as the menu comes back, then counts up.
     [ "$("$probe" diff "$(shot home)" "$(shot home-before-count)" $play_button_box)" -eq 0 ] \
       || fail "the play button does not show the finished level when the menu comes back"
@@ -522,6 +563,123 @@ SQL
     [[ "$durations" =~ ^\[\{\"LevelID\":\"level01\",\"Duration\":[0-9.]+\}\]$ ]] || fail "level_duration is $durations"
     counts=$(stored_value "$data" level_item_count | tr -d ' \n')
     [ "$counts" = '[{"LevelID":"level01","ItemCount":6}]' ] || fail "level_item_count is $counts"
+    ;;
+  first_session_script_serves_the_levels_and_plays_a_clean_session)
+    # scripts/first-session (what scripts/play runs) on a build folder of this build's programs:
+    # the content server on a loopback port, the session against it, the server stopped at the
+    # end, also when the game fails. FIRST_SESSION, CONTENT_SERVER and ASSETS come from
+    # tests/CMakeLists.txt.
+    build="$work/build"
+    mkdir -p "$build/app" "$build/tools"
+    ln -s "$game" "$build/app/spyglade"
+    ln -s "$SESSION_SCRIPT" "$build/tools/session_script"
+    ln -s "$CONTENT_SERVER" "$build/tools/content_server"
+    ln -s "$ASSETS" "$build/assets"
+    listens() { (exec 3<> "/dev/tcp/127.0.0.1/$1") 2> /dev/null; }
+    status=0
+    "$FIRST_SESSION" "$build" > "$work/out.txt" 2> "$work/err.txt" || status=$?
+    [ "$status" -eq 0 ] || fail "the session ended with status $status: $(tail -5 "$work/err.txt")"
+    port=$(grep -o "^The content server serves the levels at http://127.0.0.1:[0-9]*" "$work/out.txt" | grep -o "[0-9]*$" || true)
+    [ -n "$port" ] || fail "no content server named: $(head -3 "$work/out.txt")"
+    ! listens "$port" || fail "the content server still listens at $port"
+    data="$build/first-session"
+    grep -q "GET /bundles_v2/prod/manifests/1_0_0.json 200" "$data/content-server.log" || fail "no manifest request"
+    grep -q "^  downloaded         level04 level05 level06\( level0[0-9]\)*, verified\$" "$work/out.txt" \
+      || fail "the summary does not name the verified downloads: $(grep downloaded "$work/out.txt")"
+    grep -q "^spyglade: [0-9]* frames, " "$work/out.txt" || fail "no closing line"
+    # A clean run: nothing for a person to worry about on the terminal, and only warnings and above.
+    ! grep -q "\[Error\]\|\[Exception\]" "$work/out.txt" "$work/err.txt" \
+      || fail "errors on the terminal: $(grep -h "\[Error\]\|\[Exception\]" "$work/out.txt" "$work/err.txt" | head -3)"
+    ! grep -q "^\[Log\]" "$work/err.txt" || fail "informational lines on the terminal: $(grep -m3 "^\[Log\]" "$work/err.txt")"
+    for name in consent splash home gameplay success interstitial home-before-count home-after-count; do
+      [ -s "$data/session-$name.png" ] || fail "no session-$name.png"
+    done
+    grep -q "Bundle downloaded and verified from CDN 'Main': level06" "$data/kivologs/kivo_logs.log" \
+      || fail "the game did not verify level06"
+
+    # The game fails: the server goes all the same, and the status is the game's.
+    rm "$build/app/spyglade"
+    printf '#!/bin/sh\nexit 3\n' > "$build/app/spyglade"
+    chmod +x "$build/app/spyglade"
+    status=0
+    "$FIRST_SESSION" "$build" > "$work/out.txt" 2> "$work/err.txt" || status=$?
+    [ "$status" -eq 3 ] || fail "a failing game gave status $status"
+    port=$(grep -o "^The content server serves the levels at http://127.0.0.1:[0-9]*" "$work/out.txt" | grep -o "[0-9]*$" || true)
+    [ -n "$port" ] || fail "no content server named for the failing game"
+    ! listens "$port" || fail "the content server outlived the failing game"
+    grep -q "the game ended with status 3" "$work/err.txt" || fail "the failure was not told"
+
+    # Offline: no server, nothing downloaded.
+    "$FIRST_SESSION" "$build" --offline > "$work/out.txt" 2> "$work/err.txt" || true
+    ! grep -q "content server" "$work/out.txt" || fail "an offline session started the server"
+    grep -q "^  downloaded         none (offline)\$" "$work/out.txt" || fail "offline: $(grep downloaded "$work/out.txt")"
+    ;;
+  first_run_identifies_the_player_and_the_second_trusts_it)
+    # A fresh install on the simulated device: the App Set ID becomes the player's id, the games
+    # account's empty cloud takes it, and day 0 is the first active day. The second run's id is
+    # verified on the device: no cloud traffic; it reports where the first run was left.
+    analytics="$work/data/vendors/analytics.jsonl"
+    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2> "$work/err.txt"
+    grep -q '"name":"first_week_daily_login","parameters":{"day":0,"active_day":1}' "$analytics" \
+      || fail "no first_week_daily_login of day 0: $(grep -o '"name":"[a-z_]*"' "$analytics" | sort -u | tr '\n' ' ')"
+    grep -q '"name":"user_id_set","parameters":{"id":"[0-9a-f-]\{36\}","source":"new"}' "$analytics" || fail "no new user id"
+    for type in retrieve save; do
+      grep -q "\"name\":\"user_id_attempt\",\"parameters\":{\"result\":1,\"type\":\"$type\"}" "$analytics" \
+        || fail "no successful user_id_attempt $type: $(grep user_id_attempt "$analytics")"
+    done
+    [ "$(stored_value "$work/data" OST.VelmoIDVerified)" = 1 ] || fail "the id was not verified"
+    id=$(stored_value "$work/data" OST.VelmoID)
+    [ "$(jq -r '."OST.VelmoID"' "$work/data/android/games_cloud.json")" = "$id" ] || fail "the cloud does not hold $id"
+    first=$(wc -l < "$analytics")
+    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
+    second=$(tail -n +$((first + 1)) "$analytics")
+    grep -q '"name":"user_force_quit","parameters":{"screen":"[A-Za-z]*"}' <<< "$second" || fail "the second run sent no user_force_quit"
+    ! grep -q '"name":"user_id_' <<< "$second" || fail "the second run sent $(grep -o '"name":"user_id_[a-z]*"' <<< "$second" | head -1)"
+    [ "$(stored_value "$work/data" OST.VelmoID)" = "$id" ] || fail "the id changed"
+    ;;
+  sessions_and_days_across_runs)
+    # The first run ends in the background; its end and the first open moved back by 2 hours and
+    # 7 days make the next start the second session, on day 7.
+    printf 'at 2 pause on\nat 2.5 quit\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --seconds 3 --script "$work/run.script" > /dev/null 2>&1
+    moved() {  # KEY SECONDS: the stored "MM/dd/yyyy HH:mm:ss" UTC text, that many seconds earlier
+      local text
+      text=$(stored_value "$work/data" "$1")
+      [ "$text" != absent ] || fail "no $1 after the first run"
+      date -u -d "@$(( $(TZ=UTC date -d "$text" +%s) - $2 ))" '+%m/%d/%Y %H:%M:%S'
+    }
+    kill=$(moved OST.AppKillDateTime 7200)
+    open=$(moved OST.FirstOpen $((7 * 86400)))
+    sqlite3 "$work/data/prefs.sqlite" "UPDATE prefs SET value = '$kill' WHERE key = 'OST.AppKillDateTime';
+                                       UPDATE prefs SET value = '$open' WHERE key = 'OST.FirstOpen';"
+    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
+    analytics="$work/data/vendors/analytics.jsonl"
+    grep -q '"call":"user_property","name":"sessionCount","value":"2"' "$analytics" || fail "sessionCount is not 2"
+    grep -q '"name":"retention_7"' "$analytics" || fail "no retention_7"
+    grep -q '"name":"first_week_daily_login","parameters":{"day":7,"active_day":2}' "$analytics" || fail "day 7 was not counted"
+    [ "$(stored_value "$work/data" OST.SessionCount)" = 2 ] || fail "OST.SessionCount is $(stored_value "$work/data" OST.SessionCount)"
+    ;;
+  offline_time_is_counted)
+    # Thirty seconds without a network in the foreground: the SDK sees each change at its next
+    # poll (every 5 s), counts the time offline and tells the crash reporter.
+    printf 'at 10 network off\nat 40 network on\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --seconds 47 --script "$work/run.script" > /dev/null 2>&1
+    analytics="$work/data/vendors/analytics.jsonl"
+    keys=$(grep -o '"call":"custom_key","key":"network_connection","value":"[a-z ]*"' "$analytics" | cut -d'"' -f12 | tr '\n' ',')
+    [ "$keys" = "not connected,connected," ] || fail "network_connection keys: '$keys'"
+    offline=$(stored_value "$work/data" OST.TotalOfflineTime)
+    awk -v s="$offline" 'BEGIN { exit !(s >= 25 && s <= 35) }' || fail "OST.TotalOfflineTime is $offline, expected about 30"
+    ;;
+  store_override_stops_ads)
+    # Ads forced off in the SDK store before the first session, with the store's own tool
+    # (third argument): level 1 ends with no interstitial.
+    "$3" "$work/data" set OSTPD.SuperUser ForcedAds 0 || fail "ostrel_store could not set ForcedAds"
+    [ "$("$3" "$work/data" get OSTPD.SuperUser ForcedAds)" = 0 ] || fail "ForcedAds does not read back"
+    first_session_script --no-interstitial
+    play_first_session "$work/data"
+    grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
+    ! grep -q '"format":"interstitial"' "$work/data/vendors/ads.jsonl" || fail "an interstitial was asked for"
+    grep -q "Skipping interstitial for screen: " "$work/data/kivologs/kivo_logs.log" || fail "the game did not skip the interstitial"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

@@ -12,11 +12,15 @@
 
 #include "make_content/ContentGenerator.h"
 #include "make_content/LevelDesign.h"
+#include "make_content/SceneArt.h"
 #include "platform/io/File.h"
 #include "platform/io/Md5.h"
+#include "platform/render/ImageConversion.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/AssetBundle.h"
 #include "platform/resources/AssetIndex.h"
+#include "platform/vendors/ads/AdView.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -260,6 +264,18 @@ TEST_F(ContentGeneratorTest, TheLevelConfigurationNamesEightLevelsThreeEmbedded)
         ASSERT_NE(reference, nullptr) << name;
         EXPECT_EQ(ReadJson(folder / reference->file)["LevelName"], name);
     }
+}
+
+// The ad vendor's picture lies where it looks for it, a portrait picture without a time chunk.
+TEST_F(ContentGeneratorTest, TheAdvertsPictureIsPackagedWhereTheAdVendorFindsIt) {
+    const std::string bytes =
+        Platform::IO::File::ReadAllBytes(Packaged / "Resources" / Platform::Vendors::AdView::PictureResource);
+    Platform::Texture2D picture(1, 1);
+    ASSERT_TRUE(Platform::ImageConversion::LoadImage(
+        picture, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+    EXPECT_EQ(picture.Width(), Spyglade::Tools::SceneArt::AdPictureWidth);
+    EXPECT_EQ(picture.Height(), Spyglade::Tools::SceneArt::AdPictureHeight);
+    EXPECT_EQ(bytes.find("tIME"), std::string::npos);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(SessionScriptTest, ARecordItCannotReadIsRefused) {
 }
 
 // The generated level 1: the script reads as a device script, taps the play button before it
-// waits for the level, taps the six items 1.5 s apart from the one in the middle, and ends with a
+// waits for the level's tutorial, taps the six items 1.5 s apart from the one in the middle, and ends with a
 // focus loss and quit.
 TEST(SessionScriptTest, Level1sScriptIsADeviceScriptThatPlaysTheLevelThrough) {
     const std::filesystem::path record =
@@ -53,12 +53,12 @@ TEST(SessionScriptTest, Level1sScriptIsADeviceScriptThatPlaysTheLevelThrough) {
     const DeviceScript script = DeviceScript::Parse(text, "session.script");
     const auto& entries = script.Entries();
     std::vector<const DeviceScript::Entry*> worldTaps;
-    int play = -1, firstWait = -1;
+    int play = -1, levelWait = -1;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const DeviceScript::Entry& entry = entries[i];
         if (entry.action == DeviceScript::Action::TapWorld) worldTaps.push_back(&entry);
         if (entry.action == DeviceScript::Action::TapObject && entry.objectName == "PlayButton") play = int(i);
-        if (entry.action == DeviceScript::Action::WaitFor && firstWait < 0) firstWait = int(i);
+        if (entry.action == DeviceScript::Action::WaitFor && entry.objectName == "Onboarding/CollectHand") levelWait = int(i);
     }
     ASSERT_EQ(worldTaps.size(), 6u);
     EXPECT_EQ(worldTaps[0]->numbers[0], 0);
@@ -66,7 +66,7 @@ TEST(SessionScriptTest, Level1sScriptIsADeviceScriptThatPlaysTheLevelThrough) {
     for (std::size_t i = 1; i < worldTaps.size(); ++i)
         EXPECT_NEAR(worldTaps[i]->at - worldTaps[i - 1]->at, SessionScript::TapSpacing, 1e-9);
     ASSERT_GE(play, 0);
-    EXPECT_LT(play, firstWait);
+    EXPECT_LT(play, levelWait);
     ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(entries[entries.size() - 2].action, DeviceScript::Action::FocusOff);
     EXPECT_EQ(entries.back().action, DeviceScript::Action::Quit);
@@ -92,6 +92,40 @@ TEST(SessionScriptTest, FirstLevelsPansToEachItemBeforeItsTap) {
     }
     EXPECT_THROW(SessionScript::FirstLevels({}), std::runtime_error);
     EXPECT_THROW(SessionScript::FirstLevels({level, level, level, level, level}), std::runtime_error);
+}
+
+// The vendors' screens: pictured headless, where their vendors answer them; clicked through in the
+// window; without an interstitial, neither waited for nor pictured.
+TEST(SessionScriptTest, TheVendorsScreensArePicturedAndClickedWhereAPlayerAnswersThem) {
+    const Json level = {{"Items", {Item("Star", 0, 0)}}};
+    using Spyglade::Tools::SessionOptions;
+    struct Case {
+        SessionOptions options;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {{}, {"waitfor ConsentForm", "screenshot session-consent.png", "waitfor InterstitialAd",
+              "screenshot session-interstitial.png"}},
+        {{.clicksVendorScreens = true},
+         {"waitfor ConsentForm", "screenshot session-consent.png", "tapobject ConsentAcceptAll", "waitfor InterstitialAd",
+          "screenshot session-interstitial.png", "waitfor AdCloseButton", "tapobject AdCloseButton"}},
+        {{.interstitial = false}, {"waitfor ConsentForm", "screenshot session-consent.png"}},
+    };
+    for (const Case& c : cases) {
+        const DeviceScript script = DeviceScript::Parse(SessionScript::FirstSession(level, c.options), "session.script");
+        std::vector<std::string> lines;
+        for (const DeviceScript::Entry& entry : script.Entries()) {
+            const bool vendorsScreen =
+                entry.objectName.starts_with("Consent") || entry.objectName.starts_with("Interstitial") ||
+                entry.objectName.starts_with("Ad") || entry.file == "session-consent.png" ||
+                entry.file == "session-interstitial.png";
+            if (!vendorsScreen) continue;
+            if (entry.action == DeviceScript::Action::WaitFor) lines.push_back("waitfor " + entry.objectName);
+            if (entry.action == DeviceScript::Action::TapObject) lines.push_back("tapobject " + entry.objectName);
+            if (entry.action == DeviceScript::Action::Screenshot) lines.push_back("screenshot " + entry.file);
+        }
+        EXPECT_EQ(lines, c.lines) << c.options.clicksVendorScreens << c.options.interstitial;
+    }
 }
 
 }  // namespace

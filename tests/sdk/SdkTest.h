@@ -22,7 +22,11 @@ using Testing::FirstLine;
 
 class SdkTest : public Testing::PlatformTest {
 protected:
+    void SetUp() override;
+    void TearDown() override;
     Platform::EngineOptions MakeOptions() override;
+    // The SDK's lifecycle services as a fresh process has them (saves that wait are written first).
+    static void ResetLifecycle();
 
     // The SDK's load-time entry points, run as the engine runs them at start-up.
     void StartEngine();

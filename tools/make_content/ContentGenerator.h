@@ -13,6 +13,7 @@
 //                                                     LevelConfig "LevelConfig" (8 levels, 3
 //                                                     embedded, level 1 never mirrored) and one
 //                                                     LevelReference "Level0N" per level
+//     Resources/Vendors/AdPicture.png             the game's own advert (SceneArt::AdPicture)
 //
 // Manifests list every level (embedded ones too) with the MD5 of its bundle file.
 

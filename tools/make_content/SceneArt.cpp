@@ -99,4 +99,50 @@ std::string SceneArt::EndPicture(std::uint64_t seed) {
     return canvas.Png();
 }
 
+std::string SceneArt::AdPicture(std::uint64_t seed) {
+    ContentRandom random(seed);
+    const Palette& palette = Palettes[0];
+    const int width = AdPictureWidth, height = AdPictureHeight;
+    Canvas canvas(width, height);
+    canvas.VerticalGradient(palette.ground, palette.sky);
+    canvas.FillPolygons({Placed(ShapeOutlines(ShapeKind::Circle), {width * 0.78f, height * 0.86f}, 90, 0)}, palette.sun);
+    for (int band = 0; band < 3; ++band) {
+        const float base = height * (0.66f - 0.17f * band);
+        canvas.FillPolygons({Hills(random, width, base, static_cast<float>(random.Range(30, 70)))},
+                            Mix(palette.hills, palette.ground, band / 2.f));
+    }
+    // Faint decoys, then the items, bright and rimmed, in the part the ad's card leaves free.
+    for (int i = 0; i < 40; ++i) {
+        const ShapeKind shape = AllShapes[random.Next() % AllShapes.size()];
+        const Color color = Mix(ShapeColor(shape), palette.hills, static_cast<float>(random.Range(0.4, 0.6)));
+        const Vector2 at{static_cast<float>(random.Range(0, width)), static_cast<float>(random.Range(height * 0.2, height))};
+        canvas.FillPolygons(Placed(ShapeOutlines(shape), at, static_cast<float>(random.Range(14, 36)),
+                                   static_cast<float>(random.Range(-180, 180))),
+                            Color{color.r, color.g, color.b, 0.6f});
+    }
+    struct Shown {
+        ShapeKind shape;
+        Vector2 at;
+        float size;
+        float degrees;
+    };
+    const Shown shown[] = {{ShapeKind::Key, {150, 880}, 62, -25},  {ShapeKind::Leaf, {590, 700}, 52, 30},
+                           {ShapeKind::Ring, {120, 520}, 46, 0},   {ShapeKind::Crescent, {600, 1000}, 44, 15},
+                           {ShapeKind::Triangle, {560, 430}, 44, -10}, {ShapeKind::Star, {360, 700}, 100, 0}};
+    for (const Shown& item : shown) {
+        const Outlines outlines = Placed(ShapeOutlines(item.shape), item.at, item.size, item.degrees);
+        const Color color = ShapeColor(item.shape);
+        canvas.FillPolygons(outlines, color);
+        canvas.StrokePolygons(outlines, 4, Color{color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, 1});
+    }
+    // The magnifying glass: a lens over the star, its rim and its handle.
+    const Vector2 lens{370, 690};
+    const Outline& circle = ShapeOutlines(ShapeKind::Circle).front();
+    canvas.FillPolygons({Placed(circle, lens, 150, 0)}, Color{1, 1, 1, 0.25f});
+    const Outline handle{{-16, 0}, {16, 0}, {16, -200}, {-16, -200}};
+    canvas.FillPolygons({Placed(handle, {lens.x + 100, lens.y - 100}, 1, 45)}, Rgb(110, 70, 40));
+    canvas.FillPolygons({Placed(circle, lens, 162, 0), Placed(circle, lens, 148, 0)}, Rgb(60, 45, 40));
+    return canvas.Png();
+}
+
 }  // namespace Spyglade::Tools

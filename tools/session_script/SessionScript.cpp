@@ -6,6 +6,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/vendors/ads/AdView.h"
+#include "platform/vendors/consent/ConsentFormView.h"
+
 namespace Spyglade::Tools {
 
 namespace {
@@ -65,34 +68,54 @@ std::vector<SessionItem> SessionScript::TapOrder(const nlohmann::json& level) {
     return order;
 }
 
-std::string SessionScript::FirstSession(const nlohmann::json& level) {
+std::string SessionScript::FirstSession(const nlohmann::json& level, const SessionOptions& options) {
+    using Platform::Vendors::AdView;
+    using Platform::Vendors::ConsentFormView;
     const std::vector<SessionItem> items = TapOrder(level);
-    std::string script =
-        "# The first session: start-up, level 1 to success and back home (tools/session_script).\n"
-        "# The splash with its loading bar, then the home screen once the splash has faded.\n";
-    script += At(2) + "screenshot " + Screenshots[0] + "\n";
-    script += At(5) + "screenshot " + Screenshots[1] + "\n";
+    const std::string consentForm(ConsentFormView::ObjectName), interstitial(AdView::InterstitialName);
+    std::string script = "# The first session: start-up, level 1 to success and back home (tools/session_script).\n";
+    script += "# The consent vendor's form over the splash, as soon as it shows";
+    script += options.clicksVendorScreens ? "; the player accepts all.\n" : " (its vendor answers it).\n";
+    script += At(0) + "waitfor " + consentForm + " 30\n";
+    script += At(0.1) + "screenshot session-consent.png\n";
+    if (options.clicksVendorScreens) script += At(0.2) + "tapobject " + std::string(ConsentFormView::AcceptAllName) + "\n";
+    script += "# The splash with its loading bar, then the home screen once the splash has faded.\n";
+    script += At(2) + "screenshot session-splash.png\n";
+    script += At(5) + "screenshot session-home.png\n";
     script += "# The menu hands over to the meta events (0.3 s, then 1.2 s after a launch) before it plays.\n";
     script += At(6.5) + "tapobject PlayButton\n";
     script += "# The level is read on a worker thread; the collect tutorial's hand comes after its pause,\n"
               "# the camera's pan and the dim's fade.\n";
     double t = 6.6;
     script += At(t) + "waitfor Onboarding/CollectHand 300\n";
-    script += At(t + 0.5) + "screenshot " + Screenshots[2] + "\n";
+    script += At(t + 0.5) + "screenshot session-gameplay.png\n";
     t += 1;
     script += "# The items at their world points, the tutorial's target first.\n";
     for (std::size_t i = 0; i < items.size(); ++i, t += TapSpacing)
         script += At(t) + "tapworld " + Number(items[i].x) + " " + Number(items[i].y) + "  # " + items[i].name + "\n";
     script += "# The success screen's buttons come in after its end picture.\n";
     script += At(t) + "waitfor CoinButton 60\n";
-    script += At(t + 0.5) + "screenshot " + Screenshots[3] + "\n";
+    script += At(t + 0.5) + "screenshot session-success.png\n";
     script += At(t + 1) + "tapobject CoinButton\n";
     t += 1.1;
-    script += "# The interstitial, then the main menu again with its play button (gone while the level\n"
-              "# played): it shows the finished level, the level's coins fly in, then the button counts up.\n";
+    if (options.interstitial) {
+        script += "# The interstitial, pictured during its countdown";
+        script += options.clicksVendorScreens ? "; the player closes it once its close button comes.\n"
+                                              : " (its vendor ends it).\n";
+        script += At(t) + "waitfor " + interstitial + " 30\n";
+        script += At(t + 0.1) + "screenshot session-interstitial.png\n";
+        if (options.clicksVendorScreens) {
+            const std::string close(AdView::CloseButtonName);
+            script += At(t + 0.2) + "waitfor " + close + " " + Number(static_cast<float>(AdView::CountdownSeconds + 30)) + "\n";
+            script += At(t + 0.3) + "tapobject " + close + "\n";
+        }
+        t += 0.4;
+    }
+    script += "# The main menu again with its play button (gone while the level played): it shows the\n"
+              "# finished level, the level's coins fly in, then the button counts up.\n";
     script += At(t) + "waitfor PlayButton 60\n";
-    script += At(t + 0.2) + "screenshot " + Screenshots[4] + "\n";
-    script += At(t + 4) + "screenshot " + Screenshots[5] + "\n";
+    script += At(t + 0.2) + "screenshot session-home-before-count.png\n";
+    script += At(t + 4) + "screenshot session-home-after-count.png\n";
     script += "# The phone goes to the background (the stored values are saved), then the app ends.\n";
     script += At(t + 4.5) + "focus off\n";
     script += At(t + 5) + "quit\n";

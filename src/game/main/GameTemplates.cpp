@@ -1,4 +1,11 @@
 #include "game/main/GameTemplates.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
 #include "game/meta/eliterounds/EliteRoundsInGameOnboardingViewController.h"
 #include "game/onboarding/OnboardingTemplates.h"
 
@@ -19,7 +26,13 @@
 #include "game/ui/viewcontrollers/tutorial/CompassTutorialViewController.h"
 #include "game/ui/viewcontrollers/tutorial/HintTutorialViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
+#include "game/ui/common/TemplateParts.h"
+#include "kivo/systems/localization/components/LocalizedRichText.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
+#include "platform/render/ImageConversion.h"
+#include "platform/render/Texture2D.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/RawImage.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -45,6 +58,19 @@ void GameTemplates::BuildSpriteItem(Platform::GameObject& root) {
 
 namespace {
 
+// The splash's picture, read once for the process: each level-loading view shows it.
+Platform::Texture2D* LoadingPictureTexture() {
+    static const std::shared_ptr<Platform::Texture2D> texture = []() -> std::shared_ptr<Platform::Texture2D> {
+        const std::optional<std::string> bytes = Platform::Resources::LoadText(GameTemplates::LoadingPicture);
+        if (!bytes) return nullptr;
+        auto picture = std::make_shared<Platform::Texture2D>(1, 1);
+        const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+        if (!Platform::ImageConversion::LoadImage(*picture, data)) return nullptr;
+        return picture;
+    }();
+    return texture.get();
+}
+
 // A burst that plays once, on the foreground above the items.
 Platform::Prefab::Builder LevelBurst(Platform::Color color, int count, float speed) {
     return [=](Platform::GameObject& root) {
@@ -64,6 +90,19 @@ Platform::Prefab::Builder LevelBurst(Platform::Color color, int count, float spe
 
 }  // namespace
 
+void GameTemplates::BuildLevelLoadingView(Platform::GameObject& root) {
+    Kivo::Systems::UISystem::LoadingTemplates::BuildLevelLoadingView(root);
+    if (Platform::Texture2D* texture = LoadingPictureTexture()) {
+        auto* picture = root.GetComponentInChildren<Platform::UI::RawImage>(true);
+        picture->SetColor(Platform::UI::Graphic::White);
+        picture->SetTexture(texture);
+    }
+    UI::Common::TemplateParts::GameTitle(root, {0.5f, 0.6f}, {1000, 240}, 170);
+    Platform::GameObject* loading = UI::Common::TemplateParts::Label(
+        *UI::Common::TemplateParts::AnchoredChild(root, "Loading", {0.5f, 0.45f}, {900, 90}), "Label", "", 56);
+    loading->AddComponent<Kivo::Systems::Localization::Components::LocalizedRichText>()->SetKey("common.loading");
+}
+
 void GameTemplates::Register() {
     Platform::PrefabLibrary::Register("Level/SpriteItem", BuildSpriteItem);
     Platform::PrefabLibrary::Register("Level/CollectParticle", LevelBurst({1.0f, 0.9f, 0.3f, 1.0f}, 16, 1.5f));
@@ -73,6 +112,8 @@ void GameTemplates::Register() {
         BuildMainCanvas,
         Platform::Prefab::Root::UI);
     Kivo::Systems::UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
+    Platform::PrefabLibrary::Register(std::string(LevelLoadingViewName), BuildLevelLoadingView,
+                                      Platform::Prefab::Root::UI);
     UI::ViewControllers::LoadingProgressView::RegisterTemplate();
     UI::ViewControllers::MainMenu::MainMenuViewController::RegisterTemplate();
     // The skills' views first: the gameplay screen's skill assets name them.

@@ -1,6 +1,7 @@
 #pragma once
 // How C++ values cross the Java bridge. Arguments: bool, signed integers (up to 32 bits as int,
-// 64 bits as long), float, double, texts, nullptr, AndroidJavaObject and JavaValue. Results: void,
+// 64 bits as long), float, double, texts, nullptr, AndroidJavaObject, JavaValue and interface
+// proxies (std::shared_ptr of an AndroidJavaProxy). Results: void,
 // those same types (int is std::int32_t, long is std::int64_t), std::string, where a Java null
 // reads as an empty text, and JavaStringArray (String[]), where a Java null reads as no strings.
 // A result of another type than asked for throws AndroidJavaException (the error named by
@@ -8,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,8 +22,17 @@
 namespace Platform {
 
 class AndroidJavaObject;
+class AndroidJavaProxy;
 
 namespace JavaConversion {
+
+// A proxy's Java object (AndroidJavaProxy::ToJavaValue).
+JavaValue ProxyToJava(std::shared_ptr<AndroidJavaProxy> proxy);
+
+template <typename T>
+inline constexpr bool IsProxyPointer = false;
+template <typename T>
+inline constexpr bool IsProxyPointer<std::shared_ptr<T>> = std::is_base_of_v<AndroidJavaProxy, T>;
 
 inline constexpr std::string_view MethodError = "java.lang.NoSuchMethodError";
 inline constexpr std::string_view FieldError = "java.lang.NoSuchFieldError";
@@ -48,6 +59,8 @@ JavaValue ToJava(const T& value) {
         return std::string(std::string_view(value));
     } else if constexpr (std::is_same_v<T, AndroidJavaObject>) {
         return value.ToJavaValue();
+    } else if constexpr (IsProxyPointer<T>) {
+        return ProxyToJava(value);
     } else {
         static_assert(Unsupported<T>, "this type cannot cross the Java bridge");
     }

@@ -13,7 +13,7 @@
 namespace Platform {
 
 namespace {
-std::atomic<bool> echoEnabled{true};
+std::atomic<Debug::Echo> echoLevel{Debug::Echo::All};
 
 std::string Demangle(const char* name) {
     int status = 0;
@@ -35,7 +35,16 @@ const char* LogTypeName(LogType type) {
     return "Unknown";
 }
 
-void Debug::SetEcho(bool echo) { echoEnabled.store(echo); }
+void Debug::SetEcho(Echo level) { echoLevel.store(level); }
+
+bool Debug::IsEchoed(LogType type) {
+    switch (echoLevel.load(std::memory_order_relaxed)) {
+        case Echo::All: return true;
+        case Echo::WarningsAndAbove: return type != LogType::Log;
+        case Echo::None: return false;
+    }
+    return true;
+}
 
 bool Debug::IsDebugBuild() {
     Engine* engine = Engine::TryInstance();
@@ -43,7 +52,7 @@ bool Debug::IsDebugBuild() {
 }
 
 void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace) {
-    if (echoEnabled.load(std::memory_order_relaxed)) {
+    if (IsEchoed(type)) {
         static std::mutex printMutex;
         std::lock_guard lock(printMutex);
         std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());

@@ -22,8 +22,15 @@ public:
     static void LogException(std::exception_ptr exception);
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
 
-    // Whether console lines are echoed to standard error (on by default).
-    static void SetEcho(bool echo);
+    // Which console lines are echoed to standard error: every one (the default), only warnings and
+    // above (warnings, errors, assertions and exceptions: what a person at the terminal needs), or
+    // none. The threaded log callback, and so the log file, gets every line whatever the echo.
+    enum class Echo { All, WarningsAndAbove, None };
+    static void SetEcho(Echo echo);
+    // All or None.
+    static void SetEcho(bool echo) { SetEcho(echo ? Echo::All : Echo::None); }
+    // Whether a line of that kind is echoed now.
+    static bool IsEchoed(LogType type);
 
     // Whether the running engine is a development build (EngineOptions::developmentBuild); false
     // when no engine runs.

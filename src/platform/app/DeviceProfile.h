@@ -30,6 +30,11 @@ struct DeviceProfile {
     // The device's unique identifier; when empty, one is made at the first start and kept in the
     // data folder (SystemInfo::DeviceUniqueIdentifier).
     std::string uniqueIdentifier;
+    // What Google Play services answer for the App Set ID (android/AppSet.h): this id, or when it
+    // is empty one made at the first request and kept in the data folder; when appSetIdFailure is
+    // not empty, a failed task with that text instead.
+    std::string appSetId;
+    std::string appSetIdFailure;
 };
 
 }  // namespace Platform

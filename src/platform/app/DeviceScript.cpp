@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/android/PlayGamesManager.h"
 #include "platform/app/Engine.h"
 #include "platform/input/InputInjection.h"
 #include "platform/physics2d/Collider2D.h"
@@ -180,6 +181,13 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         ParseVendor(words, entry, source, lineNumber);
         return entry;
     }
+    if (command == "games") {
+        entry.action = Action::Games;
+        std::string more;
+        if (!(words >> entry.gamesState) || (words >> more) || !PlayGamesManager::ParseState(entry.gamesState))
+            Fail(source, lineNumber, "expected \"games signed-in|signed-out|cloud-error\"");
+        return entry;
+    }
     if (command == "tapobject") {
         entry.action = Action::TapObject;
         if (!(words >> entry.objectName)) Fail(source, lineNumber, "expected \"tapobject NAME\"");
@@ -318,6 +326,7 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::Screenshot: ScreenCapture::CaptureScreenshot(entry.file); break;
         case Action::Vendor: Vendors::VendorSettings::ChooseOutcome(entry.vendorRole, entry.vendorOutcome); break;
         case Action::WaitFor: break;  // ApplyDue holds the lines after it
+        case Action::Games: PlayGamesManager::SetState(*PlayGamesManager::ParseState(entry.gamesState)); break;
     }
 }
 

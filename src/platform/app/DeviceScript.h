@@ -30,6 +30,8 @@
 //   vendor ROLE OUTCOME [WORD]     the simulated vendor of that role plays that outcome from now on
 //                                  (vendors/VendorRole.h lists the roles and their outcomes; a
 //                                  few take a word after them: "vendor consent purposes 1011111111")
+//   games STATE                    the player's games account (android/PlayGamesManager.h) is
+//                                  signed-in, signed-out or cloud-error from now on
 //
 // Gestures are the scheduled ones of InputInjection; taps (tap, tapworld, tapobject) too unless
 // SetTapTarget sends them elsewhere (the program's window takes them as mouse clicks).
@@ -78,7 +80,8 @@ public:
         Pinch,
         Screenshot,
         Vendor,
-        WaitFor
+        WaitFor,
+        Games
     };
     struct Entry {
         double at = 0;
@@ -93,6 +96,8 @@ public:
         // A vendor line's role and outcome (with the word after it, after one blank).
         std::string vendorRole;
         std::string vendorOutcome;
+        // A games line's account state, as written.
+        std::string gamesState;
     };
 
     static DeviceScript Parse(std::istream& input, const std::string& sourceName);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/android/JavaThread.h"
 #include "platform/app/Debug.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioTimeline.h"
@@ -106,8 +107,10 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     // Work on the thread pool may still read what the engine holds (a level read from its
-    // resources, say): it ends first, however the engine's owner came to end.
+    // resources, say), and so may the device's Java side answering a call: both end first,
+    // however the engine's owner came to end.
     ThreadPool::Shared().WaitIdle(30.0);
+    JavaThread::WaitIdle(30.0);
     _scenes->DestroyAll();
     // Requests waiting for completion end here (their completions never run); then their
     // transfers are joined.

@@ -6,9 +6,8 @@
 #include <mutex>
 #include <random>
 
-#include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
-#include "platform/io/File.h"
+#include "platform/io/KeptValue.h"
 
 namespace Platform {
 
@@ -21,36 +20,6 @@ std::string MakeIdentifier() {
     std::string id;
     for (int i = 0; i < 4; ++i) id += fmt::format("{0:08x}", static_cast<std::uint32_t>(random()));
     return id;
-}
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos) return {};
-    return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
-}
-
-// The identifier kept in the file, or a new one put there.
-std::string KeptIdentifier(const fs::path& file) {
-    try {
-        if (IO::File::Exists(file)) {
-            std::string kept = Trimmed(IO::File::ReadAllText(file));
-            if (!kept.empty()) return kept;
-        }
-    } catch (const std::exception& e) {
-        Debug::LogError(fmt::format("The device's identifier cannot be read from {0}: {1}", file.string(), e.what()));
-    }
-    std::string made = MakeIdentifier();
-    fs::path temporary = file;
-    temporary += ".tmp";
-    try {
-        IO::File::WriteAllBytes(temporary, made + "\n");
-        fs::rename(temporary, file);
-    } catch (const std::exception& e) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        Debug::LogError(fmt::format("The device's identifier cannot be kept in {0}: {1}", file.string(), e.what()));
-    }
-    return made;
 }
 
 }  // namespace
@@ -76,7 +45,7 @@ std::string SystemInfo::DeviceUniqueIdentifier() {
     std::lock_guard lock(mutex);
     const fs::path& data = engine->Options().persistentDataPath;
     if (identifier.empty() || folder != data) {
-        identifier = data.empty() ? MakeIdentifier() : KeptIdentifier(data / "device_id");
+        identifier = data.empty() ? MakeIdentifier() : IO::KeptValue::Get(data / "device_id", &MakeIdentifier, "The device's identifier");
         folder = data;
     }
     return identifier;

@@ -24,6 +24,14 @@ void Directory::CreateDirectory(const std::filesystem::path& path) {
     if (error) ThrowIOError(action, path, error.value());
 }
 
+void Directory::Delete(const std::filesystem::path& path) {
+    constexpr std::string_view action = "delete the folder";
+    CheckFault(FileOperation::Delete, action, path);
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error) ThrowIOError(action, path, error.value());
+}
+
 void Directory::Sync(const std::filesystem::path& path) {
     constexpr std::string_view action = "sync the folder";
     CheckFault(FileOperation::Sync, action, path);

@@ -14,6 +14,9 @@ public:
     static bool Exists(const std::filesystem::path& path);
     // Creates the folder and every missing parent; a folder that exists is no error.
     static void CreateDirectory(const std::filesystem::path& path);
+    // Deletes the folder with everything in it; a missing folder counts as deleted. A fault armed
+    // for FileOperation::Delete on the folder's path fails it before anything is removed.
+    static void Delete(const std::filesystem::path& path);
     // fsync of the folder, so that files created, renamed or removed in it stay so after a power
     // loss.
     static void Sync(const std::filesystem::path& path);

@@ -13,6 +13,9 @@
 
 #include "platform/io/ByteOrderMark.h"
 #include "platform/io/IOError.h"
+#include "platform/task/OperationCanceledException.h"
+#include "platform/task/TaskCompletionSource.h"
+#include "platform/task/ThreadPool.h"
 
 namespace Platform::IO {
 
@@ -40,10 +43,15 @@ private:
     int _fd;
 };
 
-// Writes every byte; returns the errno value of a failed write, else 0.
-int WriteFully(int fd, std::string_view bytes) {
+constexpr std::size_t CancellablePiece = 64 * 1024;
+
+// Writes every byte; returns the errno value of a failed write, else 0. With a token, writes in
+// pieces and throws OperationCanceledException before a piece once it is cancelled.
+int WriteFully(int fd, std::string_view bytes, const CancellationToken* token = nullptr) {
     while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (token) token->ThrowIfCancellationRequested();
+        const std::size_t piece = token ? std::min(bytes.size(), CancellablePiece) : bytes.size();
+        ssize_t written = ::write(fd, bytes.data(), piece);
         if (written < 0) {
             if (errno == EINTR) continue;
             return errno;
@@ -101,6 +109,7 @@ bool File::Exists(const std::filesystem::path& path) {
 
 std::string File::ReadAllBytes(const std::filesystem::path& path) {
     constexpr std::string_view action = "read";
+    CheckFault(FileOperation::Read, action, path);
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) ThrowIOError(action, path, errno);
     std::string bytes;
@@ -120,18 +129,44 @@ std::string File::ReadAllText(const std::filesystem::path& path) {
     return ByteOrderMark::DecodeText(ReadAllBytes(path));
 }
 
-void File::WriteAllBytes(const std::filesystem::path& path, std::string_view bytes) {
+namespace {
+
+void WriteWhole(const std::filesystem::path& path, std::string_view bytes, const CancellationToken* token) {
     constexpr std::string_view action = "write";
+    if (token) token->ThrowIfCancellationRequested();
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.Get() < 0) ThrowIOError(action, path, errno);
     if (FileSystemFaults::ShouldFail(FileOperation::Write, path)) {
         WriteFully(file.Get(), bytes.substr(0, bytes.size() / 2));
         ThrowInjectedFault(action, path);
     }
-    if (int error = WriteFully(file.Get(), bytes)) ThrowIOError(action, path, error);
+    if (int error = WriteFully(file.Get(), bytes, token)) ThrowIOError(action, path, error);
     CheckFault(FileOperation::Sync, "sync", path);
     if (::fsync(file.Get()) != 0) ThrowIOError("sync", path, errno);
     if (int error = file.Close()) ThrowIOError(action, path, error);
+}
+
+}  // namespace
+
+void File::WriteAllBytes(const std::filesystem::path& path, std::string_view bytes) {
+    WriteWhole(path, bytes, nullptr);
+}
+
+Task<> File::WriteAllBytesAsync(std::filesystem::path path, std::string bytes, CancellationToken token) {
+    TaskCompletionSource<> done;
+    ThreadPool::Shared().Post([done, path = std::move(path), bytes = std::move(bytes), token]() mutable {
+        try {
+            WriteWhole(path, bytes, &token);
+        } catch (const OperationCanceledException&) {
+            done.TrySetCanceled(token);
+            return;
+        } catch (...) {
+            done.TrySetException(std::current_exception());
+            return;
+        }
+        done.TrySetResult();
+    });
+    return done.Task();
 }
 
 void File::Delete(const std::filesystem::path& path) {

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "platform/lang/DateTime.h"
+#include "platform/task/CancellationToken.h"
+#include "platform/task/Task.h"
 
 namespace Platform::IO {
 
@@ -15,6 +17,7 @@ public:
     // Whether a regular file exists there; false on any error.
     static bool Exists(const std::filesystem::path& path);
 
+    // A fault armed for FileOperation::Read fails it.
     static std::string ReadAllBytes(const std::filesystem::path& path);
     // The file as UTF-8 text; a byte-order mark selects the encoding and is dropped
     // (ByteOrderMark.h).
@@ -23,6 +26,12 @@ public:
     // Creates the file (emptying one that exists), writes the bytes and returns once they are on
     // the disk (fsync). On failure the file may be left partly written.
     static void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
+    // The same on a ThreadPool::Shared() worker, never on the calling thread; the task finishes
+    // there (its awaiter resumes on that worker). The token is looked at before the file is opened
+    // and between pieces of 64 KiB: once it is cancelled the write stops and the task ends
+    // cancelled, the file possibly partly written. A failure faults the task with the IOException.
+    static Task<> WriteAllBytesAsync(std::filesystem::path path, std::string bytes,
+                                     CancellationToken token = {});
 
     // When the file was last written, as a UTC time (kind Utc), to the file system's precision
     // (100 ns at best). A missing file throws.

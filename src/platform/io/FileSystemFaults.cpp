@@ -33,6 +33,7 @@ std::atomic<bool> FileSystemFaults::_armed{false};
 const char* FileOperationName(FileOperation operation) {
     switch (operation) {
         case FileOperation::CreateDirectory: return "CreateDirectory";
+        case FileOperation::Read: return "Read";
         case FileOperation::Write: return "Write";
         case FileOperation::Sync: return "Sync";
         case FileOperation::Delete: return "Delete";

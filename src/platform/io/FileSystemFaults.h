@@ -13,10 +13,13 @@ namespace Platform::IO {
 
 enum class FileOperation {
     CreateDirectory,
+    // Reading a file.
+    Read,
     // Creating or writing a file; the fault leaves the file with the first half of its bytes.
     Write,
     // fsync of a file or a folder.
     Sync,
+    // Deleting a file or a folder.
     Delete,
     Move,
 };

@@ -84,6 +84,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Data that does not read as the format it should be in (damaged compressed data).
+class InvalidDataException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A folder that an operation needs does not exist.
 class DirectoryNotFoundException : public IOException {
 public:

@@ -44,6 +44,10 @@ public:
     static TypeId Of() {
         return TypeId(typeid(T), &TypeNameOf<T>(), &FullTypeName<T>());
     }
+    // A type known only at run time (an object's dynamic type), with its run-time names.
+    static TypeId Of(const std::type_info& type) {
+        return TypeId(type, &RuntimeTypeName(type), &RuntimeFullTypeName(type));
+    }
 
     bool IsEmpty() const { return _name == nullptr; }
     const std::string& Name() const;
@@ -62,3 +66,8 @@ private:
 };
 
 }  // namespace Platform
+
+template <>
+struct std::hash<Platform::TypeId> {
+    std::size_t operator()(const Platform::TypeId& type) const { return type.Hash(); }
+};

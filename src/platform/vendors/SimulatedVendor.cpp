@@ -118,4 +118,27 @@ void SimulatedVendor::AnswerAfterRealtime(double seconds, std::function<void()> 
     wait.release();  // the queue's now: it goes when it has answered or is abandoned
 }
 
+void SimulatedVendor::OnMainThread(std::function<void()> work) {
+    int earliestFrame = 0;
+    Engine& engine = AnsweringEngine(earliestFrame);
+    if (engine.IsMainThread())
+        work();
+    else
+        engine.Continuations().Schedule(Loop::Phase::Update, std::move(work), earliestFrame);
+}
+
+void SimulatedVendor::ShowScreen(const std::function<void()>& draw, double seconds, std::function<void()> timed,
+                                 bool byPlayer) {
+    OnMainThread([draw, seconds, timed = std::move(timed), byPlayer]() mutable {
+        bool drawn = false;
+        try {
+            draw();
+            drawn = true;
+        } catch (const std::exception& error) {
+            Debug::LogException(error);
+        }
+        if (!drawn || !byPlayer || !VendorSettings::AnsweredByPlayer()) AnswerAfterRealtime(seconds, std::move(timed));
+    });
+}
+
 }  // namespace Platform::Vendors

@@ -43,6 +43,17 @@ protected:
     // The same, at the first Update once `seconds` of realtime have passed since the call (a person
     // taking that long to answer a form, an ad playing); never before the next frame.
     static void AnswerAfterRealtime(double seconds, std::function<void()> answer);
+    // Runs the work at once when called on the main thread, else after Update of the next frame:
+    // what a vendor draws is made on the main thread. Throws InvalidOperationException when no
+    // engine runs.
+    static void OnMainThread(std::function<void()> work);
+    // Draws a screen of the vendor's own on the main thread (OnMainThread) and runs `timed` after
+    // `seconds` of realtime (AnswerAfterRealtime), unless a player answers the vendors' screens
+    // (VendorSettings::AnsweredByPlayer) and this one waits for them (byPlayer): then only a click
+    // on it answers. A screen that cannot be drawn is reported and answered by `timed` all the same,
+    // so nothing waits for a click that cannot come.
+    static void ShowScreen(const std::function<void()>& draw, double seconds, std::function<void()> timed,
+                           bool byPlayer = true);
 
     // Forgets the run; called by ResetAll under the vendor's lock.
     virtual void OnReset() {}

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,7 @@ std::map<std::string, std::string, std::less<>>& Choices() {
     static std::map<std::string, std::string, std::less<>> choices;
     return choices;
 }
+std::atomic<bool> answeredByPlayer{false};
 
 const VendorRole& CheckedRole(std::string_view name) {
     const VendorRole* role = VendorRole::Find(name);
@@ -76,7 +78,12 @@ std::string VendorSettings::Outcome(std::string_view roleName) {
 void VendorSettings::Reset() {
     std::lock_guard lock(ChoicesMutex());
     Choices().clear();
+    answeredByPlayer = false;
 }
+
+void VendorSettings::SetAnsweredByPlayer(bool byPlayer) { answeredByPlayer = byPlayer; }
+
+bool VendorSettings::AnsweredByPlayer() { return answeredByPlayer; }
 
 std::filesystem::path VendorSettings::SettingsPath(std::string_view role) { return VendorFile(role, ".json"); }
 std::filesystem::path VendorSettings::CallLogPath(std::string_view role) { return VendorFile(role, ".jsonl"); }

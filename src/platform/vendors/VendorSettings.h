@@ -18,8 +18,14 @@ public:
     static void ChooseOutcome(std::string_view role, std::string_view outcome);
     // The outcome the role plays now; throws ArgumentException for an unknown role.
     static std::string Outcome(std::string_view role);
-    // Forgets the outcomes chosen so far.
+    // Forgets the outcomes chosen so far, and a player's answering.
     static void Reset();
+
+    // Whether a player answers the vendors' screens, as in the window: a consent form shown, or an
+    // ad that plays to its end, then waits for a click on its buttons rather than answering by the
+    // outcome after its delay. Off by default and for each new engine.
+    static void SetAnsweredByPlayer(bool byPlayer);
+    static bool AnsweredByPlayer();
 
     // "DATA/vendors/<role>.json" and "DATA/vendors/<role>.jsonl"; empty when no engine runs.
     static std::filesystem::path SettingsPath(std::string_view role);

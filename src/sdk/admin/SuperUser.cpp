@@ -1,9 +1,20 @@
 #include "sdk/admin/SuperUser.h"
 
 #include "platform/app/Debug.h"
+#include "sdk/core/PersistentData.h"
 
 namespace Velmo::Ostrel::Admin {
 
+namespace {
+using Core::PersistentData;
+}  // namespace
+
 bool SuperUser::IsActive() { return Platform::Debug::IsDebugBuild(); }
+
+bool SuperUser::VerboseModeActive() { return PersistentData::Get(VERBOSE_MODE_KEY, false, PD_DOMAIN); }
+
+bool SuperUser::GetForcedAds() { return PersistentData::Get(FORCED_ADS_KEY, 0, PD_DOMAIN) == FORCED_ADS_MARKER; }
+
+bool SuperUser::HasForcedAdsStatus() { return PersistentData::Has(FORCED_ADS_KEY, PD_DOMAIN); }
 
 }  // namespace Velmo::Ostrel::Admin

@@ -1,18 +1,25 @@
 #pragma once
 // The SDK's admin ("super user") mode for testers. Built so far: admin mode is on in development
-// builds only; there is no stored verbose flag and no forced ads status. The admin gesture, the
-// stored admin code and the admin's stored choices come with the admin mode.
+// builds only, and the admin's stored verbose flag and forced-ads status, read from the SDK store's
+// domain "OSTPD.SuperUser": "VerboseMode" (a boolean) and "ForcedAds" (FORCED_ADS_MARKER forces
+// ads on, any other number forces them off, absent means no forced status). The admin gesture, the
+// stored admin code and the writing of the admin's choices come with the admin mode.
 
 namespace Velmo::Ostrel::Admin {
 
 class SuperUser {
 public:
+    static constexpr const char* PD_DOMAIN = "OSTPD.SuperUser";
+    static constexpr const char* VERBOSE_MODE_KEY = "VerboseMode";
+    static constexpr const char* FORCED_ADS_KEY = "ForcedAds";
+    static constexpr int FORCED_ADS_MARKER = 4139;
+
     SuperUser() = delete;
 
     static bool IsActive();
-    static bool VerboseModeActive() { return false; }
-    static bool GetForcedAds() { return false; }
-    static bool HasForcedAdsStatus() { return false; }
+    static bool VerboseModeActive();
+    static bool GetForcedAds();
+    static bool HasForcedAdsStatus();
 };
 
 }  // namespace Velmo::Ostrel::Admin

@@ -15,11 +15,17 @@ const Platform::AndroidJavaObject& NativeBridgeAndroid::CurrentActivity() {
     return _CurrentActivity;
 }
 
+const Platform::AndroidJavaObject& NativeBridgeAndroid::Context() {
+    if (_Context.IsNull()) _Context = CurrentActivity().Call<Platform::AndroidJavaObject>("getApplicationContext");
+    return _Context;
+}
+
 void NativeBridgeAndroid::OpenSettings() {
     const Platform::AndroidJavaObject& activity = CurrentActivity();
     const std::string package = activity.Call<std::string>("getPackageName");
-    Platform::AndroidJavaObject uri = Platform::AndroidJavaClass(Platform::AndroidIntent::UriClassName)
-                                          .CallStatic<Platform::AndroidJavaObject>("fromParts", "package", package, nullptr);
+    Platform::AndroidJavaObject uri =
+        Platform::AndroidJavaClass(Platform::AndroidIntent::UriClassName)
+            .CallStatic<Platform::AndroidJavaObject>("fromParts", "package", package, nullptr);
     Platform::AndroidJavaObject intent(Platform::AndroidIntent::ClassName, AppSettingsAction, uri);
     intent.Call<Platform::AndroidJavaObject>("addCategory", "android.intent.category.DEFAULT");
     intent.Call<Platform::AndroidJavaObject>("setFlags", Platform::AndroidIntent::FlagActivityNewTask);

@@ -20,6 +20,8 @@ public:
 
     // The activity, or a Java null when the player has none.
     static const Platform::AndroidJavaObject& CurrentActivity();
+    // The activity's application context, read once.
+    static const Platform::AndroidJavaObject& Context();
 
     // The returned Java object (a Java null for a void or null result).
     template <typename... A>
@@ -36,6 +38,7 @@ public:
 private:
     static inline Platform::AndroidJavaObject _CurrentActivity;
     static inline bool _CurrentActivityRead = false;
+    static inline Platform::AndroidJavaObject _Context;
 };
 
 }  // namespace Velmo::Ostrel::Android

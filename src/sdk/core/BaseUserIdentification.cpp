@@ -4,10 +4,11 @@
 
 #include "platform/lang/Guid.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "sdk/core/BaseHostManager.h"
+#include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/Log.h"
 #include "sdk/core/ResourceData.h"
 #include "sdk/core/UserIdentification.h"
+#include "sdk/core/internal/MaskedText.h"
 #include "sdk/core/internal/Tag.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
@@ -72,7 +73,7 @@ void BaseUserIdentification::CheckID() {
 
 void BaseUserIdentification::OnNativeIdRetrieved(std::string nativeId) {
     _id = IsValidIdFormat(nativeId) ? std::move(nativeId) : Platform::Guid::NewGuid().ToString();
-    Log::Info("Native Id", _id);
+    Log::Info("Native Id", Core::Internal::MaskedText(_id));
     GameData::Analytics::LogUserIdSetEvent(_id, "new");
     SetLocalId(_id);
     SetSharedId(_id);
@@ -143,9 +144,10 @@ void BaseUserIdentification::SetAuthenticationCallback(Tools::Internal::Listener
 void BaseUserIdentification::SetAuthTracker() {
     SetAuthStatus();
     // A pause from outside the SDK (the player leaving the app) may come back signed in or out.
-    Core::BaseHostManager::AddPauseListener({"OnPauseStateChanged", [this](bool paused) {
-                                                 if (paused) SetAuthStatus();
-                                             }});
+    Core::AppPauseTracker::AddPersistentPauseStateChangedListener(
+        {"OnPauseStateChanged", [this](bool paused) {
+             if (paused && Core::AppPauseTracker::PauseReason() == Core::PauseReason::Unknown) SetAuthStatus();
+         }});
 }
 
 }  // namespace Velmo::Ostrel

@@ -52,7 +52,8 @@ public:
     void SetIsRequesting(bool requesting) { _isRequesting = requesting; }
     // Replaces every id listener by one that hands the outcome to the callback on the main thread.
     void SetAuthenticationCallback(Tools::Internal::Listener<bool> callback);
-    // Reads the sign-in state now and again whenever the app is sent to the background.
+    // Reads the sign-in state now and again whenever the app is paused from outside the SDK alone
+    // (the pause tracker's causes exactly Unknown).
     void SetAuthTracker();
 
 protected:

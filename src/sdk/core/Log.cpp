@@ -9,11 +9,15 @@ namespace Velmo::Ostrel::Core {
 
 Internal::BaseLog& Log::Create() {
     static std::mutex creation;
-    std::lock_guard lock(creation);
-    if (Internal::BaseLog* made = _instance.load(std::memory_order_acquire)) return *made;
-    // Kept for the life of the process (lines may be written until it ends).
-    Internal::BaseLog* log = Internal::ReflectionHelper::GetServiceInstance<Internal::BaseLog>().release();
-    _instance.store(log, std::memory_order_release);
+    Internal::BaseLog* log = nullptr;
+    {
+        std::lock_guard lock(creation);
+        if (Internal::BaseLog* made = _instance.load(std::memory_order_acquire)) return *made;
+        // Kept for the life of the process (lines may be written until it ends).
+        log = Internal::ReflectionHelper::GetServiceInstance<Internal::BaseLog>().release();
+        _instance.store(log, std::memory_order_release);
+    }
+    log->OnCreated();
     return *log;
 }
 

@@ -89,4 +89,8 @@ void Analytics::LogUserIdSetEvent(const std::string& id, const std::string& sour
     LogEvent("user_id_set", {{"id", id}, {"source", source}});
 }
 
+void Analytics::LogUserIdAttemptEvent(int status, const std::string& type) {
+    LogEvent("user_id_attempt", {{"result", status}, {"type", type}});
+}
+
 }  // namespace Velmo::Ostrel::GameData

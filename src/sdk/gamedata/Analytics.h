@@ -42,7 +42,8 @@ public:
 
     // The SDK's events: "level_start" ("mode", "id", extras), "level_advanced" ("mode", "id",
     // "status" 1 or -1, "dur", extras), "game_currency_change" ("screen", "cur", "value", "final",
-    // "reason", extras) and "user_id_set" ("id", "source"). The extras follow in their order.
+    // "reason", extras), "user_id_set" ("id", "source") and "user_id_attempt" ("result", the
+    // integer status code, and "type"). The extras follow in their order.
     static void LogLevelStartEvent(const std::string& mode, int levelId, const std::vector<EventParam>& extraParams);
     static void LogLevelEndEvent(const std::string& mode, int levelId, bool success, float duration,
                                  const std::vector<EventParam>& extraParams);
@@ -50,6 +51,7 @@ public:
                                            int finalValue, const std::string& reason,
                                            const std::vector<EventParam>& extraParams);
     static void LogUserIdSetEvent(const std::string& id, const std::string& source);
+    static void LogUserIdAttemptEvent(int status, const std::string& type);
 };
 
 }  // namespace Velmo::Ostrel::GameData

@@ -14,6 +14,8 @@
 #include "platform/io/File.h"
 #include "platform/io/FileSystemFaults.h"
 #include "platform/object/Exceptions.h"
+#include "platform/task/CancellationTokenSource.h"
+#include "platform/task/ThreadPool.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -112,6 +114,40 @@ TEST_F(FileSystemTest, FailuresNameThePathAndTheReason) {
     EXPECT_FALSE(FailureOf([&] { Directory::Sync(At("missing")); }).empty());
 }
 
+TEST_F(FileSystemTest, DeleteOfAFolderTakesEverythingInItAndAMissingOneIsNoError) {
+    fs::create_directories(At("store/inner"));
+    Write(At("store/a"), "x");
+    Write(At("store/inner/b"), "y");
+    Directory::Delete(At("store"));
+    EXPECT_FALSE(fs::exists(At("store")));
+    EXPECT_NO_THROW(Directory::Delete(At("store")));
+    fs::create_directories(At("kept"));
+    FileSystemFaults::FailNth(FileOperation::Delete, 1, "kept");
+    EXPECT_NE(FailureOf([&] { Directory::Delete(At("kept")); }).find("injected fault"), std::string::npos);
+    EXPECT_TRUE(Directory::Exists(At("kept")));
+}
+
+TEST_F(FileSystemTest, AnAsynchronousWriteRunsOnTheThreadPoolAndReportsItsEnd) {
+    Platform::Task<> written = File::WriteAllBytesAsync(At("async"), std::string(200 * 1024, 'a'));
+    Platform::ThreadPool::Shared().WaitIdle(30.0);
+    ASSERT_TRUE(written.IsCompleted());
+    EXPECT_NO_THROW(written.GetResult());
+    EXPECT_EQ(Read(At("async")), std::string(200 * 1024, 'a'));
+
+    FileSystemFaults::FailNth(FileOperation::Write, 1, "failing");
+    Platform::Task<> failed = File::WriteAllBytesAsync(At("failing"), "abcd");
+    Platform::ThreadPool::Shared().WaitIdle(30.0);
+    ASSERT_TRUE(failed.IsFaulted());
+    EXPECT_NE(FailureOf([&] { failed.GetResult(); }).find("injected fault"), std::string::npos);
+
+    Platform::CancellationTokenSource source;
+    source.Cancel();
+    Platform::Task<> cancelled = File::WriteAllBytesAsync(At("cancelled"), "abcd", source.Token());
+    Platform::ThreadPool::Shared().WaitIdle(30.0);
+    EXPECT_TRUE(cancelled.IsCanceled());
+    EXPECT_FALSE(File::Exists(At("cancelled"))) << "nothing is opened once cancelled";
+}
+
 TEST_F(FileSystemTest, CreateDirectoryMakesParentsAndAcceptsAnExistingFolder) {
     Directory::CreateDirectory(At("a/b/c"));
     EXPECT_TRUE(Directory::Exists(At("a/b/c")));
@@ -190,11 +226,13 @@ TEST_F(FileSystemTest, EachStepCanBeMadeToFail) {
     Write(At("present"), "x");
     const Case cases[] = {
         {FileOperation::CreateDirectory, [&] { Directory::CreateDirectory(At("new")); }},
+        {FileOperation::Read, [&] { File::ReadAllBytes(At("present")); }},
         {FileOperation::Write, [&] { File::WriteAllBytes(At("written"), "abcd"); }},
         {FileOperation::Sync, [&] { File::WriteAllBytes(At("synced"), "abcd"); }},
         {FileOperation::Sync, [&] { Directory::Sync(DataDir()); }},
         {FileOperation::Delete, [&] { File::Delete(At("present")); }},
         {FileOperation::Move, [&] { File::Move(At("present"), At("moved")); }},
+        {FileOperation::Delete, [&] { Directory::Delete(At("new")); }},
     };
     for (const Case& c : cases) {
         FileSystemFaults::FailNth(c.operation);

@@ -168,6 +168,7 @@ TEST_F(TCFManagerTest, AForcedRequestWithoutALoadedCmpShowsNothing) {
     Start();
     RunFrames(2, Frame);
     Engine().SetReachable(true);
+    RunFrames(50, Frame);  // the SDK sees the connection at its next poll
     Velmo::Ostrel::Core::Log::SetLogRate(Velmo::Ostrel::Core::LogLevel::Info);
     TCFManager::AskConsentAsync(true);
     EXPECT_EQ(console.WithFirstLine("OSTREL/PRV: TCF not loaded: None").size(), 1u) << "loaded anew, not yet answered";

@@ -21,6 +21,7 @@
 #include "platform/task/YieldAwaiter.h"
 #include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace ZuvodoRazidav::InGame::ItemBar {
@@ -67,11 +68,21 @@ void BuildBar(Platform::GameObject& root) {
     scroll->SetViewport(RectOf(*viewport));
     scroll->SetContent(RectOf(*content));
     bar->ScrollRect_ = scroll;
+    // The found-of-total counter, dark on a light plate: readable over any level's picture.
+    Platform::GameObject* plate = Child(root, "CounterPlate");
+    Place(*RectOf(*plate), {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 8}, {180, 64});
+    auto* plateImage = plate->AddComponent<Platform::UI::Image>();
+    plateImage->SetColor({1, 1, 1, 0.88f});
+    plateImage->SetRaycastTarget(false);
     Platform::GameObject* counter = Child(root, "Counter");
     Place(*RectOf(*counter), {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 10}, {300, 60});
     auto* text = counter->AddComponent<Platform::UI::Text>();
     text->SetFont(&Platform::Font::Default());
     text->SetFontSize(44);
+    text->SetFontStyle(Platform::FontStyle::Bold);
+    text->SetAlignment(Platform::TextAnchor::MiddleCenter);
+    text->SetColor({0.1f, 0.14f, 0.28f, 1});
+    text->SetRaycastTarget(false);
     auto* composite = counter->AddComponent<Kivo::Core::Tools::CompositeRichText>();
     composite->OnValidate();
     bar->CollectableCountText_ = composite;

@@ -59,6 +59,16 @@ Platform::GameObject* TemplateParts::Label(Platform::GameObject& parent, std::st
     return label;
 }
 
+Platform::GameObject* TemplateParts::GameTitle(Platform::GameObject& parent, Platform::Vector2 anchor,
+                                               Platform::Vector2 size, int fontSize) {
+    Platform::GameObject* title = AnchoredChild(parent, "Title", anchor, size);
+    auto* text = Label(*title, "Label", GameName, fontSize)->GetComponent<Platform::UI::Text>();
+    text->SetFontStyle(Platform::FontStyle::Bold);
+    text->SetRaycastTarget(false);
+    text->SetUnderlay(Platform::TextUnderlay{{0, 0, 0, 0.45f}, {0, -8}, 0.6f});
+    return title;
+}
+
 Platform::GameObject* TemplateParts::AnchoredChild(Platform::GameObject& parent, std::string_view name,
                                                    Platform::Vector2 anchor, Platform::Vector2 size, Platform::Vector2 position) {
     Platform::GameObject* child = Platform::GameObject::CreateUI(std::string(name));

@@ -21,6 +21,8 @@ class TemplateParts {
 public:
     TemplateParts() = delete;
 
+    static constexpr std::string_view GameName = "Spyglade";
+
     static Platform::RectTransform* RectOf(Platform::GameObject& object);
     // The root of a screen: stretched over its parent, with its own canvas and canvas group.
     static void ScreenRoot(Platform::GameObject& root);
@@ -34,6 +36,10 @@ public:
     // A stretched child with a centred line of text in the default font.
     static Platform::GameObject* Label(Platform::GameObject& parent, std::string_view name, std::string_view text,
                                        int fontSize);
+    // The game's name in large bold letters over a soft shadow, centred in a child of that size
+    // pinned at anchor: the title of the start-up and loading screens.
+    static Platform::GameObject* GameTitle(Platform::GameObject& parent, Platform::Vector2 anchor, Platform::Vector2 size,
+                                           int fontSize);
     // A UI child of the given size pinned to a point of its parent (anchor and pivot both there,
     // (0.5, 0) the bottom centre), placed at position from it.
     static Platform::GameObject* AnchoredChild(Platform::GameObject& parent, std::string_view name, Platform::Vector2 anchor,

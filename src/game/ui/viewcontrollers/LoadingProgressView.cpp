@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/ui/common/TemplateParts.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
 #include "platform/object/Exceptions.h"
 #include "platform/scene/GameObject.h"
@@ -39,7 +40,9 @@ void LoadingProgressView::RegisterTemplate() {
             auto* canvas = root.AddComponent<Platform::UI::Canvas>();
             // Shown over the splash overlay, which covers every screen.
             canvas->SetSortingOrder(Kivo::Systems::UISystem::LoadingTemplates::SortingOrder + 1);
-            // The root canvas spans the screen; the bar sits in a child near its bottom.
+            // The root canvas spans the screen: the game's name on the splash's picture, the bar
+            // in a child near its bottom.
+            Common::TemplateParts::GameTitle(root, {0.5f, 0.6f}, {1000, 240}, 170);
             Platform::GameObject* bar = Child(root.GetTransform(), "Bar");
             Platform::RectTransform* rect = RectOf(*bar);
             rect->SetAnchorMin({0.1f, 0.08f});

@@ -2,9 +2,9 @@
 // The start-up loading bar: a masked progress bar with no sections that SetProgress fills from
 // where it stands, and DestroyView, which start-up calls once the main menu shows.
 //
-// Its template "UI/LoadingProgressView" (RegisterTemplate) is a bar at the bottom of the screen,
-// on its own canvas above the splash overlay: the root with the view, a dark track and, inside a
-// rectangle mask over the track, the light filler the bar moves.
+// Its template "UI/LoadingProgressView" (RegisterTemplate) is the game's name above a bar at the
+// bottom of the screen, on its own canvas above the splash overlay: the root with the view, the
+// title, a dark track and, inside a rectangle mask over the track, the light filler the bar moves.
 
 #include <string_view>
 

@@ -141,6 +141,16 @@ public:
         return found != _dict.end();
     }
 
+    // The key's value in place, or nullptr: one look-up, no copy.
+    TValue* ValueOrNull(const TKey& key) {
+        auto found = _dict.find(key);
+        return found == _dict.end() ? nullptr : &found->second;
+    }
+    const TValue* ValueOrNull(const TKey& key) const {
+        auto found = _dict.find(key);
+        return found == _dict.end() ? nullptr : &found->second;
+    }
+
     // std::out_of_range for a missing key.
     TValue& Get(const TKey& key) { return Find(*this, key); }
     const TValue& Get(const TKey& key) const { return Find(*this, key); }

@@ -2,12 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
+
+#include "platform/object/Ref.h"
+#include "platform/vendors/ads/AdView.h"
 
 namespace Platform::Vendors {
 
 namespace {
 constexpr double PlayTime = 0.5;
+
+// An ad on the screen until it is answered.
+struct ShownAd {
+    Ref<AdView> view;
+    bool answered = false;
+};
 
 struct Played {
     bool answered;
@@ -71,13 +81,24 @@ void AdsVendor::Show(Format format, std::string_view screen, std::string_view re
     Record("show", {{"format", FormatName(format)}, {"screen", screen}, {"reason", reason}});
     const Played played = IsInitialized() ? Play(SimulatedVendor::Outcome(), format) : Played{true, ShowResult::NoFill, false};
     if (!played.answered) return;
-    auto deliver = [this, format, result = played.result, answer = std::move(answer)] {
+    if (!played.afterPlaying) {
+        Answer([this, format, result = played.result, answer = std::move(answer)] { Deliver(format, result, answer); });
+        return;
+    }
+    // The ad on the screen while it plays, answered once: by the outcome, or by the player's click
+    // on its close button, which comes after its countdown once it has played to its end.
+    auto shown = std::make_shared<ShownAd>();
+    auto finish = [this, format, shown, answer = std::move(answer)](ShowResult result) {
+        if (shown->answered) return;
+        shown->answered = true;
+        if (AdView* view = shown->view.GetOrNull()) view->Close();
         Deliver(format, result, answer);
     };
-    if (played.afterPlaying)
-        AnswerAfterRealtime(PlayTime, std::move(deliver));
-    else
-        Answer(std::move(deliver));
+    ShowScreen(
+        [shown, format, finish] {
+            shown->view = &AdView::Show(format, [finish] { Answer([finish] { finish(ShowResult::Success); }); });
+        },
+        PlayTime, [finish, result = played.result] { finish(result); }, played.result == ShowResult::Success);
 }
 
 void AdsVendor::Deliver(Format format, ShowResult result, const std::function<void(ShowResult)>& answer) {

@@ -12,6 +12,11 @@
 //                    interstitial has no reward to lose, so for it this plays as success
 //   never            no answer at all
 //
+// An ad that plays (success, failed-to-play, aborted) is drawn over the app while it does (AdView.h)
+// and goes with its answer. Where a player answers (VendorSettings::AnsweredByPlayer, the window),
+// one that plays to its end waits for a click on its close button, which comes after its countdown,
+// in place of the 0.5 s.
+//
 // A show before the vendor is initialized is answered no-fill (nothing is loaded). Records:
 // {"call":"initialize"}, {"call":"answer","to":"initialize"}, {"call":"show","format":
 // "interstitial"|"rewarded","screen":...,"reason":...}, {"call":"answer","to":"show","format":...,

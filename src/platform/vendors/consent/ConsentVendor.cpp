@@ -6,7 +6,10 @@
 #include "platform/android/SharedPreferences.h"
 #include "platform/lang/DateTime.h"
 #include "platform/object/Exceptions.h"
+#include "platform/object/Ref.h"
 #include "platform/vendors/VendorRole.h"
+#include "platform/vendors/VendorScreen.h"
+#include "platform/vendors/consent/ConsentFormView.h"
 #include "platform/vendors/consent/TCFCoreSegment.h"
 
 namespace Platform::Vendors {
@@ -25,6 +28,14 @@ constexpr std::uint32_t BothSpecialFeatures = 0b11;
 constexpr std::uint32_t LegitimateInterestPurposes = (1u << 1) | (1u << 6) | (1u << 7) | (1u << 8) | (1u << 9);
 
 constexpr std::string_view AcceptAll = "accept-all";
+constexpr std::string_view RejectAll = "reject-all";
+
+// A form on the screen until it is answered.
+struct ShownForm {
+    Ref<VendorScreen> screen;
+    bool answered = false;
+    ConsentVendor::DismissCallback onDismissed;
+};
 
 struct FormAnswer {
     std::string choice;
@@ -33,7 +44,7 @@ struct FormAnswer {
 
 FormAnswer AnswerOf(std::string_view outcome) {
     const auto [name, argument] = VendorRole::Split(outcome);
-    if (name == "reject-all") return {"reject-all", "0000000000"};
+    if (name == RejectAll) return {std::string(RejectAll), "0000000000"};
     if (name == "purposes") return {"purposes", std::string(argument)};
     return {std::string(AcceptAll), "1111111111"};
 }
@@ -174,14 +185,28 @@ void ConsentVendor::Show(std::string_view call, DismissCallback onDismissed) {
         });
         return;
     }
-    AnswerAfterRealtime(AnswerSeconds, [this, call, onDismissed = std::move(onDismissed)] {
-        AnswerForm(call);
-        if (onDismissed) onDismissed(std::nullopt);
-    });
+    // The form on the screen, answered once: by a click on one of its buttons, or by the outcome.
+    auto shown = std::make_shared<ShownForm>();
+    shown->onDismissed = std::move(onDismissed);
+    auto finish = [this, call, shown](std::string_view outcome) {
+        if (shown->answered) return;
+        shown->answered = true;
+        if (VendorScreen* screen = shown->screen.GetOrNull()) screen->Close();
+        AnswerForm(call, outcome);
+        if (shown->onDismissed) shown->onDismissed(std::nullopt);
+    };
+    ShowScreen(
+        [shown, finish] {
+            shown->screen = &ConsentFormView::Show([finish](ConsentFormView::Choice choice) {
+                const std::string_view outcome = choice == ConsentFormView::Choice::AcceptAll ? AcceptAll : RejectAll;
+                Answer([finish, outcome] { finish(outcome); });
+            });
+        },
+        AnswerSeconds, [this, finish] { finish(Outcome()); });
 }
 
-void ConsentVendor::AnswerForm(std::string_view call) {
-    const FormAnswer answer = AnswerOf(Outcome());
+void ConsentVendor::AnswerForm(std::string_view call, std::string_view outcome) {
+    const FormAnswer answer = AnswerOf(outcome);
     const std::string tcString = TCString(answer);
     const bool stored = Store(answer, tcString);
     Record("answer", ordered_json{{"to", call},

@@ -1,8 +1,10 @@
 #pragma once
 // The simulated consent SDK (role "consent"): it stands for the consent-management UI that asks
 // the player for TCF consent. Every call is recorded (SimulatedVendor.h), each callback comes on
-// the main thread in the next frame, and a shown form is answered 0.5 s of realtime after the
-// show, as a person taking that long would. An answer writes "IABTCF_PurposeConsents" (one "0" or
+// the main thread in the next frame. A shown form is drawn over the app (ConsentFormView.h) and
+// answered 0.5 s of realtime after the show by the outcome, as a person taking that long would, or
+// by a click on its "Accept all" or "Reject all" button before that; where a player answers
+// (VendorSettings::AnsweredByPlayer, the window) only the click does. An answer writes "IABTCF_PurposeConsents" (one "0" or
 // "1" per purpose, ten purposes) and "IABTCF_TCString" (a TCF v2 core segment, TCFCoreSegment.h,
 // created and last updated at the answer, CMP id 300, the purposes consented as answered) to the
 // app's default shared preferences (android/SharedPreferences.h), where the IAB keys live.
@@ -62,8 +64,9 @@ public:
 private:
     ConsentVendor();
     void Show(std::string_view call, DismissCallback onDismissed);
-    // Stores the answer the outcome gives and records it.
-    void AnswerForm(std::string_view call);
+    // Stores the answer the outcome gives ("accept-all", "reject-all", "purposes ..." or any other
+    // for the default) and records it.
+    void AnswerForm(std::string_view call, std::string_view outcome);
     void RecordError(std::string_view call, const FormError& error);
 };
 

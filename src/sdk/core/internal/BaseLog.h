@@ -29,6 +29,8 @@ public:
 
     // The line as the console receives it; takes the text to append to it in place.
     virtual std::string MessageWithTime(std::string text) const = 0;
+    // Called once the logger is in place, so what it reads may itself write lines.
+    virtual void OnCreated() {}
 
     // The silent forms behave as their plain forms; a platform logger may route them apart.
     virtual void AnySilent(std::string_view tag, std::string_view message);

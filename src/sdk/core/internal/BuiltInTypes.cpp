@@ -3,6 +3,7 @@
 // classes of the core module by their full names, vendor adapters and vendor SDK types with their
 // modules.
 
+#include "sdk/android/UserIdentificationAndroid.h"
 #include "sdk/core/HostManagerPlaceholder.h"
 #include "sdk/core/UserIdentificationPlaceholder.h"
 #include "sdk/core/internal/AssemblyLocatorAndroid.h"
@@ -41,6 +42,7 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Tools::InAppRatingPlaceholder>();
     TypeRegistry::Register<Tools::NotificationManagerPlaceholder>();
     TypeRegistry::Register<UserIdentificationPlaceholder>();
+    TypeRegistry::Register<UserIdentificationAndroid>();
     TypeRegistry::Register<Privacy::NativeConsentPlaceholder>();
     TypeRegistry::Register<Privacy::NativeConsentAndroid>();
     TypeRegistry::Register<Privacy::GdprManagerPlaceholder>();

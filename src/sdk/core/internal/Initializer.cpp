@@ -19,8 +19,11 @@
 #include "sdk/core/BackButtonHelper.h"
 #include "sdk/core/BaseHostManager.h"
 #include "sdk/core/ConnectionListener.h"
+#include "sdk/core/ConnectionTracker.h"
 #include "sdk/core/Log.h"
+#include "sdk/core/PersistentData.h"
 #include "sdk/core/RoutineManager.h"
+#include "sdk/core/SessionTracker.h"
 #include "sdk/core/UserData.h"
 #include "sdk/core/UserIdentification.h"
 #include "sdk/core/internal/ProcessSlots.h"
@@ -93,12 +96,12 @@ std::span<const StartupStep> Initializer::SplashSteps() {
 std::span<const StartupStep> Initializer::EarlySteps() {
     static const std::array<StartupStep, 22> steps{
         Step<Tools::Misc::MainThreadDispatcher>("Init", &Tools::Misc::MainThreadDispatcher::Init),
-        Step<ConnectionListener>("Init"),
-        Pending("Velmo.Ostrel.Core.ConnectionTracker", "Init"),
+        Step<ConnectionListener>("Init", &ConnectionListener::Init),
+        Step<ConnectionTracker>("Init", &ConnectionTracker::Init),
         Step<Admin::SuperUser>("Init"),
-        Step<AppPauseTracker>("Init"),
-        Pending("Velmo.Ostrel.Core.PersistentData", "Init"),
-        Pending("Velmo.Ostrel.Core.SessionTracker", "Init"),
+        Step<AppPauseTracker>("Init", &AppPauseTracker::Init),
+        Step<PersistentData>("Init", &PersistentData::Init),
+        Step<SessionTracker>("Init", &SessionTracker::Init),
         Step<UserData>("Init", &UserData::Init),
         Pending("Velmo.Ostrel.GameData.DateTimeAPI", "Init"),
         Step<GameData::Analytics>("Init", &GameData::Analytics::Init),

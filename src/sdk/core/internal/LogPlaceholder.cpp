@@ -32,8 +32,11 @@ std::array<char, 13> TimeLine(const Platform::DateTime& local) {
 LogPlaceholder::LogPlaceholder() : BaseLog(StartLevel()) {}
 
 LogLevel LogPlaceholder::StartLevel() {
-    if (!Initializer::IsDebug() && !Admin::SuperUser::IsActive()) return LogLevel::Suppress;
-    return Admin::SuperUser::VerboseModeActive() ? LogLevel::Verbose : LogLevel::Info;
+    return Initializer::IsDebug() || Admin::SuperUser::IsActive() ? LogLevel::Info : LogLevel::Suppress;
+}
+
+void LogPlaceholder::OnCreated() {
+    if (Level() == LogLevel::Info && Admin::SuperUser::VerboseModeActive()) SetLevel(LogLevel::Verbose);
 }
 
 std::string LogPlaceholder::MessageWithTime(std::string text) const {

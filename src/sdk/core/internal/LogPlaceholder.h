@@ -1,7 +1,8 @@
 #pragma once
 // The SDK's only logger, on every platform. Its level at construction (the first use of Core::Log):
 // Info in a development build (Initializer::IsDebug) or in admin mode (Admin::SuperUser::IsActive),
-// Verbose there when the admin's verbose flag is set; Suppress otherwise. A line's second line is
+// Suppress otherwise; once it is in place, Verbose instead of Info when the admin's verbose flag is
+// set (the flag is read from the SDK store, whose loading may write lines itself). A line's second line is
 // the local time of day, "HH:mm:ss.fff".
 
 #include "sdk/core/internal/BaseLog.h"
@@ -13,6 +14,7 @@ public:
     LogPlaceholder();
 
     std::string MessageWithTime(std::string text) const override;
+    void OnCreated() override;
 
     static LogLevel StartLevel();
 };

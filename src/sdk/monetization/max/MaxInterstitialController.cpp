@@ -2,6 +2,7 @@
 
 #include "platform/loop/Time.h"
 #include "platform/vendors/ads/AdsVendor.h"
+#include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
@@ -30,8 +31,11 @@ AdAttemptResult MaxInterstitialController::CanShow(const AdConditionModifier*) {
 void MaxInterstitialController::Show(const GameData::ScreenInternal& screen, const std::string& reason,
                                      Callback callback, const AdConditionModifier*) {
     _lastImpressionTime = Platform::Time::RealtimeSinceStartup();
+    // The ad covers the game: the SDK is paused for it until it answers.
+    Core::AppPauseTracker::NotifyPause(Core::PauseReason::Interstitial);
     AdsVendor::Instance().Show(AdsVendor::Format::Interstitial, screen.name, reason,
                                [callback = std::move(callback)](AdsVendor::ShowResult result) {
+                                   Core::AppPauseTracker::NotifyResume(Core::PauseReason::Interstitial);
                                    Tools::Internal::ListenerControlExtensions::SafeInvoke(callback,
                                                                                           ToAttemptResult(result));
                                });

@@ -2,6 +2,7 @@
 
 #include "platform/loop/Time.h"
 #include "platform/vendors/ads/AdsVendor.h"
+#include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
@@ -26,8 +27,11 @@ bool MaxRewardedController::IsReady() const { return _isActivated && AdsVendor::
 void MaxRewardedController::Show(const GameData::ScreenInternal& screen, const std::string& reason,
                                  Callback callback) {
     _lastImpressionTime = Platform::Time::RealtimeSinceStartup();
+    // The ad covers the game: the SDK is paused for it until it answers.
+    Core::AppPauseTracker::NotifyPause(Core::PauseReason::RewardedVideo);
     AdsVendor::Instance().Show(AdsVendor::Format::Rewarded, screen.name, reason,
                                [callback = std::move(callback)](AdsVendor::ShowResult result) {
+                                   Core::AppPauseTracker::NotifyResume(Core::PauseReason::RewardedVideo);
                                    Tools::Internal::ListenerControlExtensions::SafeInvoke(callback,
                                                                                           ToAttemptResult(result));
                                });

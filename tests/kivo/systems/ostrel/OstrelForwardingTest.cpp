@@ -8,9 +8,11 @@
 #include "kivo/systems/ostrel/OstrelAnalytics.h"
 #include "kivo/systems/ostrel/OstrelMisc.h"
 #include "kivo/systems/ostrel/OstrelUserData.h"
+#include "platform/android/JavaThread.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/core/UserData.h"
 #include "sdk/core/UserIdentification.h"
+#include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
 
@@ -80,7 +82,11 @@ TEST_F(OstrelForwardingTest, MiscCallsAnswerFromTheSdk) {
     OstrelMisc::DeleteUserData({"Deleted", [&](bool success) { deleted.push_back(success); }});
     EXPECT_EQ(deleted, (std::vector<bool>{false})) << "inactive cloud save deletes nothing";
 
+    Velmo::Ostrel::Tools::Misc::MainThreadDispatcher::Init();
     Velmo::Ostrel::Core::UserIdentification::Init();
+    // The App Set ID comes from the device's Java side, then through the main thread.
+    ASSERT_TRUE(Platform::JavaThread::WaitIdle());
+    RunFrames(1);
     const std::string id = OstrelMisc::UserId();
     EXPECT_EQ(id, Platform::PlayerPrefs::GetString("OST.VelmoID", ""));
     EXPECT_EQ(id.size(), 36u);

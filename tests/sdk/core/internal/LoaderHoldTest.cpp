@@ -8,6 +8,7 @@
 #include "sdk/SdkTest.h"
 #include "platform/app/Engine.h"
 #include "sdk/cloud/UserDataSynchronizer.h"
+#include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/Log.h"
 #include "sdk/core/UserIdentification.h"
 #include "sdk/core/internal/Initializer.h"
@@ -38,6 +39,8 @@ protected:
     }
     void SetUp() override {
         Base::SetUp();
+        // The hold reads the pause tracker's causes, as the early phase starts it.
+        Velmo::Ostrel::Core::AppPauseTracker::Init();
         Velmo::Ostrel::Privacy::TCFManager::LoadCMP();
     }
 };
@@ -102,9 +105,23 @@ TEST_F(LoaderHoldTest, PausedTimeIsNotCounted) {
     EXPECT_TRUE(Initializer::LoaderHoldRequired());
     EXPECT_FLOAT_EQ(Initializer::LoadingTime(), 2.0f);
     Engine().SetPause(false);
-    // The first unpaused frame counts its own quarter second only.
-    EXPECT_EQ(FramesUntilTheHoldEnds(), 17);
+    // The frame of the resume still counts as paused; the first unpaused one counts its own
+    // quarter second only.
+    EXPECT_EQ(FramesUntilTheHoldEnds(), 18);
     EXPECT_FLOAT_EQ(Initializer::LoadingTime(), 6.25f);
+}
+
+TEST_F(LoaderHoldTest, AnSdkCauseHoldsTheCountToo) {
+    Initializer::StartLoadingProcess();
+    RunFrames(4, Frame);
+    const float counted = Initializer::LoadingTime();
+    Velmo::Ostrel::Core::AppPauseTracker::NotifyPause(Velmo::Ostrel::Core::PauseReason::Interstitial);
+    RunFrames(40, Frame);
+    EXPECT_TRUE(Initializer::LoaderHoldRequired());
+    EXPECT_FLOAT_EQ(Initializer::LoadingTime(), counted);
+    Velmo::Ostrel::Core::AppPauseTracker::NotifyResume(Velmo::Ostrel::Core::PauseReason::Interstitial);
+    RunFrames(1, Frame);
+    EXPECT_FLOAT_EQ(Initializer::LoadingTime(), counted + 0.25f);
 }
 
 TEST_F(LoaderHoldTest, StartsOnce) {

@@ -29,6 +29,7 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/object/Exceptions.h"
 #include "platform/task/DelayAwaiter.h"
+#include "platform/ui/Text.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers::LevelSuccess {
 
@@ -239,9 +240,12 @@ void BuildLevelSuccess(Platform::GameObject& root, LevelSuccessViewController& s
     screen.TitleTexts_ = titleTexts;
     screen.LevelText_ = AddRichText(*titleTexts, "LevelText", {0.5f, 0.5f}, {1000, 100}, {}, 60);
     screen.MapImage_ = AddImage(*content, "MapImage", {0.5f, 0.62f}, {720, 720}, {}, Platform::Color{1, 1, 1, 1});
-    screen.CheckImage_ =
-        AddImage(*content, "CheckImage", {0.5f, 0.62f}, {140, 140}, {300, -300}, Platform::Color{0.3f, 0.8f, 0.35f, 1})
-            ->GetGameObject();
+    // The tick of a finished level, a badge on the picture's lower right corner.
+    screen.CheckImage_ = AddLabel(*content, "CheckImage", {0.5f, 0.62f}, {180, 180}, {345, -410}, "\u2714", 150);
+    if (auto* tick = screen.CheckImage_->GetComponentInChildren<Platform::UI::Text>()) {
+        tick->SetColor(Platform::Color{0.3f, 0.8f, 0.35f, 1});
+        tick->SetUnderlay(Platform::TextUnderlay{{1, 1, 1, 0.9f}, {0, -5}, 0.8f});
+    }
     BuildShareGroup(*content, screen);
     // Outside the content: the arena result and the ways on also show while it stays hidden.
     BuildResultView(root, screen);

@@ -302,6 +302,21 @@ TEST_F(GameplayViewControllerTest, TheFrameShowsTheBarTheButtonsAndAFlyingItem) 
         EXPECT_GT(area, 0) << part->Name() << " lies on the screen";
         EXPECT_GT(changed, area / 4) << part->Name() << " is drawn";
     }
+
+    // The found-of-total counter reads dark on its light plate, whatever the level's picture.
+    Platform::GameObject* plate = Part("CounterPlate");
+    ASSERT_NE(plate, nullptr);
+    const auto corners = static_cast<Platform::RectTransform*>(plate->GetTransform())->GetWorldCorners();
+    int light = 0, dark = 0;
+    for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); ++y)
+        for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x) {
+            const Platform::Color32 pixel = frame->GetPixel(x, y);
+            const int brightness = pixel.r + pixel.g + pixel.b;
+            light += brightness > 600 ? 1 : 0;
+            dark += brightness < 250 ? 1 : 0;
+        }
+    EXPECT_GT(light, 0) << "the plate";
+    EXPECT_GT(dark, 100) << "the counter's figures on it";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-#include "sdk/core/internal/TypeRegistry.h"
+#include "platform/object/TypeRegistry.h"
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <vector>
 
-namespace Velmo::Ostrel::Core::Internal {
+namespace Platform {
 
 namespace {
 using Table = std::map<std::string, std::shared_ptr<const RegisteredType>, std::less<>>;
@@ -17,22 +20,33 @@ Table& Types() {
     return types;
 }
 
-// The built-in classes go in before anything is looked up, added or taken out, so a test's change
-// is never undone by the first fill. The fill itself registers through the same operations.
+// The libraries' built-in classes: the functions handed in, how many of them have run, and
+// whether all have (the lock-free path of every operation once they have).
+struct Fills {
+    std::recursive_mutex mutex;  // held while a fill runs, so an operation on another thread waits
+    std::vector<void (*)()> added;
+    std::size_t run = 0;
+    std::atomic<bool> complete{true};
+};
+Fills& BuiltIns() {
+    static Fills fills;
+    return fills;
+}
+
+// A fill registers through the same operations, which then go straight on.
 thread_local bool filling = false;
 
-void Fill() {
+void EnsureFilled() {
+    Fills& fills = BuiltIns();
+    if (filling || fills.complete.load(std::memory_order_acquire)) return;
+    std::lock_guard lock(fills.mutex);
     struct Scope {
         Scope() { filling = true; }
         ~Scope() { filling = false; }
     } scope;
-    RegisterBuiltInTypes();
-}
-
-void EnsureFilled() {
-    if (filling) return;
-    static std::once_flag filled;
-    std::call_once(filled, &Fill);
+    // A fill may hand in another library's; the loop runs that one too.
+    while (fills.run < fills.added.size()) fills.added[fills.run++]();
+    fills.complete.store(true, std::memory_order_release);
 }
 
 void Put(std::string key, RegisteredType type) {
@@ -68,6 +82,14 @@ bool TypeRegistry::Unregister(std::string_view qualifiedName) {
     return true;
 }
 
+void TypeRegistry::AddBuiltInTypes(void (*registerTypes)()) {
+    Fills& fills = BuiltIns();
+    std::lock_guard lock(fills.mutex);
+    if (std::find(fills.added.begin(), fills.added.end(), registerTypes) != fills.added.end()) return;
+    fills.added.push_back(registerTypes);
+    fills.complete.store(false, std::memory_order_release);
+}
+
 std::shared_ptr<const RegisteredType> TypeRegistry::Find(std::string_view qualifiedName) {
     EnsureFilled();
     std::lock_guard lock(TableMutex());
@@ -76,12 +98,15 @@ std::shared_ptr<const RegisteredType> TypeRegistry::Find(std::string_view qualif
 }
 
 void TypeRegistry::ResetForTests() {
-    EnsureFilled();
+    Fills& fills = BuiltIns();
+    std::lock_guard lock(fills.mutex);
     {
-        std::lock_guard lock(TableMutex());
+        std::lock_guard table(TableMutex());
         Types().clear();
     }
-    Fill();
+    fills.run = 0;
+    fills.complete.store(false, std::memory_order_release);
+    EnsureFilled();
 }
 
-}  // namespace Velmo::Ostrel::Core::Internal
+}  // namespace Platform

@@ -1,8 +1,8 @@
-#include "sdk/core/internal/RegisteredType.h"
+#include "platform/object/RegisteredType.h"
 
 #include "platform/object/Exceptions.h"
 
-namespace Velmo::Ostrel::Core::Internal {
+namespace Platform {
 
 RegisteredType::RegisteredType(std::string fullName)
     : _fullName(std::move(fullName)), _name(Platform::Detail::ShortTypeName(_fullName)) {}
@@ -17,4 +17,4 @@ Platform::Component* RegisteredType::AddTo(Platform::GameObject& object) const {
     return _addTo(object);
 }
 
-}  // namespace Velmo::Ostrel::Core::Internal
+}  // namespace Platform

@@ -1,0 +1,30 @@
+#include "framework/core/TamberEntryPoints.h"
+
+#include "framework/core/Initializer.h"
+#include "framework/core/ostrel/Log.h"
+#include "framework/core/servicelocator/Context.h"
+#include "framework/core/servicelocator/EventBus.h"
+#include "framework/core/servicelocator/RootContextCreator.h"
+#include "framework/core/servicelocator/SceneContextCreator.h"
+#include "framework/core/servicelocator/TypeInfoExtensions.h"
+#include "platform/loop/EntryPoints.h"
+
+namespace Velmo::Tamber {
+
+void RegisterEntryPoints() {
+    Platform::EntryPointRegistry::Register(Platform::RuntimeInitializeLoadType::BeforeSceneLoad,
+                                           "RootContextCreator.LoadContexts",
+                                           &ServiceLocator::RootContextCreator::LoadContexts);
+}
+
+void ResetForTests() {
+    ServiceLocator::RootContextCreator::ResetForTests();
+    ServiceLocator::SceneContextCreator::ResetForTests();
+    ServiceLocator::Context::ResetForTests();
+    ServiceLocator::EventBus::ResetForTests();
+    ServiceLocator::TypeInfoExtensions::ResetForTests();
+    Initializer::ResetForTests();
+    Ostrel::Log::ResetForTests();
+}
+
+}  // namespace Velmo::Tamber

@@ -1,0 +1,59 @@
+#include "FrameworkTest.h"
+
+#include "framework/core/Initializer.h"
+#include "framework/core/TamberEntryPoints.h"
+#include "framework/core/ostrel/Log.h"
+#include "framework/core/servicelocator/TypeInfoExtensions.h"
+#include "framework/sdk-bridge/BridgeTypes.h"
+#include "platform/object/TypeRegistry.h"
+#include "platform/scene/GameObject.h"
+
+namespace FrameworkTests {
+
+using Velmo::Tamber::ServiceLocator::TypeInfoExtensions;
+
+namespace {
+void RemoveBridge() {
+    Platform::TypeRegistry::Unregister(Velmo::Tamber::Initializer::WrapperTypeName);
+    Platform::TypeRegistry::Unregister(Velmo::Tamber::Ostrel::Log::WrapperTypeName);
+}
+}  // namespace
+
+void FrameworkTest::SetUp() {
+    Testing::PlatformTest::SetUp();
+    Velmo::Tamber::ResetForTests();
+    RemoveBridge();
+    TypeInfoExtensions::RegisterModule(TestModule, {std::string(TypeInfoExtensions::CORE_MODULE)});
+}
+
+void FrameworkTest::TearDown() {
+    // A test's listeners go before the engine, whose end destroys the contexts.
+    Context::OnContextChange.Clear();
+    Testing::PlatformTest::TearDown();
+    RemoveBridge();
+    Velmo::Tamber::ResetForTests();
+}
+
+Context& FrameworkTest::NewContext(const std::string& name) {
+    return *Platform::GameObject::Create(name)->AddComponent<Context>();
+}
+
+Context& FrameworkTest::StartedContext(const std::string& name, Context* parent) {
+    Context& context = NewContext(name);
+    context.Register(parent);
+    context.Initialize();
+    return context;
+}
+
+Context& FrameworkTest::Installed(std::function<void(Context&)> install, const std::string& name, Context* parent) {
+    Context& context = NewContext(name);
+    auto* installer = context.GetGameObject()->AddComponent<InstallerOf>();
+    installer->install = std::move(install);
+    context.SetSceneInstallers({installer});
+    context.Register(parent);
+    return context;
+}
+
+void FrameworkTest::AddBridge() { Velmo::Tamber::Ostrel::RegisterBridgeTypes(); }
+
+}  // namespace FrameworkTests
