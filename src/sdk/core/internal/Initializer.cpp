@@ -14,6 +14,7 @@
 #include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/android/NativeBridgeAndroid.h"
+#include "sdk/android/NativeServicesAndroid.h"
 #include "sdk/cloud/UserDataSynchronizer.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/BackButtonHelper.h"
@@ -21,6 +22,7 @@
 #include "sdk/core/ConnectionListener.h"
 #include "sdk/core/ConnectionTracker.h"
 #include "sdk/core/Log.h"
+#include "sdk/core/PeriodicUpdater.h"
 #include "sdk/core/PersistentData.h"
 #include "sdk/core/RoutineManager.h"
 #include "sdk/core/SessionTracker.h"
@@ -266,6 +268,13 @@ void Initializer::ResetForTests() {
     completing = false;
     Admin::RemoteConfigPanel::ModifiedParametersDict.clear();
     Android::NativeBridgeAndroid::ResetForTests();
+    Android::NativeServicesAndroid::ResetForTests();
+    PersistentData::ResetForTests();
+    SessionTracker::ResetForTests();
+    ConnectionTracker::ResetForTests();
+    ConnectionListener::ResetForTests();
+    PeriodicUpdater::ResetForTests();
+    AppPauseTracker::ResetForTests();
     Tools::Cloud::UserDataSynchronizer::ResetForTests();
     BackButtonHelper::ResetForTests();
     BaseHostManager::ResetForTests();
