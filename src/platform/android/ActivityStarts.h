@@ -18,6 +18,8 @@ public:
     static void Start(const Intent& intent);
     // Every intent started in this process, oldest first.
     static std::vector<Intent> Started();
+    // Forgets them (tests run many in one process).
+    static void Clear();
     // "<data folder>/android/intents.jsonl"; empty when no engine runs.
     static std::filesystem::path IntentsFilePath();
 };

@@ -1,5 +1,6 @@
 #include "platform/app/Engine.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/android/JavaThread.h"
@@ -154,7 +155,24 @@ PlayerLoopSystem Engine::BuildDefaultLoop() {
 
 std::shared_ptr<const PlayerLoopSystem> Engine::CurrentLoop() const { return _loop; }
 
-void Engine::SetLoop(const PlayerLoopSystem& loop) { _loop = std::make_shared<const PlayerLoopSystem>(loop); }
+namespace {
+void CollectSteps(const PlayerLoopSystem& system, std::vector<UpdateFunction>& steps) {
+    if (system.updateDelegate) steps.push_back(system.updateDelegate);
+    if (system.subSystemList)
+        for (const PlayerLoopSystem& child : *system.subSystemList) CollectSteps(child, steps);
+}
+}  // namespace
+
+void Engine::SetLoop(const PlayerLoopSystem& loop) {
+    if (_inFrame) {
+        std::vector<UpdateFunction> before, after;
+        CollectSteps(*_loop, before);
+        CollectSteps(loop, after);
+        for (const UpdateFunction& step : before)
+            if (std::find(after.begin(), after.end(), step) == after.end()) _removedThisFrame.push_back(step);
+    }
+    _loop = std::make_shared<const PlayerLoopSystem>(loop);
+}
 
 void Engine::ReportEscaped(std::exception_ptr error) { Debug::LogException(error); }
 
@@ -198,7 +216,9 @@ int Engine::DueFixedSteps() {
 }
 
 void Engine::RunSystem(const PlayerLoopSystem& system) {
-    if (system.updateDelegate) {
+    if (system.updateDelegate &&
+        (_removedThisFrame.empty() ||
+         std::find(_removedThisFrame.begin(), _removedThisFrame.end(), system.updateDelegate) == _removedThisFrame.end())) {
         try {
             system.updateDelegate();
         } catch (...) {
@@ -226,7 +246,10 @@ void Engine::RunFrame(double deltaSeconds) {
     _lastFrameRealtime = now;
     BeginFrameTime(delta);
     std::shared_ptr<const PlayerLoopSystem> loop = _loop;  // the frame's snapshot
+    _inFrame = true;
     RunSystem(*loop);
+    _inFrame = false;
+    _removedThisFrame.clear();
 }
 
 void Engine::RunFrames(int count, double deltaSeconds) {

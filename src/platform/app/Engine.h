@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/DeviceProfile.h"
@@ -113,6 +114,10 @@ private:
     TimeState _time;
     double _lastFrameRealtime = 0;
     std::shared_ptr<const PlayerLoopSystem> _loop;
+    // The steps taken out of the loop while a frame runs on its snapshot: they are not run again in
+    // that frame, as what they call may be gone.
+    std::vector<UpdateFunction> _removedThisFrame;
+    bool _inFrame = false;
     std::thread::id _mainThread;
     bool _focused = true;
     bool _paused = false;

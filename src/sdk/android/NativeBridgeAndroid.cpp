@@ -32,4 +32,9 @@ void NativeBridgeAndroid::OpenSettings() {
     activity.Call("startActivity", intent);
 }
 
+void NativeBridgeAndroid::ResetForTests() {
+    _CurrentActivity = {};
+    _CurrentActivityRead = false;
+}
+
 }  // namespace Velmo::Ostrel::Android

@@ -33,6 +33,8 @@ public:
     // Starts the settings page of this app ("package:" + the app's package).
     static void OpenSettings();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static inline Platform::AndroidJavaObject _CurrentActivity;
     static inline bool _CurrentActivityRead = false;

@@ -105,6 +105,8 @@ public:
     static void CheckRemainingNoAds();
     static void CheckRemainingPro();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     struct TimedStatus;
     static const TimedStatus& NoAdsTimer();

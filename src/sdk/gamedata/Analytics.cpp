@@ -1,6 +1,8 @@
 #include "sdk/gamedata/Analytics.h"
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "platform/object/Exceptions.h"
 #include "sdk/core/internal/ReflectionHelper.h"
@@ -23,12 +25,27 @@ std::unique_ptr<Internal::BaseAnalyticsManager> ChooseService() {
     if (!service) throw Platform::NullReferenceException("The analytics service of this build is not one.");
     return service;
 }
+
+// Kept for the life of the process (failures may be reported until it ends, from any thread).
+std::atomic<Internal::BaseAnalyticsManager*> service{nullptr};
+std::mutex creation;
 }  // namespace
 
 Internal::BaseAnalyticsManager& Analytics::Instance() {
-    // Kept for the life of the process: failures may be reported until it ends.
-    static Internal::BaseAnalyticsManager* const service = ChooseService().release();
-    return *service;
+    if (Internal::BaseAnalyticsManager* made = service.load(std::memory_order_acquire)) return *made;
+    std::lock_guard lock(creation);
+    if (Internal::BaseAnalyticsManager* made = service.load(std::memory_order_acquire)) return *made;
+    Internal::BaseAnalyticsManager* chosen = ChooseService().release();
+    service.store(chosen, std::memory_order_release);
+    return *chosen;
+}
+
+void Analytics::ResetForTests() {
+    {
+        std::lock_guard lock(creation);
+        delete service.exchange(nullptr, std::memory_order_acq_rel);
+    }
+    Internal::BaseAnalyticsManager::ResetForTests();
 }
 
 void Analytics::Init() { Instance().Init(); }

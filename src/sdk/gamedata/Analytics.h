@@ -24,6 +24,8 @@ public:
 
     // Throws NullReferenceException when what the build gives is no analytics service.
     static Internal::BaseAnalyticsManager& Instance();
+    // The service chosen anew at the next use and nothing queued (tests run many in one process).
+    static void ResetForTests();
 
     // The early start-up step.
     static void Init();

@@ -1,7 +1,9 @@
 #include "sdk/gamedata/RemoteConfigManager.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "platform/lang/NumberParse.h"
@@ -40,6 +42,10 @@ std::unique_ptr<BaseRemoteConfigManager> ChooseService() {
     return service;
 }
 
+// Kept for the life of the process: listeners and lookups may come until it ends.
+std::atomic<BaseRemoteConfigManager*> service{nullptr};
+std::mutex creation;
+
 bool IsUnknown() { return !RemoteConfigManager::FetchStatus().has_value(); }
 
 // ASCII letters in either case; the words compared here are ASCII.
@@ -55,9 +61,20 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 }  // namespace
 
 BaseRemoteConfigManager& RemoteConfigManager::Instance() {
-    // Kept for the life of the process: listeners and lookups may come until it ends.
-    static BaseRemoteConfigManager* const service = ChooseService().release();
-    return *service;
+    if (BaseRemoteConfigManager* made = service.load(std::memory_order_acquire)) return *made;
+    std::lock_guard lock(creation);
+    if (BaseRemoteConfigManager* made = service.load(std::memory_order_acquire)) return *made;
+    BaseRemoteConfigManager* chosen = ChooseService().release();
+    service.store(chosen, std::memory_order_release);
+    return *chosen;
+}
+
+void RemoteConfigManager::ResetForTests() {
+    {
+        std::lock_guard lock(creation);
+        delete service.exchange(nullptr, std::memory_order_acq_rel);
+    }
+    BaseRemoteConfigManager::ResetForTests();
 }
 
 std::string RemoteConfigManager::LastSuccessfulFetchVersion() {

@@ -46,6 +46,9 @@ public:
 
     // Throws NullReferenceException when what the build gives is no remote-configuration service.
     static Internal::BaseRemoteConfigManager& Instance();
+    // The service chosen anew at the next use, with no listener and no value kept (tests run many
+    // in one process).
+    static void ResetForTests();
 
     static std::optional<bool> FetchStatus() { return Instance().FetchStatus(); }
     // The app version of the last successful fetch; the empty text when there was none.

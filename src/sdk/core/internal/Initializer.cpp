@@ -11,26 +11,45 @@
 #include "platform/loop/Time.h"
 #include "platform/object/TypeName.h"
 #include "platform/vendors/debugconsole/DebugConsoleVendor.h"
+#include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
+#include "sdk/android/NativeBridgeAndroid.h"
+#include "sdk/android/NativeServicesAndroid.h"
 #include "sdk/cloud/UserDataSynchronizer.h"
 #include "sdk/core/AppPauseTracker.h"
+#include "sdk/core/BackButtonHelper.h"
+#include "sdk/core/BaseHostManager.h"
 #include "sdk/core/ConnectionListener.h"
 #include "sdk/core/ConnectionTracker.h"
 #include "sdk/core/Log.h"
+#include "sdk/core/PeriodicUpdater.h"
 #include "sdk/core/PersistentData.h"
 #include "sdk/core/RoutineManager.h"
 #include "sdk/core/SessionTracker.h"
 #include "sdk/core/UserData.h"
 #include "sdk/core/UserIdentification.h"
+#include "sdk/core/internal/ProcessSlots.h"
+#include "sdk/core/internal/ReflectionHelper.h"
 #include "sdk/core/internal/Tag.h"
+#include "sdk/core/internal/TypeRegistry.h"
+#include "sdk/core/internal/UIElements.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/core/tools/NativeData.h"
 #include "sdk/core/tools/NotificationManager.h"
+#include "sdk/core/tools/misc/LoadTimer.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/GeoLocation.h"
+#include "sdk/gamedata/data/FirebaseSDK.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/iap/Purchaser.h"
 #include "sdk/monetization/Ads.h"
+#include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/privacy/GdprManager.h"
+#include "sdk/privacy/NativeConsentManager.h"
 #include "sdk/privacy/PrivacyManager.h"
+#include "sdk/privacy/PrivacyNoticeManager.h"
+#include "sdk/privacy/TCFManager.h"
 
 namespace Velmo::Ostrel::Core::Internal {
 
@@ -236,6 +255,52 @@ void Initializer::AddLoaderHoldCompletedListener(const Tools::Internal::Action& 
 
 void Initializer::RemoveLoaderHoldCompletedListener(const Tools::Internal::Action& listener) {
     _OnLoaderHoldCompleted.Remove(listener);
+}
+
+void Initializer::ResetForTests() {
+    _PostPrivacySystemsInitialized = false;
+    _IsDebug = false;
+    _MaxInitialWaitTime = 6.0f;
+    _LoaderHoldRequired = true;
+    _LoadingTime = 0.0f;
+    _LoadingProcessRoutine = {};
+    _OnLoaderHoldCompleted.Clear();
+    completing = false;
+    Admin::RemoteConfigPanel::ModifiedParametersDict.clear();
+    Android::NativeBridgeAndroid::ResetForTests();
+    Android::NativeServicesAndroid::ResetForTests();
+    PersistentData::ResetForTests();
+    SessionTracker::ResetForTests();
+    ConnectionTracker::ResetForTests();
+    ConnectionListener::ResetForTests();
+    PeriodicUpdater::ResetForTests();
+    AppPauseTracker::ResetForTests();
+    Tools::Cloud::UserDataSynchronizer::ResetForTests();
+    BackButtonHelper::ResetForTests();
+    BaseHostManager::ResetForTests();
+    RoutineManager::ResetForTests();
+    Log::ResetForTests();
+    UserData::ResetForTests();
+    UserIdentification::ResetForTests();
+    UIElements::ResetForTests();
+    Tools::NotificationManager::ResetForTests();
+    Runtime::Tools::Misc::LoadTimer::ResetForTests();
+    Tools::Misc::MainThreadDispatcher::ResetForTests();
+    GameData::GeoLocation::ResetForTests();
+    Data::FirebaseSDK::ResetForTests();
+    GameData::Analytics::ResetForTests();
+    GameData::RemoteConfigManager::ResetForTests();
+    IAP::Purchaser::ResetForTests();
+    Monetization::Ads::ResetForTests();
+    Monetization::FullscreenAdConfig::ResetForTests();
+    Privacy::GdprManager::ResetForTests();
+    Privacy::NativeConsentManager::ResetForTests();
+    Privacy::PrivacyManager::ResetForTests();
+    Privacy::PrivacyNoticeManager::ResetForTests();
+    Privacy::TCFManager::ResetForTests();
+    TypeRegistry::ResetForTests();
+    ReflectionHelper::ResetForTests();
+    ProcessSlots::ResetForTests();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

@@ -62,6 +62,8 @@ public:
     // The late phase's first step, run in admin mode only.
     static const StartupStep& DebugConsoleStep();
 
+    // Back to a fresh process's state, the SDK's services included (tests run many in one process).
+    static void ResetForTests();
 private:
     static bool LoaderHoldEnds(bool privacyHoldRequired);
     static void CompleteLoaderHold();

@@ -66,4 +66,13 @@ Platform::GameObject& UIElements::HeaderArea() {
     return Kept(_HeaderArea, []() -> Platform::GameObject& { return UnderCanvas(ResourceData::Instance().HeaderArea); });
 }
 
+void UIElements::ResetForTests() {
+    _CanvasTransform = {};
+    _LoadingBlocker = {};
+    _AdminPanelButton = {};
+    _AdminPanel = {};
+    _ScreenShotButton = {};
+    _HeaderArea = {};
+}
+
 }  // namespace Velmo::Ostrel::Core::Internal

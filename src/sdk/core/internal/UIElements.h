@@ -28,6 +28,8 @@ public:
     static Platform::GameObject& ScreenShotButton();
     static Platform::GameObject& HeaderArea();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static inline Platform::Ref<Platform::Transform> _CanvasTransform;
     static inline Platform::Ref<Platform::GameObject> _LoadingBlocker;

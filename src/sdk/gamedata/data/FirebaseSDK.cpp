@@ -42,4 +42,6 @@ void FirebaseSDK::OnDependencyCheck(bool available, const char* statusName) {
     GameData::Analytics::SubmitQueuedObjects();
 }
 
+void FirebaseSDK::ResetForTests() { _status = -1; }
+
 }  // namespace Velmo::Ostrel::Data

@@ -20,6 +20,8 @@ public:
     // None until the check has answered; then whether the vendor is ready. Any thread.
     static std::optional<bool> InitializationStatus();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static void OnDependencyCheck(bool available, const char* statusName);
 

@@ -55,4 +55,14 @@ void BaseAnalyticsManager::SubmitQueuedObjects() {
     for (const std::exception_ptr& exception : exceptions) LogException(exception);
 }
 
+void BaseAnalyticsManager::ResetForTests() {
+    Queues& queues = Queued();
+    std::lock_guard lock(queues.mutex);
+    queues.events.clear();
+    queues.userProperties.clear();
+    queues.customKeys.clear();
+    queues.crashlyticsLogs.clear();
+    queues.crashlyticsExceptions.clear();
+}
+
 }  // namespace Velmo::Ostrel::GameData::Internal

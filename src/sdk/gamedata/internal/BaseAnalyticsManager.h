@@ -21,6 +21,8 @@ class BaseAnalyticsManager : public Core::Internal::ReflectedObject {
 public:
     void Init() { InitInternal(); }
     void SubmitQueuedObjects();
+    // Nothing queued (tests run many in one process).
+    static void ResetForTests();
 
     virtual void InitInternal() = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
