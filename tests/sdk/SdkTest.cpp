@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "sdk/OstrelEntryPoints.h"
+#include "sdk/android/NativeBridgeAndroid.h"
 #include "sdk/android/NativeServicesAndroid.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/ConnectionListener.h"
@@ -9,6 +10,16 @@
 #include "sdk/core/PeriodicUpdater.h"
 #include "sdk/core/PersistentData.h"
 #include "sdk/core/SessionTracker.h"
+#include "sdk/core/internal/UIElements.h"
+#include "sdk/core/tools/BottomAreaBlockerAndroid.h"
+#include "sdk/core/tools/DeviceClassifier.h"
+#include "sdk/core/tools/GameCenterManager.h"
+#include "sdk/core/tools/InAppRating.h"
+#include "sdk/core/tools/NativeData.h"
+#include "sdk/core/tools/NativeGallery.h"
+#include "sdk/core/tools/OrientationManager.h"
+#include "sdk/core/tools/PreciseLocale.h"
+#include "sdk/core/tools/Updater.h"
 #include "support/VendorCalls.h"
 
 namespace SdkTests {
@@ -22,6 +33,22 @@ void SdkTest::ResetLifecycle() {
     PeriodicUpdater::ResetForTests();
     AppPauseTracker::ResetForTests();
     Velmo::Ostrel::Android::NativeServicesAndroid::ResetForTests();
+    ResetDeviceBridge();
+}
+
+void SdkTest::ResetDeviceBridge() {
+    using namespace Velmo::Ostrel;
+    Android::NativeBridgeAndroid::ResetForTests();
+    Core::Internal::UIElements::ResetForTests();
+    Tools::NativeData::ResetForTests();
+    Tools::DeviceClassifier::ResetForTests();
+    Tools::PreciseLocale::ResetForTests();
+    Tools::InAppRating::ResetForTests();
+    Tools::GameCenterManager::ResetForTests();
+    Tools::NativeGallery::ResetForTests();
+    Tools::BottomAreaBlockerAndroid::ResetForTests();
+    Tools::OrientationManager::ResetForTests();
+    Tools::Updater::ResetForTests();
 }
 
 void SdkTest::SetUp() {

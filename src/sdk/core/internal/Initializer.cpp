@@ -26,6 +26,8 @@
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/core/tools/NativeData.h"
 #include "sdk/core/tools/NotificationManager.h"
+#include "sdk/core/tools/OrientationManager.h"
+#include "sdk/core/tools/Updater.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
@@ -93,9 +95,9 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<UserIdentification>("Init", &UserIdentification::Init),
         Step<Tools::Cloud::UserDataSynchronizer>("Init", &Tools::Cloud::UserDataSynchronizer::Init),
         Step<Privacy::PrivacyManager>("Init", &Privacy::PrivacyManager::Init),
-        Pending("Velmo.Ostrel.Tools.OrientationManager", "Init"),
+        Step<Tools::OrientationManager>("Init", &Tools::OrientationManager::Init),
         Step<Monetization::Ads>("EarlyInit", &Monetization::Ads::EarlyInit),
-        Pending("Velmo.Ostrel.Tools.Updater", "Init"),
+        Step<Tools::Updater>("Init", &Tools::Updater::Init),
         Pending("Velmo.Ostrel.GameData.RevenueTracker", "Init"),
         Pending("Velmo.Ostrel.GameData.FPSTracker", "Init"),
         Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
