@@ -681,6 +681,82 @@ SQL
     ! grep -q '"format":"interstitial"' "$work/data/vendors/ads.jsonl" || fail "an interstitial was asked for"
     grep -q "Skipping interstitial for screen: " "$work/data/kivologs/kivo_logs.log" || fail "the game did not skip the interstitial"
     ;;
+  unknown_installer_is_reported_once)
+    # A device file whose installer is no store the SDK knows: the first run reports it as
+    # "unknown_store" and stores the installer, the second run reports nothing. A member the device
+    # profile lacks stops the program before it starts, naming the file and the member.
+    printf '{"installerPackageName": "com.example.sideloader", "model": "Spyglade Side S-1"}\n' > "$work/device.json"
+    for run in 1 2; do
+      printf 'at 2.5 focus off\n' > "$work/run.script"
+      "$game" --data-dir "$work/data" --device "$work/device.json" --seconds 3 --script "$work/run.script" \
+        > "$work/out.txt" 2> "$work/err$run.txt" || fail "run $run failed: $(tail -3 "$work/err$run.txt")"
+    done
+    calls="$work/data/vendors/analytics.jsonl"
+    reports=$(grep -c '"name":"unknown_store"' "$calls" || true)
+    [ "$reports" -eq 1 ] || fail "$reports unknown_store events over two runs, expected one"
+    grep '"name":"unknown_store"' "$calls" | grep -q 'com.example.sideloader' || fail "the report does not name the installer"
+    grep -q '"name":"active_store".*"value":"unknown"' "$calls" || fail "the active store is not unknown"
+    [ "$(stored_value "$work/data" OST.InstallSource)" = com.example.sideloader ] \
+      || fail "OST.InstallSource is $(stored_value "$work/data" OST.InstallSource)"
+    printf '{"installerPackageName": "com.example.sideloader", "screenInches": 6}\n' > "$work/bad.json"
+    status=0
+    "$game" --data-dir "$work/bad" --device "$work/bad.json" --seconds 1 > /dev/null 2> "$work/bad.txt" || status=$?
+    [ "$status" -eq 2 ] || fail "a device file with an unknown member ended with status $status, expected 2"
+    grep -q "bad.json" "$work/bad.txt" && grep -q "screenInches" "$work/bad.txt" \
+      || fail "the error names neither the file nor the member: $(cat "$work/bad.txt")"
+    [ ! -e "$work/bad/prefs.sqlite" ] || fail "the refused device still started the engine"
+    ;;
+  forced_update_opens_the_store)
+    # This version has fetched the remote configuration before, and the cached values ask for an
+    # immediate update: the SDK's update popup covers the home screen, and its button starts the
+    # store's page of the app.
+    probe=$3
+    mkdir -p "$work/data"
+    sqlite3 "$work/data/prefs.sqlite" <<SQL
+CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+INSERT INTO prefs VALUES ('OST.LastSuccessfulFetchVersion', 2, '1.0.0');
+INSERT INTO prefs VALUES ('OST.Version.Last', 2, '1.0.0');
+INSERT INTO prefs VALUES ('OST.RemoteConfig.LastFetched', 2, 'OST_force_update'||char(8747)||'2');
+SQL
+    printf 'at 5 screenshot update.png\nat 5.5 tapobject UpdateButton\nat 6 tapobject UpdateButton\nat 6.5 quit\n' \
+      > "$work/run.script"
+    "$game" --data-dir "$work/data" --seconds 8 --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt" \
+      || fail "the run failed: $(tail -3 "$work/err.txt")"
+    shot="$work/data/update.png"
+    [ -s "$shot" ] || fail "no update.png: $(tail -5 "$work/err.txt")"
+    # The light panel in the middle and its green update button.
+    [ "$("$probe" box "$shot" 200 1100 680 80 245 245 250 6)" != none ] || fail "no update panel in update.png"
+    [ "$("$probe" box "$shot" 300 750 480 100 46 158 84 8)" != none ] || fail "no update button in update.png"
+    intents="$work/data/android/intents.jsonl"
+    [ -f "$intents" ] || fail "the button started nothing"
+    pages=$(grep -c '"data":"[^"]*/store/apps/details?id=com.spyglade.game"' "$intents" || true)
+    [ "$pages" -eq 2 ] || fail "$pages store pages for two presses: $(cat "$intents")"
+    grep -q '"action":"android.intent.action.VIEW"' "$intents" || fail "the store page is not viewed: $(cat "$intents")"
+    ;;
+  portrait_game_ignores_a_turn)
+    # The game allows portrait and portrait upside down only: turning the device to landscape with
+    # the system's auto-rotate on leaves the screen, its canvases and the pictures portrait; the
+    # turn back changes nothing either.
+    probe=$3
+    # The home screen has settled by 7 seconds.
+    printf 'at 7 screenshot before.png\nat 7.2 orientation landscape\nat 7.5 screenshot turned.png\nat 7.7 orientation portrait\nat 8 screenshot back.png\nat 8.5 quit\n' \
+      > "$work/run.script"
+    "$game" --data-dir "$work/data" --seconds 9 --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt" \
+      || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in before turned back; do
+      file="$work/data/$shot.png"
+      [ -s "$file" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
+      # The PNG header's width and height.
+      size=$(od -An -tu1 -j16 -N8 "$file" | awk '{ print ($1*16777216+$2*65536+$3*256+$4) "x" ($5*16777216+$6*65536+$7*256+$8) }')
+      [ "$size" = 1080x1920 ] || fail "$shot.png is $size, expected the portrait 1080x1920"
+      "$probe" pixel "$file" 0 0 > /dev/null || fail "$shot.png does not decode"
+    done
+    for pair in "before turned" "turned back"; do
+      set -- $pair
+      [ "$("$probe" diff "$work/data/$1.png" "$work/data/$2.png" 0 0 1080 1920)" -eq 0 ] \
+        || fail "the screen changed between $1.png and $2.png"
+    done
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"

@@ -19,7 +19,7 @@ namespace {
 // What a test registered or recorded on the simulated device is its own.
 const bool entryPointsReset = ResetBeforeEachTest(&Platform::EntryPointRegistry::Clear);
 const bool javaClassesReset = ResetBeforeEachTest(&Platform::JavaClassRegistry::Reset);
-const bool intentsReset = ResetBeforeEachTest(&Platform::ActivityStarts::Clear);
+const bool intentsReset = ResetBeforeEachTest(&Platform::ActivityStarts::Reset);
 const bool sharesReset = ResetBeforeEachTest(&Platform::KivoNativeShareHelper::Clear);
 }  // namespace
 

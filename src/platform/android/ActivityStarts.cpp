@@ -38,7 +38,7 @@ std::vector<Intent> ActivityStarts::Started() {
     return started;
 }
 
-void ActivityStarts::Clear() {
+void ActivityStarts::Reset() {
     std::lock_guard lock(startedMutex);
     started.clear();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/android/PlayGamesManager.h"
 #include "platform/app/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputInjection.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -33,6 +34,19 @@ constexpr ActionName actionNames[] = {
     {"pause on", DeviceScript::Action::PauseOn},   {"pause off", DeviceScript::Action::PauseOff},
     {"network off", DeviceScript::Action::NetworkOff}, {"network on", DeviceScript::Action::NetworkOn},
     {"quit", DeviceScript::Action::Quit},          {"back", DeviceScript::Action::Back},
+    {"autorotate on", DeviceScript::Action::AutoRotateOn}, {"autorotate off", DeviceScript::Action::AutoRotateOff},
+};
+
+// The words of an orientation line.
+struct OrientationName {
+    const char* text;
+    DeviceOrientation orientation;
+};
+constexpr OrientationName orientationNames[] = {
+    {"portrait", DeviceOrientation::Portrait},
+    {"landscape", DeviceOrientation::LandscapeLeft},
+    {"portrait-upside-down", DeviceOrientation::PortraitUpsideDown},
+    {"landscape-right", DeviceOrientation::LandscapeRight},
 };
 
 // The commands with numbers after them, with what they are called in an error.
@@ -188,6 +202,17 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
             Fail(source, lineNumber, "expected \"games signed-in|signed-out|cloud-error\"");
         return entry;
     }
+    if (command == "orientation") {
+        entry.action = Action::Orientation;
+        std::string name, more;
+        words >> name;
+        const auto found = std::find_if(std::begin(orientationNames), std::end(orientationNames),
+                                        [&](const OrientationName& known) { return name == known.text; });
+        if (found == std::end(orientationNames) || (words >> more))
+            Fail(source, lineNumber, "expected \"orientation portrait|landscape|portrait-upside-down|landscape-right\"");
+        entry.orientation = static_cast<int>(found->orientation);
+        return entry;
+    }
     if (command == "tapobject") {
         entry.action = Action::TapObject;
         if (!(words >> entry.objectName)) Fail(source, lineNumber, "expected \"tapobject NAME\"");
@@ -327,6 +352,9 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::Vendor: Vendors::VendorSettings::ChooseOutcome(entry.vendorRole, entry.vendorOutcome); break;
         case Action::WaitFor: break;  // ApplyDue holds the lines after it
         case Action::Games: PlayGamesManager::SetState(*PlayGamesManager::ParseState(entry.gamesState)); break;
+        case Action::Orientation: Input::SetDeviceOrientation(static_cast<DeviceOrientation>(entry.orientation)); break;
+        case Action::AutoRotateOn: Screen::SetSystemAutoRotation(true); break;
+        case Action::AutoRotateOff: Screen::SetSystemAutoRotation(false); break;
     }
 }
 

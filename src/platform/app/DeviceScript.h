@@ -32,6 +32,10 @@
 //                                  few take a word after them: "vendor consent purposes 1011111111")
 //   games STATE                    the player's games account (android/PlayGamesManager.h) is
 //                                  signed-in, signed-out or cloud-error from now on
+//   orientation NAME               the device turns to portrait, landscape (landscape left),
+//                                  portrait-upside-down or landscape-right; the screen follows
+//                                  where the app and the system switch allow (render/Screen.h)
+//   autorotate on | autorotate off the system's auto-rotate switch
 //
 // Gestures are the scheduled ones of InputInjection; taps (tap, tapworld, tapobject) too unless
 // SetTapTarget sends them elsewhere (the program's window takes them as mouse clicks).
@@ -81,7 +85,10 @@ public:
         Screenshot,
         Vendor,
         WaitFor,
-        Games
+        Games,
+        Orientation,
+        AutoRotateOn,
+        AutoRotateOff
     };
     struct Entry {
         double at = 0;
@@ -98,6 +105,8 @@ public:
         std::string vendorOutcome;
         // A games line's account state, as written.
         std::string gamesState;
+        // An orientation line's device orientation (DeviceOrientation's number).
+        int orientation = 0;
     };
 
     static DeviceScript Parse(std::istream& input, const std::string& sourceName);

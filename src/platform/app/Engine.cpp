@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/android/ActivityStarts.h"
 #include "platform/android/JavaThread.h"
+#include "platform/android/MusicChecker.h"
 #include "platform/app/Debug.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioTimeline.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputDevice.h"
 #include "platform/lang/PseudoRandom.h"
 #include "platform/loop/LoopPhases.h"
@@ -48,6 +51,8 @@ void ResetDevices() {
     PseudoRandom::SetSeedForTests(std::nullopt);
     Detail::InputDevice::Current().Reset();
     Vendors::SimulatedVendor::ResetAll();
+    MusicChecker::Reset();
+    ActivityStarts::Reset();
     AudioDevice::Current().Reset();
     AudioTimeline::Clear();
     SceneRenderer::Current().Reset();
@@ -91,7 +96,8 @@ Engine::Engine(EngineOptions options)
     if (!currentEngine.compare_exchange_strong(expected, this))
         throw InvalidOperationException("An engine already exists in this process.");
     ResetDevices();
-    Screen::Reset(_options.screen);
+    Screen::Reset(_options.screen, _options.device.autoRotate);
+    Input::ResetDeviceOrientation(static_cast<DeviceOrientation>(Screen::Orientation()));
     if (_options.realClock) {
         _clock = std::make_unique<RealClock>();
     } else {

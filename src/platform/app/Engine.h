@@ -33,6 +33,8 @@ struct EngineOptions {
     bool realClock = false;
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string version = "1.0.0";
+    // The build's identifier (Application::BuildGUID): 32 hexadecimal digits.
+    std::string buildGuid = "0f8b3c5d2e7a41c69b1d4e6f8a2c3b5d";
     // The text resources the build writes (version-control texts; see cmake/GitInfo.cmake).
     std::filesystem::path generatedResourcesPath = SPYGLADE_GENERATED_RESOURCES_DIR;
     // The simulated screen at start.

@@ -20,6 +20,12 @@ const Platform::AndroidJavaObject& NativeBridgeAndroid::Context() {
     return _Context;
 }
 
+void NativeBridgeAndroid::ResetForTests() {
+    _CurrentActivity = Platform::AndroidJavaObject();
+    _CurrentActivityRead = false;
+    _Context = Platform::AndroidJavaObject();
+}
+
 void NativeBridgeAndroid::OpenSettings() {
     const Platform::AndroidJavaObject& activity = CurrentActivity();
     const std::string package = activity.Call<std::string>("getPackageName");
@@ -30,11 +36,6 @@ void NativeBridgeAndroid::OpenSettings() {
     intent.Call<Platform::AndroidJavaObject>("addCategory", "android.intent.category.DEFAULT");
     intent.Call<Platform::AndroidJavaObject>("setFlags", Platform::AndroidIntent::FlagActivityNewTask);
     activity.Call("startActivity", intent);
-}
-
-void NativeBridgeAndroid::ResetForTests() {
-    _CurrentActivity = {};
-    _CurrentActivityRead = false;
 }
 
 }  // namespace Velmo::Ostrel::Android

@@ -99,7 +99,8 @@ public:
         _NoAdPermanentStatusChanged.Remove(listener);
     }
     static void AddLastLevelReachedListener(const Action& listener) { _LastLevelReached.Add(listener); }
-    static void RemoveLastLevelReachedListener(const Action& listener) { _LastLevelReached.Remove(listener); }
+    // Whether the listener was there.
+    static bool RemoveLastLevelReachedListener(const Action& listener) { return _LastLevelReached.Remove(listener); }
 
     // The expiry checks.
     static void CheckRemainingNoAds();

@@ -9,6 +9,7 @@
 #include "platform/app/DeviceScript.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -394,6 +395,43 @@ TEST_F(DeviceScriptTest, BadVendorLinesNameTheFileAndTheLine) {
             EXPECT_EQ(std::string(e.what()), c.expected);
         }
     }
+}
+
+TEST_F(DeviceScriptTest, OrientationAndAutorotateLinesTurnTheDeviceAndItsSwitchWhenDue) {
+    DeviceScript script = DeviceScript::Parse(
+        "at 1 autorotate off\nat 2 orientation landscape\nat 3 autorotate  on\nat 4 orientation portrait-upside-down\n"
+        "at 5 orientation landscape-right\nat 6 orientation portrait\n",
+        "s");
+    struct Step {
+        double at;
+        Platform::DeviceOrientation device;
+        Platform::ScreenOrientation screen;
+    };
+    using D = Platform::DeviceOrientation;
+    using S = Platform::ScreenOrientation;
+    const Step steps[] = {
+        {1, D::Portrait, S::Portrait},         {2, D::LandscapeLeft, S::Portrait},
+        {3, D::LandscapeLeft, S::LandscapeLeft}, {4, D::PortraitUpsideDown, S::PortraitUpsideDown},
+        {5, D::LandscapeRight, S::LandscapeRight}, {6, D::Portrait, S::Portrait},
+    };
+    for (const Step& step : steps) {
+        script.ApplyDue(Engine(), step.at);
+        EXPECT_EQ(Platform::Input::GetDeviceOrientation(), step.device) << "at " << step.at;
+        EXPECT_EQ(Platform::Screen::Orientation(), step.screen) << "at " << step.at;
+    }
+}
+
+TEST_F(DeviceScriptTest, BadOrientationLinesNameTheFileAndTheLine) {
+    const char* usage = "s:1: expected \"orientation portrait|landscape|portrait-upside-down|landscape-right\"";
+    for (const char* text : {"at 1 orientation\n", "at 1 orientation sideways\n", "at 1 orientation portrait now\n"}) {
+        try {
+            DeviceScript::Parse(text, "s");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const DeviceScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), usage);
+        }
+    }
+    EXPECT_THROW(DeviceScript::Parse("at 1 autorotate maybe\n", "s"), DeviceScriptError);
 }
 
 }  // namespace

@@ -12,8 +12,19 @@
 #include "sdk/core/internal/NativeDataAndroid.h"
 #include "sdk/core/internal/NativeDataPlaceholder.h"
 #include "sdk/core/internal/TypeRegistry.h"
+#include "sdk/core/tools/AutoRotationDetectorAndroid.h"
+#include "sdk/core/tools/AutoRotationDetectorPlaceholder.h"
+#include "sdk/core/tools/BottomAreaBlockerAndroid.h"
+#include "sdk/core/tools/BottomAreaBlockerPlaceholder.h"
+#include "sdk/core/tools/DeviceClassifierAndroid.h"
 #include "sdk/core/tools/DeviceClassifierPlaceholder.h"
+#include "sdk/core/tools/GameCenterManagerAndroid.h"
+#include "sdk/core/tools/GameCenterManagerPlaceholder.h"
+#include "sdk/core/tools/InAppRatingAndroid.h"
 #include "sdk/core/tools/InAppRatingPlaceholder.h"
+#include "sdk/core/tools/NativeGalleryPlaceholder.h"
+#include "sdk/core/tools/internal/MailSenderAndroid.h"
+#include "sdk/core/tools/internal/MailSenderPlaceholder.h"
 #include "sdk/core/tools/NotificationManagerPlaceholder.h"
 #include "sdk/core/tools/PreciseLocaleAndroid.h"
 #include "sdk/core/tools/PreciseLocalePlaceholder.h"
@@ -37,9 +48,20 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<NativeDataPlaceholder>();
     TypeRegistry::Register<NativeDataAndroid>();
     TypeRegistry::Register<Tools::DeviceClassifierPlaceholder>();
+    TypeRegistry::Register<Tools::DeviceClassifierAndroid>();
     TypeRegistry::Register<Tools::PreciseLocalePlaceholder>();
     TypeRegistry::Register<Tools::PreciseLocaleAndroid>();
     TypeRegistry::Register<Tools::InAppRatingPlaceholder>();
+    TypeRegistry::Register<Tools::InAppRatingAndroid>();
+    TypeRegistry::Register<Tools::AutoRotationDetectorPlaceholder>();
+    TypeRegistry::Register<Tools::AutoRotationDetectorAndroid>();
+    TypeRegistry::Register<Tools::BottomAreaBlockerPlaceholder>();
+    TypeRegistry::Register<Tools::BottomAreaBlockerAndroid>();
+    TypeRegistry::Register<Tools::GameCenterManagerPlaceholder>();
+    TypeRegistry::Register<Tools::GameCenterManagerAndroid>();
+    TypeRegistry::Register<Tools::NativeGalleryPlaceholder>();
+    TypeRegistry::Register<Tools::Internal::MailSenderPlaceholder>();
+    TypeRegistry::Register<Tools::Internal::MailSenderAndroid>();
     TypeRegistry::Register<Tools::NotificationManagerPlaceholder>();
     TypeRegistry::Register<UserIdentificationPlaceholder>();
     TypeRegistry::Register<UserIdentificationAndroid>();

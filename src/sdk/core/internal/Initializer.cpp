@@ -34,9 +34,17 @@
 #include "sdk/core/internal/TypeRegistry.h"
 #include "sdk/core/internal/UIElements.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/core/tools/BottomAreaBlockerAndroid.h"
+#include "sdk/core/tools/DeviceClassifier.h"
+#include "sdk/core/tools/GameCenterManager.h"
+#include "sdk/core/tools/InAppRating.h"
 #include "sdk/core/tools/NativeData.h"
+#include "sdk/core/tools/NativeGallery.h"
+#include "sdk/core/tools/PreciseLocale.h"
 #include "sdk/core/tools/NotificationManager.h"
 #include "sdk/core/tools/misc/LoadTimer.h"
+#include "sdk/core/tools/OrientationManager.h"
+#include "sdk/core/tools/Updater.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/gamedata/GeoLocation.h"
@@ -112,9 +120,9 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<UserIdentification>("Init", &UserIdentification::Init),
         Step<Tools::Cloud::UserDataSynchronizer>("Init", &Tools::Cloud::UserDataSynchronizer::Init),
         Step<Privacy::PrivacyManager>("Init", &Privacy::PrivacyManager::Init),
-        Pending("Velmo.Ostrel.Tools.OrientationManager", "Init"),
+        Step<Tools::OrientationManager>("Init", &Tools::OrientationManager::Init),
         Step<Monetization::Ads>("EarlyInit", &Monetization::Ads::EarlyInit),
-        Pending("Velmo.Ostrel.Tools.Updater", "Init"),
+        Step<Tools::Updater>("Init", &Tools::Updater::Init),
         Pending("Velmo.Ostrel.GameData.RevenueTracker", "Init"),
         Pending("Velmo.Ostrel.GameData.FPSTracker", "Init"),
         Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
@@ -257,6 +265,31 @@ void Initializer::RemoveLoaderHoldCompletedListener(const Tools::Internal::Actio
     _OnLoaderHoldCompleted.Remove(listener);
 }
 
+void Initializer::ResetLifecycleForTests() {
+    PersistentData::ResetForTests();
+    SessionTracker::ResetForTests();
+    ConnectionTracker::ResetForTests();
+    ConnectionListener::ResetForTests();
+    PeriodicUpdater::ResetForTests();
+    AppPauseTracker::ResetForTests();
+    Android::NativeServicesAndroid::ResetForTests();
+    ResetDeviceBridgeForTests();
+}
+
+void Initializer::ResetDeviceBridgeForTests() {
+    Android::NativeBridgeAndroid::ResetForTests();
+    UIElements::ResetForTests();
+    Tools::NativeData::ResetForTests();
+    Tools::DeviceClassifier::ResetForTests();
+    Tools::PreciseLocale::ResetForTests();
+    Tools::InAppRating::ResetForTests();
+    Tools::GameCenterManager::ResetForTests();
+    Tools::NativeGallery::ResetForTests();
+    Tools::BottomAreaBlockerAndroid::ResetForTests();
+    Tools::OrientationManager::ResetForTests();
+    Tools::Updater::ResetForTests();
+}
+
 void Initializer::ResetForTests() {
     _PostPrivacySystemsInitialized = false;
     _IsDebug = false;
@@ -267,14 +300,7 @@ void Initializer::ResetForTests() {
     _OnLoaderHoldCompleted.Clear();
     completing = false;
     Admin::RemoteConfigPanel::ModifiedParametersDict.clear();
-    Android::NativeBridgeAndroid::ResetForTests();
-    Android::NativeServicesAndroid::ResetForTests();
-    PersistentData::ResetForTests();
-    SessionTracker::ResetForTests();
-    ConnectionTracker::ResetForTests();
-    ConnectionListener::ResetForTests();
-    PeriodicUpdater::ResetForTests();
-    AppPauseTracker::ResetForTests();
+    ResetLifecycleForTests();
     Tools::Cloud::UserDataSynchronizer::ResetForTests();
     BackButtonHelper::ResetForTests();
     BaseHostManager::ResetForTests();
@@ -282,7 +308,6 @@ void Initializer::ResetForTests() {
     Log::ResetForTests();
     UserData::ResetForTests();
     UserIdentification::ResetForTests();
-    UIElements::ResetForTests();
     Tools::NotificationManager::ResetForTests();
     Runtime::Tools::Misc::LoadTimer::ResetForTests();
     Tools::Misc::MainThreadDispatcher::ResetForTests();

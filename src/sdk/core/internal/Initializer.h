@@ -64,6 +64,10 @@ public:
 
     // Back to a fresh process's state, the SDK's services included (tests run many in one process).
     static void ResetForTests();
+    // The part of it that the lifecycle and the device bridge hold (a test of those alone).
+    static void ResetLifecycleForTests();
+    // The device bridge's part alone (a test's restart of the engine as a new process).
+    static void ResetDeviceBridgeForTests();
 private:
     static bool LoaderHoldEnds(bool privacyHoldRequired);
     static void CompleteLoaderHold();

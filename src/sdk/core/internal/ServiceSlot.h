@@ -22,6 +22,8 @@ public:
         return *_instance;
     }
     bool Exists() const { return _instance != nullptr; }
+    // Tests: the next use makes the object anew, as a fresh process would.
+    void Reset() { _instance.reset(); }
 
 private:
     std::unique_ptr<Base> _instance;
