@@ -9,6 +9,12 @@
 #include "sdk/core/PeriodicUpdater.h"
 #include "sdk/core/PersistentData.h"
 #include "sdk/core/SessionTracker.h"
+#include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/AppsFlyer.h"
+#include "sdk/gamedata/FacebookSDK.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/gamedata/data/FirebaseSDK.h"
+#include "sdk/gamedata/internal/EventRate.h"
 #include "support/VendorCalls.h"
 
 namespace SdkTests {
@@ -24,13 +30,25 @@ void SdkTest::ResetLifecycle() {
     Velmo::Ostrel::Android::NativeServicesAndroid::ResetForTests();
 }
 
+void SdkTest::ResetDataServices() {
+    using namespace Velmo::Ostrel;
+    GameData::RemoteConfigManager::ResetForTests();
+    GameData::Analytics::ResetForTests();
+    Data::FirebaseSDK::ResetForTests();
+    GameData::Internal::EventRate::ResetForTests();
+    GameData::AppsFlyer::ResetForTests();
+    GameData::FacebookSDK::ResetForTests();
+}
+
 void SdkTest::SetUp() {
     PlatformTest::SetUp();
     ResetLifecycle();
+    ResetDataServices();
 }
 
 void SdkTest::TearDown() {
     ResetLifecycle();
+    ResetDataServices();
     PlatformTest::TearDown();
 }
 

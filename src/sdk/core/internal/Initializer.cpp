@@ -28,7 +28,10 @@
 #include "sdk/core/tools/NotificationManager.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/AppsFlyer.h"
+#include "sdk/gamedata/FacebookSDK.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/gamedata/internal/EventRate.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/privacy/PrivacyManager.h"
 
@@ -88,7 +91,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<UserData>("Init", &UserData::Init),
         Pending("Velmo.Ostrel.GameData.DateTimeAPI", "Init"),
         Step<GameData::Analytics>("Init", &GameData::Analytics::Init),
-        Pending("Velmo.Ostrel.GameData.Internal.EventRate", "Init"),
+        Step<GameData::Internal::EventRate>("Init", &GameData::Internal::EventRate::Init),
         Pending("Velmo.Ostrel.GameData.Internal.CountryTierTracker", "Init"),
         Step<UserIdentification>("Init", &UserIdentification::Init),
         Step<Tools::Cloud::UserDataSynchronizer>("Init", &Tools::Cloud::UserDataSynchronizer::Init),
@@ -113,7 +116,7 @@ std::span<const StartupStep> Initializer::LateSteps() {
     static const std::array<StartupStep, 12> steps{
         Pending("Velmo.Ostrel.Tools.ArcadePromotionManager", "Init"),
         Step<Tools::NativeData>("InitMuteCheck", &Tools::NativeData::InitMuteCheck),
-        Pending("Velmo.Ostrel.GameData.AppsFlyer", "EarlyInit"),
+        Step<GameData::AppsFlyer>("EarlyInit", &GameData::AppsFlyer::EarlyInit),
         Step<Tools::NotificationManager>("Init", &Tools::NotificationManager::Init),
         Pending("Velmo.Ostrel.Monetization.PenaltyManager", "Init"),
         Pending("Velmo.Ostrel.GameData.Internal.FastConversionTracker", "Init"),
@@ -129,8 +132,8 @@ std::span<const StartupStep> Initializer::LateSteps() {
 
 std::span<const StartupStep> Initializer::PostPrivacySteps() {
     static const std::array<StartupStep, 4> steps{
-        Pending("Velmo.Ostrel.GameData.AppsFlyer", "Init"),
-        Pending("Velmo.Ostrel.GameData.FacebookSDK", "Init"),
+        Step<GameData::AppsFlyer>("Init", &GameData::AppsFlyer::Init),
+        Step<GameData::FacebookSDK>("Init", [] { GameData::FacebookSDK::Init(); }),
         Step<Monetization::Ads>("Init", &Monetization::Ads::Init),
         Pending("Velmo.Ostrel.Tools.NativeConsentBeggar", "Init"),
     };
