@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,30 @@ namespace SdkTests {
 
 class AnalyticsTest : public SdkTest {
 protected:
+    // With ownResources (set by a fixture's constructor) the build's read-only data is the test's:
+    // copies of the shipped SDK resources, which PatchResource changes before their first use.
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = SdkTest::MakeOptions();
+        if (!ownResources) return options;
+        const std::filesystem::path resources = TempDir() / "build" / "Resources";
+        std::filesystem::create_directories(resources);
+        for (const char* name : {"OstrelData.json", "ResourceData.json", "DeveloperData.json", "OstrelRemoteDefaults.txt",
+                                 "OstrelRemoteConfigConditions.txt"})
+            std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name, resources / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        options.readOnlyDataPath = TempDir() / "build";
+        return options;
+    }
+    // Sets the members of the patch in the test's copy of a JSON resource.
+    void PatchResource(const std::string& name, const nlohmann::ordered_json& patch) const {
+        const std::filesystem::path file = TempDir() / "build" / "Resources" / name;
+        nlohmann::ordered_json resource = nlohmann::ordered_json::parse(std::ifstream(file));
+        for (const auto& [key, value] : patch.items()) resource[key] = value;
+        std::ofstream(file, std::ios::trunc) << resource.dump(2);
+    }
+
+    bool ownResources = false;
+
     // Members in the order the vendors wrote them, so that comparisons see the order too.
     using json = nlohmann::ordered_json;
     using Analytics = Velmo::Ostrel::GameData::Analytics;
