@@ -132,12 +132,20 @@ case "$case_name" in
     [ ! -s "$work/out.txt" ] || fail "frames ran despite the bad script"
     ;;
   bad_arguments_are_refused)
-    set +e
-    "$game" --frames 3 --seconds 2 > /dev/null 2> "$work/err.txt"
-    status=$?
-    set -e
-    [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
-    grep -q "not both" "$work/err.txt" || fail "unclear error: $(cat "$work/err.txt")"
+    # Each line: the arguments, then (after "|") a part of the error the program must print.
+    while IFS='|' read -r args expected; do
+      set +e
+      # shellcheck disable=SC2086
+      "$game" $args > /dev/null 2> "$work/err.txt"
+      status=$?
+      set -e
+      [ "$status" -eq 2 ] || fail "$args: exit status $status, expected 2"
+      grep -q -F -- "$expected" "$work/err.txt" || fail "$args: unclear error: $(cat "$work/err.txt")"
+    done <<'CASES'
+--frames 3 --seconds 2|not both
+--remote-config OST_event_sample_rate|--remote-config needs KEY=VALUE
+--remote-config =100|--remote-config needs KEY=VALUE
+CASES
     ;;
   ui_demo_pictures_the_stack_and_the_overlays)
     cat > "$work/run.script" <<'SCRIPT'
