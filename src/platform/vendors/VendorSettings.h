@@ -4,8 +4,8 @@
 // file "DATA/vendors/<role>.json" ({"outcome": "unavailable"}), else the role's happy path. A
 // settings file that cannot be read or names an outcome the role lacks is reported on the console
 // and the happy path plays; one without "outcome" that holds the other settings its vendor reads
-// (VendorRole::settingsMember) plays the happy path without a report. Choices belong to one engine: a new engine starts without them. Callable
-// from any thread.
+// (VendorRole::settingsMember) plays the happy path without a report. Choices belong to one
+// engine: a new engine starts without them. Callable from any thread.
 
 #include <filesystem>
 #include <string>

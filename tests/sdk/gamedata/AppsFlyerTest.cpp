@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/vendors/VendorSettings.h"
 #include "platform/vendors/attribution/AttributionVendor.h"
@@ -171,6 +172,8 @@ TEST_F(AppsFlyerTest, TheInstallsConversionIsStoredSentAndAnnouncedOnce) {
     std::vector<std::string> heard;
     AppsFlyer::AddConversionListener(ConversionListener("Heard", [&](const ConversionData& data) { heard.push_back(data.AFStatus); }));
     EXPECT_EQ(CallNames().back(), "install_id") << "no conversion before the start";
+    Engine().Scenes().LoadScene("Next");  // the receiver of the callbacks is kept across scenes
+    RunFrames(1);
     StartSdk();
     EXPECT_EQ(CallNames().back(), "callback");
     const std::string installTime = AppsFlyer::ConversionRecord().InstallTime;
