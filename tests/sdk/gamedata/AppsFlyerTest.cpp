@@ -216,6 +216,15 @@ TEST_F(AppsFlyerTest, ConversionDataItCannotUseIsDropped) {
     EXPECT_EQ(Events("af_conversion"), std::vector<json>{json({{"af_status", "Organic"}})}) << "the price is left out";
 }
 
+TEST_F(AppsFlyerTest, AStoredConversionThatDoesNotReadCountsAsAnEmptyRecord) {
+    Log::SetLogRate(LogLevel::Warning);
+    PlayerPrefs::SetString(std::string(AppsFlyer::OST_CONVERSION_DATA), "[1, 2");
+    std::vector<std::string> heard;
+    AppsFlyer::AddConversionListener(ConversionListener("Heard", [&](const ConversionData& data) { heard.push_back(data.AFStatus); }));
+    EXPECT_EQ(heard, std::vector<std::string>{""}) << "a record is stored, so the listener hears it at once";
+    EXPECT_EQ(console.Matching("The stored conversion data does not read").size(), 1u);
+}
+
 TEST_F(AppsFlyerTest, AFailedOrMissingConversionSendsNothing) {
     for (const char* outcome : {"conversion-failure", "no-conversion"}) {
         Restart();
