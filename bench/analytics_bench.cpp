@@ -44,9 +44,9 @@ constexpr const char* Properties[] = {"user_group", "currentLevel", "active_stor
 // Nineteen patterns that miss the event's name in different ways, then one that matches it.
 const std::vector<std::string>& Patterns() {
     static const std::vector<std::string> patterns = {
-        "ad_*",        "*_shown",       "iap_*_done", "inter_*",     "rewarded_*",  "*_clicked",  "banner*",
-        "bundle_*",    "*_loaded",      "user_*_set", "*_attempt",   "session_*",   "*_request",  "tcf_*",
-        "level*_end",  "*_advanced",    "game_*",     "level_*_x",   "daily_*",     "level_*",
+        "ad_*",       "*_shown",    "iap_*_done", "inter_*",   "rewarded_*", "*_clicked", "banner*",
+        "bundle_*",   "*_loaded",   "user_*_set", "*_attempt", "session_*",  "*_request", "tcf_*",
+        "level*_end", "*_advanced", "game_*",     "level_*_x", "daily_*",    "level_*",
     };
     return patterns;
 }
@@ -91,14 +91,13 @@ void BM_Facade_LogEvent(benchmark::State& state) {
 }
 
 void BM_Vendor_LogEvent(benchmark::State& state) {
-    const std::vector<AnalyticsVendor::Parameter> converted{
-        {"mode", std::string("normal")},
-        {"id", std::int64_t{12}},
-        {"dur", 31.5},
-        {"level_id", std::string("level_twelve")},
-        {"UP_user_group", std::string("42")},
-        {"UP_currentLevel", std::string("12")},
-        {"UP_active_store", std::string("PlayStore")}};
+    const std::vector<AnalyticsVendor::Parameter> converted{{"mode", std::string("normal")},
+                                                            {"id", std::int64_t{12}},
+                                                            {"dur", 31.5},
+                                                            {"level_id", std::string("level_twelve")},
+                                                            {"UP_user_group", std::string("42")},
+                                                            {"UP_currentLevel", std::string("12")},
+                                                            {"UP_active_store", std::string("PlayStore")}};
     MeasureWithAllocations(state, [&] { AnalyticsVendor::Instance().LogEvent(EventName, converted); });
 }
 BENCHMARK(BM_Facade_LogEvent);
@@ -153,7 +152,8 @@ int main(int argc, char** argv) {
         options.readOnlyDataPath = folder / "readonly";
         std::filesystem::create_directories(resources);
         for (const char* name : {"OstrelData.json", "ResourceData.json", "DeveloperData.json"})
-            std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name, resources / name);
+            std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name,
+                                       resources / name);
         std::ofstream(resources / "OstrelRemoteDefaults.txt", std::ios::binary) << RemoteDefaults();
     });
     Velmo::Ostrel::GameData::RemoteConfigManager::EarlyInit();
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     Analytics::SetUserProperty("active_store", "PlayStore");
     Log::SetLogRate(LogLevel::Suppress);
     if (!Checked()) return 1;
-    return RatioReporter::Main(argc, argv,
-                               {{"BM_Facade_LogEvent", "BM_Vendor_LogEvent"},
-                                {"BM_CheckMatch_20Patterns", "BM_RegexMatch_20Patterns"}});
+    return RatioReporter::Main(
+        argc, argv,
+        {{"BM_Facade_LogEvent", "BM_Vendor_LogEvent"}, {"BM_CheckMatch_20Patterns", "BM_RegexMatch_20Patterns"}});
 }

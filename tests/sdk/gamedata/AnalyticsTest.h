@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +31,10 @@ protected:
         if (!ownResources) return options;
         const std::filesystem::path resources = TempDir() / "build" / "Resources";
         std::filesystem::create_directories(resources);
-        for (const char* name : {"OstrelData.json", "ResourceData.json", "DeveloperData.json", "OstrelRemoteDefaults.txt",
-                                 "OstrelRemoteConfigConditions.txt"})
-            std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name, resources / name,
-                                       std::filesystem::copy_options::overwrite_existing);
+        for (const char* name : {"OstrelData.json", "ResourceData.json", "DeveloperData.json",
+                                 "OstrelRemoteDefaults.txt", "OstrelRemoteConfigConditions.txt"})
+            std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name,
+                                       resources / name, std::filesystem::copy_options::overwrite_existing);
         options.readOnlyDataPath = TempDir() / "build";
         return options;
     }

@@ -9,8 +9,8 @@
 
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/core/UserData.h"
-#include "sdk/gamedata/AppsFlyer.h"
 #include "sdk/gamedata/AnalyticsTest.h"
+#include "sdk/gamedata/AppsFlyer.h"
 #include "sdk/gamedata/FacebookSDK.h"
 #include "sdk/gamedata/ScreenName.h"
 
@@ -52,20 +52,30 @@ struct EventCase {
 void PrintTo(const EventCase& c, std::ostream* out) { *out << c.name; }
 
 const EventCase eventCases[] = {
-    {"LevelStart", [] { Analytics::LogLevelStartEvent("normal", 3, {{"extra", 1}}); }, "level_start",
-     R"({"mode":"normal","id":3,"extra":1})"},
+    {"LevelStart",
+     [] {
+         Analytics::LogLevelStartEvent("normal", 3, {{"extra", 1}});
+     },
+     "level_start", R"({"mode":"normal","id":3,"extra":1})"},
     {"LevelFailed", [] { Analytics::LogLevelEndEvent("normal", 3, false, 12.5f); }, "level_advanced",
      R"({"mode":"normal","id":3,"status":-1,"dur":12.5})"},
-    {"LevelWithoutMode", [] { Analytics::LogLevelEndEvent(4, true, 2.5f, {{"y", "z"}}); }, "level_advanced",
-     R"({"id":4,"status":1,"dur":2.5,"y":"z"})"},
+    {"LevelWithoutMode",
+     [] {
+         Analytics::LogLevelEndEvent(4, true, 2.5f, {{"y", "z"}});
+     },
+     "level_advanced", R"({"id":4,"status":1,"dur":2.5,"y":"z"})"},
     {"Currency", [] { Analytics::LogGameCurrencyChangeEvent("Shop", "coin", 5, "buy"); }, "game_currency_change",
      R"({"screen":"Shop","cur":"coin","value":5,"reason":"buy"})"},
-    {"CurrencyWithFinal", [] { Analytics::LogGameCurrencyChangeEvent("Shop", "coin", 5, 305, "buy", {{"x", 1}}); },
+    {"CurrencyWithFinal",
+     [] {
+         Analytics::LogGameCurrencyChangeEvent("Shop", "coin", 5, 305, "buy", {{"x", 1}});
+     },
      "game_currency_change", R"({"screen":"Shop","cur":"coin","value":5,"final":305,"reason":"buy","x":1})"},
     {"PurchaseAttempt",
-     [] { Analytics::LogIAPAttemptEvent("coins", Velmo::Ostrel::IAP::IAPAttemptResult::UserCancelled); },
-     "IAP_Attempt", R"({"productId":"coins","status":-104,"store":"PlayStore"})"},
-    {"UserIdSet", [] { Analytics::LogUserIdSetEvent("id-1", "new"); }, "user_id_set", R"({"id":"id-1","source":"new"})"},
+     [] { Analytics::LogIAPAttemptEvent("coins", Velmo::Ostrel::IAP::IAPAttemptResult::UserCancelled); }, "IAP_Attempt",
+     R"({"productId":"coins","status":-104,"store":"PlayStore"})"},
+    {"UserIdSet", [] { Analytics::LogUserIdSetEvent("id-1", "new"); }, "user_id_set",
+     R"({"id":"id-1","source":"new"})"},
     {"UserIdAttempt", [] { Analytics::LogUserIdAttemptEvent(-10, "retrieve"); }, "user_id_attempt",
      R"({"result":-10,"type":"retrieve"})"},
     {"UserDataAttempt", [] { Analytics::LogUserDataAttemptEvent(1, "fetch"); }, "user_data_attempt",
@@ -151,7 +161,8 @@ TEST_F(ImpressionTest, RewardedInterstitialsAndBannersCountWithoutMilestones) {
     EXPECT_EQ(Events("RewardedInter_Impression").size(), 1u);
     EXPECT_EQ(Properties("RewardedInterSeen"), std::vector<json>{"1"});
     EXPECT_EQ(Stored("RewardedInter"), 1);
-    EXPECT_EQ(Events("Banner_Impression"), std::vector<json>{json::parse(R"({"cpm":1000.0,"revenue":1.0,"latency":120})")});
+    EXPECT_EQ(Events("Banner_Impression"),
+              std::vector<json>{json::parse(R"({"cpm":1000.0,"revenue":1.0,"latency":120})")});
     EXPECT_EQ(Properties("BannerSeen"), std::vector<json>{"1"});
     EXPECT_EQ(Stored("Banner"), 1);
     EXPECT_TRUE(Named("analytics", "Rewarded_Reached_").empty());

@@ -19,9 +19,9 @@ namespace SdkTests {
 namespace {
 
 using Platform::PlayerPrefs;
+using Platform::Vendors::AttributionVendor;
 using Velmo::Ostrel::Core::Log;
 using Velmo::Ostrel::Core::LogLevel;
-using Platform::Vendors::AttributionVendor;
 using Velmo::Ostrel::Data::AppsflyerAttributionManager;
 using Velmo::Ostrel::GameData::AppsFlyer;
 using Velmo::Ostrel::GameData::ConversionData;
@@ -65,10 +65,11 @@ protected:
 
 TEST_F(AppsFlyerTest, EarlyInitPreparesTheSdkAndReportsTheInstallIdOncePerInstall) {
     Start();
-    EXPECT_EQ(CallNames(), (std::vector<std::string>{"set_host", "set_debug", "init", "collect_tcf", "wait_for_tracking",
-                                                      "install_id"}))
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{"set_host", "set_debug", "init", "collect_tcf",
+                                                     "wait_for_tracking", "install_id"}))
         << "a PlayStore build names no out-of-store source";
-    EXPECT_EQ(Calls("attribution", "set_host")[0], json::parse(R"({"call":"set_host","prefix":"","name":"attribution.invalid"})"))
+    EXPECT_EQ(Calls("attribution", "set_host")[0],
+              json::parse(R"({"call":"set_host","prefix":"","name":"attribution.invalid"})"))
         << "no fetch of this version yet: the default host";
     EXPECT_EQ(Calls("attribution", "set_debug")[0]["debug"], false);
     EXPECT_EQ(Calls("attribution", "init")[0], json::parse(R"({"call":"init","app_id":"","key_given":false})"));
@@ -81,7 +82,8 @@ TEST_F(AppsFlyerTest, EarlyInitPreparesTheSdkAndReportsTheInstallIdOncePerInstal
     Restart();
     Start();
     EXPECT_EQ(Events("af_id_set").size(), 1u) << "not on a later start";
-    EXPECT_EQ(Properties("af_id"), (std::vector<json>{id, id, id})) << "replayed from the store, then set at every start";
+    EXPECT_EQ(Properties("af_id"), (std::vector<json>{id, id, id}))
+        << "replayed from the store, then set at every start";
 }
 
 class AppsFlyerStoreTest : public AppsFlyerTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
@@ -108,7 +110,8 @@ TEST_F(AppsFlyerTest, TheRemoteHostIsUsedOnceAFetchOfThisVersionSucceeded) {
     Start();
     const std::vector<json> hosts = Calls("attribution", "set_host");
     ASSERT_EQ(hosts.size(), 2u) << "at EarlyInit and at the known fetch result";
-    for (const json& host : hosts) EXPECT_EQ(host, json::parse(R"({"call":"set_host","prefix":"eu","name":"host.example"})"));
+    for (const json& host : hosts)
+        EXPECT_EQ(host, json::parse(R"({"call":"set_host","prefix":"eu","name":"host.example"})"));
 }
 
 TEST_F(AppsFlyerTest, ARemoteHostWithoutPrefixOrNameChangesNothing) {
@@ -121,7 +124,8 @@ TEST_F(AppsFlyerTest, ARemoteHostWithoutPrefixOrNameChangesNothing) {
 TEST_F(AppsFlyerTest, EventsBeforeEarlyInitWaitAndGoOutInOrder) {
     StartAnalytics();
     AppsFlyer::LogEvent("first");
-    AppsFlyer::LogEvent("second", {EventParam("level", 3), EventParam("ratio", 0.25), EventParam("none", EventParam::Value())});
+    AppsFlyer::LogEvent("second",
+                        {EventParam("level", 3), EventParam("ratio", 0.25), EventParam("none", EventParam::Value())});
     EXPECT_TRUE(Calls("attribution", "event").empty());
     AppsFlyer::EarlyInit();
     const std::vector<json> events = Calls("attribution", "event");
@@ -135,7 +139,9 @@ TEST_F(AppsFlyerTest, AnEventThatRepeatsAKeySendsItsFirstValueWithAWarning) {
     Start();
     AppsFlyer::LogEvent("dup", {EventParam("k", 1), EventParam("j", 2), EventParam("k", 3)});
     EXPECT_EQ(AttributionEvents("dup"), std::vector<json>{json::parse(R"({"k":"1","j":"2"})")});
-    EXPECT_EQ(console.WithFirstLine("OSTREL/DATA: The af event dup repeats its parameter k; the first value is sent").size(), 1u);
+    EXPECT_EQ(
+        console.WithFirstLine("OSTREL/DATA: The af event dup repeats its parameter k; the first value is sent").size(),
+        1u);
 }
 
 TEST_F(AppsFlyerTest, ASampledOutEventIsSkippedWithALine) {
@@ -144,25 +150,29 @@ TEST_F(AppsFlyerTest, ASampledOutEventIsSkippedWithALine) {
     ShowInfo();
     AppsFlyer::LogEvent("level_reached_1");
     EXPECT_TRUE(Calls("attribution", "event").empty());
-    EXPECT_EQ(console.WithFirstLine("OSTREL/DATA: Skipped logging af event level_reached_1 because of log rate cap.").size(),
-              1u);
+    EXPECT_EQ(
+        console.WithFirstLine("OSTREL/DATA: Skipped logging af event level_reached_1 because of log rate cap.").size(),
+        1u);
 }
 
 TEST_F(AppsFlyerTest, APurchaseIsSentWithItsParametersInOrder) {
     Start();
     AppsFlyer::LogPurchaseEvent("t-9", "coins_small", 1.25f, "EUR");
-    EXPECT_EQ(AttributionEvents("af_purchase")[0].dump(),
-              R"({"af_revenue":"1.25","af_currency":"EUR","af_content_id":"coins_small","af_quantity":"1","af_receipt_id":"t-9","af_order_id":"t-9"})");
+    EXPECT_EQ(
+        AttributionEvents("af_purchase")[0].dump(),
+        R"({"af_revenue":"1.25","af_currency":"EUR","af_content_id":"coins_small","af_quantity":"1","af_receipt_id":"t-9","af_order_id":"t-9"})");
 }
 
 TEST_F(AppsFlyerTest, AdRevenueGoesStraightToTheSdkWithItsMediation) {
-    for (const auto& [mediation, network] : {std::pair{Mediations::Max, "applovinmax"}, std::pair{Mediations::Admob, "googleadmob"},
-                                             std::pair{Mediations::LevelPlay, "ironsource"}})
+    for (const auto& [mediation, network] :
+         {std::pair{Mediations::Max, "applovinmax"}, std::pair{Mediations::Admob, "googleadmob"},
+          std::pair{Mediations::LevelPlay, "ironsource"}})
         AppsFlyer::LogAdRevenue("net", mediation, 0.002, "USD", {{"Country", "de"}});
     const std::vector<json> records = Calls("attribution", "ad_revenue");
     ASSERT_EQ(records.size(), 3u) << "before EarlyInit too";
-    EXPECT_EQ(records[0], json::parse(R"({"call":"ad_revenue","network":"net","mediation":"applovinmax","currency":"USD",)"
-                                      R"("revenue":0.002,"extras":{"Country":"de"}})"));
+    EXPECT_EQ(records[0],
+              json::parse(R"({"call":"ad_revenue","network":"net","mediation":"applovinmax","currency":"USD",)"
+                          R"("revenue":0.002,"extras":{"Country":"de"}})"));
     EXPECT_EQ(records[1]["mediation"], "googleadmob");
     EXPECT_EQ(records[2]["mediation"], "ironsource");
 }
@@ -170,7 +180,8 @@ TEST_F(AppsFlyerTest, AdRevenueGoesStraightToTheSdkWithItsMediation) {
 TEST_F(AppsFlyerTest, TheInstallsConversionIsStoredSentAndAnnouncedOnce) {
     Start();
     std::vector<std::string> heard;
-    AppsFlyer::AddConversionListener(ConversionListener("Heard", [&](const ConversionData& data) { heard.push_back(data.AFStatus); }));
+    AppsFlyer::AddConversionListener(
+        ConversionListener("Heard", [&](const ConversionData& data) { heard.push_back(data.AFStatus); }));
     EXPECT_EQ(CallNames().back(), "install_id") << "no conversion before the start";
     Engine().Scenes().LoadScene("Next");  // the receiver of the callbacks is kept across scenes
     RunFrames(1);
@@ -178,7 +189,8 @@ TEST_F(AppsFlyerTest, TheInstallsConversionIsStoredSentAndAnnouncedOnce) {
     EXPECT_EQ(CallNames().back(), "callback");
     const std::string installTime = AppsFlyer::ConversionRecord().InstallTime;
     EXPECT_FALSE(installTime.empty());
-    EXPECT_EQ(Events("af_conversion"), std::vector<json>{json({{"af_status", "Organic"}, {"install_time", installTime}})});
+    EXPECT_EQ(Events("af_conversion"),
+              std::vector<json>{json({{"af_status", "Organic"}, {"install_time", installTime}})});
     EXPECT_EQ(AppsFlyer::GetConversionData(), R"({"s":"Organic","int":")" + installTime + R"("})");
     EXPECT_EQ(heard, std::vector<std::string>{"Organic"});
 
@@ -186,8 +198,10 @@ TEST_F(AppsFlyerTest, TheInstallsConversionIsStoredSentAndAnnouncedOnce) {
     Start();
     StartSdk();
     EXPECT_EQ(Events("af_conversion").size(), 1u) << "the same data again is dropped";
-    AppsFlyer::AddConversionListener(ConversionListener("Late", [&](const ConversionData& data) { heard.push_back(data.InstallTime); }));
-    EXPECT_EQ(heard, (std::vector<std::string>{"Organic", installTime})) << "a late listener hears the stored record at once";
+    AppsFlyer::AddConversionListener(
+        ConversionListener("Late", [&](const ConversionData& data) { heard.push_back(data.InstallTime); }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Organic", installTime}))
+        << "a late listener hears the stored record at once";
 }
 
 TEST_F(AppsFlyerTest, ANonOrganicConversionCarriesItsCampaignAndItsPriceAsANumber) {
@@ -197,7 +211,8 @@ TEST_F(AppsFlyerTest, ANonOrganicConversionCarriesItsCampaignAndItsPriceAsANumbe
     const json conversion = Events("af_conversion").at(0);
     std::vector<std::string> keys;
     for (const auto& [key, value] : conversion.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"campaign", "media_source", "af_status", "install_time", "click_time", "cpi"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"campaign", "media_source", "af_status", "install_time", "click_time", "cpi"}));
     EXPECT_EQ(conversion["cpi"], 0.35) << "read in the invariant form, whatever the device's";
     EXPECT_EQ(AppsFlyer::ConversionRecord().CPI, 0.35);
     EXPECT_EQ(Properties("campaign_name"), std::vector<json>{conversion["campaign"]});
@@ -220,7 +235,8 @@ TEST_F(AppsFlyerTest, AStoredConversionThatDoesNotReadCountsAsAnEmptyRecord) {
     Log::SetLogRate(LogLevel::Warning);
     PlayerPrefs::SetString(std::string(AppsFlyer::OST_CONVERSION_DATA), "[1, 2");
     std::vector<std::string> heard;
-    AppsFlyer::AddConversionListener(ConversionListener("Heard", [&](const ConversionData& data) { heard.push_back(data.AFStatus); }));
+    AppsFlyer::AddConversionListener(
+        ConversionListener("Heard", [&](const ConversionData& data) { heard.push_back(data.AFStatus); }));
     EXPECT_EQ(heard, std::vector<std::string>{""}) << "a record is stored, so the listener hears it at once";
     EXPECT_EQ(console.Matching("The stored conversion data does not read").size(), 1u);
 }

@@ -31,8 +31,7 @@ const ValueCase valueCases[] = {
     {"Text", std::string("blue \"sky\""), R"(k: "blue \"sky\"")", "blue \"sky\"", "blue \"sky\""},
     {"True", true, "k: True", "true", "True"},
     {"None", std::monostate{}, "k: null", std::nullopt, ""},
-    {"List", Velmo::Ostrel::Tools::OstrelJson::Deserialize(R"([1, "a"])"), R"(k: [1,"a"])", R"([1,"a"])",
-     R"([1,"a"])"},
+    {"List", Velmo::Ostrel::Tools::OstrelJson::Deserialize(R"([1, "a"])"), R"(k: [1,"a"])", R"([1,"a"])", R"([1,"a"])"},
 };
 
 class EventParamValueTest : public ::testing::TestWithParam<ValueCase> {};
@@ -40,7 +39,8 @@ class EventParamValueTest : public ::testing::TestWithParam<ValueCase> {};
 TEST_P(EventParamValueTest, EachReaderSeesTheValueInItsForm) {
     const EventParam parameter("k", GetParam().value);
     EXPECT_EQ(parameter.ToString(), GetParam().text);
-    EXPECT_EQ(parameter.ToAppsflyerParameter(), (std::pair<std::string, std::optional<std::string>>("k", GetParam().attribution)));
+    EXPECT_EQ(parameter.ToAppsflyerParameter(),
+              (std::pair<std::string, std::optional<std::string>>("k", GetParam().attribution)));
     EXPECT_EQ(parameter.ToInvariantString(), GetParam().invariant);
 }
 
@@ -48,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Values, EventParamValueTest, ::testing::ValuesIn(valueC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventParamTest, AListIsWrittenAsKeyAndValueObjectsInOrder) {
-    const EventParam parameters[] = {EventParam("level", 3), EventParam("name", "x"), EventParam("gone", EventParam::Value())};
-    EXPECT_EQ(EventParam::ToJson(parameters), R"([{"key":"level","value":3},{"key":"name","value":"x"},{"key":"gone","value":null}])");
+    const EventParam parameters[] = {EventParam("level", 3), EventParam("name", "x"),
+                                     EventParam("gone", EventParam::Value())};
+    EXPECT_EQ(EventParam::ToJson(parameters),
+              R"([{"key":"level","value":3},{"key":"name","value":"x"},{"key":"gone","value":null}])");
     EXPECT_EQ(EventParam::ToJson({}), "[]");
 }
 

@@ -123,14 +123,14 @@ TEST_P(FacebookLoginTest, ALoginAsksItsPermissionsStoresTheIdAndIsNotAskedAgain)
     EXPECT_EQ(heard.size(), 2u) << "a stored id answers at once";
     EXPECT_EQ(heard.back(), id);
     EXPECT_EQ(Calls("social", "login").size(), 1u) << "the SDK is not asked with an id stored";
-    EXPECT_EQ(Events("facebook_login"), (std::vector<json>{json({{"status", 1}, {"id", id}}),
-                                                           json({{"status", 0}, {"id", id}})}));
+    EXPECT_EQ(Events("facebook_login"),
+              (std::vector<json>{json({{"status", 1}, {"id", id}}), json({{"status", 0}, {"id", id}})}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Permissions, FacebookLoginTest,
                          ::testing::Values(PermissionCase{"Profile", false, {"public_profile", "email"}},
-                                           PermissionCase{"FriendList", true,
-                                                          {"public_profile", "email", "user_friends"}}),
+                                           PermissionCase{
+                                               "FriendList", true, {"public_profile", "email", "user_friends"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FacebookSDKTest, ACancelledLoginReportsFailureAndClearsTheId) {
@@ -202,11 +202,13 @@ TEST_P(FacebookFriendListTest, TheCallbackHearsTheAnswerOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, FacebookFriendListTest,
-    ::testing::Values(FriendListCase{"Friends", "available", {"Ada Finder", "Ben Seeker"},
-                                     "OSTREL/FB: Successfully got friend list"},
-                      FriendListCase{"Error", "graph-error", {},
-                                     "OSTREL/FB: Failed to get friend list: (#190) The access token could not be "
-                                     "decrypted"}),
+    ::testing::Values(
+        FriendListCase{"Friends", "available", {"Ada Finder", "Ben Seeker"}, "OSTREL/FB: Successfully got friend list"},
+        FriendListCase{"Error",
+                       "graph-error",
+                       {},
+                       "OSTREL/FB: Failed to get friend list: (#190) The access token could not be "
+                       "decrypted"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PlaceholderFacebookSDKTest : public FacebookSDKTest {

@@ -21,7 +21,8 @@ using Velmo::Ostrel::GameData::RemoteConfigManager;
 class RemoteConfigServiceTest : public AnalyticsTest {
 protected:
     static void WriteSettings(const std::string& text) {
-        const std::filesystem::path file = VendorSettings::CallLogPath("remote-config").parent_path() / "remote-config.json";
+        const std::filesystem::path file =
+            VendorSettings::CallLogPath("remote-config").parent_path() / "remote-config.json";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::trunc) << text;
     }
@@ -69,11 +70,11 @@ TEST_P(RemoteConfigUnservedTest, TheShippedDefaultsStay) {
     EXPECT_TRUE(reported) << "the crash reporter's key last_rc_fetch is " << GetParam().lastFetch;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RemoteConfigUnservedTest,
-    ::testing::Values(UnservedCase{"AFailedFetch", "failure", R"({"values": {"OST_force_update": "3"}})", "Error"},
-                      UnservedCase{"AnUnreadableFile", "success", "{not json", "success"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RemoteConfigUnservedTest,
+                         ::testing::Values(UnservedCase{"AFailedFetch", "failure",
+                                                        R"({"values": {"OST_force_update": "3"}})", "Error"},
+                                           UnservedCase{"AnUnreadableFile", "success", "{not json", "success"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace SdkTests

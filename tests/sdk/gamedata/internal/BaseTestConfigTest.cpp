@@ -21,8 +21,8 @@ struct ComparisonCase {
 
 // What each operator answers for a smaller, an equal and a greater left side.
 const ComparisonCase comparisonCases[] = {
-    {"<", true, false, false},  {"<=", true, true, false}, {">", false, false, true},
-    {">=", false, true, true},  {"==", false, true, false}, {"!=", true, false, true},
+    {"<", true, false, false}, {"<=", true, true, false},  {">", false, false, true},
+    {">=", false, true, true}, {"==", false, true, false}, {"!=", true, false, true},
 };
 
 TEST(BaseTestConfigTest, VersionsComparePartByPart) {

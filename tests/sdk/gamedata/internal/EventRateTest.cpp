@@ -32,13 +32,14 @@ TEST(EventRateMatchTest, APatternMatchesByItsPartsInOrder) {
         {"axbyc", "a*b*c", true},
         {"acxbc", "a*b*c", false},
         {"ba", "*a*", true},
-        {"ab", "*a*", false},  // a middle part at position 0
-        {"cab", "*b*a*", true},  // middle parts need not come in order
+        {"ab", "*a*", false},         // a middle part at position 0
+        {"cab", "*b*a*", true},       // middle parts need not come in order
         {"Ad_shown", "ad_*", false},  // case-sensitive
         {"", "*", true},
         {"level_5", "level_**", true},
     };
-    for (const MatchCase& c : cases) EXPECT_EQ(EventRate::CheckMatch(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+    for (const MatchCase& c : cases)
+        EXPECT_EQ(EventRate::CheckMatch(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
 }
 
 // Rates served by remote configuration, for a player of a chosen group.
@@ -89,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Rates, EventRateCaseTest, ::testing::ValuesIn(rateCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventRateTest, AParameterValuesRateDropsOnlyTheEventsWithThatValue) {
-    Serve(std::string(EventRate::PARAM_RATE_KEY),
-          R"({"level_start": {"level": [{"value": "1", "rate": 0}, {"value": "2*", "rate": 0}, {"value": "2*", "rate": 100}],
+    Serve(
+        std::string(EventRate::PARAM_RATE_KEY),
+        R"({"level_start": {"level": [{"value": "1", "rate": 0}, {"value": "2*", "rate": 0}, {"value": "2*", "rate": 100}],
               "flag": [{"value": "True", "rate": 0}]}})");
     StartInGroup(10);
     auto sent = [](std::vector<EventParam> parameters) {
