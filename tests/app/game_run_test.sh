@@ -132,12 +132,20 @@ case "$case_name" in
     [ ! -s "$work/out.txt" ] || fail "frames ran despite the bad script"
     ;;
   bad_arguments_are_refused)
-    set +e
-    "$game" --frames 3 --seconds 2 > /dev/null 2> "$work/err.txt"
-    status=$?
-    set -e
-    [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
-    grep -q "not both" "$work/err.txt" || fail "unclear error: $(cat "$work/err.txt")"
+    # Each line: the arguments, then (after "|") a part of the error the program must print.
+    while IFS='|' read -r args expected; do
+      set +e
+      # shellcheck disable=SC2086
+      "$game" $args > /dev/null 2> "$work/err.txt"
+      status=$?
+      set -e
+      [ "$status" -eq 2 ] || fail "$args: exit status $status, expected 2"
+      grep -q -F -- "$expected" "$work/err.txt" || fail "$args: unclear error: $(cat "$work/err.txt")"
+    done <<'CASES'
+--frames 3 --seconds 2|not both
+--remote-config OST_event_sample_rate|--remote-config needs KEY=VALUE
+--remote-config =100|--remote-config needs KEY=VALUE
+CASES
     ;;
   ui_demo_pictures_the_stack_and_the_overlays)
     cat > "$work/run.script" <<'SCRIPT'
@@ -440,6 +448,54 @@ SQL
     grep -q '"to":"show_form","choice":"accept-all"' "$work/window/vendors/consent.jsonl" || fail "the click did not accept all"
     grep -q '"to":"show","format":"interstitial","outcome":"success"' "$work/window/vendors/ads.jsonl" \
       || fail "the interstitial's close button did not end it"
+    ;;
+  first_session_reports_to_analytics_attribution_and_social)
+    # The first session of a fresh install as the analytics, attribution and social-network vendors
+    # record it, with the shipped user-property settings and milestone lists.
+    data="$work/data"
+    play_first_session "$data"
+    analytics="$data/vendors/analytics.jsonl"
+    attribution="$data/vendors/attribution.jsonl"
+    social="$data/vendors/social.jsonl"
+    for file in "$analytics" "$attribution" "$social"; do [ -s "$file" ] || fail "no $file"; done
+    grep -q '"call":"user_property","name":"installation_id","value":"[^"]' "$analytics" || fail "no installation_id"
+    grep '"call":"event","name":"level_start"' "$analytics" | grep -q '"UP_user_group":"[0-9]*"' \
+      || fail "level_start does not carry UP_user_group: $(grep -m1 '"name":"level_start"' "$analytics")"
+    grep -q '"call":"event","name":"UP_changed_currentLevel","parameters":{"value":"1"}' "$analytics" \
+      || fail "no UP_changed_currentLevel for level 1"
+    # The attribution SDK starts after the consent answer (the Completed status), so its conversion
+    # comes after it.
+    expect_in_order "$analytics" '"name":"tcf_status","parameters":{"status":"4"' '"name":"af_conversion"'
+    expect_in_order "$analytics" '"name":"level_advanced"' '"call":"event","name":"level_reached_1"'
+    for name in af_id_set af_conversion; do
+      count=$(grep -c "\"call\":\"event\",\"name\":\"$name\"" "$analytics" || true)
+      [ "$count" -eq 1 ] || fail "$count $name events, expected one"
+    done
+    expect_in_order "$attribution" '"call":"init"' '"call":"start"' '"call":"event","name":"level_reached_1"'
+    grep -q '"call":"init","app_id":"","key_given":false' "$attribution" || fail "unexpected init: $(grep -m1 '"init"' "$attribution")"
+    expect_in_order "$social" '"call":"init"' '"call":"activate"' '"call":"event","name":"level_reached_1"'
+
+    # A second start: the install id and the conversion were reported already.
+    "$game" --data-dir "$data" --seconds 3 > /dev/null 2> "$work/second.err" || fail "the second run failed: $(tail -3 "$work/second.err")"
+    starts=$(grep -c '"call":"start"' "$attribution" || true)
+    [ "$starts" -eq 2 ] || fail "$starts attribution starts after two runs"
+    for name in af_id_set af_conversion; do
+      count=$(grep -c "\"call\":\"event\",\"name\":\"$name\"" "$analytics" || true)
+      [ "$count" -eq 1 ] || fail "the second run sent $name again"
+    done
+
+    # Every analytics event sampled out but the levels': once the first fetch has answered (its
+    # crash-reporter key), no other event goes through the facade.
+    sampled="$work/sampled"
+    play_first_session "$sampled" --remote-config 'OST_event_sample_rate={"default": 0, "level_*": 100}'
+    calls="$sampled/vendors/analytics.jsonl"
+    fetched=$(grep -n -m1 '"key":"last_rc_fetch","value":"success"' "$calls" | cut -d: -f1)
+    [ -n "$fetched" ] || fail "the remote configuration was not fetched"
+    others=$(tail -n +"$fetched" "$calls" | grep '"call":"event"' | grep -v '"name":"level_' || true)
+    [ -z "$others" ] || fail "events sampled out were sent: $(echo "$others" | head -3)"
+    for name in level_start level_advanced level_reached_1; do
+      grep -q "\"call\":\"event\",\"name\":\"$name\"" "$calls" || fail "no $name in the sampled run"
+    done
     ;;
   first_session_plays_level_1_to_success_and_home)
     # The first session of a fresh install (play_first_session): the pictures of its screens, the

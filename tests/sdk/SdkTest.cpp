@@ -11,13 +11,17 @@ void SdkTest::ResetLifecycle() { Velmo::Ostrel::Core::Internal::Initializer::Res
 
 void SdkTest::ResetDeviceBridge() { Velmo::Ostrel::Core::Internal::Initializer::ResetDeviceBridgeForTests(); }
 
+void SdkTest::ResetDataServices() { Velmo::Ostrel::Core::Internal::Initializer::ResetDataServicesForTests(); }
+
 void SdkTest::SetUp() {
     PlatformTest::SetUp();
     ResetLifecycle();
+    ResetDataServices();
 }
 
 void SdkTest::TearDown() {
     ResetLifecycle();
+    ResetDataServices();
     PlatformTest::TearDown();
 }
 

@@ -29,6 +29,9 @@ protected:
     static void ResetLifecycle();
     // The device bridge's services and their statics as a fresh process has them.
     static void ResetDeviceBridge();
+    // Remote configuration, analytics with its sampling, attribution and the social network as a
+    // fresh process has them.
+    static void ResetDataServices();
 
     // The SDK's load-time entry points, run as the engine runs them at start-up.
     void StartEngine();

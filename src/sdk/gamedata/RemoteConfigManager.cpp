@@ -8,11 +8,13 @@
 
 #include "platform/lang/NumberParse.h"
 #include "platform/object/Exceptions.h"
+#include "platform/object/TypeName.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/core/internal/ReflectionHelper.h"
 #include "sdk/core/internal/TypeRegistry.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/data/FirebaseRemoteConfigManager.h"
 #include "sdk/gamedata/data/RemoteConfigManagerPlaceholder.h"
 #include "sdk/tools/NumberConversion.h"
 #include "sdk/tools/WhiteSpace.h"
@@ -27,17 +29,15 @@ using Tools::Internal::ListenerControlExtensions;
 
 // The vendor's remote-configuration SDK and its adapter, by the names the build registers them
 // under (Core::Internal::TypeRegistry).
-constexpr std::string_view VendorTypeName = "Firebase.RemoteConfig.FirebaseRemoteConfig";
-constexpr std::string_view VendorModule = "Firebase.RemoteConfig";
-constexpr std::string_view AdapterTypeName = "Velmo.Ostrel.Data.FirebaseRemoteConfigManager";
-constexpr std::string_view AdapterModule = "Ostrel.Data.Core";
-
 std::unique_ptr<BaseRemoteConfigManager> ChooseService() {
     using Core::Internal::TypeRegistry;
+    using Data::FirebaseRemoteConfigManager;
     auto service = Core::Internal::ReflectionHelper::CreateVendorAdapter<BaseRemoteConfigManager,
                                                                          Data::RemoteConfigManagerPlaceholder>(
-        TypeRegistry::QualifiedName(VendorTypeName, VendorModule),
-        TypeRegistry::QualifiedName(AdapterTypeName, AdapterModule));
+        TypeRegistry::QualifiedName(FirebaseRemoteConfigManager::VendorTypeName,
+                                    FirebaseRemoteConfigManager::VendorModule),
+        TypeRegistry::QualifiedName(Platform::FullTypeName<FirebaseRemoteConfigManager>(),
+                                    FirebaseRemoteConfigManager::Module));
     if (!service) throw Platform::NullReferenceException("The remote-configuration service of this build is not one.");
     return service;
 }

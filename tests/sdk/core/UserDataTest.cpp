@@ -16,6 +16,7 @@
 #include "sdk/core/LogLevel.h"
 #include "sdk/core/UserData.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 
 namespace SdkTests {
 namespace {
@@ -268,6 +269,7 @@ protected:
         SettingsAssetTest::SetUp();
         CopyShippedResource("OstrelData.json");
         CopyShippedResource("DeveloperData.json");
+        CopyShippedResource("OstrelRemoteDefaults.txt");
         WriteResource("ResourceData.json", R"({"BuildStore": -9999})");
         Platform::Screen::SetResolution(1080, 1920);
     }
@@ -279,6 +281,8 @@ protected:
         return found;
     }
     void Start() {
+        // The shipped user-property settings, as the splash phase loads them.
+        Velmo::Ostrel::GameData::RemoteConfigManager::EarlyInit();
         UserData::Init();
         Analytics::Init();
         RunFrames(1);

@@ -159,7 +159,7 @@ TEST_F(TCFManagerTest, ARevisitShowsThePrivacyOptionsFormAndCountsIt) {
     ASSERT_EQ(statuses.size(), 4u);
     EXPECT_EQ(statuses[2]["reason"], "forced");
     EXPECT_EQ(statuses[3], json::parse(R"({"status": "4", "value": 1, "type": "google"})"));
-    EXPECT_EQ(Events("device_id_hash").size(), 2u);
+    EXPECT_EQ(Events("device_id_hash").size(), 3u) << "the analytics vendor's start on a first open, then each close";
     EXPECT_EQ(GdprManager::GetStatus(), ConsentStatus::TCFHandled) << "a forced show leaves California as it is";
 }
 

@@ -28,7 +28,10 @@
 #include "sdk/core/tools/NotificationManagerPlaceholder.h"
 #include "sdk/core/tools/PreciseLocaleAndroid.h"
 #include "sdk/core/tools/PreciseLocalePlaceholder.h"
+#include "sdk/gamedata/data/AppsflyerAttributionManager.h"
+#include "sdk/gamedata/data/FacebookSDKManager.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
+#include "sdk/gamedata/data/FirebaseRemoteConfigManager.h"
 #include "sdk/monetization/max/MaxAdManager.h"
 #include "sdk/privacy/GdprManagerAndroid.h"
 #include "sdk/privacy/GdprManagerPlaceholder.h"
@@ -75,6 +78,14 @@ void RegisterBuiltInTypes() {
     TypeRegistry::RegisterName(Data::FirebaseAnalyticsManager::VendorTypeName,
                                Data::FirebaseAnalyticsManager::VendorModule);
     TypeRegistry::Register<Data::FirebaseAnalyticsManager>(Data::FirebaseAnalyticsManager::Module);
+    TypeRegistry::RegisterName(Data::FirebaseRemoteConfigManager::VendorTypeName,
+                               Data::FirebaseRemoteConfigManager::VendorModule);
+    TypeRegistry::Register<Data::FirebaseRemoteConfigManager>(Data::FirebaseRemoteConfigManager::Module);
+    TypeRegistry::RegisterName(Data::AppsflyerAttributionManager::VendorTypeName,
+                               Data::AppsflyerAttributionManager::VendorModule);
+    TypeRegistry::Register<Data::AppsflyerAttributionManager>(Data::AppsflyerAttributionManager::Module);
+    TypeRegistry::RegisterName(Data::FacebookSDKManager::VendorTypeName, Data::FacebookSDKManager::VendorModule);
+    TypeRegistry::Register<Data::FacebookSDKManager>(Data::FacebookSDKManager::Module);
     // Ad mediations.
     TypeRegistry::Register<Monetization::Internal::Max::MaxAdManager>(Monetization::Internal::Max::MaxAdManager::Module);
 }

@@ -47,9 +47,12 @@
 #include "sdk/core/tools/Updater.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/AppsFlyer.h"
+#include "sdk/gamedata/FacebookSDK.h"
 #include "sdk/gamedata/GeoLocation.h"
 #include "sdk/gamedata/data/FirebaseSDK.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/gamedata/internal/EventRate.h"
 #include "sdk/iap/Purchaser.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
@@ -115,7 +118,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<UserData>("Init", &UserData::Init),
         Pending("Velmo.Ostrel.GameData.DateTimeAPI", "Init"),
         Step<GameData::Analytics>("Init", &GameData::Analytics::Init),
-        Pending("Velmo.Ostrel.GameData.Internal.EventRate", "Init"),
+        Step<GameData::Internal::EventRate>("Init", &GameData::Internal::EventRate::Init),
         Pending("Velmo.Ostrel.GameData.Internal.CountryTierTracker", "Init"),
         Step<UserIdentification>("Init", &UserIdentification::Init),
         Step<Tools::Cloud::UserDataSynchronizer>("Init", &Tools::Cloud::UserDataSynchronizer::Init),
@@ -140,7 +143,7 @@ std::span<const StartupStep> Initializer::LateSteps() {
     static const std::array<StartupStep, 12> steps{
         Pending("Velmo.Ostrel.Tools.ArcadePromotionManager", "Init"),
         Step<Tools::NativeData>("InitMuteCheck", &Tools::NativeData::InitMuteCheck),
-        Pending("Velmo.Ostrel.GameData.AppsFlyer", "EarlyInit"),
+        Step<GameData::AppsFlyer>("EarlyInit", &GameData::AppsFlyer::EarlyInit),
         Step<Tools::NotificationManager>("Init", &Tools::NotificationManager::Init),
         Pending("Velmo.Ostrel.Monetization.PenaltyManager", "Init"),
         Pending("Velmo.Ostrel.GameData.Internal.FastConversionTracker", "Init"),
@@ -156,8 +159,8 @@ std::span<const StartupStep> Initializer::LateSteps() {
 
 std::span<const StartupStep> Initializer::PostPrivacySteps() {
     static const std::array<StartupStep, 4> steps{
-        Pending("Velmo.Ostrel.GameData.AppsFlyer", "Init"),
-        Pending("Velmo.Ostrel.GameData.FacebookSDK", "Init"),
+        Step<GameData::AppsFlyer>("Init", &GameData::AppsFlyer::Init),
+        Step<GameData::FacebookSDK>("Init", [] { GameData::FacebookSDK::Init(); }),
         Step<Monetization::Ads>("Init", &Monetization::Ads::Init),
         Pending("Velmo.Ostrel.Tools.NativeConsentBeggar", "Init"),
     };
@@ -290,6 +293,15 @@ void Initializer::ResetDeviceBridgeForTests() {
     Tools::Updater::ResetForTests();
 }
 
+void Initializer::ResetDataServicesForTests() {
+    GameData::RemoteConfigManager::ResetForTests();
+    GameData::Analytics::ResetForTests();
+    Data::FirebaseSDK::ResetForTests();
+    GameData::Internal::EventRate::ResetForTests();
+    GameData::AppsFlyer::ResetForTests();
+    GameData::FacebookSDK::ResetForTests();
+}
+
 void Initializer::ResetForTests() {
     _PostPrivacySystemsInitialized = false;
     _IsDebug = false;
@@ -312,9 +324,7 @@ void Initializer::ResetForTests() {
     Runtime::Tools::Misc::LoadTimer::ResetForTests();
     Tools::Misc::MainThreadDispatcher::ResetForTests();
     GameData::GeoLocation::ResetForTests();
-    Data::FirebaseSDK::ResetForTests();
-    GameData::Analytics::ResetForTests();
-    GameData::RemoteConfigManager::ResetForTests();
+    ResetDataServicesForTests();
     IAP::Purchaser::ResetForTests();
     Monetization::Ads::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();

@@ -68,6 +68,8 @@ public:
     static void ResetLifecycleForTests();
     // The device bridge's part alone (a test's restart of the engine as a new process).
     static void ResetDeviceBridgeForTests();
+    // Remote configuration, analytics with its sampling, attribution and the social network.
+    static void ResetDataServicesForTests();
 private:
     static bool LoaderHoldEnds(bool privacyHoldRequired);
     static void CompleteLoaderHold();
