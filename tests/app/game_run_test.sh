@@ -631,14 +631,18 @@ SQL
       > /dev/null 2> "$work/level.err" || fail "the level run failed: $(tail -3 "$work/level.err")"
     for shot in online offline; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
     grep -q '"call":"banner_show"' "$data/vendors/ads.jsonl" || fail "the level showed no banner"
-    # The strip is the banner's slot at the screen's width: 1080 / 320 x 48 = 162 pixels.
-    red() { "$probe" box "$data/$1.png" 0 0 1080 162 190 35 20 45; }
-    online=$(red online)
-    [ "$online" = none ] || [ "$(echo "$online" | cut -d' ' -f5)" -lt 20000 ] || fail "a penalty banner shows online: $online"
-    read -r left bottom right top count <<< "$(red offline)"
-    [ "$left" -le 5 ] && [ "$right" -ge 1074 ] && [ "$bottom" -le 5 ] && [ "$top" -ge 150 ] \
-      || fail "the hard banner does not fill the strip: $(red offline)"
-    [ "$count" -gt 100000 ] || fail "too little of the strip is the hard banner: $count pixels"
+    # The strip is the banner's slot at the screen's width: 1080 / 320 x 48 = 162 pixels from the
+    # bottom. Offline the hard banner's red pictures fill it (under the collect tutorial's dim); the
+    # game above it is untouched.
+    changed=$("$probe" diff "$data/online.png" "$data/offline.png" 0 0 1080 162)
+    [ "$changed" -gt 150000 ] || fail "the strip hardly changed offline: $changed pixels"
+    # Red: at least twice the green and the blue (each of the three pictures, dimmed or not).
+    red_at() { read -r r g b _ <<< "$("$probe" pixel "$data/$1.png" $2 $3)"; [ "$r" -gt 30 ] && [ "$r" -ge $((2 * g)) ] && [ "$r" -ge $((2 * b)) ]; }
+    for point in "20 10" "540 10" "1060 10" "20 150" "1060 150"; do
+      red_at offline $point || fail "no hard banner at $point offline: $("$probe" pixel "$data/offline.png" $point)"
+      ! red_at online $point || fail "a red strip at $point online: $("$probe" pixel "$data/online.png" $point)"
+    done
+    ! red_at offline 20 175 || fail "the hard banner reaches above the strip"
     ;;
   second_run_after_the_first_session_is_at_level_2)
     # A second start on the first session's data folder: no consent form, the home screen with the
