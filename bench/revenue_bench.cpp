@@ -5,11 +5,14 @@
 //   within 1.5 times;
 // - a geolocation round trip to the peer server (the request routine, the GET of the location with
 //   its key, the answer parsed and stored) beside a plain GET of a body of the same size from the
-//   same loopback server through the same request type; both run frames until they are done; the
-//   goal: within 1.2 times.
+//   same loopback server through the same request type; both run frames until they are done
+//   (frames_per_iter counts them); the goal: within 1.2 times.
+// Both pairs write the preferences store through to its file; TMPDIR=/dev/shm keeps the program's
+// data folder in memory, so that a shared disk's waits do not swamp the code's own cost.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "AllocationCount.h"
@@ -58,25 +61,35 @@ void ForgetLocation(benchmark::State& state) {
 
 void BM_GeolocationRoundTrip(benchmark::State& state) {
     bool located = true;
+    long frames = 0;
     for (auto _ : state) {
         ForgetLocation(state);
         GeoLocation::RequestCountryCodeAsync(nullptr);
-        while (GeoLocation::IsRequesting()) engine->RunFrame(0);
+        while (GeoLocation::IsRequesting()) {
+            engine->RunFrame(0);
+            ++frames;
+        }
         located = located && GeoLocation::GetLocationData().IsIPBased;
     }
+    state.counters["frames_per_iter"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     if (!located) state.SkipWithError("the location was not received");
 }
 
 void BM_PlainGet_SameBody(benchmark::State& state) {
     const std::string url = peers->Http().Url("/fixed");
     bool ok = true;
+    long frames = 0;
     for (auto _ : state) {
         Platform::WebRequest request = Platform::WebRequest::Get(url);
         Platform::WebRequestAsyncOperation operation = request.SendWebRequest();
-        while (!operation.IsDone()) engine->RunFrame(0);
+        while (!operation.IsDone()) {
+            engine->RunFrame(0);
+            ++frames;
+        }
         ok = ok && request.Result() == Platform::WebRequestResult::Success;
         benchmark::DoNotOptimize(request.Text());
     }
+    state.counters["frames_per_iter"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     if (!ok) state.SkipWithError("the GET failed");
 }
 BENCHMARK(BM_GeolocationRoundTrip)->Unit(benchmark::kMicrosecond);
@@ -86,7 +99,10 @@ BENCHMARK(BM_PlainGet_SameBody)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     Platform::Debug::SetEcho(false);
-    BenchEngine bench("revenue-bench");
+    // The shipped settings: OstrelData's milestone lists and factors.
+    BenchEngine bench("revenue-bench", [](Platform::EngineOptions& options, const std::filesystem::path&) {
+        options.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
+    });
     engine = &bench.Engine();
     Spyglade::Tools::PeerServer server;
     peers = &server;

@@ -119,8 +119,9 @@ bool GeoLocation::RefreshedWithin(int days) {
 }
 
 void GeoLocation::AddGeoLocation(const std::string& country, const std::string& region) {
-    PlayerPrefs::SetString(GEOLOCATION_LATEST_KEY, country);
-    PlayerPrefs::SetString(GEOLOCATION_LATEST_REGION_KEY, region);
+    // The usual answer is the one stored: a write of the same value would change nothing.
+    if (GetLastValidCountry() != country) PlayerPrefs::SetString(GEOLOCATION_LATEST_KEY, country);
+    if (GetLastValidRegion() != region) PlayerPrefs::SetString(GEOLOCATION_LATEST_REGION_KEY, region);
 }
 
 void GeoLocation::SetLastRefreshTime() {
