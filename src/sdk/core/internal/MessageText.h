@@ -40,4 +40,11 @@ std::string MessageText(const T& value) {
 
 inline std::string MessageText(double value) { return fmt::format("{}", value); }
 
+// A message made only for a line that is written: a function that gives its text.
+template <typename MakeText>
+    requires std::is_invocable_r_v<std::string, const MakeText&>
+std::string MessageText(const MakeText& makeText) {
+    return makeText();
+}
+
 }  // namespace Velmo::Ostrel::Core::Internal
