@@ -1,4 +1,4 @@
-#include "ProgramRunFiles.h"
+#include "game/ProgramRunFiles.h"
 
 #include <fstream>
 #include <stdexcept>

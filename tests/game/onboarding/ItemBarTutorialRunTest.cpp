@@ -17,7 +17,7 @@
 
 #include "platform/render/ImageConversion.h"
 #include "platform/render/Texture2D.h"
-#include "ProgramRunFiles.h"
+#include "game/ProgramRunFiles.h"
 #include "platform/storage/PreferencesStore.h"
 #include "support/ChildProcess.h"
 

@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/io/File.h"
-#include "ProgramRunFiles.h"
+#include "game/ProgramRunFiles.h"
 #include "platform/render/ImageConversion.h"
 #include "platform/render/Texture2D.h"
 #include "platform/resources/AssetBundle.h"

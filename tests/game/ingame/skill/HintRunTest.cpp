@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ProgramRunFiles.h"
+#include "game/ProgramRunFiles.h"
 #include "platform/io/File.h"
 #include "platform/storage/PreferencesStore.h"
 #include "session_script/SessionScript.h"
