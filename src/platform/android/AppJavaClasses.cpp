@@ -1,6 +1,7 @@
 #include "platform/android/AppJavaClasses.h"
 
 #include "platform/android/AdvertisingIdClient.h"
+#include "platform/android/AndroidAlertDialog.h"
 #include "platform/android/AndroidAudioManager.h"
 #include "platform/android/AndroidDisplayMetrics.h"
 #include "platform/android/AndroidIntent.h"
@@ -44,6 +45,8 @@ std::vector<std::shared_ptr<const JavaClass>> AppJavaClasses::Make() {
         NativeFileManager::MakeClass(),
         AppDeviceClassifier::MakeClass(),
         CustomNativeView::MakeClass(),
+        AndroidAlertDialog::MakeBuilderClass(),
+        AndroidAlertDialog::MakeHtmlClass(),
     };
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/android/ActivityStarts.h"
+#include "platform/android/AndroidJavaProxy.h"
 #include "platform/android/AndroidAssetManager.h"
 #include "platform/android/AndroidAudioManager.h"
 #include "platform/android/AndroidIntent.h"
@@ -76,6 +77,12 @@ std::shared_ptr<JavaInstance> MakeActivity() {
         return JavaValue(AndroidWindow::MakeInstance());
     });
     activity->Members().AddMethod("startActivity", &StartActivity);
+    // The device's UI thread is its Java thread.
+    activity->Members().AddMethod("runOnUiThread", [](const JavaArguments& args) {
+        args.ExpectCount(1);
+        AndroidJavaProxy::Post(AndroidJavaProxy::Expect(args, 0, "java.lang.Runnable"), "run", {});
+        return JavaValue(JavaNull{});
+    });
     AddContextMethods(*activity);
     return activity;
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/android/AndroidAlertDialog.h"
 #include "platform/android/PlayGamesManager.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
@@ -213,6 +214,12 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         entry.orientation = static_cast<int>(found->orientation);
         return entry;
     }
+    if (command == "alert") {
+        entry.action = Action::Alert;
+        entry.alertButton = NormaliseBlanks(rest.substr(rest.find("alert") + 5));
+        if (entry.alertButton.empty()) Fail(source, lineNumber, "expected \"alert LABEL\"");
+        return entry;
+    }
     if (command == "tapobject") {
         entry.action = Action::TapObject;
         if (!(words >> entry.objectName)) Fail(source, lineNumber, "expected \"tapobject NAME\"");
@@ -355,6 +362,10 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::Orientation: Input::SetDeviceOrientation(static_cast<DeviceOrientation>(entry.orientation)); break;
         case Action::AutoRotateOn: Screen::SetSystemAutoRotation(true); break;
         case Action::AutoRotateOff: Screen::SetSystemAutoRotation(false); break;
+        case Action::Alert:
+            if (!AndroidAlertDialog::Press(entry.alertButton))
+                Fail(_sourceName, entry.line, "no native alert shows a button \"" + entry.alertButton + "\"");
+            break;
     }
 }
 

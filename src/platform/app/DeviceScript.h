@@ -36,12 +36,15 @@
 //                                  portrait-upside-down or landscape-right; the screen follows
 //                                  where the app and the system switch allow (render/Screen.h)
 //   autorotate on | autorotate off the system's auto-rotate switch
+//   alert LABEL                    presses the button of that label (the rest of the line) of the
+//                                  top native alert that has one (android/AndroidAlertDialog.h)
 //
 // Gestures are the scheduled ones of InputInjection; taps (tap, tapworld, tapobject) too unless
 // SetTapTarget sends them elsewhere (the program's window takes them as mouse clicks).
 // Coordinates are pixels, y up from the screen's lower left; numbers must be finite, durations and
-// distances 0 or more. A tapworld or panworld without a main camera, a tapobject without such an object and a
-// waitfor whose object does not come in time stop the run with an error naming the line.
+// distances 0 or more. A tapworld or panworld without a main camera, a tapobject without such an object, an
+// alert line that finds no alert with that button and a waitfor whose object does not come in
+// time stop the run with an error naming the line.
 
 #include <array>
 #include <filesystem>
@@ -88,7 +91,8 @@ public:
         Games,
         Orientation,
         AutoRotateOn,
-        AutoRotateOff
+        AutoRotateOff,
+        Alert
     };
     struct Entry {
         double at = 0;
@@ -107,6 +111,8 @@ public:
         std::string gamesState;
         // An orientation line's device orientation (DeviceOrientation's number).
         int orientation = 0;
+        // An alert line's button label.
+        std::string alertButton;
     };
 
     static DeviceScript Parse(std::istream& input, const std::string& sourceName);

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/android/ActivityStarts.h"
+#include "platform/android/AndroidAlertDialog.h"
 #include "platform/android/JavaThread.h"
 #include "platform/android/MusicChecker.h"
 #include "platform/app/Debug.h"
@@ -53,6 +54,7 @@ void ResetDevices() {
     Vendors::SimulatedVendor::ResetAll();
     MusicChecker::Reset();
     ActivityStarts::Reset();
+    AndroidAlertDialog::Reset();
     AudioDevice::Current().Reset();
     AudioTimeline::Clear();
     SceneRenderer::Current().Reset();

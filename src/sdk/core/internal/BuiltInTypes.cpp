@@ -22,6 +22,8 @@
 #include "sdk/core/tools/GameCenterManagerPlaceholder.h"
 #include "sdk/core/tools/InAppRatingAndroid.h"
 #include "sdk/core/tools/InAppRatingPlaceholder.h"
+#include "sdk/core/tools/NativePopupAndroid.h"
+#include "sdk/core/tools/NativePopupPlaceholder.h"
 #include "sdk/core/tools/NativeGalleryPlaceholder.h"
 #include "sdk/core/tools/internal/MailSenderAndroid.h"
 #include "sdk/core/tools/internal/MailSenderPlaceholder.h"
@@ -32,6 +34,12 @@
 #include "sdk/gamedata/data/FacebookSDKManager.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
 #include "sdk/gamedata/data/FirebaseRemoteConfigManager.h"
+#include "sdk/iap/engine/BaseAssemblyLocator.h"
+#include "sdk/iap/engine/MainPurchaser.h"
+#include "sdk/iap/engine/MainPurchaserAndroid.h"
+#include "sdk/iap/engine/MainPurchaserPlaceholder.h"
+#include "sdk/iap/samsung/SamsungPurchaser.h"
+#include "sdk/iap/yookassa/YooKassaPurchaser.h"
 #include "sdk/monetization/max/MaxAdManager.h"
 #include "sdk/privacy/GdprManagerAndroid.h"
 #include "sdk/privacy/GdprManagerPlaceholder.h"
@@ -63,6 +71,8 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Tools::GameCenterManagerPlaceholder>();
     TypeRegistry::Register<Tools::GameCenterManagerAndroid>();
     TypeRegistry::Register<Tools::NativeGalleryPlaceholder>();
+    TypeRegistry::Register<Tools::NativePopupPlaceholder>();
+    TypeRegistry::Register<Tools::NativePopupAndroid>();
     TypeRegistry::Register<Tools::Internal::MailSenderPlaceholder>();
     TypeRegistry::Register<Tools::Internal::MailSenderAndroid>();
     TypeRegistry::Register<Tools::NotificationManagerPlaceholder>();
@@ -86,6 +96,14 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Data::AppsflyerAttributionManager>(Data::AppsflyerAttributionManager::Module);
     TypeRegistry::RegisterName(Data::FacebookSDKManager::VendorTypeName, Data::FacebookSDKManager::VendorModule);
     TypeRegistry::Register<Data::FacebookSDKManager>(Data::FacebookSDKManager::Module);
+    // Purchase back-ends, each in its module, and the engine store's platform parts.
+    TypeRegistry::Register<IAP::Internal::Engine::MainPurchaser>(IAP::Internal::Engine::MainPurchaser::Module);
+    TypeRegistry::Register<IAP::Internal::Engine::AssemblyLocatorPlaceholder>();
+    TypeRegistry::Register<IAP::Internal::Engine::AssemblyLocatorAndroid>(IAP::Internal::Engine::AssemblyLocatorAndroid::Module);
+    TypeRegistry::Register<IAP::Internal::Engine::MainPurchaserPlaceholder>();
+    TypeRegistry::Register<IAP::Internal::Engine::MainPurchaserAndroid>();
+    TypeRegistry::Register<IAP::YooKassaPurchaser>(IAP::YooKassaPurchaser::Module);
+    TypeRegistry::Register<IAP::Internal::Samsung::SamsungPurchaser>(IAP::Internal::Samsung::SamsungPurchaser::Module);
     // Ad mediations.
     TypeRegistry::Register<Monetization::Internal::Max::MaxAdManager>(Monetization::Internal::Max::MaxAdManager::Module);
 }

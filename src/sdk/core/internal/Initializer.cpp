@@ -24,6 +24,7 @@
 #include "sdk/core/Log.h"
 #include "sdk/core/PeriodicUpdater.h"
 #include "sdk/core/PersistentData.h"
+#include "sdk/core/ResourceData.h"
 #include "sdk/core/RoutineManager.h"
 #include "sdk/core/SessionTracker.h"
 #include "sdk/core/UserData.h"
@@ -40,6 +41,7 @@
 #include "sdk/core/tools/InAppRating.h"
 #include "sdk/core/tools/NativeData.h"
 #include "sdk/core/tools/NativeGallery.h"
+#include "sdk/core/tools/NativePopup.h"
 #include "sdk/core/tools/PreciseLocale.h"
 #include "sdk/core/tools/NotificationManager.h"
 #include "sdk/core/tools/misc/LoadTimer.h"
@@ -55,6 +57,7 @@
 #include "sdk/gamedata/RevenueTracker.h"
 #include "sdk/gamedata/internal/EventRate.h"
 #include "sdk/iap/Purchaser.h"
+#include "sdk/iap/engine/MainPurchaserReflectionHelper.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/monetization/BannerConfig.h"
 #include "sdk/monetization/BottomArea.h"
@@ -295,6 +298,7 @@ void Initializer::ResetDeviceBridgeForTests() {
     Tools::BottomAreaBlockerAndroid::ResetForTests();
     Tools::OrientationManager::ResetForTests();
     Tools::Updater::ResetForTests();
+    Tools::NativePopup::ResetForTests();
 }
 
 void Initializer::ResetDataServicesForTests() {
@@ -330,6 +334,8 @@ void Initializer::ResetForTests() {
     GameData::GeoLocation::ResetForTests();
     ResetDataServicesForTests();
     IAP::Purchaser::ResetForTests();
+    ResourceData::OverrideBuildStore(std::nullopt);
+    IAP::Internal::Engine::MainPurchaserReflectionHelper::ResetForTests();
     Monetization::Ads::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
     ResetMonetizationForTests();

@@ -29,7 +29,7 @@ TEST_F(ReflectionHelperTest, OnAndroidTheAndroidLocatorAnswersPlaceholdersWhereA
     const BaseAssemblyLocator& locator = ReflectionHelper::AssemblyLocator();
     EXPECT_NE(dynamic_cast<const AssemblyLocatorAndroid*>(&locator), nullptr);
     EXPECT_EQ(locator.GetServiceType("BaseNativeConsent"), "Velmo.Ostrel.Privacy.NativeConsentAndroid");
-    EXPECT_EQ(locator.GetServiceType("BaseNativePopup"), "Velmo.Ostrel.Tools.NativePopupPlaceholder");
+    EXPECT_EQ(locator.GetServiceType("BaseNativeConsentBeggar"), "Velmo.Ostrel.Tools.NativeConsentBeggarPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseLog"), "Velmo.Ostrel.Core.Internal.LogPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseHostManager"), "Velmo.Ostrel.Core.HostManagerPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseCountryTierTracker"),
@@ -75,7 +75,7 @@ TEST_F(ReflectionHelperTest, EachInstanceIsNewAndItsCreationIsWrittenWhateverThe
 }
 
 TEST_F(ReflectionHelperTest, ASlotWhoseClassIsNotBuiltIsAClearError) {
-    EXPECT_THROW(ReflectionHelper::GetServiceType("BaseNativePopup"), Platform::InvalidOperationException);
+    EXPECT_THROW(ReflectionHelper::GetServiceType("BaseNativeConsentBeggar"), Platform::InvalidOperationException);
     EXPECT_THROW(ReflectionHelper::GetServiceType("BaseWeather"), Platform::KeyNotFoundException);
 }
 
