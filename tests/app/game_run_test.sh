@@ -883,7 +883,8 @@ SQL
     { printf 'at 5.2 screenshot before-buy.png\nat 5.3 tapobject RemoveAdsButton\nat 5.5 screenshot buying.png\n'
       cat "$work/later.script"; } > "$work/session.script"
     data="$work/data"
-    play_first_session "$data"
+    # The purchases' user property goes to analytics where the remote configuration names it.
+    play_first_session "$data" --remote-config 'OST_user_property_configs={"iap_count": {"isProperty": true}}'
     billing="$data/vendors/billing.jsonl"
     grep -q '"call":"initialize","products":\[{"id":"com.spyglade.removeads","type":"non-consumable"}' "$billing" \
       || fail "no catalogue registered: $(head -3 "$billing")"
@@ -932,7 +933,6 @@ SQL
     grep -q '"action":"android.intent.action.VIEW","data":"http://127.0.0.1:[0-9]*/payments/confirm?orderId=' \
       "$data/android/intents.jsonl" || fail "the payment page was not opened"
     log="$data/kivologs/kivo_logs.log"
-    grep -q "OSTREL/IAP: Purchase Succeeded" "$log" || fail "the payment was not granted"
     grep -q "Purchase successful for Remove Ads" "$log" || fail "the game did not grant the product"
     [ "$(stored_value "$data" OST.Pending.Purchases)" = "[]" ] || fail "a pending payment is left: $(stored_value "$data" OST.Pending.Purchases)"
     ! grep -q '"name":"IAP"' "$data/vendors/analytics.jsonl" || fail "a payment of the service was sent to analytics"

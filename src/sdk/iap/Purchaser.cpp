@@ -58,13 +58,19 @@ std::unique_ptr<BasePurchaserController> Purchaser::Choose() {
     }
 }
 
+std::unique_ptr<BasePurchaserController>& Purchaser::Chosen() {
+    static std::unique_ptr<BasePurchaserController> chosen;
+    return chosen;
+}
+
 BasePurchaserController& Purchaser::Instance() {
-    if (_Instance) return *_Instance;
-    _Instance = Choose();
-    if (!_Instance) _Instance = std::make_unique<PurchaserPlaceholder>();
-    Core::Log::Info("IAP", "Purchaser chosen: " + Platform::RuntimeTypeName(typeid(*_Instance)));
+    std::unique_ptr<BasePurchaserController>& instance = Chosen();
+    if (instance) return *instance;
+    instance = Choose();
+    if (!instance) instance = std::make_unique<PurchaserPlaceholder>();
+    Core::Log::Info("IAP", "Purchaser chosen: " + Platform::RuntimeTypeName(typeid(*instance)));
     Platform::SceneManager::Current().SceneUnloaded.Add([](Platform::Scene&) { _OnInitializedEvent.Clear(); });
-    return *_Instance;
+    return *instance;
 }
 
 void Purchaser::Init(std::vector<VelmoProduct> products) {
@@ -88,7 +94,7 @@ void Purchaser::RaiseInitializeListeners() {
 }
 
 void Purchaser::ResetForTests() {
-    _Instance.reset();
+    Chosen().reset();
     _OnInitializedEvent.Clear();
     _OnInitializedPersistentEvent.Clear();
 }

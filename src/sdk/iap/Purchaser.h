@@ -105,10 +105,12 @@ public:
 private:
     static std::unique_ptr<BasePurchaserController> Choose();
     static std::unique_ptr<BasePurchaserController> Create(std::string_view typeName);
+    // The chosen back-end. Made at first use, so it goes at exit before the SDK's listener lists
+    // it takes itself off.
+    static std::unique_ptr<BasePurchaserController>& Chosen();
 
     static inline Tools::Internal::ListenerList<> _OnInitializedEvent;
     static inline Tools::Internal::ListenerList<> _OnInitializedPersistentEvent;
-    static inline std::unique_ptr<BasePurchaserController> _Instance;
 };
 
 }  // namespace Velmo::Ostrel::IAP

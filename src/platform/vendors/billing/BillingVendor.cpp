@@ -30,8 +30,9 @@ nlohmann::ordered_json Definitions(const std::vector<ProductDefinition>& product
 BillingVendor::BillingVendor() : SimulatedVendor("billing") {}
 
 BillingVendor& BillingVendor::Instance() {
-    static BillingVendor vendor;
-    return vendor;
+    // Never destroyed: a store listener that goes at the process's exit still forgets itself here.
+    static BillingVendor* vendor = new BillingVendor();
+    return *vendor;
 }
 
 void BillingVendor::OnReset() {

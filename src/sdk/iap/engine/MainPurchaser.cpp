@@ -28,7 +28,7 @@ void ReportInitFailure(Store::InitializationFailureReason reason, const char* ac
 }  // namespace
 
 MainPurchaser::~MainPurchaser() {
-    Store::BillingVendor::Instance().Forget(*this);
+    if (_listening) Store::BillingVendor::Instance().Forget(*this);
     if (_connectionListener) Core::ConnectionListener::RemovePersistentListener(_connectionListener);
     if (_sessionListener) Core::SessionTracker::RemoveSessionStartListener(_sessionListener);
 }
@@ -62,6 +62,7 @@ void MainPurchaser::StartStore() {
 void MainPurchaser::InitializePurchasing() {
     Store::ConfigurationBuilder builder = Store::ConfigurationBuilder::Instance(Store::StandardPurchasingModule::Instance());
     for (const VelmoProduct& product : Catalogue()) builder.AddProduct(product.Id, static_cast<Store::ProductType>(product.Type));
+    _listening = true;
     Store::BillingVendor::Instance().Initialize(*this, builder);
 }
 

@@ -70,6 +70,8 @@ private:
     std::unique_ptr<BaseMainPurchaser> _platformPart;
     Tools::Internal::Listener<bool> _connectionListener;
     Tools::Internal::Action _sessionListener;
+    // Whether the package has this object as its listener.
+    bool _listening = false;
     // Answers of the online services that come after this object went reach nobody.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
