@@ -43,6 +43,8 @@ protected:
         Platform::PeerEndpoints::SetBaseUrl(peer.BaseUrl());
     }
     void TearDown() override {
+        // The alerts are built on the device's UI thread.
+        Platform::JavaThread::WaitIdle();
         Platform::PeerEndpoints::ResetForTests();
         PurchaseTest::TearDown();
     }

@@ -39,9 +39,10 @@ public:
     }
 };
 
-void BuildAndShow(const std::string& title, const std::string& description, const std::string& label) {
+// On the UI thread, with the activity the main thread found.
+void BuildAndShow(const Platform::JavaValue& activity, const std::string& title, const std::string& description,
+                  const std::string& label) {
     try {
-        const Platform::AndroidJavaObject& activity = Android::NativeBridgeAndroid::CurrentActivity();
         const std::string message = Platform::AndroidJavaClass("android.text.Html").CallStatic<std::string>("fromHtml", description, 0);
         const Platform::AndroidJavaObject builder("android.app.AlertDialog$Builder", activity);
         builder.Call<Platform::AndroidJavaObject>("setTitle", title);
@@ -60,9 +61,11 @@ void BuildAndShow(const std::string& title, const std::string& description, cons
 void NativePopupAndroid::Show(const std::string& title, const std::string& description, const NativeButton& button) {
     SetActionPack(button.action, nullptr, nullptr);
     try {
-        Android::NativeBridgeAndroid::CurrentActivity().Call(
-            "runOnUiThread",
-            std::make_shared<UiTask>([title, description, label = button.label] { BuildAndShow(title, description, label); }));
+        const Platform::AndroidJavaObject& activity = Android::NativeBridgeAndroid::CurrentActivity();
+        activity.Call("runOnUiThread", std::make_shared<UiTask>([activity = activity.ToJavaValue(), title, description,
+                                                                label = button.label] {
+                          BuildAndShow(activity, title, description, label);
+                      }));
     } catch (const std::exception& e) {
         Core::Log::Error("NATIVE", std::string("The native alert cannot be shown: ") + e.what());
     }
