@@ -34,7 +34,7 @@ std::string ParseRegion(const std::string& value) {
 const char* CommandLine::Usage() {
     return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE]\n"
            "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n"
-           "                [--region CC] [--verbose]\n";
+           "                [--region CC] [--device phone|tablet] [--verbose]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -72,6 +72,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 throw UsageError("--content-url needs an http:// or https:// address");
         }
         else if (arg == "--region") options.region = ParseRegion(value());
+        else if (arg == "--device") {
+            options.device = value();
+            if (options.device != "phone" && options.device != "tablet")
+                throw UsageError("--device needs phone or tablet");
+        }
         else if (arg == "--help" || arg == "-h") options.help = true;
         else throw UsageError("unknown argument \"" + arg + "\"");
     }

@@ -36,6 +36,9 @@ struct CommandLine {
     // The region the simulated device reports (DeviceProfile::region): two letters, upper case;
     // empty: the profile's default.
     std::string region;
+    // The simulated device: "phone" or "tablet" (platform/app/DeviceProfileReader.h), applied when
+    // the engine is made; --region applies over it.
+    std::string device = "phone";
 
     // Throws UsageError naming the bad argument.
     static CommandLine Parse(const std::vector<std::string>& args);

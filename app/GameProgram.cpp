@@ -10,6 +10,7 @@
 #include "game/assetbundles/cdn/CdnProvider.h"
 #include "game/main/Game.h"
 #include "kivo/KivoEntryPoints.h"
+#include "platform/app/DeviceProfileReader.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/app/ProjectSettings.h"
 #include "platform/net/WebRequestService.h"
@@ -26,6 +27,7 @@ Platform::EngineOptions EngineOptionsOf(const CommandLine& options) {
     engineOptions.persistentDataPath = options.dataDir;
     engineOptions.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
     engineOptions.developmentBuild = options.development;
+    Platform::DeviceProfileReader::Apply(options.device, engineOptions);
     if (!options.region.empty()) engineOptions.device.region = options.region;
     return engineOptions;
 }
