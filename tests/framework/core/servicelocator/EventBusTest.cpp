@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/FrameworkTest.h"
+#include "framework/core/servicelocator/Context.h"
 #include "framework/core/servicelocator/Event.h"
 #include "framework/core/servicelocator/EventBus.h"
 #include "framework/core/servicelocator/TypeInfoExtensions.h"
@@ -186,6 +187,23 @@ TEST_F(EventBusFailureTest, ADispatchThatThrowsReachesTheSenderAndLeavesTheQueue
     // The send the failing dispatch queued still runs, after the next top-level send.
     bus.TrySend(std::make_shared<C>());
     EXPECT_EQ(heard, (std::vector<std::string>{"A", "C", "B"}));
+}
+
+TEST_F(EventBusFailureTest, AFailureOfASendHeldByAnInitialisationReachesItsCaller) {
+    struct Service {};
+    Context& context = Installed([](Context& c) {
+        c.RegisterEvent<B>();
+        c.Register<Service>()
+            .FromInstance(Getter<std::shared_ptr<Service>>("MakeService", [context = &c] {
+                context->SendEvent(std::make_shared<B>(), TypeId::Of<Service>());
+                return std::make_shared<Service>();
+            }))
+            .NonLazy();
+    });
+    context.FollowEvent<B>(Action("Throws", [] { throw std::runtime_error("B failed"); }), TypeId::Of<Service>());
+    EXPECT_THROW(context.Initialize(), std::runtime_error);
+    EXPECT_EQ(EventBus::PauseCounter(), 0);
+    EXPECT_FALSE(EventBus::IsInvoking());
 }
 
 }  // namespace

@@ -114,10 +114,14 @@ TEST_F(TimerBusTest, APauseMovesTheEndByThePausedSpanAndAnUnpauseWithoutPauseDoe
     bus.Start(reminder);
     bus.Unpause(TypeId::Of<Reminder>());
     EXPECT_EQ(reminder->TimeLeftExact(), TimeSpan::FromSeconds(10));
+    const DateTime end = reminder->EndTime();
     bus.Pause(TypeId::Of<Reminder>());
     Pass(3);
     EXPECT_EQ(reminder->TimeLeftExact(), TimeSpan::FromSeconds(7)) << "measured against the end while paused";
-    Pass(10);
+    bus.Unpause(TypeId::Of<Reminder>());
+    EXPECT_EQ(reminder->EndTime(), end + TimeSpan::FromSeconds(3));
+    bus.Pause(TypeId::Of<Reminder>());
+    Pass(20);
     bus.Refresh();
     EXPECT_TRUE(fired.empty()) << "a paused timer does not fire";
     bus.Unpause(TypeId::Of<Reminder>());
@@ -125,6 +129,19 @@ TEST_F(TimerBusTest, APauseMovesTheEndByThePausedSpanAndAnUnpauseWithoutPauseDoe
     Pass(10);
     bus.Refresh();
     EXPECT_EQ(fired.size(), 1u);
+}
+
+TEST_F(TimerBusTest, ATimerStartedAnewByAListenerOfItsTypeStaysActive) {
+    auto next = std::make_shared<Reminder>();
+    next->Setup(Now() + TimeSpan::FromHours(1));
+    bus.Follow<Reminder>(Platform::Action("Restart", [&] {
+                             bus.Stop(TypeId::Of<Reminder>());
+                             bus.Start(next);
+                         }),
+                         0);
+    bus.Start(std::make_shared<Reminder>());
+    bus.Refresh();
+    EXPECT_EQ(bus.GetActiveTimer(TypeId::Of<Reminder>()), next);
 }
 
 TEST_F(TimerBusTest, EndsAndPausesCountInRealTimeAcrossADaylightSavingChange) {

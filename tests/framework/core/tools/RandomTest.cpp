@@ -25,6 +25,14 @@ TEST(PCGRandomTest, TheSeed42AndSequence54GiveTheReferenceOutputs) {
                                                    0xcbed606e}));
 }
 
+TEST(PCGRandomTest, TheDefaultStreamStartsAtTheSeedTimesTheMultiplierPlusItsConstant) {
+    // The outputs of the state 42 x 6364136223846793005 + 1876011003808476466 on the default stream.
+    PCGRandom random(42);
+    std::vector<std::uint32_t> outputs;
+    for (int i = 0; i < 4; ++i) outputs.push_back(random.NextUInt32());
+    EXPECT_EQ(outputs, (std::vector<std::uint32_t>{0xc2f57bd6, 0x6b07c4a9, 0x72b7b29b, 0x44215383}));
+}
+
 TEST(PCGRandomTest, AnIntSeedIsWidenedWithItsSignOntoTheDefaultStream) {
     struct Case {
         std::int32_t seed;
