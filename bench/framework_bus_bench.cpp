@@ -93,7 +93,8 @@ void BM_EventToTenListeners(benchmark::State& state) {
     EventBus bus;
     bus.Register<Ping>(false);
     long heard = 0;
-    for (int i = 0; i < 10; ++i) bus.Follow<Ping>(Platform::Action("Heard" + std::to_string(i), [&heard] { ++heard; }), i);
+    for (int i = 0; i < 10; ++i)
+        bus.Follow<Ping>(Platform::Action("Heard" + std::to_string(i), [&heard] { ++heard; }), i);
     auto ping = std::make_shared<Ping>();
     MeasureWithAllocations(state, [&] { bus.TrySend(ping); });
     benchmark::DoNotOptimize(heard);

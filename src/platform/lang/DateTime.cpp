@@ -327,7 +327,8 @@ DateTime DateTime::ToUniversalTime() const {
 DateTime DateTime::Add(TimeSpan length) const {
     const std::int64_t step = length.Ticks();
     if ((step > 0 && _ticks > MaxTicks - step) || (step < 0 && _ticks < -step))
-        throw ArgumentOutOfRangeException(fmt::format("The added or subtracted value results in an un-representable DateTime: {} + {} ticks", _ticks, step));
+        throw ArgumentOutOfRangeException(fmt::format(
+            "The added or subtracted value results in an un-representable DateTime: {} + {} ticks", _ticks, step));
     return DateTime(_ticks + step, _kind);
 }
 

@@ -121,12 +121,12 @@ void Inventory::AddListener(std::string_view typeName, const ValueChangeListener
     _valueChangeListeners[KindOf(typeName, false).Type()].Add(listener);
 }
 void Inventory::RemoveListener(const Platform::TypeId& type, const ValueChangeListener& listener) {
-    RemoveListener(KindOf(type).Type(), listener, false);
+    RemoveListenerOf(KindOf(type).Type(), listener);
 }
 void Inventory::RemoveListener(std::string_view typeName, const ValueChangeListener& listener) {
-    RemoveListener(KindOf(typeName, false).Type(), listener, false);
+    RemoveListenerOf(KindOf(typeName, false).Type(), listener);
 }
-void Inventory::RemoveListener(const Platform::TypeId& type, const ValueChangeListener& listener, bool) {
+void Inventory::RemoveListenerOf(const Platform::TypeId& type, const ValueChangeListener& listener) {
     auto found = _valueChangeListeners.find(type);
     if (found == _valueChangeListeners.end()) return;
     found->second.Remove(listener);

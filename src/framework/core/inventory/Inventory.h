@@ -104,14 +104,14 @@ public:
 
     template <typename TItem>
     void AddListener(const ValueChangeListener& listener) {
-        _valueChangeListeners[Platform::TypeId::Of<TItem>()].Add(listener);
+        _valueChangeListeners[ItemKind::Of<TItem>().Type()].Add(listener);
     }
     void AddListener(const Platform::TypeId& type, const ValueChangeListener& listener);
     void AddListener(std::string_view typeName, const ValueChangeListener& listener);
     // A kind left without listeners loses its entry.
     template <typename TItem>
     void RemoveListener(const ValueChangeListener& listener) {
-        RemoveListener(ItemKind::Of<TItem>().Type(), listener, false);
+        RemoveListenerOf(ItemKind::Of<TItem>().Type(), listener);
     }
     void RemoveListener(const Platform::TypeId& type, const ValueChangeListener& listener);
     void RemoveListener(std::string_view typeName, const ValueChangeListener& listener);
@@ -150,7 +150,7 @@ private:
     // The kind named by text; unknownIsArgumentError chooses between the two refusals of a name
     // that finds no class.
     ItemKind KindOf(std::string_view typeName, bool unknownIsArgumentError) const;
-    void RemoveListener(const Platform::TypeId& type, const ValueChangeListener& listener, bool);
+    void RemoveListenerOf(const Platform::TypeId& type, const ValueChangeListener& listener);
 
     std::unordered_map<Platform::TypeId, Platform::ListenerList<std::int32_t, std::int32_t>> _valueChangeListeners;
 

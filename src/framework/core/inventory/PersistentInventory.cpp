@@ -14,7 +14,9 @@ std::string PersistentInventory::FormatAmount(std::int32_t amount) {
     return fmt::format("{0}{1:010d}", amount < 0 ? "-" : "", magnitude);
 }
 
-std::int32_t PersistentInventory::ParseAmount(std::string_view text) { return Platform::IntegerParse::ParseInt32(text); }
+std::int32_t PersistentInventory::ParseAmount(std::string_view text) {
+    return Platform::IntegerParse::ParseInt32(text);
+}
 
 void PersistentInventory::PostCreateItem(Item& item) {
     item.finalKey = PersistentKey(item);

@@ -9,7 +9,8 @@ void TransferInventory::To(Inventory& destination, const Reason& reason) {
         const std::int32_t held = entry->item->amount;
         Item& from = _source.GetItem(entry->kind);
         const std::int64_t before = from.amount;
-        const std::int32_t out = held == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max() : -held;
+        constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+        const std::int32_t out = held == Lowest ? std::numeric_limits<std::int32_t>::max() : -held;
         _source.AddInternal(from, type, out, reason);
         const auto left = static_cast<std::int32_t>(before - from.amount);
         destination.AddInternal(destination.GetItem(entry->kind), type, left, reason);

@@ -17,8 +17,12 @@ float BottomArea::RelativeSafeHeight() { return Wrapper().RelativeSafeHeight(); 
 void BottomArea::AddListener(const AreaListener& listener) { Wrapper().AddListener(listener); }
 void BottomArea::RemoveListener(const AreaListener& listener) { Wrapper().RemoveListener(listener); }
 void BottomArea::AddPersistentListener(const AreaListener& listener) { Wrapper().AddPersistentListener(listener); }
-void BottomArea::RemovePersistentListener(const AreaListener& listener) { Wrapper().RemovePersistentListener(listener); }
-void BottomArea::AddCloseButtonListener(const Platform::Action& listener) { Wrapper().AddCloseButtonListener(listener); }
+void BottomArea::RemovePersistentListener(const AreaListener& listener) {
+    Wrapper().RemovePersistentListener(listener);
+}
+void BottomArea::AddCloseButtonListener(const Platform::Action& listener) {
+    Wrapper().AddCloseButtonListener(listener);
+}
 void BottomArea::RemoveCloseButtonListener(const Platform::Action& listener) {
     Wrapper().RemoveCloseButtonListener(listener);
 }

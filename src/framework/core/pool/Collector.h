@@ -5,8 +5,8 @@
 //
 //   Despawn   nothing for none; an item the pool did not create is disposed (Dispose: a plain one
 //             is left alone, an engine object destroyed); an item that is free already is ignored
-//             with a warning, so two spawns never hand out one item; else the item is free again,
-//             deactivated and told (IDespawnable)
+//             with a warning (each item knows whether it is free), so two spawns never hand out one
+//             item; else the item is free again, deactivated and told (IDespawnable)
 //   Clear     disposes the free items beyond minimumCount (all of them with ignoreMinimumCount),
 //             longest free first; items in use are not touched
 //
@@ -16,17 +16,16 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "framework/core/factory/Spawned.h"
 #include "framework/core/pool/IDespawnable.h"
 #include "framework/core/pool/ISpawnable.h"
 #include "framework/core/servicelocator/ContextLink.h"
 #include "framework/core/servicelocator/ServiceObject.h"
+#include "framework/core/tools/FifoQueue.h"
 #include "platform/app/Debug.h"
 #include "platform/object/Ref.h"
 #include "platform/object/TypeName.h"
@@ -46,27 +45,27 @@ public:
         ownerContext = ServiceLocator::ContextLink(model.OwnerContext);
         allObjects.clear();
         inactiveItems.clear();
-        _inactiveSet.clear();
     }
 
     void Despawn(TItem* item) {
         if (!item) return;
-        if (!allObjects.contains(item)) {
+        auto found = allObjects.find(item);
+        if (found == allObjects.end()) {
             Dispose(item);
             return;
         }
-        if (!IsLive(item)) {
-            allObjects.erase(item);
+        if (!IsLive(found->second)) {
+            allObjects.erase(found);
             return;
         }
-        if (_inactiveSet.contains(item)) {
+        if (found->second.free) {
             Platform::Debug::LogWarning("A " + Platform::TypeNameOf<TItem>() +
                                         " given back to its pool is free already; it stays free once.");
             return;
         }
-        PushFree(item);
+        PushFree(found->second, item);
         Deactivate(item);
-        if (auto* despawnable = dynamic_cast<IDespawnable*>(item)) despawnable->OnDespawn();
+        if (auto* despawnable = As<IDespawnable>(item)) despawnable->OnDespawn();
     }
 
     void Clear(bool ignoreMinimumCount) {
@@ -74,9 +73,9 @@ public:
         while (inactiveItems.size() > keep) {
             TItem* item = inactiveItems.front();
             inactiveItems.pop_front();
-            _inactiveSet.erase(item);
-            if (IsLive(item)) Dispose(item);
-            allObjects.erase(item);
+            auto found = allObjects.find(item);
+            if (IsLive(found->second)) Dispose(item);
+            allObjects.erase(found);
         }
     }
 
@@ -91,55 +90,70 @@ protected:
     virtual void Deactivate(TItem*) {}
     virtual void Dispose(TItem*) {}
 
-    // Enters a new item among those the pool created.
-    TItem* Adopt(Created created) {
+    // Enters a new item among those the pool created, in use or, with free, free.
+    TItem* Adopt(Created created, bool free = false) {
         TItem* item = Factory::PointerOf<TItem>(created);
+        Entry entry;
         if constexpr (Factory::IsEngineObject<TItem>)
-            allObjects.emplace(item, Platform::Ref<TItem>(item));
+            entry.holder = Platform::Ref<TItem>(item);
         else
-            allObjects.emplace(item, std::move(created));
+            entry.holder = std::move(created);
+        Entry& entered = allObjects.emplace(item, std::move(entry)).first->second;
+        if (free) PushFree(entered, item);
         return item;
-    }
-    void PushFree(TItem* item) {
-        inactiveItems.push_back(item);
-        _inactiveSet.insert(item);
     }
     // The item free longest, or nullptr when none is free.
     TItem* TakeFree() {
         while (!inactiveItems.empty()) {
             TItem* item = inactiveItems.front();
             inactiveItems.pop_front();
-            _inactiveSet.erase(item);
-            if (IsLive(item)) return item;
-            allObjects.erase(item);
+            auto found = allObjects.find(item);
+            found->second.free = false;
+            if (IsLive(found->second)) return item;
+            allObjects.erase(found);
         }
         return nullptr;
     }
     void Inject(TItem* item) const { ownerContext.Inject(ServiceLocator::ServiceObject::Borrowed(item)); }
     static void TellSpawned(TItem* item) {
-        if (auto* spawnable = dynamic_cast<ISpawnable*>(item)) spawnable->OnSpawn();
+        if (auto* spawnable = As<ISpawnable>(item)) spawnable->OnSpawn();
     }
+    // The item as one of its optional interfaces, or nullptr.
+    template <typename TInterface>
+    static TInterface* As(TItem* item) {
+        if constexpr (std::is_base_of_v<TInterface, TItem>)
+            return item;
+        else if constexpr (std::is_polymorphic_v<TItem>)
+            return dynamic_cast<TInterface*>(item);
+        else
+            return nullptr;
+    }
+
+    // Plain items are owned here; engine objects are held by liveness-tested references.
+    using Holder = std::conditional_t<Factory::IsEngineObject<TItem>, Platform::Ref<TItem>, std::unique_ptr<TItem>>;
+    struct Entry {
+        Holder holder;
+        // In the free queue.
+        bool free = false;
+    };
 
     int _autoShrinkPeriod = 60;
     int minimumCount = 0;
-    // Plain items are owned here; engine objects are held by liveness-tested references.
-    using Holder = std::conditional_t<Factory::IsEngineObject<TItem>, Platform::Ref<TItem>, std::unique_ptr<TItem>>;
-    std::unordered_map<const TItem*, Holder> allObjects;
-    std::deque<TItem*> inactiveItems;
+    std::unordered_map<const TItem*, Entry> allObjects;
+    Tools::FifoQueue<TItem*> inactiveItems;
     ServiceLocator::ContextLink ownerContext;
 
 private:
-    bool IsLive(TItem* item) const {
-        if constexpr (Factory::IsEngineObject<TItem>) {
-            auto found = allObjects.find(item);
-            return found != allObjects.end() && found->second.IsAlive();
-        } else {
-            return true;
-        }
+    void PushFree(Entry& entry, TItem* item) {
+        inactiveItems.push_back(item);
+        entry.free = true;
     }
-
-    // The free items, beside the queue, so that an item given back twice is known at once.
-    std::unordered_set<const TItem*> _inactiveSet;
+    static bool IsLive(const Entry& entry) {
+        if constexpr (Factory::IsEngineObject<TItem>)
+            return entry.holder.IsAlive();
+        else
+            return true;
+    }
 };
 
 }  // namespace Velmo::Tamber::Pool

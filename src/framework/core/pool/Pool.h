@@ -37,8 +37,7 @@ protected:
             Created created = CreateInternal();
             TItem* item = Factory::PointerOf<TItem>(created);
             this->Deactivate(item);
-            this->PushFree(item);
-            this->Adopt(std::move(created));
+            this->Adopt(std::move(created), true);
             this->Inject(item);
         }
     }
@@ -70,8 +69,7 @@ protected:
             Created created = CreateInternal(model);
             TItem* item = Factory::PointerOf<TItem>(created);
             this->Deactivate(item);
-            this->PushFree(item);
-            this->Adopt(std::move(created));
+            this->Adopt(std::move(created), true);
             this->Inject(item);
         }
     }

@@ -171,9 +171,10 @@ public:
     ContextFactoryInitializer<TFactory>& RegisterFactory(const ContextTemplate& contextTemplate,
                                                          ServiceId id = ServiceType::DEFAULT_ID) {
         if (contextTemplate.IsPlaced())
-            throw Platform::ArgumentException("A context factory is made from a context template, not a placed context.");
-        return RegisterFactory<TFactory>(Getter<ContextTemplate>("Template", [contextTemplate] { return contextTemplate; }),
-                                         std::move(id));
+            throw Platform::ArgumentException(
+                "A context factory is made from a context template, not a placed context.");
+        return RegisterFactory<TFactory>(
+            Getter<ContextTemplate>("Template", [contextTemplate] { return contextTemplate; }), std::move(id));
     }
 
     template <typename TEvent>

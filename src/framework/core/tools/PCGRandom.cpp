@@ -14,7 +14,9 @@ std::uint32_t TickCount() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
-std::uint32_t GuidHash() { return static_cast<std::uint32_t>(Platform::StableHash(Platform::Guid::NewGuid().ToString())); }
+std::uint32_t GuidHash() {
+    return static_cast<std::uint32_t>(Platform::StableHash(Platform::Guid::NewGuid().ToString()));
+}
 }  // namespace
 
 PCGRandom::PCGRandom() : PCGRandom(GuidBasedSeed(), SHIFTED_INCREMENT) {}

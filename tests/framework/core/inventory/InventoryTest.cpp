@@ -164,6 +164,20 @@ TEST_F(InventoryTest, TypesByValueAndByNameAreLookedUpInTheRegistryAndChecked) {
     }
 }
 
+TEST_F(InventoryTest, AListenerHearsItsKindUntilRemovedInAnyForm) {
+    Wallet wallet;
+    std::vector<std::string> coins;
+    Inventory::ValueChangeListener listener("OnCoins", [&coins](std::int32_t diff, std::int32_t amount) {
+        coins.push_back(std::to_string(diff) + " " + std::to_string(amount));
+    });
+    wallet.AddListener(Platform::FullTypeName<Coins>(), listener);
+    wallet.Add<Coins>(2);
+    wallet.Add<Lives>(1);
+    wallet.RemoveListener(Platform::TypeId::Of<Coins>(), listener);
+    wallet.Add<Coins>(3);
+    EXPECT_EQ(coins, (std::vector<std::string>{"2 2"}));
+}
+
 TEST_F(InventoryTest, ATransferMovesOnlyWhatLeavesTheSource) {
     Wallet source, destination;
     source.Add<Lives>(4);

@@ -68,6 +68,16 @@ private:
     int _made = 0;
 };
 
+// An item with no virtual member at all.
+struct Spark {
+    int heat = 0;
+};
+class SparkPool : public ClassPool<Spark> {
+protected:
+    std::unique_ptr<Spark> CreateInstance() override { return std::make_unique<Spark>(); }
+    void ResetInstance(Spark& spark) override { spark.heat = 0; }
+};
+
 class Marker : public Platform::Component {};
 class MarkerPool : public ObjectPool<Marker> {};
 class CratePool : public ObjectPool<> {};
@@ -158,6 +168,16 @@ TEST_F(PoolTest, AnArgumentPoolMakesItsMinimumWithTheDefaultAndResetsWithTheGive
     EXPECT_EQ(reused->number, 1);
     EXPECT_EQ(reused->damage, 20);
     EXPECT_EQ(pool->Spawn(30)->damage, 30) << "a new one";
+}
+
+TEST_F(PoolTest, APoolOfPlainStructsResetsWhatItHandsOutAgain) {
+    Context& context = Hosting([](Context& c) { c.RegisterPool<Spark, SparkPool>(); });
+    auto* pool = context.Resolve<SparkPool>(TypeId::Of<PoolTest>());
+    Spark* spark = pool->Spawn();
+    spark->heat = 9;
+    pool->Despawn(spark);
+    EXPECT_EQ(pool->Spawn(), spark);
+    EXPECT_EQ(spark->heat, 0);
 }
 
 class ObjectPoolTest : public PoolTest {
