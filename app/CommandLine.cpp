@@ -29,12 +29,20 @@ std::string ParseRegion(const std::string& value) {
         throw UsageError("--region needs a two-letter country code, got \"" + value + "\"");
     return region;
 }
+// KEY=VALUE: the key before the first "=", the value (maybe empty, maybe holding "=") after it.
+std::pair<std::string, std::string> ParseRemoteConfig(const std::string& value) {
+    const std::size_t equals = value.find('=');
+    if (equals == std::string::npos || equals == 0)
+        throw UsageError("--remote-config needs KEY=VALUE, got \"" + value + "\"");
+    return {value.substr(0, equals), value.substr(equals + 1)};
+}
 }  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE]\n"
            "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n"
-           "                [--region CC] [--device phone|tablet] [--verbose]\n";
+           "                [--region CC] [--device phone|tablet|FILE] [--remote-config KEY=VALUE]...\n"
+           "                [--verbose]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -74,9 +82,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (arg == "--region") options.region = ParseRegion(value());
         else if (arg == "--device") {
             options.device = value();
-            if (options.device != "phone" && options.device != "tablet")
-                throw UsageError("--device needs phone or tablet");
+            if (options.device.empty()) throw UsageError("--device needs phone, tablet or a device file");
         }
+        else if (arg == "--remote-config") options.remoteConfig.push_back(ParseRemoteConfig(value()));
         else if (arg == "--help" || arg == "-h") options.help = true;
         else throw UsageError("unknown argument \"" + arg + "\"");
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Spyglade {
@@ -36,9 +37,12 @@ struct CommandLine {
     // The region the simulated device reports (DeviceProfile::region): two letters, upper case;
     // empty: the profile's default.
     std::string region;
-    // The simulated device: "phone" or "tablet" (platform/app/DeviceProfileReader.h), applied when
-    // the engine is made; --region applies over it.
+    // The simulated device: "phone", "tablet" or a device file (platform/app/DeviceProfileReader.h),
+    // read when the engine is made; --region applies over it.
     std::string device = "phone";
+    // Remote-configuration values the simulated service serves (--remote-config KEY=VALUE, in the
+    // order given; a later one of the same key wins), beside those of DATA/vendors/remote-config.json.
+    std::vector<std::pair<std::string, std::string>> remoteConfig;
 
     // Throws UsageError naming the bad argument.
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -16,6 +16,7 @@
 #include "platform/net/WebRequestService.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/task/ThreadPool.h"
+#include "platform/vendors/remoteconfig/RemoteConfigVendor.h"
 #include "platform/window/GameWindow.h"
 #include "sdk/OstrelEntryPoints.h"
 
@@ -34,6 +35,8 @@ Platform::EngineOptions EngineOptionsOf(const CommandLine& options) {
 }  // namespace
 
 GameProgram::GameProgram(const CommandLine& options) : _engine(EngineOptionsOf(options)), _delta(1.0 / options.fps) {
+    for (const auto& [key, value] : options.remoteConfig)
+        Platform::Vendors::RemoteConfigVendor::Instance().SetValue(key, value);
     ZuvodoRazidav::AssetBundles::Cdn::CdnProvider::SetBuiltInBaseUrl(options.contentUrl);
     Platform::ProjectSettings::ApplyShipped();
     Kivo::RegisterEntryPoints();

@@ -14,6 +14,7 @@
 #include "CommandLine.h"
 #include "GameProgram.h"
 #include "platform/app/Debug.h"
+#include "platform/app/DeviceProfileReader.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/loop/Time.h"
 #include "platform/vendors/VendorSettings.h"
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "spyglade: %s\n%s", e.what(), Spyglade::CommandLine::Usage());
         return 2;
     } catch (const Platform::DeviceScriptError& e) {
+        std::fprintf(stderr, "spyglade: %s\n", e.what());
+        return 2;
+    } catch (const Platform::DeviceProfileError& e) {
         std::fprintf(stderr, "spyglade: %s\n", e.what());
         return 2;
     } catch (const std::exception& e) {

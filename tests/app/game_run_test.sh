@@ -132,12 +132,20 @@ case "$case_name" in
     [ ! -s "$work/out.txt" ] || fail "frames ran despite the bad script"
     ;;
   bad_arguments_are_refused)
-    set +e
-    "$game" --frames 3 --seconds 2 > /dev/null 2> "$work/err.txt"
-    status=$?
-    set -e
-    [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
-    grep -q "not both" "$work/err.txt" || fail "unclear error: $(cat "$work/err.txt")"
+    # Each line: the arguments, then (after "|") a part of the error the program must print.
+    while IFS='|' read -r args expected; do
+      set +e
+      # shellcheck disable=SC2086
+      "$game" $args > /dev/null 2> "$work/err.txt"
+      status=$?
+      set -e
+      [ "$status" -eq 2 ] || fail "$args: exit status $status, expected 2"
+      grep -q -F -- "$expected" "$work/err.txt" || fail "$args: unclear error: $(cat "$work/err.txt")"
+    done <<'CASES'
+--frames 3 --seconds 2|not both
+--remote-config OST_event_sample_rate|--remote-config needs KEY=VALUE
+--remote-config =100|--remote-config needs KEY=VALUE
+CASES
     ;;
   ui_demo_pictures_the_stack_and_the_overlays)
     cat > "$work/run.script" <<'SCRIPT'
@@ -441,6 +449,54 @@ SQL
     grep -q '"to":"show","format":"interstitial","outcome":"success"' "$work/window/vendors/ads.jsonl" \
       || fail "the interstitial's close button did not end it"
     ;;
+  first_session_reports_to_analytics_attribution_and_social)
+    # The first session of a fresh install as the analytics, attribution and social-network vendors
+    # record it, with the shipped user-property settings and milestone lists.
+    data="$work/data"
+    play_first_session "$data"
+    analytics="$data/vendors/analytics.jsonl"
+    attribution="$data/vendors/attribution.jsonl"
+    social="$data/vendors/social.jsonl"
+    for file in "$analytics" "$attribution" "$social"; do [ -s "$file" ] || fail "no $file"; done
+    grep -q '"call":"user_property","name":"installation_id","value":"[^"]' "$analytics" || fail "no installation_id"
+    grep '"call":"event","name":"level_start"' "$analytics" | grep -q '"UP_user_group":"[0-9]*"' \
+      || fail "level_start does not carry UP_user_group: $(grep -m1 '"name":"level_start"' "$analytics")"
+    grep -q '"call":"event","name":"UP_changed_currentLevel","parameters":{"value":"1"}' "$analytics" \
+      || fail "no UP_changed_currentLevel for level 1"
+    # The attribution SDK starts after the consent answer (the Completed status), so its conversion
+    # comes after it.
+    expect_in_order "$analytics" '"name":"tcf_status","parameters":{"status":"4"' '"name":"af_conversion"'
+    expect_in_order "$analytics" '"name":"level_advanced"' '"call":"event","name":"level_reached_1"'
+    for name in af_id_set af_conversion; do
+      count=$(grep -c "\"call\":\"event\",\"name\":\"$name\"" "$analytics" || true)
+      [ "$count" -eq 1 ] || fail "$count $name events, expected one"
+    done
+    expect_in_order "$attribution" '"call":"init"' '"call":"start"' '"call":"event","name":"level_reached_1"'
+    grep -q '"call":"init","app_id":"","key_given":false' "$attribution" || fail "unexpected init: $(grep -m1 '"init"' "$attribution")"
+    expect_in_order "$social" '"call":"init"' '"call":"activate"' '"call":"event","name":"level_reached_1"'
+
+    # A second start: the install id and the conversion were reported already.
+    "$game" --data-dir "$data" --seconds 3 > /dev/null 2> "$work/second.err" || fail "the second run failed: $(tail -3 "$work/second.err")"
+    starts=$(grep -c '"call":"start"' "$attribution" || true)
+    [ "$starts" -eq 2 ] || fail "$starts attribution starts after two runs"
+    for name in af_id_set af_conversion; do
+      count=$(grep -c "\"call\":\"event\",\"name\":\"$name\"" "$analytics" || true)
+      [ "$count" -eq 1 ] || fail "the second run sent $name again"
+    done
+
+    # Every analytics event sampled out but the levels': once the first fetch has answered (its
+    # crash-reporter key), no other event goes through the facade.
+    sampled="$work/sampled"
+    play_first_session "$sampled" --remote-config 'OST_event_sample_rate={"default": 0, "level_*": 100}'
+    calls="$sampled/vendors/analytics.jsonl"
+    fetched=$(grep -n -m1 '"key":"last_rc_fetch","value":"success"' "$calls" | cut -d: -f1)
+    [ -n "$fetched" ] || fail "the remote configuration was not fetched"
+    others=$(tail -n +"$fetched" "$calls" | grep '"call":"event"' | grep -v '"name":"level_' || true)
+    [ -z "$others" ] || fail "events sampled out were sent: $(echo "$others" | head -3)"
+    for name in level_start level_advanced level_reached_1; do
+      grep -q "\"call\":\"event\",\"name\":\"$name\"" "$calls" || fail "no $name in the sampled run"
+    done
+    ;;
   first_session_plays_level_1_to_success_and_home)
     # The first session of a fresh install (play_first_session): the pictures of its screens, the
     # main road in the log, what the simulated vendors were asked.
@@ -710,6 +766,82 @@ SQL
     near() { [ $(( $1 - $2 )) -ge -4 ] && [ $(( $1 - $2 )) -le 4 ]; }
     near "$phone_x" 420 && near "$tablet_x" 380 || fail "the stack's centre is at $phone_x on the phone and $tablet_x on the tablet"
     near $(( phone_top - tablet_top )) 80 || fail "the stack's top is at $phone_top on the phone and $tablet_top on the tablet"
+    ;;
+  unknown_installer_is_reported_once)
+    # A device file whose installer is no store the SDK knows: the first run reports it as
+    # "unknown_store" and stores the installer, the second run reports nothing. A member the device
+    # profile lacks stops the program before it starts, naming the file and the member.
+    printf '{"installerPackageName": "com.example.sideloader", "model": "Spyglade Side S-1"}\n' > "$work/device.json"
+    for run in 1 2; do
+      printf 'at 2.5 focus off\n' > "$work/run.script"
+      "$game" --data-dir "$work/data" --device "$work/device.json" --seconds 3 --script "$work/run.script" \
+        > "$work/out.txt" 2> "$work/err$run.txt" || fail "run $run failed: $(tail -3 "$work/err$run.txt")"
+    done
+    calls="$work/data/vendors/analytics.jsonl"
+    reports=$(grep -c '"name":"unknown_store"' "$calls" || true)
+    [ "$reports" -eq 1 ] || fail "$reports unknown_store events over two runs, expected one"
+    grep '"name":"unknown_store"' "$calls" | grep -q 'com.example.sideloader' || fail "the report does not name the installer"
+    grep -q '"name":"active_store".*"value":"unknown"' "$calls" || fail "the active store is not unknown"
+    [ "$(stored_value "$work/data" OST.InstallSource)" = com.example.sideloader ] \
+      || fail "OST.InstallSource is $(stored_value "$work/data" OST.InstallSource)"
+    printf '{"installerPackageName": "com.example.sideloader", "screenInches": 6}\n' > "$work/bad.json"
+    status=0
+    "$game" --data-dir "$work/bad" --device "$work/bad.json" --seconds 1 > /dev/null 2> "$work/bad.txt" || status=$?
+    [ "$status" -eq 2 ] || fail "a device file with an unknown member ended with status $status, expected 2"
+    grep -q "bad.json" "$work/bad.txt" && grep -q "screenInches" "$work/bad.txt" \
+      || fail "the error names neither the file nor the member: $(cat "$work/bad.txt")"
+    [ ! -e "$work/bad/prefs.sqlite" ] || fail "the refused device still started the engine"
+    ;;
+  forced_update_opens_the_store)
+    # This version has fetched the remote configuration before, and the cached values ask for an
+    # immediate update: the SDK's update popup covers the home screen, and its button starts the
+    # store's page of the app.
+    probe=$3
+    mkdir -p "$work/data"
+    sqlite3 "$work/data/prefs.sqlite" <<SQL
+CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+INSERT INTO prefs VALUES ('OST.LastSuccessfulFetchVersion', 2, '1.0.0');
+INSERT INTO prefs VALUES ('OST.Version.Last', 2, '1.0.0');
+INSERT INTO prefs VALUES ('OST.RemoteConfig.LastFetched', 2, 'OST_force_update'||char(8747)||'2');
+SQL
+    printf 'at 5 screenshot update.png\nat 5.5 tapobject UpdateButton\nat 6 tapobject UpdateButton\nat 6.5 quit\n' \
+      > "$work/run.script"
+    "$game" --data-dir "$work/data" --seconds 8 --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt" \
+      || fail "the run failed: $(tail -3 "$work/err.txt")"
+    shot="$work/data/update.png"
+    [ -s "$shot" ] || fail "no update.png: $(tail -5 "$work/err.txt")"
+    # The light panel in the middle and its green update button.
+    [ "$("$probe" box "$shot" 200 1100 680 80 245 245 250 6)" != none ] || fail "no update panel in update.png"
+    [ "$("$probe" box "$shot" 300 750 480 100 46 158 84 8)" != none ] || fail "no update button in update.png"
+    intents="$work/data/android/intents.jsonl"
+    [ -f "$intents" ] || fail "the button started nothing"
+    pages=$(grep -c '"data":"[^"]*/store/apps/details?id=com.spyglade.game"' "$intents" || true)
+    [ "$pages" -eq 2 ] || fail "$pages store pages for two presses: $(cat "$intents")"
+    grep -q '"action":"android.intent.action.VIEW"' "$intents" || fail "the store page is not viewed: $(cat "$intents")"
+    ;;
+  portrait_game_ignores_a_turn)
+    # The game allows portrait and portrait upside down only: turning the device to landscape with
+    # the system's auto-rotate on leaves the screen, its canvases and the pictures portrait; the
+    # turn back changes nothing either.
+    probe=$3
+    # The home screen has settled by 7 seconds.
+    printf 'at 7 screenshot before.png\nat 7.2 orientation landscape\nat 7.5 screenshot turned.png\nat 7.7 orientation portrait\nat 8 screenshot back.png\nat 8.5 quit\n' \
+      > "$work/run.script"
+    "$game" --data-dir "$work/data" --seconds 9 --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt" \
+      || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in before turned back; do
+      file="$work/data/$shot.png"
+      [ -s "$file" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
+      # The PNG header's width and height.
+      size=$(od -An -tu1 -j16 -N8 "$file" | awk '{ print ($1*16777216+$2*65536+$3*256+$4) "x" ($5*16777216+$6*65536+$7*256+$8) }')
+      [ "$size" = 1080x1920 ] || fail "$shot.png is $size, expected the portrait 1080x1920"
+      "$probe" pixel "$file" 0 0 > /dev/null || fail "$shot.png does not decode"
+    done
+    for pair in "before turned" "turned back"; do
+      set -- $pair
+      [ "$("$probe" diff "$work/data/$1.png" "$work/data/$2.png" 0 0 1080 1920)" -eq 0 ] \
+        || fail "the screen changed between $1.png and $2.png"
+    done
     ;;
   *) fail "unknown case $case_name" ;;
 esac

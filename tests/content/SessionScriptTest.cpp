@@ -1,5 +1,5 @@
-// The first session's device script, built from level records: a small one for the order, the
-// generated level 1 for a script the program can read.
+// The device scripts built from level records: the first session's and the first levels', small
+// records for the order and the pans, the generated level 1 for a script the program can read.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,28 @@ TEST(SessionScriptTest, Level1sScriptIsADeviceScriptThatPlaysTheLevelThrough) {
     ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(entries[entries.size() - 2].action, DeviceScript::Action::FocusOff);
     EXPECT_EQ(entries.back().action, DeviceScript::Action::Quit);
+}
+
+// Levels in one run: each item is brought to the middle by a drag of the same world point before
+// its tap; no record, or more than four, is refused.
+TEST(SessionScriptTest, FirstLevelsPansToEachItemBeforeItsTap) {
+    const Json level = {{"Items", {Item("Near", 1, 0), Item("Far", -30, 40)}}};
+    const DeviceScript script = DeviceScript::Parse(SessionScript::FirstLevels({level, level}), "levels.script");
+    std::vector<const DeviceScript::Entry*> pans, taps;
+    for (const DeviceScript::Entry& entry : script.Entries()) {
+        if (entry.action == DeviceScript::Action::PanWorld) pans.push_back(&entry);
+        if (entry.action == DeviceScript::Action::TapWorld) taps.push_back(&entry);
+    }
+    ASSERT_EQ(taps.size(), 4u);
+    ASSERT_EQ(pans.size(), taps.size());
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        EXPECT_EQ(pans[i]->numbers[0], taps[i]->numbers[0]);
+        EXPECT_EQ(pans[i]->numbers[1], taps[i]->numbers[1]);
+        EXPECT_GE(taps[i]->at, pans[i]->at + SessionScript::PanSeconds) << "the tap after the drag's end";
+        if (i > 0) EXPECT_GT(pans[i]->at, taps[i - 1]->at);
+    }
+    EXPECT_THROW(SessionScript::FirstLevels({}), std::runtime_error);
+    EXPECT_THROW(SessionScript::FirstLevels({level, level, level, level, level}), std::runtime_error);
 }
 
 // The vendors' screens: pictured headless, where their vendors answer them; clicked through in the

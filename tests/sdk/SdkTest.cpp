@@ -2,35 +2,26 @@
 
 #include "platform/app/Application.h"
 #include "sdk/OstrelEntryPoints.h"
-#include "sdk/android/NativeServicesAndroid.h"
-#include "sdk/core/AppPauseTracker.h"
-#include "sdk/core/ConnectionListener.h"
-#include "sdk/core/ConnectionTracker.h"
-#include "sdk/core/PeriodicUpdater.h"
-#include "sdk/core/PersistentData.h"
-#include "sdk/core/SessionTracker.h"
+#include "sdk/core/internal/Initializer.h"
 #include "support/VendorCalls.h"
 
 namespace SdkTests {
 
-void SdkTest::ResetLifecycle() {
-    using namespace Velmo::Ostrel::Core;
-    PersistentData::ResetForTests();
-    SessionTracker::ResetForTests();
-    ConnectionTracker::ResetForTests();
-    ConnectionListener::ResetForTests();
-    PeriodicUpdater::ResetForTests();
-    AppPauseTracker::ResetForTests();
-    Velmo::Ostrel::Android::NativeServicesAndroid::ResetForTests();
-}
+void SdkTest::ResetLifecycle() { Velmo::Ostrel::Core::Internal::Initializer::ResetLifecycleForTests(); }
+
+void SdkTest::ResetDeviceBridge() { Velmo::Ostrel::Core::Internal::Initializer::ResetDeviceBridgeForTests(); }
+
+void SdkTest::ResetDataServices() { Velmo::Ostrel::Core::Internal::Initializer::ResetDataServicesForTests(); }
 
 void SdkTest::SetUp() {
     PlatformTest::SetUp();
     ResetLifecycle();
+    ResetDataServices();
 }
 
 void SdkTest::TearDown() {
     ResetLifecycle();
+    ResetDataServices();
     PlatformTest::TearDown();
 }
 

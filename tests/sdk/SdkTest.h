@@ -27,6 +27,11 @@ protected:
     Platform::EngineOptions MakeOptions() override;
     // The SDK's lifecycle services as a fresh process has them (saves that wait are written first).
     static void ResetLifecycle();
+    // The device bridge's services and their statics as a fresh process has them.
+    static void ResetDeviceBridge();
+    // Remote configuration, analytics with its sampling, attribution and the social network as a
+    // fresh process has them.
+    static void ResetDataServices();
 
     // The SDK's load-time entry points, run as the engine runs them at start-up.
     void StartEngine();

@@ -3,12 +3,25 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/android/ActivityStarts.h"
+#include "platform/android/JavaClassRegistry.h"
+#include "platform/android/KivoNativeShareHelper.h"
 #include "platform/app/Debug.h"
 #include "platform/io/FileSystemFaults.h"
+#include "platform/loop/EntryPoints.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/task/ThreadPool.h"
+#include "support/ProcessStateResets.h"
 
 namespace Testing {
+
+namespace {
+// What a test registered or recorded on the simulated device is its own.
+const bool entryPointsReset = ResetBeforeEachTest(&Platform::EntryPointRegistry::Clear);
+const bool javaClassesReset = ResetBeforeEachTest(&Platform::JavaClassRegistry::Reset);
+const bool intentsReset = ResetBeforeEachTest(&Platform::ActivityStarts::Reset);
+const bool sharesReset = ResetBeforeEachTest(&Platform::KivoNativeShareHelper::Clear);
+}  // namespace
 
 void PlatformTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "spyglade-test-XXXXXX").string();

@@ -10,5 +10,7 @@
 namespace Testing {
 
 std::vector<nlohmann::json> VendorCalls(std::string_view role);
+// The same with each record's members in the order the vendor wrote them.
+std::vector<nlohmann::ordered_json> OrderedVendorCalls(std::string_view role);
 
 }  // namespace Testing

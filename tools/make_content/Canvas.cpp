@@ -160,4 +160,27 @@ Outlines Placed(const Outlines& outlines, Vector2 centre, float scale, float deg
     return placed;
 }
 
+// Andrew's monotone chain: the lower hull left to right, then the upper hull back.
+Outline ConvexHull(const Outlines& outlines) {
+    Outline points;
+    for (const Outline& outline : outlines) points.insert(points.end(), outline.begin(), outline.end());
+    std::sort(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    points.erase(std::unique(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }),
+                 points.end());
+    if (points.size() < 3) return points;
+    const auto cross = [](Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    Outline hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);  // the last point is the first again
+    return hull;
+}
+
 }  // namespace Spyglade::Tools

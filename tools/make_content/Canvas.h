@@ -53,5 +53,8 @@ private:
 // The outline turned by `degrees` about the origin, scaled, then moved to `centre`.
 Outline Placed(const Outline& outline, Platform::Vector2 centre, float scale, float degrees);
 Outlines Placed(const Outlines& outlines, Platform::Vector2 centre, float scale, float degrees);
+// The smallest convex outline around every point of the outlines, anticlockwise, holes and hollows
+// filled; no point of it lies on a straight edge between two others.
+Outline ConvexHull(const Outlines& outlines);
 
 }  // namespace Spyglade::Tools

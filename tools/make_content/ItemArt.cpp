@@ -20,15 +20,14 @@ Outlines InPixels(const ItemKind& kind) {
     return Placed(ShapeOutlines(kind.shape), {Half(kind), Half(kind)}, ShapeScale(kind), 0);
 }
 
-// The shape in world units about the centre, on a grid of 1/256 so its text stays short.
-Outlines InWorldUnits(const ItemKind& kind) {
-    Outlines outlines = Placed(ShapeOutlines(kind.shape), {0, 0}, ShapeScale(kind) / SceneBounds::PixelsPerUnit, 0);
-    for (Outline& outline : outlines)
-        for (Platform::Vector2& point : outline) {
-            point.x = std::round(point.x * 256) / 256;
-            point.y = std::round(point.y * 256) / 256;
-        }
-    return outlines;
+// The shape's hull in world units about the centre, on a grid of 1/256 so its text stays short.
+Outlines HullInWorldUnits(const ItemKind& kind) {
+    Outline hull = ConvexHull(Placed(ShapeOutlines(kind.shape), {0, 0}, ShapeScale(kind) / SceneBounds::PixelsPerUnit, 0));
+    for (Platform::Vector2& point : hull) {
+        point.x = std::round(point.x * 256) / 256;
+        point.y = std::round(point.y * 256) / 256;
+    }
+    return {hull};
 }
 
 Color Darker(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
@@ -41,7 +40,7 @@ SpriteArt ItemArt::Item(const ItemKind& kind) {
     canvas.FillPolygons(outlines, kind.color);
     canvas.Shade(0.8f, 1.15f);
     canvas.StrokePolygons(outlines, RimWidth, Darker(kind.color, 0.45f));
-    return {canvas.Png(), kind.pixels, kind.pixels, InWorldUnits(kind)};
+    return {canvas.Png(), kind.pixels, kind.pixels, HullInWorldUnits(kind)};
 }
 
 SpriteArt ItemArt::Shadow(const ItemKind& kind) {
@@ -50,7 +49,7 @@ SpriteArt ItemArt::Shadow(const ItemKind& kind) {
     // A soft edge: a wide faint band, then the shape itself.
     canvas.StrokePolygons(outlines, 3, Color{0, 0, 0, 0.15f});
     canvas.FillPolygons(outlines, Color{0, 0, 0, 0.35f});
-    return {canvas.Png(), kind.pixels, kind.pixels, InWorldUnits(kind)};
+    return {canvas.Png(), kind.pixels, kind.pixels, HullInWorldUnits(kind)};
 }
 
 }  // namespace Spyglade::Tools

@@ -1,6 +1,8 @@
 #pragma once
 // The pictures of item types: the shape filled with its kind's colour, lit from above, with a dark
-// rim, on a square sprite; its shadow; and the outline the sprite carries as its physics shape.
+// rim, on a square sprite; its shadow; and the outline the sprite carries as its physics shape: the
+// shape's convex hull, so a tap anywhere on what a player sees as the item (a ring's hole, a
+// crescent's hollow, between a star's points) lands on its collider.
 
 #include <string>
 

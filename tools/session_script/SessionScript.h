@@ -47,6 +47,20 @@ public:
     // taken: session-consent.png, -splash, -home, -gameplay, -success, -interstitial (when one
     // comes), -home-before-count and -home-after-count.
     static std::string FirstSession(const nlohmann::json& level, const SessionOptions& options = {});
+
+    // A new player's first levels in one run, one record each in play order (one to four), each
+    // with its collectible items alone (the collect tutorials' targets are the nearest of those):
+    // the play button; the tutorials of the level answered (the collect tutorial's target first on
+    // the first level, a tap ending the item bar's on the second; on the third the rating popup
+    // pictured in RatingScreenshots, its fifth star tapped and confirmed, then the zoom tutorial's
+    // pinch and the second collect's target first); the level's items, each brought to the screen's
+    // middle by a panworld drag of PanSeconds and tapped at its world point, RunTapSpacing apart;
+    // the success screen's coin button and the menu again; then a focus loss and "quit". Throws
+    // std::runtime_error as TapOrder does, and for no record or more than four.
+    static constexpr double PanSeconds = 0.4;
+    static constexpr double RunTapSpacing = 1.4;
+    static constexpr const char* RatingScreenshots[] = {"levels-rating.png", "levels-rating-five-stars.png"};
+    static std::string FirstLevels(const std::vector<nlohmann::json>& levels);
 };
 
 }  // namespace Spyglade::Tools

@@ -1,34 +1,28 @@
 #include "framework/sdk-bridge/NativeDataWrapper.h"
 
-#include "framework/core/ostrel/NativeDataPlaceholder.h"
-#include "platform/app/SystemInfo.h"
-#include "platform/render/Screen.h"
+#include "sdk/core/tools/NativeData.h"
 
 namespace Velmo::Tamber::Ostrel {
 
 namespace {
-// The answers of the facts the SDK does not give yet.
-NativeDataPlaceholder& Unknown() {
-    static NativeDataPlaceholder placeholder;
-    return placeholder;
-}
+using SdkNativeData = ::Velmo::Ostrel::Tools::NativeData;
 }  // namespace
 
-std::string NativeDataWrapper::VersionCode() { return Unknown().VersionCode(); }
-std::string NativeDataWrapper::StoreURL() { return Unknown().StoreURL(); }
-bool NativeDataWrapper::IsTablet() { return Platform::SystemInfo::IsTablet(); }
-bool NativeDataWrapper::IsDarkModeOn() { return Unknown().IsDarkModeOn(); }
-int NativeDataWrapper::FontSize() { return Unknown().FontSize(); }
-int NativeDataWrapper::DisplaySize() { return Unknown().DisplaySize(); }
-Platform::Rect NativeDataWrapper::SafeArea() { return Platform::Screen::SafeArea(); }
-Platform::Vector2Int NativeDataWrapper::ScreenSize() { return {Platform::Screen::Width(), Platform::Screen::Height()}; }
-float NativeDataWrapper::PrefsFileSize() { return Unknown().PrefsFileSize(); }
-float NativeDataWrapper::AllPrefsFileSize() { return Unknown().AllPrefsFileSize(); }
-int NativeDataWrapper::PrefsCount() { return Unknown().PrefsCount(); }
-float NativeDataWrapper::AppSize() { return Unknown().AppSize(); }
-float NativeDataWrapper::DataSize() { return Unknown().DataSize(); }
-float NativeDataWrapper::CacheSize() { return Unknown().CacheSize(); }
-float NativeDataWrapper::SubstitutePrefsFileSize() { return Unknown().SubstitutePrefsFileSize(); }
-int NativeDataWrapper::SubstitutePrefsCount() { return Unknown().SubstitutePrefsCount(); }
+std::string NativeDataWrapper::VersionCode() { return SdkNativeData::VersionCode(); }
+std::string NativeDataWrapper::StoreURL() { return SdkNativeData::StoreURL(); }
+bool NativeDataWrapper::IsTablet() { return SdkNativeData::IsTablet(); }
+bool NativeDataWrapper::IsDarkModeOn() { return SdkNativeData::IsDarkModeOn(); }
+int NativeDataWrapper::FontSize() { return SdkNativeData::FontSize(); }
+int NativeDataWrapper::DisplaySize() { return SdkNativeData::DisplaySize(); }
+Platform::Rect NativeDataWrapper::SafeArea() { return SdkNativeData::SafeArea(); }
+Platform::Vector2Int NativeDataWrapper::ScreenSize() { return SdkNativeData::ScreenSize(); }
+float NativeDataWrapper::PrefsFileSize() { return SdkNativeData::PrefsFileSize(); }
+float NativeDataWrapper::AllPrefsFileSize() { return SdkNativeData::AllPrefsFileSize(); }
+int NativeDataWrapper::PrefsCount() { return SdkNativeData::PrefsCount(); }
+float NativeDataWrapper::AppSize() { return SdkNativeData::AppSize(); }
+float NativeDataWrapper::DataSize() { return SdkNativeData::DataSize(); }
+float NativeDataWrapper::CacheSize() { return SdkNativeData::CacheSize(); }
+float NativeDataWrapper::SubstitutePrefsFileSize() { return SdkNativeData::SubstitutePrefsFileSize(); }
+int NativeDataWrapper::SubstitutePrefsCount() { return SdkNativeData::SubstitutePrefsCount(); }
 
 }  // namespace Velmo::Tamber::Ostrel

@@ -5,9 +5,7 @@
 
 namespace Velmo::Tamber::Ostrel {
 
-// The framework reads the device and app facts the SDK's side gives. Built so far: the tablet
-// check, the safe area and the screen size, from the simulated device; the other facts answer
-// what the placeholder answers until the SDK's device facts give them.
+// The framework reads the SDK's device and app facts, each as Tools::NativeData gives it.
 class NativeDataWrapper : public Platform::ReflectedObject, public INativeDataWrapper {
 public:
     std::string VersionCode() override;

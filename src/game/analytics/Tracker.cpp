@@ -76,11 +76,9 @@ void Tracker::Initialize(Kivo::Systems::Ostrel::Interfaces::IOstrelAnalytics* an
     _analytics = analytics;
     if (userData)
         Data().CurrentLevel.ValueChanged.Add([userData](const int& index) { userData->SetProgress(index); });
-    static const bool listening = [] {
-        Kivo::Systems::UISystem::UIAdmin::TopViewControllerDidChange.Add(&OnUIAdminOnTopViewControllerDidChange);
-        return true;
-    }();
-    (void)listening;
+    // Once, however often the game starts.
+    Kivo::Systems::UISystem::UIAdmin::TopViewControllerDidChange.Remove(&OnUIAdminOnTopViewControllerDidChange);
+    Kivo::Systems::UISystem::UIAdmin::TopViewControllerDidChange.Add(&OnUIAdminOnTopViewControllerDidChange);
 }
 
 void Tracker::OnUIAdminOnTopViewControllerDidChange(Kivo::Systems::UISystem::ViewControllerBase* vc) {

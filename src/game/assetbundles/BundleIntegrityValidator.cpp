@@ -1,6 +1,7 @@
 #include "game/assetbundles/BundleIntegrityValidator.h"
 
 #include <exception>
+#include <optional>
 
 #include "game/assetbundles/manifest/BundleEntry.h"
 #include "kivo/core/logging/KivoAssert.h"
@@ -17,12 +18,13 @@ struct Texts {
 };
 
 // The three steps both checks share.
-bool Check(const std::string& filePath, const std::string& expected, const Texts& texts) {
+bool Check(const std::string& filePath, const std::optional<std::string>& expectedText, const Texts& texts) {
     const auto& logger = BundleIntegrityValidator::Logger();
-    if (expected.empty()) {
+    if (!expectedText || expectedText->empty()) {
         logger.Error(texts.noChecksum);
         return true;
     }
+    const std::string& expected = *expectedText;
     if (Kivo::Core::Logging::KivoAssert::IsTrue(Platform::IO::File::Exists(filePath), "File does not exist: " + filePath)
             .IsFailed())
         return false;
@@ -52,11 +54,11 @@ std::string BundleIntegrityValidator::ComputeChecksum(const std::string& filePat
     return Platform::IO::Md5::HexOfFile(filePath);
 }
 
-const std::string& BundleIntegrityValidator::GetExpectedChecksum(const Manifest::BundleEntry& entry) {
+const std::optional<std::string>& BundleIntegrityValidator::GetExpectedChecksum(const Manifest::BundleEntry& entry) {
     return entry.AndroidChecksum();
 }
 
-const std::string& BundleIntegrityValidator::GetExpectedPatchChecksum(const Manifest::PatchEntry& patch) {
+const std::optional<std::string>& BundleIntegrityValidator::GetExpectedPatchChecksum(const Manifest::PatchEntry& patch) {
     return patch.AndroidChecksum();
 }
 

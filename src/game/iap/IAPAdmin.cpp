@@ -120,4 +120,10 @@ void IAPAdmin::RestorePurchase() {
     });
 }
 
+void IAPAdmin::ResetForTests() {
+    DidPurchase.Clear();
+    DidInitialize.Clear();
+    _initialized = false;
+}
+
 }  // namespace ZuvodoRazidav::IAP

@@ -46,6 +46,8 @@ public:
     static void RegisterInitialize(std::function<void()> callback);
     static void RestorePurchase();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static void OnPurchaseSuccess(const Product& product);
 

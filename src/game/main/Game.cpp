@@ -11,6 +11,7 @@
 #include "game/assetbundles/AssetBundleAdmin.h"
 #include "game/assetbundles/BundleDownloader.h"
 #include "game/assetbundles/BundleLoader.h"
+#include "game/assetbundles/BundlePaths.h"
 #include "game/assetbundles/cdn/CdnProvider.h"
 #include "game/assetbundles/manifest/BundleManifestManager.h"
 #include "game/assetbundles/manifest/ManifestTargetResolver.h"
@@ -18,15 +19,21 @@
 #include "game/haptic/HapticPlayer.h"
 #include "game/iap/IAPAdmin.h"
 #include "game/ingame/data/LevelAssetTypes.h"
+#include "game/ingame/item/ItemInputController.h"
+#include "game/ingame/session/GameSession.h"
+#include "game/ingame/session/GameSessionAdmin.h"
+#include "game/ingame/session/LevelFlipHelper.h"
 #include "game/ingame/session/LevelOperations.h"
 #include "game/main/GameTemplates.h"
 #include "game/main/LevelPreLoader.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/meta/MetaEventAdmin.h"
+#include "game/onboarding/OnboardingAdmin.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
 #include "game/remoteconfig/levelorder/LevelOrderRcHandler.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
+#include "game/ui/viewcontrollers/coin/CoinCountView.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/core/development/Reporting.h"
 #include "kivo/core/logging/KivoLogger.h"
@@ -288,7 +295,17 @@ void Game::ResetForTests() {
     AssetBundles::AssetBundleAdmin::ResetForTests();
     AssetBundles::Manifest::BundleManifestManager::SetManifestForTests(std::nullopt);
     AssetBundles::Manifest::ManifestTargetResolver::ResetForTests();
+    AssetBundles::BundlePaths::ResetForTests();
     Meta::MetaEventAdmin::ResetForTests();
+    IAP::IAPAdmin::ResetForTests();
+    InGame::Item::ItemInputController::ResetForTests();
+    InGame::Session::GameSessionAdmin::ResetForTests();
+    InGame::Session::GameSession::ResetCounterForTests();
+    InGame::Session::LevelFlipHelper::ResetForTests();
+    InGame::Session::LevelOperations::ResetForTests();
+    PostLevel::PostLevelOrchestrator::ResetForTests();
+    Onboarding::OnboardingAdmin::ResetForTests();
+    UI::ViewControllers::Coin::CoinCountView::ResetForTests();
 }
 
 }  // namespace ZuvodoRazidav::Main

@@ -116,6 +116,9 @@ void GameTemplates::Register() {
                                       Platform::Prefab::Root::UI);
     UI::ViewControllers::LoadingProgressView::RegisterTemplate();
     UI::ViewControllers::MainMenu::MainMenuViewController::RegisterTemplate();
+    // The skills' views first: the gameplay screen's skill assets name them.
+    UI::ViewControllers::Gameplay::CompassView::RegisterTemplate();
+    UI::ViewControllers::Gameplay::HintView::RegisterTemplate();
     UI::ViewControllers::Gameplay::GameplayViewController::RegisterTemplate();
     UI::ViewControllers::LevelSuccess::LevelSuccessViewController::RegisterTemplate();
     UI::ViewControllers::RateUsViewController::RegisterTemplate();
@@ -127,8 +130,6 @@ void GameTemplates::Register() {
     UI::ViewControllers::Coin::CoinCollectViewController::RegisterTemplate();
     UI::ViewControllers::Rewards::RewardDisplayViewController::RegisterTemplate();
     UI::ViewControllers::Rewards::WelcomeBackRewardDisplayViewController::RegisterTemplate();
-    UI::ViewControllers::Gameplay::CompassView::RegisterTemplate();
-    UI::ViewControllers::Gameplay::HintView::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
     Meta::EliteRounds::EliteRoundsInGameOnboardingViewController::RegisterTemplate();

@@ -8,6 +8,7 @@
 #include "game/assetbundles/BundleDownloader.h"
 #include "game/assetbundles/manifest/BundleManifestManager.h"
 #include "game/config/GameConfig.h"
+#include "game/development/devpanel/LevelBundleTestWindow.h"
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "kivo/core/environment/KivoEnvironment.h"
@@ -25,7 +26,10 @@ const Kivo::Core::Logging::DomainLogger& LevelPreLoader::Logger() {
 
 Platform::Task<> LevelPreLoader::CheckAndPreloadLevelsAsync() {
     Logger().Method();
-    // (The developer switch that forces patches exists only outside production builds.)
+    if (!KivoEnvironment::IsProd() && Development::DevPanel::LevelBundleTestWindow::ForceAlwaysUsePatches()) {
+        Logger().Info("ForceAlwaysUsePatches is active, skipping preload.");
+        co_return;
+    }
     PersistentData::PersistentDataHandler* handler = Game::PersistentDataHandler();
     const auto order = handler ? handler->ActiveLevelOrder.Value() : nullptr;
     if (!order || order->empty()) {

@@ -6,7 +6,7 @@
 
 #include "framework/core/ostrel/NativeData.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
-#include "platform/lang/AsciiText.h"
+#include "platform/lang/InvariantText.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/ImageConversion.h"
 #include "platform/render/RenderTexture.h"
@@ -125,7 +125,7 @@ bool MiscUtilities::IsDeviceTablet() { return Velmo::Tamber::Ostrel::NativeData:
 
 bool MiscUtilities::Equals_InvariantCultureIgnoreCase(std::optional<std::string_view> a, std::optional<std::string_view> b) {
     if (!a || !b) return !a && !b;
-    return Platform::AsciiText::EqualsIgnoringCase(*a, *b);
+    return Platform::InvariantText::EqualsIgnoringCase(*a, *b);
 }
 
 std::vector<std::uint8_t> MiscUtilities::TextureToPNG(const Platform::Texture2D& source, const Platform::Texture2D* watermark,

@@ -38,6 +38,11 @@ std::vector<Intent> ActivityStarts::Started() {
     return started;
 }
 
+void ActivityStarts::Reset() {
+    std::lock_guard lock(startedMutex);
+    started.clear();
+}
+
 std::filesystem::path ActivityStarts::IntentsFilePath() { return AndroidDevice::DataFile("intents.jsonl"); }
 
 }  // namespace Platform

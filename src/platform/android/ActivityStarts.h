@@ -16,8 +16,10 @@ namespace Platform {
 class ActivityStarts {
 public:
     static void Start(const Intent& intent);
-    // Every intent started in this process, oldest first.
+    // Every intent started since the engine started, oldest first.
     static std::vector<Intent> Started();
+    // A new engine: nothing started yet (the file in the data folder keeps its lines).
+    static void Reset();
     // "<data folder>/android/intents.jsonl"; empty when no engine runs.
     static std::filesystem::path IntentsFilePath();
 };

@@ -4,7 +4,9 @@
 #include <mutex>
 #include <string>
 
+#include "platform/android/AndroidDevice.h"
 #include "platform/android/AndroidJavaException.h"
+#include "platform/render/Screen.h"
 
 namespace Platform {
 
@@ -18,6 +20,7 @@ public:
         Members().AddField("ydpi", [this] { return JavaValue(Read().ydpi); });
         Members().AddField("widthPixels", [this] { return JavaValue(std::int32_t{Read().widthPixels}); });
         Members().AddField("heightPixels", [this] { return JavaValue(std::int32_t{Read().heightPixels}); });
+        Members().AddField("densityDpi", [this] { return JavaValue(std::int32_t{Read().densityDpi}); });
     }
 
     AndroidDisplayMetrics::Values Read() const {
@@ -42,7 +45,21 @@ std::shared_ptr<const JavaClass> AndroidDisplayMetrics::MakeClass() {
         args.ExpectCount(0);
         return std::make_shared<MetricsInstance>();
     });
+    javaClass->Statics().AddField("DENSITY_DEVICE_STABLE", [] {
+        return JavaValue(std::int32_t{AndroidDevice::Profile().stableDensityDpi});
+    });
     return javaClass;
+}
+
+std::shared_ptr<JavaInstance> AndroidDisplayMetrics::Make(const Values& values) {
+    auto metrics = std::make_shared<MetricsInstance>();
+    metrics->Write(values);
+    return metrics;
+}
+
+AndroidDisplayMetrics::Values AndroidDisplayMetrics::Current() {
+    const DeviceProfile& device = AndroidDevice::Profile();
+    return {device.xdpi, device.ydpi, Screen::Width(), Screen::Height(), device.densityDpi};
 }
 
 void AndroidDisplayMetrics::Fill(const std::shared_ptr<JavaInstance>& metrics, const Values& values) {

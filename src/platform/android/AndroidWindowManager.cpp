@@ -5,7 +5,6 @@
 #include "platform/android/AndroidDisplayMetrics.h"
 #include "platform/android/AndroidJavaException.h"
 #include "platform/app/Engine.h"
-#include "platform/render/Screen.h"
 
 namespace Platform {
 
@@ -14,11 +13,8 @@ namespace {
 JavaValue GetMetrics(const JavaArguments& args) {
     args.ExpectCount(1);
     if (args.IsNull(0)) throw AndroidJavaException("java.lang.NullPointerException", "getMetrics: outMetrics");
-    const Engine* engine = Engine::TryInstance();
-    if (!engine) throw AndroidJavaException("java.lang.IllegalStateException", "the display is not attached");
-    const DeviceProfile& device = engine->Options().device;
-    AndroidDisplayMetrics::Fill(args.Get<std::shared_ptr<JavaInstance>>(0),
-                                {device.xdpi, device.ydpi, Screen::Width(), Screen::Height()});
+    if (!Engine::TryInstance()) throw AndroidJavaException("java.lang.IllegalStateException", "the display is not attached");
+    AndroidDisplayMetrics::Fill(args.Get<std::shared_ptr<JavaInstance>>(0), AndroidDisplayMetrics::Current());
     return JavaNull{};
 }
 

@@ -1,14 +1,10 @@
 #pragma once
 // Google Play services' App Set ID on the simulated device: the class
 // "com.google.android.gms.appset.AppSet", whose static getClient(Context) gives a client whose
-// getAppSetIdInfo() gives a task ("com.google.android.gms.tasks.Task"). The task completes on the
-// Java thread: with an info object (getId(), getScope() = SCOPE_APP) for the device profile's
-// appSetId, kept per data folder when the profile leaves it empty, or, when the profile names
-// appSetIdFailure, with an exception ("java.lang.Exception", getMessage()). Its listeners
-// ("com.google.android.gms.tasks.OnSuccessListener" onSuccess(Object),
-// "com.google.android.gms.tasks.OnFailureListener" onFailure(Exception)) are proxies, called on
-// the Java thread; one added after the task completed is called too. addOn...Listener returns the
-// task.
+// getAppSetIdInfo() gives a task (GmsTask.h). The task completes on the Java thread: with an info
+// object (getId(), getScope() = SCOPE_APP) for the device profile's appSetId, kept per data folder
+// when the profile leaves it empty, or, when the profile names appSetIdFailure, with an exception
+// ("java.lang.Exception", getMessage()).
 
 #include <memory>
 #include <string>

@@ -19,7 +19,10 @@ struct Registry {
     std::mutex mutex;
     ClassMap classes;
 
-    Registry() {
+    Registry() { Fill(); }
+
+    void Fill() {
+        classes.clear();
         for (auto& javaClass : AppJavaClasses::Make()) classes[javaClass->Name()] = std::move(javaClass);
     }
 };
@@ -53,6 +56,12 @@ std::shared_ptr<const JavaClass> JavaClassRegistry::FindOnDevice(std::string_vie
     std::shared_ptr<const JavaClass> found = Find(name);
     if (!found) throw AndroidJavaException("java.lang.ClassNotFoundException", name);
     return found;
+}
+
+void JavaClassRegistry::Reset() {
+    Registry& registry = Instance();
+    std::lock_guard lock(registry.mutex);
+    registry.Fill();
 }
 
 }  // namespace Platform

@@ -18,6 +18,8 @@ public:
     // The class as a script reaches it: off Android there is no bridge (InvalidOperationException);
     // a class the device does not have throws AndroidJavaException java.lang.ClassNotFoundException.
     static std::shared_ptr<const JavaClass> FindOnDevice(std::string_view name);
+    // The app's own classes alone again (tests run many in one process).
+    static void Reset();
 };
 
 }  // namespace Platform

@@ -48,6 +48,11 @@ std::vector<ShareRequest> KivoNativeShareHelper::Requests() {
     return requests;
 }
 
+void KivoNativeShareHelper::Clear() {
+    std::lock_guard lock(requestsMutex);
+    requests.clear();
+}
+
 std::filesystem::path KivoNativeShareHelper::SharesFilePath() { return AndroidDevice::DataFile("shares.jsonl"); }
 
 JavaValue KivoNativeShareHelper::ShareImageWithText(const JavaArguments& args) {

@@ -37,6 +37,8 @@ public:
 
     // Every request of this process, oldest first.
     static std::vector<ShareRequest> Requests();
+    // Forgets them (tests run many in one process).
+    static void Clear();
     // "<persistent-data folder>/android/shares.jsonl"; empty when no engine runs.
     static std::filesystem::path SharesFilePath();
 

@@ -4,8 +4,13 @@
 
 #include "platform/android/ActivityStarts.h"
 #include "platform/android/AndroidAssetManager.h"
+#include "platform/android/AndroidAudioManager.h"
 #include "platform/android/AndroidIntent.h"
 #include "platform/android/AndroidJavaException.h"
+#include "platform/android/AndroidPackageManager.h"
+#include "platform/android/AndroidResources.h"
+#include "platform/android/AndroidSettings.h"
+#include "platform/android/AndroidWindow.h"
 #include "platform/android/AndroidWindowManager.h"
 #include "platform/net/PackagedPath.h"
 
@@ -29,6 +34,24 @@ void AddContextMethods(JavaInstance& context) {
         args.ExpectCount(0);
         return JavaValue(PlayerActivity::Application());
     });
+    context.Members().AddMethod("getContentResolver", [](const JavaArguments& args) {
+        args.ExpectCount(0);
+        return JavaValue(AndroidSettings::ContentResolver());
+    });
+    context.Members().AddMethod("getPackageManager", [](const JavaArguments& args) {
+        args.ExpectCount(0);
+        return JavaValue(AndroidPackageManager::MakeInstance());
+    });
+    context.Members().AddMethod("getResources", [](const JavaArguments& args) {
+        args.ExpectCount(0);
+        return JavaValue(AndroidResources::MakeInstance());
+    });
+    context.Members().AddMethod("getSystemService", [](const JavaArguments& args) {
+        args.ExpectCount(1);
+        if (!args.IsNull(0) && args.Get<std::string>(0) == AndroidAudioManager::ServiceName)
+            return JavaValue(AndroidAudioManager::MakeInstance());
+        return JavaValue(JavaNull{});
+    });
 }
 
 JavaValue StartActivity(const JavaArguments& args) {
@@ -47,6 +70,10 @@ std::shared_ptr<JavaInstance> MakeActivity() {
     activity->Members().AddMethod("getWindowManager", [](const JavaArguments& args) {
         args.ExpectCount(0);
         return JavaValue(AndroidWindowManager::MakeInstance());
+    });
+    activity->Members().AddMethod("getWindow", [](const JavaArguments& args) {
+        args.ExpectCount(0);
+        return JavaValue(AndroidWindow::MakeInstance());
     });
     activity->Members().AddMethod("startActivity", &StartActivity);
     AddContextMethods(*activity);

@@ -2,10 +2,13 @@
 // The player's Java class: the activity the app runs in. Its static field "currentActivity" is the
 // one activity object of the simulated device, whose "getAssets" gives the asset manager of the
 // packaged files (AndroidAssetManager.h), "getWindowManager" the window manager with the display
-// and its metrics (AndroidWindowManager.h), "getPackageName" the app's package,
-// "getApplicationContext" the application ("android.app.Application", whose own
-// "getApplicationContext" is itself) and "startActivity"(Intent) starts what the intent asks for
-// (ActivityStarts.h).
+// and its metrics (AndroidWindowManager.h), "getWindow" its window (AndroidWindow.h) and
+// "startActivity"(Intent) starts what the intent asks for (ActivityStarts.h). The activity and the
+// application ("android.app.Application", whose own "getApplicationContext" is itself) both
+// answer "getPackageName" (the app's package), "getApplicationContext", "getContentResolver"
+// (AndroidSettings.h), "getPackageManager" (AndroidPackageManager.h), "getResources"
+// (AndroidResources.h) and "getSystemService"(name): the audio manager for "audio"
+// (AndroidAudioManager.h), null for any other service.
 
 #include <memory>
 #include <string_view>

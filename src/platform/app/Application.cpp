@@ -56,6 +56,13 @@ std::string Application::Version() {
     return engine ? engine->Options().version : std::string();
 }
 
+std::string Application::Identifier() { return std::string(PackagedPath::PackageName); }
+
+std::string Application::BuildGUID() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().buildGuid : std::string();
+}
+
 bool Application::IsFocused() {
     Engine* engine = Engine::TryInstance();
     return engine && engine->IsFocused();

@@ -38,6 +38,10 @@ public:
 
     static RuntimePlatform Platform();
     static std::string Version();
+    // The app's identifier: its package on the simulated device.
+    static std::string Identifier();
+    // The build's identifier; empty when no engine runs.
+    static std::string BuildGUID();
     static bool IsFocused();
     static bool IsPaused();
     // Readable from any thread; not reachable when no engine runs.

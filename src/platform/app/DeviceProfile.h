@@ -2,6 +2,8 @@
 // What the simulated device reports about itself. One profile per engine (EngineOptions); tests
 // set what they need, the program takes the defaults. Issues that need another fact add it here.
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/app/SystemLanguage.h"
@@ -35,6 +37,45 @@ struct DeviceProfile {
     // not empty, a failed task with that text instead.
     std::string appSetId;
     std::string appSetIdFailure;
+
+    // The package that installed the app (the package manager's installer and initiating
+    // package); the Play Store's by default.
+    std::string installerPackageName = "com.android.vending";
+    // The Android API level (Build.VERSION.SDK_INT).
+    int apiLevel = 33;
+    // The installed app's version code (PackageInfo.versionCode).
+    int versionCode = 1;
+    // The system's dark theme, font scale and display density: the density the display-size
+    // setting gives (densityDpi) and the device's own (DisplayMetrics.DENSITY_DEVICE_STABLE).
+    bool nightMode = false;
+    float fontScale = 1.0f;
+    int densityDpi = 440;
+    int stableDensityDpi = 440;
+    // The music stream's volume and its maximum (AudioManager).
+    int musicVolume = 8;
+    int musicMaxVolume = 15;
+    // Whether another app plays music (the app's MusicChecker).
+    bool otherMusicPlaying = false;
+    // The system's auto-rotate switch at start (Settings.System "accelerometer_rotation"); the
+    // device-script line "autorotate on|off" turns it.
+    bool autoRotate = true;
+    // The launch intent's extras (the app's CoreLib.GetAllIntentExtras); none: a launch without them.
+    std::optional<std::map<std::string, std::string>> intentExtras;
+    // The memory the app's DeviceClassifier reports (GetTotalMemory), in gigabytes.
+    float totalMemory = 4;
+    // The graphics device's vendor and name (SystemInfo).
+    std::string graphicsDeviceVendor = "Spyglade";
+    std::string graphicsDeviceName = "SP-1 Graphics";
+    // The locale plugin's currency; empty: the region's (PreciseLocalePlugin.h).
+    std::string currencyCode;
+    std::string currencySymbol;
+    // What the store's in-app update check answers: the update availability (1 none, 2 an update
+    // available), or, when updateCheckFailure is not empty, a failed task with that text.
+    int updateAvailability = 1;
+    std::string updateCheckFailure;
+    // When not empty, every query of the app's NativeFileManager throws java.io.IOException with
+    // this text.
+    std::string fileManagerFailure;
 };
 
 }  // namespace Platform

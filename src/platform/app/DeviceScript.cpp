@@ -7,6 +7,7 @@
 
 #include "platform/android/PlayGamesManager.h"
 #include "platform/app/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputInjection.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/vendors/VendorRole.h"
 #include "platform/vendors/VendorSettings.h"
@@ -31,7 +33,20 @@ constexpr ActionName actionNames[] = {
     {"focus off", DeviceScript::Action::FocusOff}, {"focus on", DeviceScript::Action::FocusOn},
     {"pause on", DeviceScript::Action::PauseOn},   {"pause off", DeviceScript::Action::PauseOff},
     {"network off", DeviceScript::Action::NetworkOff}, {"network on", DeviceScript::Action::NetworkOn},
-    {"quit", DeviceScript::Action::Quit},
+    {"quit", DeviceScript::Action::Quit},          {"back", DeviceScript::Action::Back},
+    {"autorotate on", DeviceScript::Action::AutoRotateOn}, {"autorotate off", DeviceScript::Action::AutoRotateOff},
+};
+
+// The words of an orientation line.
+struct OrientationName {
+    const char* text;
+    DeviceOrientation orientation;
+};
+constexpr OrientationName orientationNames[] = {
+    {"portrait", DeviceOrientation::Portrait},
+    {"landscape", DeviceOrientation::LandscapeLeft},
+    {"portrait-upside-down", DeviceOrientation::PortraitUpsideDown},
+    {"landscape-right", DeviceOrientation::LandscapeRight},
 };
 
 // The commands with numbers after them, with what they are called in an error.
@@ -47,6 +62,7 @@ constexpr GestureShape gestureShapes[] = {
     {"tap", DeviceScript::Action::Tap, "tap X Y", 2, 2},
     {"tapworld", DeviceScript::Action::TapWorld, "tapworld X Y", 2, 2},
     {"drag", DeviceScript::Action::Drag, "drag X1 Y1 X2 Y2 SECONDS", 5, 4},
+    {"panworld", DeviceScript::Action::PanWorld, "panworld X Y SECONDS", 3, 2},
     {"pinch", DeviceScript::Action::Pinch, "pinch X Y FROM TO SECONDS", 5, 2},
 };
 // The numbers after a waitfor line's name: its time-out.
@@ -186,6 +202,17 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
             Fail(source, lineNumber, "expected \"games signed-in|signed-out|cloud-error\"");
         return entry;
     }
+    if (command == "orientation") {
+        entry.action = Action::Orientation;
+        std::string name, more;
+        words >> name;
+        const auto found = std::find_if(std::begin(orientationNames), std::end(orientationNames),
+                                        [&](const OrientationName& known) { return name == known.text; });
+        if (found == std::end(orientationNames) || (words >> more))
+            Fail(source, lineNumber, "expected \"orientation portrait|landscape|portrait-upside-down|landscape-right\"");
+        entry.orientation = static_cast<int>(found->orientation);
+        return entry;
+    }
     if (command == "tapobject") {
         entry.action = Action::TapObject;
         if (!(words >> entry.objectName)) Fail(source, lineNumber, "expected \"tapobject NAME\"");
@@ -285,6 +312,11 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::NetworkOff: engine.SetReachable(false); break;
         case Action::NetworkOn: engine.SetReachable(true); break;
         case Action::Quit: engine.Quit(); break;
+        case Action::Back:
+            // Both go out at the next frame start, the release a frame after the press.
+            InputInjection::PressKey(KeyCode::Escape);
+            InputInjection::ReleaseKey(KeyCode::Escape);
+            break;
         case Action::Tap: Tap(point(0)); break;
         case Action::TapWorld: {
             const Camera* camera = Camera::main();
@@ -300,6 +332,19 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
             break;
         }
         case Action::Drag: InputInjection::ScheduleDrag(point(0), point(2), n[4]); break;
+        case Action::PanWorld: {
+            const Camera* camera = Camera::main();
+            if (!camera) Fail(_sourceName, entry.line, "panworld needs a main camera");
+            const Vector3 screen = camera->WorldToScreenPoint(Vector3{point(0).x, point(0).y, 0});
+            const Vector2 size{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+            const Vector2 centre = size * 0.5f;
+            const Vector2 offset{screen.x - centre.x, screen.y - centre.y};
+            if (std::abs(offset.x) <= size.x / 4 && std::abs(offset.y) <= size.y / 4) break;
+            // The finger moves the view with it: the point comes to the centre as the finger goes
+            // from the centre the other way.
+            InputInjection::ScheduleDrag(centre, centre - offset, n[2]);
+            break;
+        }
         case Action::Pinch:
             InputInjection::SchedulePinch(point(0), static_cast<float>(n[2]), static_cast<float>(n[3]), n[4]);
             break;
@@ -307,6 +352,9 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::Vendor: Vendors::VendorSettings::ChooseOutcome(entry.vendorRole, entry.vendorOutcome); break;
         case Action::WaitFor: break;  // ApplyDue holds the lines after it
         case Action::Games: PlayGamesManager::SetState(*PlayGamesManager::ParseState(entry.gamesState)); break;
+        case Action::Orientation: Input::SetDeviceOrientation(static_cast<DeviceOrientation>(entry.orientation)); break;
+        case Action::AutoRotateOn: Screen::SetSystemAutoRotation(true); break;
+        case Action::AutoRotateOff: Screen::SetSystemAutoRotation(false); break;
     }
 }
 

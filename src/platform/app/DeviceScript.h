@@ -5,6 +5,7 @@
 //
 //   focus off | focus on | pause on | pause off | quit
 //   network off | network on       the device loses or regains its internet connection
+//   back                           the device's back key (Escape): down, and up the next frame
 //   tap X Y                        a finger down and up at the screen pixel (x, y)
 //   tapworld X Y                   a tap at the world point (x, y) as the main camera shows it
 //                                  when the line runs (the camera may have moved since)
@@ -12,6 +13,11 @@
 //                                  name (a UI rectangle's centre, else its collider's or renderer's
 //                                  bounds centre, else its position)
 //   drag X1 Y1 X2 Y2 SECONDS       a finger from one point to the other over the seconds
+//   panworld X Y SECONDS           a drag over the seconds from the screen's centre that brings the
+//                                  world point (x, y), as the main camera shows it when the line
+//                                  runs, to the centre as far as the camera goes along; nothing
+//                                  when the point lies in the middle half of the screen already (a
+//                                  drag that short could read as a tap)
 //   pinch X Y FROM TO SECONDS      two fingers about (x, y) going from FROM to TO pixels apart
 //   waitfor NAME SECONDS           holds the script until an active object of that name exists
 //                                  (checked once a frame), at most SECONDS of the run's clock; every
@@ -26,11 +32,15 @@
 //                                  few take a word after them: "vendor consent purposes 1011111111")
 //   games STATE                    the player's games account (android/PlayGamesManager.h) is
 //                                  signed-in, signed-out or cloud-error from now on
+//   orientation NAME               the device turns to portrait, landscape (landscape left),
+//                                  portrait-upside-down or landscape-right; the screen follows
+//                                  where the app and the system switch allow (render/Screen.h)
+//   autorotate on | autorotate off the system's auto-rotate switch
 //
 // Gestures are the scheduled ones of InputInjection; taps (tap, tapworld, tapobject) too unless
 // SetTapTarget sends them elsewhere (the program's window takes them as mouse clicks).
 // Coordinates are pixels, y up from the screen's lower left; numbers must be finite, durations and
-// distances 0 or more. A tapworld without a main camera, a tapobject without such an object and a
+// distances 0 or more. A tapworld or panworld without a main camera, a tapobject without such an object and a
 // waitfor whose object does not come in time stop the run with an error naming the line.
 
 #include <array>
@@ -65,15 +75,20 @@ public:
         NetworkOff,
         NetworkOn,
         Quit,
+        Back,
         Tap,
         TapWorld,
         TapObject,
         Drag,
+        PanWorld,
         Pinch,
         Screenshot,
         Vendor,
         WaitFor,
-        Games
+        Games,
+        Orientation,
+        AutoRotateOn,
+        AutoRotateOff
     };
     struct Entry {
         double at = 0;
@@ -90,6 +105,8 @@ public:
         std::string vendorOutcome;
         // A games line's account state, as written.
         std::string gamesState;
+        // An orientation line's device orientation (DeviceOrientation's number).
+        int orientation = 0;
     };
 
     static DeviceScript Parse(std::istream& input, const std::string& sourceName);

@@ -1,11 +1,15 @@
 #include "platform/app/Engine.h"
 
+#include <algorithm>
 #include <exception>
 
+#include "platform/android/ActivityStarts.h"
 #include "platform/android/JavaThread.h"
+#include "platform/android/MusicChecker.h"
 #include "platform/app/Debug.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioTimeline.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputDevice.h"
 #include "platform/lang/PseudoRandom.h"
 #include "platform/loop/LoopPhases.h"
@@ -47,6 +51,8 @@ void ResetDevices() {
     PseudoRandom::SetSeedForTests(std::nullopt);
     Detail::InputDevice::Current().Reset();
     Vendors::SimulatedVendor::ResetAll();
+    MusicChecker::Reset();
+    ActivityStarts::Reset();
     AudioDevice::Current().Reset();
     AudioTimeline::Clear();
     SceneRenderer::Current().Reset();
@@ -90,7 +96,8 @@ Engine::Engine(EngineOptions options)
     if (!currentEngine.compare_exchange_strong(expected, this))
         throw InvalidOperationException("An engine already exists in this process.");
     ResetDevices();
-    Screen::Reset(_options.screen);
+    Screen::Reset(_options.screen, _options.device.autoRotate);
+    Input::ResetDeviceOrientation(static_cast<DeviceOrientation>(Screen::Orientation()));
     if (_options.realClock) {
         _clock = std::make_unique<RealClock>();
     } else {
@@ -154,7 +161,24 @@ PlayerLoopSystem Engine::BuildDefaultLoop() {
 
 std::shared_ptr<const PlayerLoopSystem> Engine::CurrentLoop() const { return _loop; }
 
-void Engine::SetLoop(const PlayerLoopSystem& loop) { _loop = std::make_shared<const PlayerLoopSystem>(loop); }
+namespace {
+void CollectSteps(const PlayerLoopSystem& system, std::vector<UpdateFunction>& steps) {
+    if (system.updateDelegate) steps.push_back(system.updateDelegate);
+    if (system.subSystemList)
+        for (const PlayerLoopSystem& child : *system.subSystemList) CollectSteps(child, steps);
+}
+}  // namespace
+
+void Engine::SetLoop(const PlayerLoopSystem& loop) {
+    if (_inFrame) {
+        std::vector<UpdateFunction> before, after;
+        CollectSteps(*_loop, before);
+        CollectSteps(loop, after);
+        for (const UpdateFunction& step : before)
+            if (std::find(after.begin(), after.end(), step) == after.end()) _removedThisFrame.push_back(step);
+    }
+    _loop = std::make_shared<const PlayerLoopSystem>(loop);
+}
 
 void Engine::ReportEscaped(std::exception_ptr error) { Debug::LogException(error); }
 
@@ -198,7 +222,9 @@ int Engine::DueFixedSteps() {
 }
 
 void Engine::RunSystem(const PlayerLoopSystem& system) {
-    if (system.updateDelegate) {
+    if (system.updateDelegate &&
+        (_removedThisFrame.empty() ||
+         std::find(_removedThisFrame.begin(), _removedThisFrame.end(), system.updateDelegate) == _removedThisFrame.end())) {
         try {
             system.updateDelegate();
         } catch (...) {
@@ -226,7 +252,10 @@ void Engine::RunFrame(double deltaSeconds) {
     _lastFrameRealtime = now;
     BeginFrameTime(delta);
     std::shared_ptr<const PlayerLoopSystem> loop = _loop;  // the frame's snapshot
+    _inFrame = true;
     RunSystem(*loop);
+    _inFrame = false;
+    _removedThisFrame.clear();
 }
 
 void Engine::RunFrames(int count, double deltaSeconds) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/DeviceProfile.h"
@@ -32,6 +33,8 @@ struct EngineOptions {
     bool realClock = false;
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string version = "1.0.0";
+    // The build's identifier (Application::BuildGUID): 32 hexadecimal digits.
+    std::string buildGuid = "0f8b3c5d2e7a41c69b1d4e6f8a2c3b5d";
     // The text resources the build writes (version-control texts; see cmake/GitInfo.cmake).
     std::filesystem::path generatedResourcesPath = SPYGLADE_GENERATED_RESOURCES_DIR;
     // The simulated screen at start.
@@ -113,6 +116,10 @@ private:
     TimeState _time;
     double _lastFrameRealtime = 0;
     std::shared_ptr<const PlayerLoopSystem> _loop;
+    // The steps taken out of the loop while a frame runs on its snapshot: they are not run again in
+    // that frame, as what they call may be gone.
+    std::vector<UpdateFunction> _removedThisFrame;
+    bool _inFrame = false;
     std::thread::id _mainThread;
     bool _focused = true;
     bool _paused = false;

@@ -1,11 +1,12 @@
 #pragma once
-// The project's settings that the engine applies at start-up: its sorting layers (back to front)
-// and the names of its object layers. The program applies the shipped resource
+// The project's settings that the engine applies at start-up: its sorting layers (back to front),
+// the names of its object layers and the orientations the app allows (the screen's auto-rotate
+// flags; all four when the member is absent). The program applies the shipped resource
 // "ProjectSettings.json" before its engine starts; tests apply it, or their own, where they need
 // the project's layers.
 //
 //   {"SortingLayers": [{"name": "Default", "id": 0}, {"name": "Level_Map", "id": 1}, ...],
-//    "Layers": {"8": "Item"}}
+//    "Layers": {"8": "Item"}, "AllowedOrientations": ["Portrait", "PortraitUpsideDown"]}
 //
 // Main thread only.
 

@@ -34,6 +34,16 @@ bool SystemInfo::IsTablet() {
     return engine && engine->Options().device.tablet;
 }
 
+std::string SystemInfo::GraphicsDeviceVendor() {
+    const Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().device.graphicsDeviceVendor : std::string();
+}
+
+std::string SystemInfo::GraphicsDeviceName() {
+    const Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().device.graphicsDeviceName : std::string();
+}
+
 std::string SystemInfo::DeviceUniqueIdentifier() {
     const Engine* engine = Engine::TryInstance();
     if (!engine) return {};

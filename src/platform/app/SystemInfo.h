@@ -12,6 +12,9 @@ public:
     static std::string DeviceModel();
     // Whether the device is a tablet; false when no engine runs.
     static bool IsTablet();
+    // The graphics device's vendor and name; empty when no engine runs.
+    static std::string GraphicsDeviceVendor();
+    static std::string GraphicsDeviceName();
     // The device's unique identifier: the profile's when it sets one, else 32 lower-case hex
     // digits from the system's random source, made at the first start and kept in
     // "<data folder>/device_id", so it stays the same for every run on that data folder. A file

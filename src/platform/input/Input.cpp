@@ -6,6 +6,7 @@
 
 #include "platform/input/InputDevice.h"
 #include "platform/object/Exceptions.h"
+#include "platform/render/Screen.h"
 
 namespace Platform {
 
@@ -42,6 +43,11 @@ const char* KeyCodeName(KeyCode key) {
 DeviceOrientation Input::GetDeviceOrientation() { return deviceOrientation.load(std::memory_order_relaxed); }
 
 void Input::SetDeviceOrientation(DeviceOrientation orientation) {
+    deviceOrientation.store(orientation, std::memory_order_relaxed);
+    Screen::FollowDevice();
+}
+
+void Input::ResetDeviceOrientation(DeviceOrientation orientation) {
     deviceOrientation.store(orientation, std::memory_order_relaxed);
 }
 

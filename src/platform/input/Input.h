@@ -19,8 +19,11 @@ namespace Platform {
 class Input {
 public:
     static DeviceOrientation GetDeviceOrientation();
-    // The simulated device: what the orientation sensor reports from now on.
+    // The simulated device: what the orientation sensor reports from now on. The screen follows
+    // where it may (Screen.h).
     static void SetDeviceOrientation(DeviceOrientation orientation);
+    // The engine, at start: the device stands as its screen does, and nothing follows.
+    static void ResetDeviceOrientation(DeviceOrientation orientation);
 
     // Fingers on the screen this frame, including those that lifted in it; index 0 went down first.
     static int TouchCount();

@@ -1,6 +1,7 @@
 #include "platform/lang/InvariantText.h"
 
 #include <locale.h>
+#include <unicode/uchar.h>
 #include <wctype.h>
 
 #include "platform/lang/Utf16.h"
@@ -66,6 +67,20 @@ bool HasUpper(std::string_view utf8) {
         if (ToLower(c.codePoint) != c.codePoint) return true;
     }
     return false;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const Utf16::Character x = Utf16::DecodeAt(a, i), y = Utf16::DecodeAt(b, j);
+        i += x.bytes;
+        j += y.bytes;
+        if (x.codePoint != y.codePoint &&
+            u_foldCase(static_cast<UChar32>(x.codePoint), U_FOLD_CASE_DEFAULT) !=
+                u_foldCase(static_cast<UChar32>(y.codePoint), U_FOLD_CASE_DEFAULT))
+            return false;
+    }
+    return i == a.size() && j == b.size();
 }
 
 }  // namespace Platform::InvariantText

@@ -1,8 +1,9 @@
 #pragma once
 // Culture-invariant character rules on UTF-8 text: Unicode letter-or-digit classification and
 // lower-casing, from glibc's C.UTF-8 character tables (the same on every machine, whatever the
-// process's locale). glibc files the decimal digits of other scripts under "alpha", so
-// IsLetterOrDigit holds for them too. Any thread.
+// process's locale), and comparison ignoring case by Unicode's simple case folding (ICU's). glibc
+// files the decimal digits of other scripts under "alpha", so IsLetterOrDigit holds for them too.
+// Any thread.
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ char32_t ToLower(char32_t codePoint);
 std::string ToLower(std::string_view utf8);
 // True when some character would change under ToLower.
 bool HasUpper(std::string_view utf8);
+// Equal character by character once each is case-folded (simple folding: one character to one,
+// so "Σ", "σ" and "ς" are equal, "ß" and "ss" are not). A malformed byte reads as U+FFFD.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // Appends the code point as UTF-8.
 void AppendUtf8(std::string& text, char32_t codePoint);

@@ -1,7 +1,8 @@
 #pragma once
 // Reading and writing the engine's frame loop. GetCurrentPlayerLoop returns a copy; SetPlayerLoop
-// replaces the loop. A frame runs on the loop as it was when the frame started, so a change made
-// during a frame applies from the next frame on.
+// replaces the loop. A frame runs on the loop as it was when the frame started, so a step added
+// during a frame runs from the next frame on; a step taken out during a frame is not run again in
+// it (the object it calls may be gone).
 
 #include "platform/loop/PlayerLoopSystem.h"
 

@@ -15,6 +15,27 @@
 
 namespace Platform {
 
+std::string WebRequest::EscapeURL(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) && byte < 0x80) {
+            escaped += c;
+        } else if (c == '-' || c == '_' || c == '.' || c == '~') {
+            escaped += c;
+        } else if (c == ' ') {
+            escaped += '+';
+        } else {
+            escaped += '%';
+            escaped += hex[byte >> 4];
+            escaped += hex[byte & 0x0F];
+        }
+    }
+    return escaped;
+}
+
 namespace {
 
 // Header text that could end the header line or start another is refused: it would change what

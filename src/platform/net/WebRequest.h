@@ -67,6 +67,10 @@ public:
     // request as a data-processing error with the bundle's reason.
     static WebRequest GetAssetBundle(std::string url, AssetBundle::Limits limits = {});
 
+    // The text for a URL's query or form: letters, digits and "-_.~" as they are, a blank as
+    // "+", every other byte of the UTF-8 text as "%" and two upper-case hexadecimal digits.
+    static std::string EscapeURL(std::string_view text);
+
     WebRequest(WebRequest&& other) noexcept = default;
     WebRequest& operator=(WebRequest&& other) noexcept;
     ~WebRequest();

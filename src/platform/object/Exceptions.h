@@ -66,6 +66,12 @@ public:
     using InvalidOperationException::InvalidOperationException;
 };
 
+// An operation that the object does not offer.
+class NotImplementedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 // A map was asked for a key it does not hold.
 class KeyNotFoundException : public std::out_of_range {
 public:

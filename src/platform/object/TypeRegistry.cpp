@@ -97,4 +97,16 @@ std::shared_ptr<const RegisteredType> TypeRegistry::Find(std::string_view qualif
     return found == Types().end() ? nullptr : found->second;
 }
 
+void TypeRegistry::ResetForTests() {
+    Fills& fills = BuiltIns();
+    std::lock_guard lock(fills.mutex);
+    {
+        std::lock_guard table(TableMutex());
+        Types().clear();
+    }
+    fills.run = 0;
+    fills.complete.store(false, std::memory_order_release);
+    EnsureFilled();
+}
+
 }  // namespace Platform

@@ -41,6 +41,9 @@ public:
     // operation. A function handed in again is not run again.
     static void AddBuiltInTypes(void (*registerTypes)());
 
+    // The classes of this build again, and no other (tests run many in one process).
+    static void ResetForTests();
+
 private:
     static void Add(RegisteredType type, std::string_view module);
 };

@@ -100,6 +100,8 @@ const RenderTarget& SceneRenderer::Frame() const {
 }
 
 void SceneRenderer::Reset() {
+    _continuous = false;
+    _threadLimit = 0;
     ScreenCapture::Reset();
     RenderTexture::Reset();
     _frame.reset();

@@ -90,8 +90,8 @@ public:
     // core.
     void SetThreadLimit(int threads) { _threadLimit = threads < 0 ? 0 : threads; }
 
-    // A new engine's start: the frame, the view and the waiting captures of the last run are
-    // dropped.
+    // A new engine's start: the frame, the view, the waiting captures, the continuous drawing and
+    // the thread limit of the last run are dropped.
     void Reset();
 
 private:

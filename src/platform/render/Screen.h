@@ -3,10 +3,17 @@
 // corners, and which way up the picture stands. The engine sets it from its options at start
 // (EngineOptions::screen); tests and the window change it through the setters. Main thread only.
 //
-// The orientation follows the device's (Input::GetDeviceOrientation) while the device stands in
-// one of the four screen orientations; lying flat or unknown, it is told by the screen's shape.
-// Turning the device does not swap the width and height: whoever simulates a turn sets the new
-// resolution too.
+// The screen turns with the device (Input::SetDeviceOrientation) to the orientation the device
+// stands in, where the app allows that orientation (its four auto-rotate flags) and the system's
+// auto-rotate switch is on; a quarter turn swaps the width and height and turns the safe area with
+// the glass, and the root canvases lay out anew at their next layout. Lying flat or unknown, the
+// device leaves the screen as it is. When the flags no longer allow the orientation the screen
+// stands in, it turns at once, switch or not, to the device's orientation if that is allowed, else
+// to the first allowed of portrait, portrait upside down, landscape left and landscape right (none
+// allowed: it stays). A resolution of the other shape set directly stands as portrait or landscape
+// left.
+// The engine starts portrait (landscape left when wider than tall), every orientation allowed and
+// the switch as the device profile says.
 
 #include "platform/math/Rect.h"
 #include "platform/render/ScreenOrientation.h"
@@ -26,6 +33,24 @@ public:
     static Rect SafeArea();
     static ScreenOrientation Orientation();
 
+    // The orientations the app lets the screen turn to (the engine's auto-rotate flags).
+    static bool AutorotateToPortrait();
+    static bool AutorotateToPortraitUpsideDown();
+    static bool AutorotateToLandscapeLeft();
+    static bool AutorotateToLandscapeRight();
+    static void SetAutorotateToPortrait(bool allowed);
+    static void SetAutorotateToPortraitUpsideDown(bool allowed);
+    static void SetAutorotateToLandscapeLeft(bool allowed);
+    static void SetAutorotateToLandscapeRight(bool allowed);
+    static bool AutorotateTo(ScreenOrientation orientation);
+    static void SetAutorotateTo(ScreenOrientation orientation, bool allowed);
+
+    // The system's auto-rotate switch (Android's "accelerometer_rotation").
+    static bool SystemAutoRotation();
+    static void SetSystemAutoRotation(bool on);
+    // The device turned (Input::SetDeviceOrientation calls it): the screen follows where allowed.
+    static void FollowDevice();
+
     // Throws ArgumentException unless both sides are 1..MaxSide. The safe area keeps its place
     // on the glass: it scales with the resolution.
     static void SetResolution(int width, int height);
@@ -36,7 +61,7 @@ public:
 
     // The engine, at start. Settings it cannot take are replaced by the defaults, with a warning
     // on the console, so a bad option never stops the engine from starting.
-    static void Reset(const ScreenSettings& settings);
+    static void Reset(const ScreenSettings& settings, bool systemAutoRotation = true);
 };
 
 }  // namespace Platform

@@ -11,4 +11,7 @@ enum class ScreenOrientation {
     LandscapeRight = 4,
 };
 
+// "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight"; "Unknown" for another value.
+const char* ScreenOrientationName(ScreenOrientation orientation);
+
 }  // namespace Platform

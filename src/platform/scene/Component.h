@@ -7,6 +7,8 @@
 //   OnDisable    when disabled or its object deactivated, and before OnDestroy
 //   OnDestroy    when destroyed (only if Awake ran)
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   while active and enabled
+//   OnRectTransformDimensionsChange   on a root canvas's object, while active and enabled, when
+//                the canvas lays its rectangle out to a new size (the screen turned or resized)
 //
 // A component also hosts frame-stepped routines (task/Routine.h): they stop when it is destroyed
 // or its object deactivated, not when it is only disabled. Its destruction token is cancelled
@@ -68,6 +70,7 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnRectTransformDimensionsChange() {}
 
 private:
     friend class GameObject;

@@ -116,6 +116,16 @@ void SceneManager::SendApplicationQuit() {
     ForEachBehaviour([](Component* c) { c->OnApplicationQuit(); });
 }
 
+void SceneManager::SendRectTransformDimensionsChange(GameObject& object) {
+    // A component added or destroyed by a listener does not upset the pass.
+    std::vector<Ref<Component>> components;
+    for (const auto& component : object.Components()) components.emplace_back(component.get());
+    for (const Ref<Component>& component : components) {
+        Component* c = component.GetOrNull();
+        if (c && c->IsActiveAndEnabled()) Guarded([c] { c->OnRectTransformDimensionsChange(); });
+    }
+}
+
 void SceneManager::RegisterBehaviour(Component* component) { _behaviours.push_back(component); }
 
 void SceneManager::UnregisterBehaviour(Component* component) {

@@ -56,6 +56,8 @@ public:
     void SendApplicationFocus(bool hasFocus);
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
+    // The object's rectangle changed size: its active and enabled components hear it.
+    void SendRectTransformDimensionsChange(GameObject& object);
     // Destroys every object of every scene at once (engine shutdown).
     void DestroyAll();
 

@@ -124,6 +124,10 @@ bool PlayerPrefs::HasKey(std::string_view key) {
     return Guarded("read \"{0}\"", key, false, [&](PreferencesStore& store) { return store.HasKey(key); });
 }
 
+int PlayerPrefs::KeyCount() {
+    return Guarded("count the entries", {}, 0, [](PreferencesStore& store) { return store.KeyCount(); });
+}
+
 void PlayerPrefs::DeleteKey(std::string_view key) {
     GuardedAction("delete \"{0}\"", key, [&](PreferencesStore& store) { store.DeleteKey(key); });
 }

@@ -24,6 +24,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
 
     static bool HasKey(std::string_view key);
+    // How many entries there are.
+    static int KeyCount();
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Sets are already durable against the process dying; Save also syncs them to the disk.

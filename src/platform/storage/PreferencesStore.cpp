@@ -74,6 +74,7 @@ PreferencesStore::PreferencesStore(SqliteDatabase database, std::string location
     _delete = _database.Prepare("DELETE FROM prefs WHERE key = ?1");
     _deleteAll = _database.Prepare("DELETE FROM prefs");
     _checkpoint = _database.Prepare("PRAGMA wal_checkpoint(PASSIVE)");
+    _count = _database.Prepare("SELECT COUNT(*) FROM prefs");
 }
 
 SqliteDatabase PreferencesStore::OpenFile(const fs::path& file) {
@@ -120,7 +121,7 @@ PreferencesStore PreferencesStore::FallBack(Problems& problems, std::string prob
 PreferencesStore PreferencesStore::InMemory() { return PreferencesStore(SqliteDatabase::OpenInMemory(), "memory"); }
 
 void PreferencesStore::Abandon() noexcept {
-    for (SqliteDatabase::Statement* statement : {&_select, &_upsert, &_delete, &_deleteAll, &_checkpoint})
+    for (SqliteDatabase::Statement* statement : {&_select, &_upsert, &_delete, &_deleteAll, &_checkpoint, &_count})
         statement->Abandon();
     _database.Abandon();
 }
@@ -146,6 +147,12 @@ bool PreferencesStore::HasKey(std::string_view key) {
     RunScope run(_select);
     _select.Bind(1, key);
     return _select.Step();
+}
+
+int PreferencesStore::KeyCount() {
+    RunScope run(_count);
+    _count.Step();
+    return static_cast<int>(_count.Integer(0));
 }
 
 int PreferencesStore::GetInt(std::string_view key, int fallback) {

@@ -29,6 +29,7 @@ public:
     const std::string& Location() const { return _location; }
 
     bool HasKey(std::string_view key);
+    int KeyCount();
     // An entry of another type reads as the fallback.
     int GetInt(std::string_view key, int fallback);
     float GetFloat(std::string_view key, float fallback);
@@ -67,6 +68,7 @@ private:
     SqliteDatabase::Statement _delete;
     SqliteDatabase::Statement _deleteAll;
     SqliteDatabase::Statement _checkpoint;
+    SqliteDatabase::Statement _count;
 };
 
 }  // namespace Platform

@@ -11,6 +11,7 @@
 #include "platform/render/SortingLayer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/InsertionSort.h"
 
@@ -239,6 +240,7 @@ void Canvas::ApplyLayout() {
     // Nothing to fit a canvas that is not a rectangle or a camera that covers no pixels.
     if (!rect || pixels.width <= 0 || pixels.height <= 0) return;
     const float scale = _scaleFactor;
+    const Vector2 sizeBefore = rect->GetRect().Size();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({0, 0});
     rect->SetPivot({0.5f, 0.5f});
@@ -254,6 +256,7 @@ void Canvas::ApplyLayout() {
         rect->SetRotation(Quaternion::Identity());
         rect->SetPosition(center);
     }
+    if (rect->GetRect().Size() != sizeBefore) SceneManager::Current().SendRectTransformDimensionsChange(*GetGameObject());
 }
 
 }  // namespace Platform::UI

@@ -1,6 +1,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
@@ -54,7 +55,10 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     if (!IsActiveAndEnabled() || !canvas || !canvas->IsDrawn()) return;
     const Camera* camera = canvas->EventCamera();
     const Vector2 point = eventData.position;
-    if (camera && !Contains(camera->PixelRect(), point)) return;
+    // An overlay is the screen: what of it lies beyond the screen's edges (a scrolled list's far
+    // entries) is neither seen nor touched.
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (!Contains(camera ? camera->PixelRect() : screen, point)) return;
     _hits.clear();
     Canvas* sortingCanvas = canvas->SortingCanvas();
     Detail::ForEachDrawnGraphic(*sortingCanvas, [&](Graphic& graphic, int depth, const Canvas& own) {

@@ -5,7 +5,7 @@
 //
 // Seen through the canvas's camera in camera mode, it finds nothing outside the camera's pixel
 // rect or behind the camera, and each hit's distance is how far in front of the camera the hit
-// point lies; as an overlay the distance is 0. Each result carries the depth, the sorting layer
+// point lies; as an overlay it finds nothing outside the screen, and the distance is 0. Each result carries the depth, the sorting layer
 // and order of the canvas's sorting canvas, the world hit point, the normal facing back at the
 // viewer and the screen point.
 //

@@ -16,6 +16,15 @@ constexpr std::array<std::string_view, 2> hapticsOutcomes{"available", "unavaila
 // The store billing vendor (billing/BillingVendor.h): what purchases and restores end with.
 constexpr std::array<std::string_view, 6> billingOutcomes{"success",       "user-cancelled",     "payment-declined",
                                                           "no-connection", "nothing-to-restore", "uninitialized"};
+// The store's in-app review package (review/ReviewVendor.h): which step of the flow fails.
+constexpr std::array<std::string_view, 3> reviewOutcomes{"success", "request-error", "launch-error"};
+// The remote-configuration service (remoteconfig/RemoteConfigVendor.h): how a fetch ends.
+constexpr std::array<std::string_view, 4> remoteConfigOutcomes{"success", "failure", "pending", "never"};
+// The attribution SDK (attribution/AttributionVendor.h): the conversion data it delivers after start.
+constexpr std::array<std::string_view, 4> attributionOutcomes{"organic", "non-organic", "no-conversion",
+                                                              "conversion-failure"};
+// The social-network SDK (social/SocialVendor.h).
+constexpr std::array<std::string_view, 4> socialOutcomes{"available", "init-failed", "login-cancelled", "graph-error"};
 constexpr std::array<std::string_view, 12> consentOutcomes{
     "accept-all", "reject-all",  "purposes",  "required",  "obtained",   "not-required",
     "unknown",    "update-error", "load-error", "no-form", "show-error", "never"};
@@ -26,13 +35,17 @@ bool ConsentArgumentFits(std::string_view outcome, std::string_view argument) {
     return argument.size() == 10 && argument.find_first_not_of("01") == std::string_view::npos;
 }
 
-constexpr std::array<VendorRole, 6> roles{{
+constexpr std::array<VendorRole, 10> roles{{
     {"analytics", analyticsOutcomes},
     {"debug-console", debugConsoleOutcomes},
     {"consent", consentOutcomes, &ConsentArgumentFits},
     {"ads", adsOutcomes},
     {"haptics", hapticsOutcomes},
     {"billing", billingOutcomes},
+    {"review", reviewOutcomes},
+    {"remote-config", remoteConfigOutcomes, nullptr, "values"},
+    {"attribution", attributionOutcomes},
+    {"social", socialOutcomes},
 }};
 }  // namespace
 

@@ -16,6 +16,9 @@ struct VendorRole {
     // Whether the outcome of that name takes the word after it (empty when none was given); a
     // role without it takes no word after any outcome.
     bool (*argumentFits)(std::string_view outcome, std::string_view argument) = nullptr;
+    // The member of the role's settings file that holds the vendor's other settings, if it has
+    // any ("values" of the remote-configuration service).
+    std::string_view settingsMember = {};
 
     std::string_view DefaultOutcome() const { return outcomes.front(); }
     // One of the role's outcomes, with the word after it where it takes one.

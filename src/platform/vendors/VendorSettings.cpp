@@ -45,6 +45,10 @@ std::optional<std::string> OutcomeFromFile(const VendorRole& role) {
     if (path.empty() || !IO::File::Exists(path)) return std::nullopt;
     try {
         nlohmann::json settings = nlohmann::json::parse(IO::File::ReadAllText(path));
+        // A file may hold only the other settings its vendor reads (the remote-configuration values).
+        if (!role.settingsMember.empty() && settings.is_object() && !settings.contains("outcome") &&
+            settings.contains(role.settingsMember))
+            return std::nullopt;
         std::string outcome = settings.at("outcome").get<std::string>();
         if (role.HasOutcome(outcome)) return outcome;
         Debug::LogError(fmt::format("{0}: \"{1}\" is not an outcome of the {2} vendor; it plays \"{3}\".",

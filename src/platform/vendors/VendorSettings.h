@@ -2,9 +2,10 @@
 // Which outcome each simulated vendor plays. In order: the one chosen from C++ or by the device
 // script ("vendor <role> <outcome>") during this engine's run, else the one in the role's settings
 // file "DATA/vendors/<role>.json" ({"outcome": "unavailable"}), else the role's happy path. A
-// settings file that cannot be read or names no outcome of the role is reported on the console and
-// the happy path plays. Choices belong to one engine: a new engine starts without them. Callable
-// from any thread.
+// settings file that cannot be read or names an outcome the role lacks is reported on the console
+// and the happy path plays; one without "outcome" that holds the other settings its vendor reads
+// (VendorRole::settingsMember) plays the happy path without a report. Choices belong to one
+// engine: a new engine starts without them. Callable from any thread.
 
 #include <filesystem>
 #include <string>

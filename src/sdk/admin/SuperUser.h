@@ -30,6 +30,9 @@ public:
     static void RemoveAdminActivatedListener(const Platform::Action& listener);
     static const Platform::ListenerList<>& AdminActivatedListeners() { return _OnAdminActivated; }
 
+    // Forgets the listeners, for a test's fresh process.
+    static void ResetForTests() { _OnAdminActivated.Clear(); }
+
 private:
     static inline Platform::ListenerList<> _OnAdminActivated;
 };

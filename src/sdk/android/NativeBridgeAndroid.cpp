@@ -20,6 +20,12 @@ const Platform::AndroidJavaObject& NativeBridgeAndroid::Context() {
     return _Context;
 }
 
+void NativeBridgeAndroid::ResetForTests() {
+    _CurrentActivity = Platform::AndroidJavaObject();
+    _CurrentActivityRead = false;
+    _Context = Platform::AndroidJavaObject();
+}
+
 void NativeBridgeAndroid::OpenSettings() {
     const Platform::AndroidJavaObject& activity = CurrentActivity();
     const std::string package = activity.Call<std::string>("getPackageName");

@@ -1,8 +1,9 @@
 #pragma once
 // The SDK's bridge to the app's Java side on Android: the current activity (read once from the
-// engine's player class and kept), static calls on Java classes by name, and the system settings
-// page of this app. A Java exception reaches the caller as AndroidJavaException; off Android the
-// bridge throws InvalidOperationException, as the engine's bridge does. Main thread.
+// engine's player class and kept), its application context (read once and kept), static calls on
+// Java classes by name, and the system settings page of this app. A Java exception reaches the
+// caller as AndroidJavaException; off Android the bridge throws InvalidOperationException, as the
+// engine's bridge does. Main thread.
 
 #include <string_view>
 
@@ -23,15 +24,22 @@ public:
     // The activity's application context, read once.
     static const Platform::AndroidJavaObject& Context();
 
-    // The returned Java object (a Java null for a void or null result).
-    template <typename... A>
-    static Platform::AndroidJavaObject CallStaticMethod(std::string_view className, std::string_view method,
-                                                        const A&... args) {
-        return Platform::AndroidJavaClass(className).CallStatic<Platform::AndroidJavaObject>(method, args...);
+    // The static method of the class, by name: CallStaticMethod(...) for none,
+    // CallStaticMethod<int>, <std::int64_t>, <Platform::AndroidJavaObject> (a Java null for a null
+    // result) or any other value type the bridge returns (bool, float, std::string,
+    // Platform::JavaValue, ...). A result of another type than asked for throws
+    // AndroidJavaException, as a call with the wrong signature would. The class reference is
+    // released when the call returns, whatever happens.
+    template <typename R = void, typename... A>
+    static R CallStaticMethod(std::string_view className, std::string_view method, const A&... args) {
+        return Platform::AndroidJavaClass(className).CallStatic<R>(method, args...);
     }
 
     // Starts the settings page of this app ("package:" + the app's package).
     static void OpenSettings();
+
+    // A fresh process: the activity and the context are read again.
+    static void ResetForTests();
 
 private:
     static inline Platform::AndroidJavaObject _CurrentActivity;

@@ -126,7 +126,7 @@ void NativeServicesAndroid::GetAppSetId(Tools::Internal::Listener<std::string> c
         ListenerControlExtensions::SafeInvoke(callback, id);
     };
     try {
-        const Platform::AndroidJavaObject client = NativeBridgeAndroid::CallStaticMethod(
+        const Platform::AndroidJavaObject client = NativeBridgeAndroid::CallStaticMethod<Platform::AndroidJavaObject>(
             Platform::AppSet::ClassName, "getClient", NativeBridgeAndroid::Context());
         const Platform::AndroidJavaObject task = client.Call<Platform::AndroidJavaObject>("getAppSetIdInfo");
         task.Call<Platform::AndroidJavaObject>(

@@ -33,4 +33,11 @@ void UserDataSynchronizer::DeleteUserData(Internal::Listener<bool> callback) {
 // Inactive cloud save has nothing to upload.
 void UserDataSynchronizer::SyncUserData(bool /*force*/) {}
 
+void UserDataSynchronizer::ResetForTests() {
+    _isRequesting = false;
+    _lockUserData = false;
+    OnUserDataSet.Clear();
+    OnUserDataSetPersistent.Clear();
+}
+
 }  // namespace Velmo::Ostrel::Tools::Cloud

@@ -6,22 +6,22 @@
 // DeleteUserData answers false at once (inactive cloud save deletes nothing); SyncUserData uploads
 // nothing; the change listeners are kept and never called. The loader hold waits while IsRequesting. Main thread.
 //
-// A change listener receives the values the merge wrote, by entry key, and the outcome; the map is
-// absent (nullptr) for a failure.
+// A change listener receives the values the merge wrote, by entry key in the order they were
+// written, and the outcome; the map is absent (nullptr) for a failure.
 
-#include <map>
 #include <string>
 
 #include "sdk/cloud/CloudFetchStatus.h"
 #include "sdk/core/tools/internal/Listener.h"
 #include "sdk/core/tools/internal/ListenerList.h"
+#include "sdk/tools/JsonDictionary.h"
 #include "sdk/tools/JsonObject.h"
 
 namespace Velmo::Ostrel::Tools::Cloud {
 
 class UserDataSynchronizer {
 public:
-    using ChangeMap = std::map<std::string, JsonObject>;
+    using ChangeMap = JsonDictionary;
     using ChangeListener = Internal::Listener<const ChangeMap*, CloudFetchStatus>;
 
     UserDataSynchronizer() = delete;
@@ -45,6 +45,8 @@ public:
         OnUserDataSetPersistent.Remove(listener);
     }
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static inline bool _isRequesting = false;
     static inline bool _lockUserData = false;

@@ -31,4 +31,9 @@ void BackButtonHelper::OnUpdate() {
         Tools::Internal::ListenerControlExtensions::SafeInvoke(_OnBackButtonPressed);
 }
 
+void BackButtonHelper::ResetForTests() {
+    _OnBackButtonPressed = {};
+    _IsListening = false;
+}
+
 }  // namespace Velmo::Ostrel

@@ -17,6 +17,8 @@ public:
     // The frame step, an update listener of the host while listening.
     static void OnUpdate();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static inline Tools::Internal::Action _OnBackButtonPressed;
     static inline bool _IsListening = false;

@@ -67,4 +67,12 @@ void BaseHostManager::InvokeOnApplicationPause(bool paused) {
     if (!_OnApplicationPause.IsEmpty()) ListenerControlExtensions::SafeInvoke(_OnApplicationPause, paused);
 }
 
+void BaseHostManager::ResetForTests() {
+    _OnUpdate.Clear();
+    _OnApplicationPause.Clear();
+    _OnApplicationQuit.Clear();
+    _OnApplicationFocus.Clear();
+    _Instance = {};
+}
+
 }  // namespace Velmo::Ostrel::Core

@@ -38,6 +38,9 @@ public:
     static void InvokeOnApplicationFocus(bool hasFocus);
     static void InvokeOnApplicationPause(bool paused);
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
+
 protected:
     void Update() override { InvokeOnUpdate(); }
     void OnApplicationFocus(bool hasFocus) override { InvokeOnApplicationFocus(hasFocus); }

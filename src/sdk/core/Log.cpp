@@ -21,4 +21,6 @@ Internal::BaseLog& Log::Create() {
     return *log;
 }
 
+void Log::ResetForTests() { delete _instance.exchange(nullptr, std::memory_order_acq_rel); }
+
 }  // namespace Velmo::Ostrel::Core

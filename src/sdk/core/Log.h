@@ -88,6 +88,8 @@ public:
 
     static void Exception(std::string_view tag, std::exception_ptr exception) { Instance().Exception(tag, exception); }
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static Internal::BaseLog& Create();
 

@@ -20,6 +20,7 @@
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/tools/OstrelEncryption.h"
 #include "sdk/tools/OstrelJson.h"
+#include "sdk/tools/SafeParser.h"
 
 namespace Velmo::Ostrel::Core {
 
@@ -44,11 +45,11 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
 }
 
 // A JSON value of a file as the store holds it: a primitive or a text (objects and arrays as their
-// JSON text when cleaned); none for a JSON null, which is never stored.
-std::optional<AnyValue> StoredValue(const JsonObject& json, bool clean) {
+// JSON text when cleaned); empty for a JSON null, which is never stored.
+AnyValue StoredValue(JsonObject&& json, bool clean) {
     switch (json.Kind()) {
         case JsonKind::Empty:
-            return std::nullopt;
+            return {};
         case JsonKind::Boolean:
             return AnyValue(json.BoolValue());
         case JsonKind::Integer:
@@ -56,12 +57,12 @@ std::optional<AnyValue> StoredValue(const JsonObject& json, bool clean) {
         case JsonKind::Real:
             return AnyValue(json.DoubleValue());
         case JsonKind::Text:
-            return AnyValue(json.StringValue());
+            return AnyValue(std::get<std::string>(std::move(json).Raw()));
         case JsonKind::Array:
         case JsonKind::Object:
             return clean ? AnyValue(OstrelJson::Serialize(json)) : json.Value();
     }
-    return std::nullopt;
+    return {};
 }
 }  // namespace
 
@@ -156,14 +157,21 @@ void PersistentDataDomain::Load() {
 std::optional<PersistentDataDomain::Values> PersistentDataDomain::ReadFile(const std::filesystem::path& path,
                                                                            bool cleanValues) const {
     if (!File::Exists(path)) return std::nullopt;
-    const std::string text = Decompress(Tools::OstrelEncryption::Decrypt(File::ReadAllBytes(path), _key));
-    const JsonObject tree = OstrelJson::Deserialize(text);
-    if (tree.IsEmpty()) return std::nullopt;
-    if (tree.Kind() != JsonKind::Object) throw OSTPDException("the file holds no JSON object");
+    std::string bytes = File::ReadAllBytes(path);
+    Tools::OstrelEncryption::DecryptInPlace(bytes, _key);
+    const std::string text = Decompress(bytes);
+    // The members go straight into the map; a repeated key's later value wins, as in the object.
     Values values;
-    values.reserve(tree.DictValue().Count());
-    for (const auto& [key, json] : tree.DictValue())
-        if (std::optional<AnyValue> value = StoredValue(json, cleanValues)) values.insert_or_assign(key, *value);
+    values.Reserve(Tools::SafeParser::MembersAtMost(text));
+    const JsonKind kind = Tools::SafeParser().ExecuteMembers(text, [&](std::string&& key, JsonObject&& json) {
+        AnyValue value = StoredValue(std::move(json), cleanValues);
+        if (value.IsEmpty())
+            values.Remove(key);
+        else
+            values.Set(std::move(key), std::move(value));
+    });
+    if (kind == JsonKind::Empty) return std::nullopt;
+    if (kind != JsonKind::Object) throw OSTPDException("the file holds no JSON object");
     return values;
 }
 
@@ -222,39 +230,36 @@ void PersistentDataDomain::Set(std::string_view key, AnyValue value) {
         return;
     }
     std::unique_lock lock(_valuesLock);
-    auto found = _values.find(key);
-    if (found != _values.end()) {
-        if (found->second == value) return;
-        found->second = std::move(value);
+    if (AnyValue* stored = _values.Find(key)) {
+        if (*stored == value) return;
+        *stored = std::move(value);
     } else {
-        _values.emplace(std::string(key), std::move(value));
+        _values.Set(std::string(key), std::move(value));
     }
     ScheduleSave();
 }
 
 bool PersistentDataDomain::Has(std::string_view key) const {
     std::shared_lock lock(_valuesLock);
-    return _values.contains(key);
+    return _values.ContainsKey(key);
 }
 
 void PersistentDataDomain::Delete(std::string_view key) {
     std::unique_lock lock(_valuesLock);
-    auto found = _values.find(key);
-    if (found == _values.end()) return;
-    _values.erase(found);
+    if (!_values.Remove(key)) return;
     ScheduleSave();
 }
 
 void PersistentDataDomain::Clear() {
     std::unique_lock lock(_valuesLock);
-    if (_values.empty()) return;
-    _values.clear();
+    if (_values.IsEmpty()) return;
+    _values.Clear();
     ScheduleSave();
 }
 
 std::size_t PersistentDataDomain::Count() const {
     std::shared_lock lock(_valuesLock);
-    return _values.size();
+    return _values.Count();
 }
 
 PersistentDataDomain::Values PersistentDataDomain::Snapshot() const {
@@ -377,7 +382,7 @@ Platform::Task<> PersistentDataDomain::SaveContentAsync([[maybe_unused]] std::sh
                 std::lock_guard status(_writeStatusLock);
                 _writeStatus = WriteStatus::Writing;
             }
-            if (!_values.empty()) json = OstrelJson::Serialize(_values);
+            if (!_values.IsEmpty()) json = OstrelJson::Serialize(_values);
         }
         if (_filePath.empty()) {
             // Kept in memory only.

@@ -29,13 +29,13 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/task/CancellationTokenRegistration.h"
 #include "platform/task/CancellationTokenSource.h"
 #include "platform/task/PoolTimer.h"
 #include "platform/task/Task.h"
 #include "platform/task/TaskCompletionSource.h"
+#include "sdk/core/PersistentDataValues.h"
 #include "sdk/tools/AnyValue.h"
 
 namespace Velmo::Ostrel::Core {
@@ -48,7 +48,7 @@ public:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    using Values = std::unordered_map<std::string, Tools::AnyValue, TextHash, std::equal_to<>>;
+    using Values = PersistentDataValues;
 
     // The store's folder under the persistent-data folder.
     static constexpr const char* FOLDER = "OST.Preferences";
@@ -76,8 +76,7 @@ public:
     template <typename Read>
     decltype(auto) Get(std::string_view key, Read&& read) const {
         std::shared_lock lock(_valuesLock);
-        auto found = _values.find(key);
-        return read(found == _values.end() ? nullptr : &found->second);
+        return read(_values.Find(key));
     }
     // A save is scheduled only when a key was removed.
     void Delete(std::string_view key);

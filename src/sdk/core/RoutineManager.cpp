@@ -78,4 +78,6 @@ Platform::RoutineHandle RoutineManager::SendWebRequest(std::string url, Tools::I
     return Invoke(GetText(std::move(url), std::move(callback), timeout));
 }
 
+void RoutineManager::ResetForTests() { _Instance = {}; }
+
 }  // namespace Velmo::Ostrel::Core

@@ -52,6 +52,8 @@ public:
     static Platform::RoutineHandle SendWebRequest(std::string url, Tools::Internal::Listener<std::string> callback,
                                                   int timeout);
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static Platform::Ref<RoutineManager> _Instance;
 };

@@ -325,4 +325,17 @@ void UserData::SetFBID(const std::string& id) { PlayerPrefs::SetString(FACEBOOK_
 std::string UserData::GetInstallerPackageName() { return PlayerPrefs::GetString(INSTALL_SOURCE_KEY, ""); }
 void UserData::SetInstallerPackageName(const std::string& name) { PlayerPrefs::SetString(INSTALL_SOURCE_KEY, name); }
 
+void UserData::ResetForTests() {
+    _GroupValue = 0;
+    _FirstVersion.clear();
+    _LastLevel = std::numeric_limits<int>::max();
+    _TempNoAdsRoutine = {};
+    _TempProRoutine = {};
+    _OnUserMadeProgress.Clear();
+    _ProStatusChanged.Clear();
+    _NoAdStatusChanged.Clear();
+    _NoAdPermanentStatusChanged.Clear();
+    _LastLevelReached.Clear();
+}
+
 }  // namespace Velmo::Ostrel::Core

@@ -99,12 +99,15 @@ public:
         _NoAdPermanentStatusChanged.Remove(listener);
     }
     static void AddLastLevelReachedListener(const Action& listener) { _LastLevelReached.Add(listener); }
-    static void RemoveLastLevelReachedListener(const Action& listener) { _LastLevelReached.Remove(listener); }
+    // Whether the listener was there.
+    static bool RemoveLastLevelReachedListener(const Action& listener) { return _LastLevelReached.Remove(listener); }
 
     // The expiry checks.
     static void CheckRemainingNoAds();
     static void CheckRemainingPro();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     struct TimedStatus;
     static const TimedStatus& NoAdsTimer();

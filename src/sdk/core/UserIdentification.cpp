@@ -20,4 +20,6 @@ void UserIdentification::InvokeUserIDSet(const std::string& id, bool verified) {
     Tools::Internal::ListenerControlExtensions::SafeInvoke(OnUserIDSet, id, verified);
 }
 
+void UserIdentification::ResetForTests() { OnUserIDSet.Clear(); }
+
 }  // namespace Velmo::Ostrel::Core

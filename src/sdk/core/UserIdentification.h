@@ -36,6 +36,8 @@ public:
     // Tells every listener (id, verified), each isolated.
     static void InvokeUserIDSet(const std::string& id, bool verified);
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static inline Tools::Internal::ListenerList<std::string, bool> OnUserIDSet;
 };

@@ -80,4 +80,11 @@ Platform::Routine GeoLocation::CallBackWhenDone(std::function<void(const Locatio
     if (callback) callback(GetLocationData());
 }
 
+void GeoLocation::ResetForTests() {
+    _SessionLocation = {};
+    _IsRequesting = false;
+    _requestAnswer.reset();
+    _requestDelay = 0;
+}
+
 }  // namespace Velmo::Ostrel::GameData

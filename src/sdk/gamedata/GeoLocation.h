@@ -40,6 +40,8 @@ public:
     static std::string GetLastValidCountry();
     static std::string GetLastValidRegion();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static Platform::Routine Request(LocationData answer, float delaySeconds);
     static Platform::Routine CallBackWhenDone(std::function<void(const LocationData&)> callback, float timeoutSeconds);

@@ -1,16 +1,20 @@
 #include "sdk/gamedata/RemoteConfigManager.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "platform/lang/NumberParse.h"
 #include "platform/object/Exceptions.h"
+#include "platform/object/TypeName.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/core/internal/ReflectionHelper.h"
 #include "sdk/core/internal/TypeRegistry.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/data/FirebaseRemoteConfigManager.h"
 #include "sdk/gamedata/data/RemoteConfigManagerPlaceholder.h"
 #include "sdk/tools/NumberConversion.h"
 #include "sdk/tools/WhiteSpace.h"
@@ -25,20 +29,22 @@ using Tools::Internal::ListenerControlExtensions;
 
 // The vendor's remote-configuration SDK and its adapter, by the names the build registers them
 // under (Core::Internal::TypeRegistry).
-constexpr std::string_view VendorTypeName = "Firebase.RemoteConfig.FirebaseRemoteConfig";
-constexpr std::string_view VendorModule = "Firebase.RemoteConfig";
-constexpr std::string_view AdapterTypeName = "Velmo.Ostrel.Data.FirebaseRemoteConfigManager";
-constexpr std::string_view AdapterModule = "Ostrel.Data.Core";
-
 std::unique_ptr<BaseRemoteConfigManager> ChooseService() {
     using Core::Internal::TypeRegistry;
+    using Data::FirebaseRemoteConfigManager;
     auto service = Core::Internal::ReflectionHelper::CreateVendorAdapter<BaseRemoteConfigManager,
                                                                          Data::RemoteConfigManagerPlaceholder>(
-        TypeRegistry::QualifiedName(VendorTypeName, VendorModule),
-        TypeRegistry::QualifiedName(AdapterTypeName, AdapterModule));
+        TypeRegistry::QualifiedName(FirebaseRemoteConfigManager::VendorTypeName,
+                                    FirebaseRemoteConfigManager::VendorModule),
+        TypeRegistry::QualifiedName(Platform::FullTypeName<FirebaseRemoteConfigManager>(),
+                                    FirebaseRemoteConfigManager::Module));
     if (!service) throw Platform::NullReferenceException("The remote-configuration service of this build is not one.");
     return service;
 }
+
+// Kept for the life of the process: listeners and lookups may come until it ends.
+std::atomic<BaseRemoteConfigManager*> service{nullptr};
+std::mutex creation;
 
 bool IsUnknown() { return !RemoteConfigManager::FetchStatus().has_value(); }
 
@@ -55,9 +61,20 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 }  // namespace
 
 BaseRemoteConfigManager& RemoteConfigManager::Instance() {
-    // Kept for the life of the process: listeners and lookups may come until it ends.
-    static BaseRemoteConfigManager* const service = ChooseService().release();
-    return *service;
+    if (BaseRemoteConfigManager* made = service.load(std::memory_order_acquire)) return *made;
+    std::lock_guard lock(creation);
+    if (BaseRemoteConfigManager* made = service.load(std::memory_order_acquire)) return *made;
+    BaseRemoteConfigManager* chosen = ChooseService().release();
+    service.store(chosen, std::memory_order_release);
+    return *chosen;
+}
+
+void RemoteConfigManager::ResetForTests() {
+    {
+        std::lock_guard lock(creation);
+        delete service.exchange(nullptr, std::memory_order_acq_rel);
+    }
+    BaseRemoteConfigManager::ResetForTests();
 }
 
 std::string RemoteConfigManager::LastSuccessfulFetchVersion() {

@@ -46,6 +46,9 @@ public:
 
     // Throws NullReferenceException when what the build gives is no remote-configuration service.
     static Internal::BaseRemoteConfigManager& Instance();
+    // The service chosen anew at the next use, with no listener and no value kept (tests run many
+    // in one process).
+    static void ResetForTests();
 
     static std::optional<bool> FetchStatus() { return Instance().FetchStatus(); }
     // The app version of the last successful fetch; the empty text when there was none.
@@ -96,16 +99,27 @@ public:
         return ReadJson("<GetJsonClass>", key, std::move(defaultValue), bindingFlags);
     }
 
+    // GetJsonDictionary without a default: none where that getter gives its defaultValue, so a
+    // caller can keep what it has when the value is missing or unreadable.
+    static std::optional<Tools::JsonDictionary> FindJsonDictionary(std::string_view key) {
+        return TryReadJson<Tools::JsonDictionary>("<GetJsonDictionary>", key, Tools::OstrelJson::BINDING_FLAGS);
+    }
+
 private:
     template <typename T>
-    static T ReadJson(std::string_view getter, std::string_view key, T defaultValue, int bindingFlags);
+    static T ReadJson(std::string_view getter, std::string_view key, T defaultValue, int bindingFlags) {
+        std::optional<T> read = TryReadJson<T>(getter, key, bindingFlags);
+        return read ? std::move(*read) : std::move(defaultValue);
+    }
+    template <typename T>
+    static std::optional<T> TryReadJson(std::string_view getter, std::string_view key, int bindingFlags);
     static void ReportNullJson(std::string_view getter, std::string_view key, std::string_view value);
 };
 
 template <typename T>
-T RemoteConfigManager::ReadJson(std::string_view getter, std::string_view key, T defaultValue, int bindingFlags) {
+std::optional<T> RemoteConfigManager::TryReadJson(std::string_view getter, std::string_view key, int bindingFlags) {
     const std::optional<std::string> value = Instance().GetValue(key);
-    if (!value) return defaultValue;
+    if (!value) return std::nullopt;
     try {
         const Tools::JsonObject tree = Tools::OstrelJson::Deserialize(*value);
         if (!tree.IsEmpty()) {
@@ -120,7 +134,7 @@ T RemoteConfigManager::ReadJson(std::string_view getter, std::string_view key, T
     } catch (...) {
         // An unreadable value is as good as none here.
     }
-    return defaultValue;
+    return std::nullopt;
 }
 
 }  // namespace Velmo::Ostrel::GameData

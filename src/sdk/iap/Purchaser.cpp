@@ -73,4 +73,10 @@ void Purchaser::AddInitializeListener(const InitializeListener& listener) { _onI
 
 void Purchaser::RemoveInitializeListener(const InitializeListener& listener) { _onInitializedEvent.Remove(listener); }
 
+void Purchaser::ResetForTests() {
+    _products.clear();
+    _onInitializedEvent.Clear();
+    _initialized = false;
+}
+
 }  // namespace Velmo::Ostrel::IAP

@@ -40,6 +40,8 @@ public:
     static void AddInitializeListener(const InitializeListener& listener);
     static void RemoveInitializeListener(const InitializeListener& listener);
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static void OnStoreInitialized();
     static void OnCompleted(const std::string& productId);

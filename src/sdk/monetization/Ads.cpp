@@ -9,6 +9,7 @@
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/monetization/internal/AdManagerPlaceholder.h"
+#include "sdk/monetization/internal/BannerPlaceholder.h"
 #include "platform/lang/AsciiText.h"
 
 namespace Velmo::Ostrel::Monetization {
@@ -91,6 +92,13 @@ IRewardedController* Ads::RewardedVideo() {
     if (_activeManager) return _activeManager->RewardedVideo();
     NoController("rewarded");
     return nullptr;
+}
+
+void Ads::ResetForTests() {
+    _activeManager = nullptr;
+    _AdManagers.clear();
+    Internal::BannerPlaceholder::ManualDestroy = false;
+    Internal::BannerPlaceholder::ManualHide = true;
 }
 
 }  // namespace Velmo::Ostrel::Monetization

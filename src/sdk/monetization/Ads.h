@@ -39,6 +39,8 @@ public:
     // null.
     static Internal::IAdManager& GetAdManager(std::string_view mediation);
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     // The mediation's manager, made and started on first use; nullptr when the build has none.
     static Internal::IAdManager* InitAdManagerInstance(std::string_view mediation);

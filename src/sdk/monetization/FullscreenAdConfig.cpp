@@ -18,4 +18,6 @@ bool FullscreenAdConfig::InterstitialConfig::FirstSessionSkip() { return _interC
 
 void FullscreenAdConfig::Refresh() { _interConfig = ReadInterConfig(); }
 
+void FullscreenAdConfig::ResetForTests() { _interConfig = {}; }
+
 }  // namespace Velmo::Ostrel::Monetization

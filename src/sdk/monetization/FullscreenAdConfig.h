@@ -60,6 +60,8 @@ public:
     // Reads the record anew; a missing or unreadable value gives the defaults.
     static void Refresh();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static InterConfig _interConfig;
 };

@@ -79,4 +79,11 @@ Platform::Routine GdprManager::AskConsentIEnumerator(bool forced) {
     while (!_ConsentButtonClicked && PrivacyPanel()) co_yield nullptr;
 }
 
+void GdprManager::ResetForTests() {
+    _PrivacyPanel = {};
+    _LocationData = {};
+    _ConsentButtonClicked = false;
+    _Instance.reset();
+}
+
 }  // namespace Velmo::Ostrel::Privacy

@@ -52,6 +52,8 @@ public:
     static void SetPrivacyPanel(Platform::GameObject* panel) { _PrivacyPanel = Platform::Ref<Platform::GameObject>(panel); }
     static const BaseGdprManager::Location& LocationData() { return _LocationData; }
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static void Answer(ConsentStatus status, const char* ccpaString, const char* line);
 

@@ -11,7 +11,7 @@ using Android::NativeBridgeAndroid;
 void NativeConsentAndroid::GetAdIdAsync(AdIdCallback callback) {
     std::string id;
     try {
-        Platform::AndroidJavaObject info = NativeBridgeAndroid::CallStaticMethod(
+        Platform::AndroidJavaObject info = NativeBridgeAndroid::CallStaticMethod<Platform::AndroidJavaObject>(
             AdvertisingIdClientClass, "getAdvertisingIdInfo", NativeBridgeAndroid::CurrentActivity());
         if (info.Call<bool>("isLimitAdTrackingEnabled")) return;
         id = info.Call<std::string>("getId");

@@ -128,4 +128,10 @@ void NativeConsentManager::ShowPreATTPopup(const Tools::Internal::Action& callba
     GameData::Analytics::LogEvent("pre_att_shown", {{"popupId", popupId}});
 }
 
+void NativeConsentManager::ResetForTests() {
+    _Instance.reset();
+    _AuthorizationStatusChanged.Clear();
+    _PreATTTemplateId.reset();
+}
+
 }  // namespace Velmo::Ostrel::Privacy

@@ -51,6 +51,8 @@ public:
     static void ShowPreATTPopup(const Tools::Internal::Action& callback);
     static const std::optional<std::string>& PreATTTemplateId() { return _PreATTTemplateId; }
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     using Templates = std::vector<std::shared_ptr<const Platform::Prefab>>;
     static std::shared_ptr<const Platform::Prefab> GetPreATTTemplate(const Templates& templates);

@@ -166,4 +166,14 @@ Platform::Routine PrivacyManager::Revisit() {
     }
 }
 
+void PrivacyManager::ResetForTests() {
+    _IsFirstRequest = true;
+    _ConsentFlowRunning = false;
+    _InitTime = 0;
+    _AutoAskRoutine = {};
+    _RequiredProgress = -1;
+    _TimeToWait = 5;
+    _sceneUnloadedSubscribed = false;
+}
+
 }  // namespace Velmo::Ostrel::Privacy

@@ -50,6 +50,8 @@ public:
     static bool ConsentFlowRunning() { return _ConsentFlowRunning; }
     static int RequiredProgress() { return _RequiredProgress; }
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static Platform::Routine AskConsentIEnumerator(bool isRevisiting);
     static Platform::Routine FirstRequest();

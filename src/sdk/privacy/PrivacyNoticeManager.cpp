@@ -43,4 +43,6 @@ void PrivacyNoticeManager::SetInfoPopupSeen(bool seen) {
     Platform::PlayerPrefs::SetInt(INFO_POPUP_SEEN_KEY, seen ? 1 : 0);
 }
 
+void PrivacyNoticeManager::ResetForTests() { _InfoPopup = {}; }
+
 }  // namespace Velmo::Ostrel::Privacy

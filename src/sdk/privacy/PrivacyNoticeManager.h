@@ -25,6 +25,8 @@ public:
     // The open notice, or none.
     static Platform::GameObject* InfoPopup() { return _InfoPopup.GetOrNull(); }
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static inline Platform::Ref<Platform::GameObject> _InfoPopup;
 };

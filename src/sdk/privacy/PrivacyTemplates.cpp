@@ -110,10 +110,7 @@ void PrivacyTemplates::RegisterMissing() {
 }
 
 GameObject* PrivacyTemplates::InstantiateCustom(const Platform::Prefab* prefab) {
-    GameObject* popup = Platform::Instantiate(prefab);
-    if (!popup->GetComponent<Platform::UI::Canvas>())
-        popup->GetTransform()->SetParent(&Core::Internal::UIElements::CanvasTransform(), false);
-    return popup;
+    return &Core::Internal::UIElements::InstantiateCustom(prefab);
 }
 
 GameObject* PrivacyTemplates::InstantiateDefault(const Platform::Prefab* prefab) {

@@ -248,10 +248,12 @@ Platform::Routine TCFManager::AskConsentIEnumerator() {
     co_yield WaitForTheForm();
 }
 
-// Until the shown form ends: closed (Completed), failed (FailedToShow), or not shown after all (a
-// show without a loaded form reports FailedToLoad, which would otherwise be waited on for good).
+// Until the shown form ends: closed (Completed) or failed (FailedToShow). A report of another
+// status meanwhile does not end the wait, except a failed load (a show without a loaded form, or
+// the CMP loaded again offline): then no form is up that could ever end it.
 Platform::Routine TCFManager::WaitForTheForm() {
-    while (_Status == TCFStatus::Showing) co_yield nullptr;
+    while (_Status != TCFStatus::FailedToShow && _Status != TCFStatus::Completed && _Status != TCFStatus::FailedToLoad)
+        co_yield nullptr;
 }
 
 Platform::Routine TCFManager::AskForcedConsentIEnumerator() {
@@ -280,6 +282,14 @@ Platform::Routine TCFManager::AskForcedConsentIEnumerator() {
     _Status = TCFStatus::Showing;
     ForcedShow(loadTime);
     co_yield WaitForTheForm();
+}
+
+void TCFManager::ResetForTests() {
+    _Status = TCFStatus::None;
+    _CMP.reset();
+    _OnConsentChanged.Clear();
+    _onCMPLoaded.Clear();
+    _isFailEventSent = false;
 }
 
 }  // namespace Velmo::Ostrel::Privacy

@@ -73,6 +73,8 @@ public:
     static void Show(float loadTime);
     static void ForcedShow(float loadTime);
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static Platform::Routine AskConsentIEnumerator();
     static Platform::Routine AskForcedConsentIEnumerator();

@@ -30,7 +30,8 @@ public:
     void Set(std::string key, JsonObject value);
     // Whether the key was there.
     bool Remove(std::string_view key);
-    void Reserve(std::size_t count) { _entries.reserve(count); }
+    // Room for count entries, the hash index included.
+    void Reserve(std::size_t count);
 
     std::vector<Entry>::const_iterator begin() const { return _entries.begin(); }
     std::vector<Entry>::const_iterator end() const { return _entries.end(); }
@@ -43,8 +44,10 @@ private:
     static constexpr std::size_t IndexThreshold = 8;
 
     std::ptrdiff_t Position(std::string_view key) const;
-    void Rebuild();
-    void Insert(std::size_t position);
+    // The index slot that holds the key, or the free one where it would go.
+    std::size_t SlotOf(std::string_view key) const;
+    // An index for at least count entries, kept at most half full.
+    void Rebuild(std::size_t count);
 
     std::vector<Entry> _entries;
     // Open addressing: entry position + 1 per slot, 0 for a free slot; a power of two in size.

@@ -66,7 +66,9 @@ public:
     const JsonDictionary& DictValue() const;
     std::string ToString() const { return StringValue(); }
 
-    const Variant& Raw() const { return _value; }
+    const Variant& Raw() const& { return _value; }
+    // The value moved out, for a reader that keeps it in another form.
+    Variant Raw() && { return std::move(_value); }
 
     // Same kind and value; arrays element by element, objects entry by entry in order.
     bool operator==(const JsonObject& other) const;

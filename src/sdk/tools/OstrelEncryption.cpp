@@ -1,9 +1,9 @@
 #include "sdk/tools/OstrelEncryption.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "platform/io/Base64.h"
 
@@ -13,13 +13,20 @@ namespace {
 
 using Key = std::array<std::uint32_t, 4>;
 
-std::uint32_t ReadWord(const unsigned char* bytes) {
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+std::uint32_t ByteSwapped(std::uint32_t word) {
+    return (word >> 24) | ((word >> 8) & 0xFF00u) | ((word << 8) & 0xFF0000u) | (word << 24);
 }
 
-void WriteWord(std::uint32_t word, char* bytes) {
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((word >> (8 * i)) & 0xFF);
+// A little-endian word at bytes, in one load or store.
+std::uint32_t ReadWord(const unsigned char* bytes) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return std::endian::native == std::endian::little ? word : ByteSwapped(word);
+}
+
+void WriteWord(std::uint32_t word, unsigned char* bytes) {
+    if constexpr (std::endian::native != std::endian::little) word = ByteSwapped(word);
+    std::memcpy(bytes, &word, sizeof word);
 }
 
 Key MakeKey(std::string_view text) {
@@ -29,29 +36,27 @@ Key MakeKey(std::string_view text) {
     return {ReadWord(bytes), ReadWord(bytes + 4), ReadWord(bytes + 8), ReadWord(bytes + 12)};
 }
 
-std::vector<std::uint32_t> ToWords(std::string_view data) {
-    std::vector<std::uint32_t> words((data.size() + 3) / 4, 0);
-    std::array<unsigned char, 4> piece{};
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        piece.fill(0);
-        std::memcpy(piece.data(), data.data() + 4 * i, std::min<std::size_t>(4, data.size() - 4 * i));
-        words[i] = ReadWord(piece.data());
-    }
-    return words;
-}
+// The payload's words, read and written where they lie.
+class Words {
+public:
+    explicit Words(std::string& bytes)
+        : _bytes(reinterpret_cast<unsigned char*>(bytes.data())), _count(bytes.size() / 4) {}
 
-std::string FromWords(const std::vector<std::uint32_t>& words) {
-    std::string bytes(words.size() * 4, '\0');
-    for (std::size_t i = 0; i < words.size(); ++i) WriteWord(words[i], bytes.data() + 4 * i);
-    return bytes;
-}
+    std::size_t Count() const { return _count; }
+    std::uint32_t operator[](std::size_t i) const { return ReadWord(_bytes + 4 * i); }
+    void Set(std::size_t i, std::uint32_t word) { WriteWord(word, _bytes + 4 * i); }
+
+private:
+    unsigned char* _bytes;
+    std::size_t _count;
+};
 
 std::uint32_t Mix(std::uint32_t y, std::uint32_t z, std::uint32_t sum, std::size_t p, std::uint32_t e, const Key& k) {
     return (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (k[(p & 3) ^ e] ^ z));
 }
 
-void EncipherWords(std::vector<std::uint32_t>& v, const Key& k) {
-    const std::size_t n = v.size();
+void EncipherWords(Words v, const Key& k) {
+    const std::size_t n = v.Count();
     std::uint32_t rounds = 6 + 52 / static_cast<std::uint32_t>(n);
     std::uint32_t sum = 0;
     std::uint32_t z = v[n - 1];
@@ -60,16 +65,16 @@ void EncipherWords(std::vector<std::uint32_t>& v, const Key& k) {
         const std::uint32_t e = (sum >> 2) & 3;
         std::size_t p = 0;
         for (; p < n - 1; ++p) {
-            const std::uint32_t y = v[p + 1];
-            z = v[p] += Mix(y, z, sum, p, e, k);
+            z = v[p] + Mix(v[p + 1], z, sum, p, e, k);
+            v.Set(p, z);
         }
-        const std::uint32_t y = v[0];
-        z = v[n - 1] += Mix(y, z, sum, p, e, k);
+        z = v[n - 1] + Mix(v[0], z, sum, p, e, k);
+        v.Set(n - 1, z);
     } while (--rounds != 0);
 }
 
-void DecipherWords(std::vector<std::uint32_t>& v, const Key& k) {
-    const std::size_t n = v.size();
+void DecipherWords(Words v, const Key& k) {
+    const std::size_t n = v.Count();
     std::uint32_t rounds = 6 + 52 / static_cast<std::uint32_t>(n);
     std::uint32_t sum = rounds * OstrelEncryption::DELTA;
     std::uint32_t y = v[0];
@@ -77,32 +82,43 @@ void DecipherWords(std::vector<std::uint32_t>& v, const Key& k) {
         const std::uint32_t e = (sum >> 2) & 3;
         std::size_t p = n - 1;
         for (; p > 0; --p) {
-            const std::uint32_t z = v[p - 1];
-            y = v[p] -= Mix(y, z, sum, p, e, k);
+            y = v[p] - Mix(y, v[p - 1], sum, p, e, k);
+            v.Set(p, y);
         }
-        const std::uint32_t z = v[n - 1];
-        y = v[0] -= Mix(y, z, sum, p, e, k);
+        y = v[0] - Mix(y, v[n - 1], sum, p, e, k);
+        v.Set(0, y);
         sum -= OstrelEncryption::DELTA;
     } while (--rounds != 0);
 }
 
 template <typename Cipher>
-std::string Apply(std::string_view data, std::string_view key, Cipher cipher) {
-    if (data.empty() || key.empty()) return std::string(data);
-    std::vector<std::uint32_t> words = ToWords(data);
-    if (words.size() < 2) return std::string(data);
-    cipher(words, MakeKey(key));
-    return FromWords(words);
+void ApplyInPlace(std::string& data, std::string_view key, Cipher cipher) {
+    // Fewer than two words cannot be mixed.
+    if (data.size() <= 4 || key.empty()) return;
+    data.resize((data.size() + 3) / 4 * 4, '\0');
+    cipher(Words(data), MakeKey(key));
 }
 
 }  // namespace
 
+void OstrelEncryption::EncryptInPlace(std::string& data, std::string_view key) {
+    ApplyInPlace(data, key, &EncipherWords);
+}
+
+void OstrelEncryption::DecryptInPlace(std::string& data, std::string_view key) {
+    ApplyInPlace(data, key, &DecipherWords);
+}
+
 std::string OstrelEncryption::Encrypt(std::string_view data, std::string_view key) {
-    return Apply(data, key, &EncipherWords);
+    std::string bytes(data);
+    EncryptInPlace(bytes, key);
+    return bytes;
 }
 
 std::string OstrelEncryption::Decrypt(std::string_view data, std::string_view key) {
-    return Apply(data, key, &DecipherWords);
+    std::string bytes(data);
+    DecryptInPlace(bytes, key);
+    return bytes;
 }
 
 std::string OstrelEncryption::EncryptText(std::string_view text, std::string_view key) {

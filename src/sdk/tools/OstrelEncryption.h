@@ -24,6 +24,10 @@ public:
 
     static std::string Encrypt(std::string_view data, std::string_view key);
     static std::string Decrypt(std::string_view data, std::string_view key);
+    // The same on the bytes where they are: a payload that is enciphered or deciphered is first
+    // filled up with zero bytes to whole words.
+    static void EncryptInPlace(std::string& data, std::string_view key);
+    static void DecryptInPlace(std::string& data, std::string_view key);
 
     // The Base64 text of the enciphered UTF-8 bytes, and back; empty text or key come back as
     // they are. Decrypting text that is not Base64 throws FormatException.

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <optional>
 
 #include "platform/lang/NumberParse.h"
 #include "platform/lang/Utf16.h"
@@ -37,6 +41,27 @@ constexpr std::array<bool, 256> MakeRunEnds() {
 }
 
 constexpr std::array<bool, 256> EndsRun = MakeRunEnds();
+
+// Where the run of plain text from pos on ends: at the first byte that ends it, or the text's end.
+// Eight bytes at a time while none of them can end it.
+std::size_t PlainRunEnd(std::string_view text, std::size_t pos) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    for (; pos + 8 <= text.size(); pos += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + pos, sizeof bytes);
+        const std::uint64_t quotes = bytes ^ (Ones * '"');
+        const std::uint64_t backslashes = bytes ^ (Ones * '\\');
+        // The high bit of a byte that is a quote or a backslash, or beyond ASCII; bytes after the
+        // first such one may show too, never bytes before it.
+        const std::uint64_t ends = (((quotes - Ones) & ~quotes) | ((backslashes - Ones) & ~backslashes) | bytes) & Highs;
+        if (ends == 0) continue;
+        if constexpr (std::endian::native == std::endian::little) return pos + std::countr_zero(ends) / 8;
+        break;
+    }
+    while (pos < text.size() && !EndsRun[static_cast<unsigned char>(text[pos])]) ++pos;
+    return pos;
+}
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 int HexValue(char c) {
@@ -67,29 +92,35 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// The common integer form, up to 18 digits, read without the general number reader.
-bool TryPlainInteger(std::string_view word, std::int64_t& value) {
-    std::size_t pos = word.size() > 0 && word[0] == '-' ? 1 : 0;
-    const std::size_t digits = word.size() - pos;
-    if (digits == 0 || digits > 18) return false;
-    std::int64_t magnitude = 0;
-    for (; pos < word.size(); ++pos) {
-        const char c = word[pos];
-        if (c < '0' || c > '9') return false;
-        magnitude = magnitude * 10 + (c - '0');
-    }
-    value = word[0] == '-' ? -magnitude : magnitude;
-    return true;
-}
-
 }  // namespace
 
 JsonObject SafeParser::Execute(std::string_view json) {
     if (json.empty()) return {};
+    Start(json);
+    return ParseByToken(NextToken());
+}
+
+std::size_t SafeParser::MembersAtMost(std::string_view json) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Lows = 0x7F7F7F7F7F7F7F7Fu;
+    std::size_t colons = 0;
+    std::size_t pos = 0;
+    for (; pos + 8 <= json.size(); pos += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, json.data() + pos, sizeof bytes);
+        const std::uint64_t others = bytes ^ (Ones * ':');
+        // The high bit of every byte that is a colon, and no other bit; then their sum.
+        const std::uint64_t found = ~(((others & Lows) + Lows) | others | Lows);
+        colons += ((found >> 7) * Ones) >> 56;
+    }
+    for (; pos < json.size(); ++pos) colons += json[pos] == ':' ? 1 : 0;
+    return colons;
+}
+
+void SafeParser::Start(std::string_view json) {
     _json = json;
     _pos = 0;
     _depth = 0;
-    return ParseByToken(NextToken());
 }
 
 void SafeParser::EndOfText() const { throw JsonException("The JSON text ends before its value does."); }
@@ -105,13 +136,33 @@ bool SafeParser::SkipWhiteSpace() {
     return true;
 }
 
+bool SafeParser::EndsWordAt(std::size_t pos) const {
+    if (pos >= _json.size()) return true;
+    const unsigned char byteClass = Classes[static_cast<unsigned char>(_json[pos])];
+    return byteClass == Break || (byteClass == MaybeWhite && WhiteSpace::LengthAt(_json, pos) != 0);
+}
+
 std::string_view SafeParser::NextWord() {
     const std::size_t start = _pos;
-    for (; _pos < _json.size(); ++_pos) {
-        const unsigned char byteClass = Classes[static_cast<unsigned char>(_json[_pos])];
-        if (byteClass == Break || (byteClass == MaybeWhite && WhiteSpace::LengthAt(_json, _pos) != 0)) break;
-    }
-    return _json.substr(start, _pos - start);
+    std::size_t end = start;
+    while (!EndsWordAt(end)) ++end;
+    _pos = end;
+    return _json.substr(start, end - start);
+}
+
+std::optional<std::int64_t> SafeParser::PlainInteger() {
+    // The common form, read without the general number reader: a word of up to 18 digits after
+    // an optional minus sign.
+    constexpr std::size_t MaxDigits = 18;
+    const bool negative = _json[_pos] == '-';
+    const std::size_t first = _pos + (negative ? 1 : 0);
+    std::size_t end = first;
+    std::int64_t magnitude = 0;
+    for (; end < _json.size() && end - first < MaxDigits && _json[end] >= '0' && _json[end] <= '9'; ++end)
+        magnitude = magnitude * 10 + (_json[end] - '0');
+    if (end == first || !EndsWordAt(end)) return std::nullopt;
+    _pos = end;
+    return negative ? -magnitude : magnitude;
 }
 
 SafeParser::Token SafeParser::NextToken() {
@@ -153,25 +204,13 @@ void SafeParser::Enter() {
 }
 
 JsonObject SafeParser::ParseObject() {
-    Enter();
-    ++_pos;  // the opening brace
     const std::size_t first = _members.size();
-    auto empty = [&] {
-        _members.resize(first);
-        --_depth;
-        return JsonObject();
-    };
-    for (;;) {
-        const Token token = NextToken();
-        if (token == Token::None) return empty();
-        if (token == Token::Comma) continue;
-        if (token == Token::CurlyClose) break;
-        // Whatever stands here is taken as the opening quote of the member's name.
-        std::string name = ParseString();
-        if (NextToken() != Token::Colon) return empty();
-        ++_pos;  // the colon
-        JsonObject value = ParseByToken(NextToken());
+    const bool read = ReadMembers([this](std::string&& name, JsonObject&& value) {
         _members.emplace_back(std::move(name), std::move(value));
+    });
+    if (!read) {
+        _members.resize(first);
+        return {};
     }
     JsonDictionary object;
     object.Reserve(_members.size() - first);
@@ -179,7 +218,6 @@ JsonObject SafeParser::ParseObject() {
     for (std::size_t i = first; i < _members.size(); ++i)
         object.Set(std::move(_members[i].first), std::move(_members[i].second));
     _members.resize(first);
-    --_depth;
     return JsonObject(std::move(object));
 }
 
@@ -191,7 +229,7 @@ JsonObject SafeParser::ParseArray() {
         const Token token = NextToken();
         if (token == Token::None) {
             _elements.resize(first);
-            --_depth;
+            Leave();
             return {};
         }
         if (token == Token::Comma) continue;
@@ -208,7 +246,7 @@ JsonObject SafeParser::ParseArray() {
     JsonArray array(std::make_move_iterator(_elements.begin() + static_cast<std::ptrdiff_t>(first)),
                     std::make_move_iterator(_elements.end()));
     _elements.resize(first);
-    --_depth;
+    Leave();
     return JsonObject(std::move(array));
 }
 
@@ -228,7 +266,14 @@ char16_t SafeParser::ReadHexUnit() {
 
 std::string SafeParser::ParseString() {
     // The opening quote: one character, whatever it is.
-    if (_pos < _json.size()) _pos += Platform::Utf16::DecodeAt(_json, _pos).bytes;
+    if (_pos < _json.size())
+        _pos += static_cast<unsigned char>(_json[_pos]) < 0x80 ? 1 : Platform::Utf16::DecodeAt(_json, _pos).bytes;
+    // The common text: plain characters up to the closing quote.
+    if (const std::size_t end = PlainRunEnd(_json, _pos); end < _json.size() && _json[end] == '"') {
+        std::string text(_json.substr(_pos, end - _pos));
+        _pos = end + 1;
+        return text;
+    }
     std::string text;
     while (_pos < _json.size()) {
         const auto c = static_cast<unsigned char>(_json[_pos]);
@@ -279,9 +324,9 @@ std::string SafeParser::ParseString() {
             continue;
         }
         if (c < 0x80) {
-            const std::size_t start = _pos;
-            while (_pos < _json.size() && !EndsRun[static_cast<unsigned char>(_json[_pos])]) ++_pos;
-            text.append(_json.data() + start, _pos - start);
+            const std::size_t end = PlainRunEnd(_json, _pos);
+            text.append(_json.data() + _pos, end - _pos);
+            _pos = end;
             continue;
         }
         const Platform::Utf16::Character character = Platform::Utf16::DecodeAt(_json, _pos);
@@ -295,13 +340,10 @@ std::string SafeParser::ParseString() {
 }
 
 JsonObject SafeParser::ParseNumber() {
+    if (std::optional<std::int64_t> integer = PlainInteger()) return JsonObject(*integer);
     const std::string_view word = NextWord();
     const bool real = std::any_of(word.begin(), word.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; });
-    if (!real) {
-        std::int64_t integer = 0;
-        if (TryPlainInteger(word, integer)) return JsonObject(integer);
-        return JsonObject(Platform::NumberParse::TryParseInt64(word, Platform::NumberStyles::Any).value_or(0));
-    }
+    if (!real) return JsonObject(Platform::NumberParse::TryParseInt64(word, Platform::NumberStyles::Any).value_or(0));
     // The common form reads as the standard reader takes it: after the minus sign a digit or
     // the point, so that only a decimal number reads whole there (no "nan(...)" or "inf"). The
     // rest goes to the permissive reader.

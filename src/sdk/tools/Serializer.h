@@ -55,6 +55,12 @@ public:
 
     template <typename T>
     void WriteValue(const T& value, const SerializationConfig& options);
+    // The text written so far through the pieces below, taken out of the writer.
+    std::string Take() {
+        _builder.resize(_length);
+        _length = 0;
+        return std::move(_builder);
+    }
 
     int BindingFlags() const { return _bindingFlags; }
 

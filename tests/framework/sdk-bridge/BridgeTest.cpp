@@ -269,9 +269,8 @@ TEST_F(BridgedFacadesTest, TheOtherFacadesForwardToTheSdk) {
     EXPECT_EQ(calls.back()["message"], "reported");
 }
 
-// The program's start-up with the SDK, the bridge and the framework, on the manual clock. The SDK's
-// loader hold ends once per process: a case that finds it over (run after another in one process)
-// is skipped, and runs in a process of its own under CTest.
+// The program's start-up with the SDK, the bridge and the framework, on the manual clock; the SDK's
+// loader hold starts anew with each test (FrameworkStateResets.cpp).
 class LoaderHoldTest : public FrameworkTest {
 protected:
     Platform::EngineOptions MakeOptions() override {
@@ -297,8 +296,6 @@ protected:
         Velmo::Ostrel::Core::Log::SetLogRate(_level);
     }
 
-    bool HoldIsOver() const { return !Initializer::LoaderHoldRequired(); }
-
     // Runs quarter-second frames until the hold ends; whether the project context existed in a frame
     // before that.
     bool ProjectBeforeTheHoldEnded() {
@@ -321,7 +318,6 @@ private:
 };
 
 TEST_F(LoaderHoldTest, TheProjectContextComesWhenTheHoldEnds) {
-    if (HoldIsOver()) GTEST_SKIP() << "the SDK's loader hold ended earlier in this process";
     EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"BootstrapContext"}));
     EXPECT_FALSE(ProjectBeforeTheHoldEnded());
     EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"BootstrapContext", "ProjectContext"}));
@@ -330,7 +326,6 @@ TEST_F(LoaderHoldTest, TheProjectContextComesWhenTheHoldEnds) {
 }
 
 TEST_F(LoaderHoldTest, ASceneContextBoundToTheProjectBeforeTheHoldEndsMakesItEarlyWithOneErrorLine) {
-    if (HoldIsOver()) GTEST_SKIP() << "the SDK's loader hold ended earlier in this process";
     auto sceneTemplate = std::make_shared<Platform::Prefab>("Scene", [](Platform::GameObject& root) {
         root.AddComponent<Context>();
     });

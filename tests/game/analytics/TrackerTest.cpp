@@ -11,6 +11,7 @@
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewController.h"
 #include "platform/scene/GameObject.h"
+#include "platform/vendors/remoteconfig/RemoteConfigVendor.h"
 #include "sdk/core/UserData.h"
 
 namespace GameTests {
@@ -215,6 +216,10 @@ TEST_F(TrackerTest, DisabledEventsStopButUserPropertiesGoOn) {
 }
 
 TEST_F(TrackerTest, TopScreenChangesSetLastScreen) {
+    // A property reaches the vendor once remote configuration names it (the first fetch's value).
+    Platform::Vendors::RemoteConfigVendor::Instance().SetValue("OST_user_property_configs",
+                                                              R"({"last_screen": {"isProperty": true}})");
+    RunFrames(3);
     Platform::GameObject* object = Platform::GameObject::Create("Shop");
     auto* shop = object->AddComponent<ShopViewController>();
     Kivo::Systems::UISystem::UIAdmin::TopViewControllerDidChange.Invoke(shop);

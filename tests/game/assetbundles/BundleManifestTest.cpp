@@ -47,6 +47,18 @@ TEST(BundleManifest, EntriesAreFoundIgnoringCaseTheFirstWinning) {
     EXPECT_FALSE(nlohmann::json::parse(manifest.ToJson(false)).contains("level_order"));
 }
 
+// Written, only an absent checksum is left out: an empty one stays, as it was read.
+TEST(BundleManifest, OnlyAbsentChecksumsAreLeftOutWhenWritten) {
+    const BundleManifest manifest = BundleManifest::FromJson(R"({"build_index": 1, "bundles": [
+        {"name": "a", "version": 2, "android_checksum": "", "ios_checksum": null,
+         "patch": {"from_version": 1, "ios_checksum": ""}}]})");
+    const nlohmann::json entry = nlohmann::json::parse(manifest.ToJson(false))["bundles"][0];
+    EXPECT_EQ(entry["android_checksum"], "");
+    EXPECT_FALSE(entry.contains("ios_checksum"));
+    EXPECT_FALSE(entry["patch"].contains("android_checksum"));
+    EXPECT_EQ(entry["patch"]["ios_checksum"], "");
+}
+
 TEST(BundleManifest, TextThatIsNotAManifestThrows) {
     for (const char* text : {"", "{", "[1]", R"({"bundles": 3})", R"({"build_index": "high", "bundles": []})",
                              R"({"bundles": [7]})", R"({"bundles": [{"name": "a", "version": 1e300}]})",
@@ -127,6 +139,19 @@ TEST_F(BundleManifestManagerTest, TheServedCopyIsUsedWithItsLevelsAndOtherVersio
     EXPECT_FALSE(IO::File::Exists(CachePath("0_9_0.json")));
     EXPECT_TRUE(IO::File::Exists(CachePath("notes.txt")));
     EXPECT_TRUE(IO::File::Exists(CachePath()));
+}
+
+// The chosen manifest's entry by name ignoring case, whatever the name holds; none without one.
+TEST_F(BundleManifestManagerTest, EntriesAreTheChosenManifestsByNameWhateverTheName) {
+    EXPECT_EQ(BundleManifestManager::GetBundleEntry("level01"), nullptr) << "nothing chosen yet";
+    BundleManifestManager::SetManifestForTests(
+        BundleManifest::FromJson(R"({"build_index": 1, "bundles": [{"name": "Forest Edge", "version": 3}]})"));
+    const auto* entry = BundleManifestManager::GetBundleEntry("FOREST EDGE");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Version(), 3);
+    EXPECT_EQ(BundleManifestManager::GetBundleEntry("level01"), nullptr);
+    EXPECT_EQ(ErrorsContaining("not a valid level id"), 0u);
+    BundleManifestManager::SetManifestForTests(std::nullopt);
 }
 
 TEST_F(BundleManifestManagerTest, WithoutAnyCopyAPlaceholderWithoutLevelsStandsIn) {

@@ -112,6 +112,9 @@ class GameStartUpTest : public GameTests::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        Events().clear();
+        RecordingMainMenu::homeAnimations = 0;
+        RecordingMainMenu::afterSplash = false;
         ZuvodoRazidav::Main::GameTemplates::Register();
         Kivo::Systems::UISystem::ViewControllerTemplate::Register<RecordingMainMenu>(
             "MainMenu", [](Platform::GameObject& root, RecordingMainMenu&) {

@@ -7,8 +7,11 @@
 #include "game/assetbundles/BundleDownloader.h"
 #include "game/assetbundles/ContentTest.h"
 #include "game/config/GameConfig.h"
+#include "game/development/devpanel/LevelBundleTestWindow.h"
 #include "game/main/LevelPreLoader.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "kivo/core/environment/KivoEnvironment.h"
+#include "kivo/core/tools/persistentdata/containers/PrefContainer.h"
 
 namespace GameTests {
 namespace {
@@ -67,6 +70,19 @@ TEST_F(LevelPreLoaderTest, ALevelWithABaseOnTheDeviceGetsItsPatch) {
     EXPECT_TRUE(BundleDownloader::IsPatchDownloaded("level05", 1, 2));
     EXPECT_FALSE(BundleDownloader::IsBundleDownloaded("level05", 2));
     EXPECT_EQ(LogLines("Preloading patch for 'level05' v1->v2").size(), 1u);
+}
+
+// The developer switch that forces patches stops the preloader only outside production builds;
+// the tests' build is a production one.
+TEST_F(LevelPreLoaderTest, TheStoredForcePatchesSwitchChangesNothingInAProductionBuild) {
+    static_assert(Kivo::Core::Environment::KivoEnvironment::IsProd());
+    Kivo::Core::Tools::PersistentData::Containers::PrefContainer<bool>(
+        std::string(ZuvodoRazidav::Development::DevPanel::LevelBundleTestWindow::PREF_KEY_FORCE_PATCHES), false)
+        .SetValue(true);
+    data->CurrentLevel.SetValue(2);
+    RunUntilDone(LevelPreLoader::CheckAndPreloadLevelsAsync());
+    EXPECT_EQ(Downloaded(), (std::vector<std::string>{"level04", "level05"}));
+    EXPECT_TRUE(LogLines("ForceAlwaysUsePatches is active, skipping preload.").empty());
 }
 
 TEST_F(LevelPreLoaderTest, WithoutAnActiveOrderNothingIsFetched) {

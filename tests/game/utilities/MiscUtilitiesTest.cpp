@@ -77,8 +77,13 @@ TEST(MiscUtilitiesTexts, IdsCompareIgnoringCaseAndAbsentOnlyEqualsAbsent) {
         Text a, b;
         bool equal;
     };
+    // Every letter folds as Unicode's simple case folding has it: one character for one.
     const Case cases[] = {{"Beach_01", "beach_01", true}, {"beach01", "beach_01", false}, {"", "", true},
-                          {std::nullopt, std::nullopt, true}, {std::nullopt, "", false}, {"a", std::nullopt, false}};
+                          {std::nullopt, std::nullopt, true}, {std::nullopt, "", false}, {"a", std::nullopt, false},
+                          {"\u00C9cole", "\u00E9COLE", true}, {"\u041F\u0420\u0418\u0412\u0415\u0422", "\u043f\u0440\u0438\u0432\u0435\u0442", true},
+                          {"\u03A3\u0391\u03A3", "\u03C3\u03B1\u03C2", true}, {"\u01C4", "\u01C6", true},
+                          {"stra\u00DFe", "STRASSE", false}, {"\u00E9", "e", false}, {"\u0130", "i", false},
+                          {"\U00010400", "\U00010428", true}};
     for (const Case& c : cases) {
         EXPECT_EQ(MiscUtilities::Equals_InvariantCultureIgnoreCase(c.a, c.b), c.equal)
             << c.a.value_or("null") << " / " << c.b.value_or("null");

@@ -9,7 +9,9 @@
 #include "platform/app/DeviceScript.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
@@ -96,6 +98,17 @@ TEST_F(DeviceScriptTest, AppliesDueEventsToTheEngineAndStopsAtQuit) {
     EXPECT_FALSE(Engine().IsFocused());  // nothing after quit runs
 }
 
+TEST_F(DeviceScriptTest, BackPressesTheBackKeyForOneFrame) {
+    DeviceScript script = DeviceScript::Parse("at 1 back\n", "s");
+    ASSERT_EQ(script.Entries().size(), 1u);
+    EXPECT_EQ(script.Entries()[0].action, DeviceScript::Action::Back);
+    script.ApplyDue(Engine(), 1);
+    RunFrames(1);
+    EXPECT_TRUE(Platform::Input::GetKeyDown(Platform::KeyCode::Escape));
+    RunFrames(1);
+    EXPECT_FALSE(Platform::Input::GetKey(Platform::KeyCode::Escape));
+}
+
 TEST_F(DeviceScriptTest, NetworkLinesChangeWhatTheDeviceReportsFromAnyThread) {
     DeviceScript script = DeviceScript::Parse("at 1 network off\nat 2 network  on\n", "s");
     using Platform::Application;
@@ -126,6 +139,7 @@ TEST_F(DeviceScriptTest, ReadsGesturesAndScreenshots) {
         {"at 1 screenshot   my shot.png   # the end", A::Screenshot, {}, "my shot.png"},
         {"at 1 screenshot /tmp/spyglade.png", A::Screenshot, {}, "/tmp/spyglade.png"},
         {"at 1 tapworld -3.5 12", A::TapWorld, {-3.5, 12}, ""},
+        {"at 1 panworld -3.5 12 0.25", A::PanWorld, {-3.5, 12, 0.25}, ""},
     };
     for (const Case& c : cases) {
         DeviceScript script = DeviceScript::Parse(std::string(c.line) + "\n", "run.script");
@@ -156,6 +170,8 @@ TEST_F(DeviceScriptTest, BadGesturesAndScreenshotsNameTheFileAndTheLine) {
         {"at 1 screenshot shots/../../x.png\n", "run.script:1: the screenshot file"},
         {"at 1 tapx 1 2\n", "run.script:1: unknown event \"tapx 1 2\""},
         {"at 1 tapworld 3\n", "run.script:1: expected \"tapworld X Y\""},
+        {"at 1 panworld 3 4\n", "run.script:1: expected \"panworld X Y SECONDS\""},
+        {"at 1 panworld 3 4 -1\n", "run.script:1: \"-1\" is negative"},
         {"at 1 tapobject\n", "run.script:1: expected \"tapobject NAME\""},
         {"at 1 tapobject Play Button\n", "run.script:1: expected \"tapobject NAME\", got more: \"Button\""},
         {"at 1 waitfor\n", "run.script:1: expected \"waitfor NAME SECONDS\""},
@@ -196,6 +212,35 @@ TEST_F(DeviceScriptTest, TapWorldConvertsThroughTheMainCameraWhenTheLineRuns) {
     cameraObject->GetTransform()->SetPosition({2, 1, -10});
     const Platform::Vector2 expected{camera->PixelWidth() / 2.0f, camera->PixelHeight() / 2.0f};
     EXPECT_TRUE(Testing::VectorNear(TapPositionOf(script), expected, 0.5f));
+}
+
+// The finger starts at the screen's centre and goes the other way from the point, so the view
+// carried along with it brings the point to the centre; a point in the middle half is left alone.
+TEST_F(DeviceScriptTest, PanWorldDragsFromTheCentreSoThatThePointComesToIt) {
+    Platform::GameObject* cameraObject = Platform::GameObject::Create("Camera");
+    cameraObject->SetTag(Platform::Camera::MainCameraTag);
+    auto* camera = cameraObject->AddComponent<Platform::Camera>();
+    camera->SetOrthographicSize(5);
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    const Platform::Vector2 centre{Platform::Screen::Width() / 2.0f, Platform::Screen::Height() / 2.0f};
+    const float pixelsPerUnit = Platform::Screen::Height() / 10.0f;
+
+    DeviceScript script = DeviceScript::Parse("at 0 panworld 0 -4 0.1\nat 1 panworld 0.5 -0.5 0.1\n", "s");
+    script.ApplyDue(Engine(), 0);
+    RunFrames(1);
+    ASSERT_EQ(Platform::Input::TouchCount(), 1);
+    EXPECT_TRUE(Testing::VectorNear(Platform::Input::GetTouch(0).position, centre, 0.5f));
+    Platform::Vector2 last = centre;
+    for (int frame = 0; frame < 30 && Platform::Input::TouchCount() > 0; ++frame) {
+        last = Platform::Input::GetTouch(0).position;
+        RunFrames(1);
+    }
+    EXPECT_TRUE(Testing::VectorNear(last, centre + Platform::Vector2{0, 4 * pixelsPerUnit}, 1.0f))
+        << last.x << " " << last.y;
+
+    script.ApplyDue(Engine(), 1);
+    RunFrames(1);
+    EXPECT_EQ(Platform::Input::TouchCount(), 0) << "a point near the centre takes no drag";
 }
 
 TEST_F(DeviceScriptTest, TapObjectTapsTheCentreOfTheFirstActiveObjectOfThatName) {
@@ -241,6 +286,7 @@ TEST_F(DeviceScriptTest, TapLinesThatFindNothingNameTheFileAndTheLine) {
     const Case cases[] = {
         {"\nat 0 tapobject Nowhere\n", "run.script:2: there is no active object \"Nowhere\""},
         {"at 0 tapworld 1 1\n", "run.script:1: tapworld needs a main camera"},
+        {"at 0 panworld 1 1 0.5\n", "run.script:1: panworld needs a main camera"},
     };
     for (const Case& c : cases) {
         DeviceScript script = DeviceScript::Parse(c.text, "run.script");
@@ -349,6 +395,43 @@ TEST_F(DeviceScriptTest, BadVendorLinesNameTheFileAndTheLine) {
             EXPECT_EQ(std::string(e.what()), c.expected);
         }
     }
+}
+
+TEST_F(DeviceScriptTest, OrientationAndAutorotateLinesTurnTheDeviceAndItsSwitchWhenDue) {
+    DeviceScript script = DeviceScript::Parse(
+        "at 1 autorotate off\nat 2 orientation landscape\nat 3 autorotate  on\nat 4 orientation portrait-upside-down\n"
+        "at 5 orientation landscape-right\nat 6 orientation portrait\n",
+        "s");
+    struct Step {
+        double at;
+        Platform::DeviceOrientation device;
+        Platform::ScreenOrientation screen;
+    };
+    using D = Platform::DeviceOrientation;
+    using S = Platform::ScreenOrientation;
+    const Step steps[] = {
+        {1, D::Portrait, S::Portrait},         {2, D::LandscapeLeft, S::Portrait},
+        {3, D::LandscapeLeft, S::LandscapeLeft}, {4, D::PortraitUpsideDown, S::PortraitUpsideDown},
+        {5, D::LandscapeRight, S::LandscapeRight}, {6, D::Portrait, S::Portrait},
+    };
+    for (const Step& step : steps) {
+        script.ApplyDue(Engine(), step.at);
+        EXPECT_EQ(Platform::Input::GetDeviceOrientation(), step.device) << "at " << step.at;
+        EXPECT_EQ(Platform::Screen::Orientation(), step.screen) << "at " << step.at;
+    }
+}
+
+TEST_F(DeviceScriptTest, BadOrientationLinesNameTheFileAndTheLine) {
+    const char* usage = "s:1: expected \"orientation portrait|landscape|portrait-upside-down|landscape-right\"";
+    for (const char* text : {"at 1 orientation\n", "at 1 orientation sideways\n", "at 1 orientation portrait now\n"}) {
+        try {
+            DeviceScript::Parse(text, "s");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const DeviceScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), usage);
+        }
+    }
+    EXPECT_THROW(DeviceScript::Parse("at 1 autorotate maybe\n", "s"), DeviceScriptError);
 }
 
 }  // namespace

@@ -91,6 +91,24 @@ TEST_F(FrameLoopTest, LoopChangedDuringAFrameAppliesFromTheNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"A f2"}));
 }
 
+// A step taken out during a frame may call an object that is gone (a level's input destroyed with
+// its session): it does not run again in that frame, though the frame's snapshot still holds it.
+TEST_F(FrameLoopTest, AStepTakenOutDuringAFrameDoesNotRunLaterInIt) {
+    PlayerLoopSystem loop = Platform::PlayerLoop::GetCurrentPlayerLoop();
+    PlayerLoopSystem step;
+    step.updateDelegate = &StepA;
+    (*loop.subSystemList)[4].subSystemList->push_back(step);
+    Platform::PlayerLoop::SetPlayerLoop(loop);
+    RunFrames(1);
+    Engine().Continuations().Schedule(Phase::EarlyUpdate, [] {
+        PlayerLoopSystem without = Platform::PlayerLoop::GetCurrentPlayerLoop();
+        (*without.subSystemList)[4].subSystemList->pop_back();
+        Platform::PlayerLoop::SetPlayerLoop(without);
+    }, 0);
+    RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"A f1"}));
+}
+
 TEST_F(FrameLoopTest, FixedUpdateRunsOncePerDueFixedStep) {
     struct Counter : Platform::Component {
         int* count;

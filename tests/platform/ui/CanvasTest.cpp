@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CanvasTestSupport.h"
+#include "platform/input/Input.h"
 #include "platform/object/Exceptions.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -292,6 +293,40 @@ TEST_F(CanvasTest, ACameraCanvasCoversTheCamerasViewAtItsPlaneDistance) {
     Canvas::ForceUpdateCanvases();
     const Vector3 screenCorner = camera->WorldToScreenPoint(stretched->GetWorldCorners()[2]);
     EXPECT_TRUE(VectorNear(screenCorner, {540, 1920, 30}, 1e-2f)) << "the camera sees the canvas's corner at its own";
+}
+
+}  // namespace
+}  // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+// Counts what its canvas tells it of its size.
+class SizeListener : public Platform::Component {
+public:
+    std::vector<Vector2> sizes;
+
+protected:
+    void OnRectTransformDimensionsChange() override {
+        sizes.push_back(static_cast<const RectTransform*>(GetTransform())->GetRect().Size());
+    }
+};
+
+TEST_F(CanvasTest, TheComponentsOfARootCanvasHearItsNewSizeOnceWhenTheScreenTurns) {
+    Canvas* canvas = MakeCanvas("Root");
+    auto* listener = canvas->GetGameObject()->AddComponent<SizeListener>();
+    RunFrames(1);
+    listener->sizes.clear();
+
+    Platform::Input::SetDeviceOrientation(Platform::DeviceOrientation::LandscapeLeft);
+    RunFrames(2);
+    ASSERT_EQ(listener->sizes.size(), 1u);
+    EXPECT_EQ(listener->sizes[0], (Vector2{1920, 1080}));
+
+    Platform::Input::SetDeviceOrientation(Platform::DeviceOrientation::LandscapeRight);
+    RunFrames(2);
+    EXPECT_EQ(listener->sizes.size(), 1u) << "a half turn keeps the size";
+    Platform::Input::SetDeviceOrientation(Platform::DeviceOrientation::Portrait);
 }
 
 }  // namespace

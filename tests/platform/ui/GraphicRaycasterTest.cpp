@@ -72,6 +72,17 @@ TEST_F(GraphicRaycasterTest, HitsComeTopmostFirstInDrawOrder) {
     EXPECT_EQ(results[0].screenPosition, (Vector2{65, 65}));
 }
 
+// An overlay is the screen: a graphic that reaches past its edge (a scrolled list's far entry) is
+// hit on the screen and not beyond.
+TEST_F(GraphicRaycasterTest, AnOverlayFindsNothingBeyondTheScreen) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    MakeImage("Wide", ObjectOf(canvas), {-200, -200, 400, 400});
+    EXPECT_EQ(HitsAt({10, 10}), (Strings{"Wide"}));
+    for (const Vector2 outside : {Vector2{-10, 10}, Vector2{10, -10}, Vector2{-100, -100}})
+        EXPECT_EQ(HitsAt(outside), Strings{}) << outside.x << ", " << outside.y;
+    EXPECT_EQ(HitsAt({static_cast<float>(Platform::Screen::Width()), 10}), Strings{}) << "the right edge is outside";
+}
+
 TEST_F(GraphicRaycasterTest, OnlyDrawnRaycastTargetsThatNoGroupBlocksAreHit) {
     struct Scene {
         Canvas* canvas;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <variant>
+
 #include "platform/android/ActivityStarts.h"
 #include "platform/android/AndroidJavaException.h"
 #include "sdk/SdkTest.h"
@@ -23,6 +26,30 @@ TEST_F(NativeBridgeAndroidTest, OpenSettingsStartsThisAppsSettingsPage) {
 TEST_F(NativeBridgeAndroidTest, AJavaFailureReachesTheCaller) {
     EXPECT_FALSE(NativeBridgeAndroid::CurrentActivity().IsNull());
     EXPECT_THROW(NativeBridgeAndroid::CallStaticMethod("com.example.Missing", "call"), Platform::AndroidJavaException);
+}
+
+TEST_F(NativeBridgeAndroidTest, EachTypedStaticCallGivesItsKindAndAnotherKindIsAJavaError) {
+    const Platform::AndroidJavaObject resolver =
+        NativeBridgeAndroid::Context().Call<Platform::AndroidJavaObject>("getContentResolver");
+    EXPECT_EQ(NativeBridgeAndroid::CallStaticMethod<std::int32_t>("android.provider.Settings$System", "getInt", resolver,
+                                                                  "accelerometer_rotation", 0),
+              1);
+    EXPECT_GT(NativeBridgeAndroid::CallStaticMethod<std::int64_t>("com.ostrel.nativefilemanager.NativeFileManager",
+                                                                  "getAppSize", NativeBridgeAndroid::Context()),
+              0);
+    EXPECT_TRUE(NativeBridgeAndroid::CallStaticMethod<Platform::AndroidJavaObject>(
+                    "com.velmo.corelib.CoreLib", "GetAllIntentExtras", NativeBridgeAndroid::CurrentActivity())
+                    .IsNull());
+    NativeBridgeAndroid::CallStaticMethod("com.velmo.musicchecker.MusicChecker", "init",
+                                          NativeBridgeAndroid::CurrentActivity());
+    EXPECT_FALSE(NativeBridgeAndroid::CallStaticMethod<bool>("com.velmo.musicchecker.MusicChecker", "isOtherMusicPlaying"));
+    EXPECT_TRUE(std::holds_alternative<bool>(NativeBridgeAndroid::CallStaticMethod<Platform::JavaValue>(
+        "com.velmo.musicchecker.MusicChecker", "isOtherMusicPlaying")));
+    EXPECT_THROW(NativeBridgeAndroid::CallStaticMethod<std::int64_t>("android.provider.Settings$System", "getInt", resolver,
+                                                                     "accelerometer_rotation", 0),
+                 Platform::AndroidJavaException)
+        << "an int asked for as a long";
+    EXPECT_EQ(&NativeBridgeAndroid::Context(), &NativeBridgeAndroid::Context()) << "read once";
 }
 
 }  // namespace

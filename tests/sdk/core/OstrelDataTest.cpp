@@ -202,7 +202,8 @@ TEST_F(OstrelDataTest, AMissingAssetRaisesAnErrorNamingIt) {
 TEST_F(OstrelDataTest, TheStartUpGuardLogsAndReportsAMissingAsset) {
     Velmo::Ostrel::Core::Log::SetLogRate(Velmo::Ostrel::Core::LogLevel::Error);
     StartEngine();
-    const auto broken = console.Matching("Velmo.Ostrel.Core.UserData.Init method is broken:");
+    // The player's status reads no settings asset on Android; the identification does.
+    const auto broken = console.Matching("Velmo.Ostrel.Core.UserIdentification.Init method is broken:");
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_NE(broken[0].text.find("ResourceData is missing"), std::string::npos) << broken[0].text;
 }

@@ -293,6 +293,39 @@ TEST_F(PersistentDataTest, ObjectsAndArraysInAFileAreHeldAsTheirJsonText) {
     EXPECT_EQ(PersistentData::Get("n", 0, "Loaded"), 7);
 }
 
+TEST_F(PersistentDataTest, AFileReadsAsTheJsonLibraryReadsItsObject) {
+    struct Case {
+        const char* text;
+        const char* keys;  // what the domain holds, as "key=value" texts
+        bool setAside;
+    };
+    const Case cases[] = {
+        {R"({"a":1,"b":2,"a":null})", "b=2", false},  // a repeated key's later value wins, null too
+        {R"({"a":null,"a":3})", "a=3", false},
+        {R"({"a":1,"a":"x","b":[1],"b":{"c":2}})", R"(a=x b={"c":2})", false},
+        {R"({,,"a":1,})", "a=1", false},
+        {"{}", "", false},
+        {R"({"a":1,"b" 2})", "", true},  // a member without its colon empties the object
+        {R"({"a":1,word})", "", true},
+        {"[1,2]", "", true},
+        {"null", "", true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string name = "Read" + std::to_string(index++);
+        Store(name, c.text);
+        std::vector<std::string> held;
+        for (const char* key : {"a", "b"})
+            if (PersistentData::Has(key, name))
+                held.push_back(std::string(key) + "=" + PersistentData::Get<std::string>(key, "", name));
+        std::string joined;
+        for (const std::string& entry : held) joined += (joined.empty() ? "" : " ") + entry;
+        EXPECT_EQ(joined, c.keys) << c.text;
+        EXPECT_EQ(Domain(name).Count(), held.size()) << c.text;
+        EXPECT_EQ(fs::exists(With(FileOf(name), ".corrupted")), c.setAside) << c.text;
+    }
+}
+
 TEST_F(PersistentDataTest, AFileThatIsNotGzipDataIsReadAsText) {
     Store("Plain", R"({"plain":true})", false);
     EXPECT_TRUE(PersistentData::Get("plain", false, "Plain"));

@@ -64,7 +64,7 @@ TEST_F(ResourceDataTest, EveryKindOfFieldIsRead) {
 TEST_F(ResourceDataTest, AnUnknownBuildStoreIsTheDevicesInstallSource) {
     WriteResource("ResourceData.json", R"({"BuildStore": -9999})");
     EXPECT_EQ(ResourceData::GetStore(), Velmo::Ostrel::Tools::NativeData::InstallSource());
-    EXPECT_EQ(ResourceData::GetStore(), Store::Unknown) << "the device here has no installer of its own";
+    EXPECT_EQ(ResourceData::GetStore(), Store::PlayStore) << "the simulated phone's installer";
 }
 
 TEST_F(ResourceDataTest, ATemplateThatIsNotRegisteredFailsTheLoad) {

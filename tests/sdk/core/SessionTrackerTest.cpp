@@ -14,6 +14,7 @@
 #include "sdk/core/Log.h"
 #include "sdk/core/SessionTracker.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 
 namespace SdkTests {
 namespace {
@@ -42,6 +43,8 @@ class SessionTrackerTest : public SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
+        // The shipped user-property settings, as the splash phase loads them.
+        Velmo::Ostrel::GameData::RemoteConfigManager::EarlyInit();
         Velmo::Ostrel::GameData::Analytics::Init();
         RunFrames(1);
     }

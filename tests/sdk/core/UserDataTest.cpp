@@ -16,6 +16,7 @@
 #include "sdk/core/LogLevel.h"
 #include "sdk/core/UserData.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 
 namespace SdkTests {
 namespace {
@@ -258,10 +259,17 @@ TEST_F(UserDataTest, RevokeTempNoAdsOnlyActsOnAnActiveStatus) {
 
 class UserDataInitTest : public SettingsAssetTest {
 protected:
+    // A device the app was side-loaded onto: no installer.
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = SettingsAssetTest::MakeOptions();
+        options.device.installerPackageName = "";
+        return options;
+    }
     void SetUp() override {
         SettingsAssetTest::SetUp();
         CopyShippedResource("OstrelData.json");
         CopyShippedResource("DeveloperData.json");
+        CopyShippedResource("OstrelRemoteDefaults.txt");
         WriteResource("ResourceData.json", R"({"BuildStore": -9999})");
         Platform::Screen::SetResolution(1080, 1920);
     }
@@ -273,6 +281,8 @@ protected:
         return found;
     }
     void Start() {
+        // The shipped user-property settings, as the splash phase loads them.
+        Velmo::Ostrel::GameData::RemoteConfigManager::EarlyInit();
         UserData::Init();
         Analytics::Init();
         RunFrames(1);
@@ -287,8 +297,8 @@ TEST_F(UserDataInitTest, TheFirstStartReportsAndStoresOnceAndALaterStartOnlyWhat
     EXPECT_EQ(Calls("event", "unknown_store").size(), 1u);
     EXPECT_EQ(Calls("user_property", "active_store")[0]["value"], "unknown");
     EXPECT_EQ(Calls("custom_key", "country")[0]["value"], "de") << "the simulated device's region, lower-cased";
-    EXPECT_EQ(Calls("user_property", "device_tier")[0]["value"], "0");
-    EXPECT_EQ(Calls("custom_key", "device_tier")[0]["value"], "Unknown");
+    EXPECT_EQ(Calls("user_property", "device_tier")[0]["value"], "2") << "4 memory units, API 33, a chip no table has";
+    EXPECT_EQ(Calls("custom_key", "device_tier")[0]["value"], "Tier2");
     EXPECT_EQ(Calls("user_property", "first_version")[0]["value"], Stored(UserData::FIRST_VERSION_KEY));
     EXPECT_FALSE(Stored(UserData::FIRST_VERSION_KEY).empty());
     EXPECT_TRUE(UserData::IsNewUser());

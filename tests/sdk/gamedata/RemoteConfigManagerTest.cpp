@@ -286,8 +286,8 @@ TEST_F(RemoteConfigStartupTest, TheCacheWinsOverTheShippedDefaultAndAnOverrideOv
     Platform::PlayerPrefs::SetString("OST.RemoteConfig.LastFetched",
                                      RecordText({{"OST_privacy_required_progress", "8"}, {"OST_other", "x"}}));
     StartEngine();
-    RunFrames(1);
-    ASSERT_EQ(Manager::FetchStatus(), false) << "the analytics vendor started the placeholder";
+    RunFrames(3);
+    ASSERT_EQ(Manager::FetchStatus(), false) << "a fetch of no values";
     EXPECT_EQ(Manager::GetIntValue("OST_privacy_required_progress", -1), 8);
     EXPECT_EQ(Manager::GetStringValue("OST_consent_manager", "didomi"), "google") << "the shipped default";
     Velmo::Ostrel::Admin::RemoteConfigPanel::ModifiedParametersDict["OST_privacy_required_progress"] = "9";
@@ -307,9 +307,9 @@ TEST_F(RemoteConfigStartupTest, EveryShippedDefaultResolves) {
     EXPECT_EQ(Manager::GetIntValue("OST_rc_fetch_interval", -1), 12);
 }
 
-// With the analytics vendor ready the placeholder reports its failed fetch at once, so the loader
-// hold ends on its conditions; with the vendor unavailable nothing starts remote configuration and
-// the hold runs to its budget.
+// With the analytics vendor ready remote configuration fetches (nothing to serve: a failed
+// fetch), so the loader hold ends on its conditions; with the vendor unavailable nothing starts
+// remote configuration and the hold runs to its budget.
 struct HoldCase {
     const char* name;
     const char* analyticsOutcome;

@@ -17,6 +17,9 @@
 #include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/core/Log.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/gamedata/data/FirebaseRemoteConfigManager.h"
+#include "platform/object/TypeName.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace SdkTests {
 
@@ -36,6 +39,19 @@ class RemoteConfigTest : public SdkTest {
 protected:
     using Manager = Velmo::Ostrel::GameData::RemoteConfigManager;
     using Base = Velmo::Ostrel::GameData::Internal::BaseRemoteConfigManager;
+    using Adapter = Velmo::Ostrel::Data::FirebaseRemoteConfigManager;
+
+    // The lookup over the service of a build without the vendor's adapter (the placeholder), whose
+    // fetch status is the test's to set.
+    void SetUp() override {
+        SdkTest::SetUp();
+        Platform::TypeRegistry::Unregister(
+            Platform::TypeRegistry::QualifiedName(Platform::FullTypeName<Adapter>(), Adapter::Module));
+    }
+    void TearDown() override {
+        Platform::TypeRegistry::Register<Adapter>(Adapter::Module);
+        SdkTest::TearDown();
+    }
 
     Platform::EngineOptions MakeOptions() override {
         Platform::EngineOptions options = SdkTest::MakeOptions();

@@ -60,9 +60,11 @@ TEST_F(ConsentFlowTest, AFirstStartInATcfCountryShowsTheConsentVendorsFormWhileT
     EXPECT_EQ(statuses[0]["reason"], "auto");
     EXPECT_TRUE(statuses[0]["dur"].is_number());
     EXPECT_EQ(statuses[1], json::parse(R"({"status": "4", "value": 0, "type": "google"})")) << "the count before";
+    // One from the analytics vendor's start on a first open, one from the form's close.
     const std::vector<json> hashes = Events("device_id_hash");
-    ASSERT_EQ(hashes.size(), 1u);
-    EXPECT_EQ(hashes[0]["id"], Velmo::Ostrel::Tools::Hash::GetSHA256Hash(Platform::SystemInfo::DeviceUniqueIdentifier()));
+    ASSERT_EQ(hashes.size(), 2u);
+    for (const json& hash : hashes)
+        EXPECT_EQ(hash["id"], Velmo::Ostrel::Tools::Hash::GetSHA256Hash(Platform::SystemInfo::DeviceUniqueIdentifier()));
 }
 
 TEST_F(ConsentFlowTest, AReturningPlayerIsCompletedWithoutAForm) {

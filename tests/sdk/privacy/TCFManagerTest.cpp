@@ -135,6 +135,20 @@ TEST_F(TCFManagerTest, AFailedShowEndsTheRequestAndIsReported) {
     EXPECT_EQ(TCFManager::GetShowCount(), 0);
 }
 
+// A status reported while the form is up (here a late load result) does not end the first
+// request: it waits for the form's own end.
+TEST_F(TCFManagerTest, TheFirstRequestWaitsUntilTheFormIsClosedWhateverIsReportedMeanwhile) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return TCFManager::Status() == TCFStatus::Showing; }));
+    TCFManager::OnLoadCompleted(TCFStatus::Loaded);
+    RunFrames(2, Frame);
+    EXPECT_FALSE(Initializer::PostPrivacySystemsInitialized()) << "the form is still up";
+    ASSERT_TRUE(RunUntil([] { return Initializer::PostPrivacySystemsInitialized(); }));
+    RunFrames(1, Frame);
+    EXPECT_EQ(TCFManager::Status(), TCFStatus::Completed);
+    EXPECT_EQ(TCFManager::GetShowCount(), 1);
+}
+
 TEST_F(TCFManagerTest, ARevisitShowsThePrivacyOptionsFormAndCountsIt) {
     Start();
     ASSERT_TRUE(RunUntil([] { return TCFManager::GetShowCount() == 1; }));
@@ -145,7 +159,7 @@ TEST_F(TCFManagerTest, ARevisitShowsThePrivacyOptionsFormAndCountsIt) {
     ASSERT_EQ(statuses.size(), 4u);
     EXPECT_EQ(statuses[2]["reason"], "forced");
     EXPECT_EQ(statuses[3], json::parse(R"({"status": "4", "value": 1, "type": "google"})"));
-    EXPECT_EQ(Events("device_id_hash").size(), 2u);
+    EXPECT_EQ(Events("device_id_hash").size(), 3u) << "the analytics vendor's start on a first open, then each close";
     EXPECT_EQ(GdprManager::GetStatus(), ConsentStatus::TCFHandled) << "a forced show leaves California as it is";
 }
 

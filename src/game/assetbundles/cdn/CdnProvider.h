@@ -51,6 +51,8 @@ public:
     // Every built-in endpoint's base address (the program's --content-url); takes effect for
     // providers made afterwards. An empty text goes back to the setting.
     static void SetBuiltInBaseUrl(std::string baseUrl);
+    // The program's address forgotten (tests run many in one process).
+    static void ResetForTests() { _builtInBaseUrl.clear(); }
 
 private:
     static std::vector<CdnEndpoint> BuiltInEndpoints();

@@ -1,7 +1,7 @@
 #pragma once
 // A manifest's entry of one level bundle: the level id it holds (matched ignoring case), its
-// latest version, the oldest version this app still accepts, the file's MD5 per platform and an
-// optional patch to the latest version.
+// latest version, the oldest version this app still accepts, the file's MD5 per platform (none or
+// empty: the file is not verified) and an optional patch to the latest version.
 
 #include <optional>
 #include <string>
@@ -13,16 +13,16 @@ namespace ZuvodoRazidav::AssetBundles::Manifest {
 class BundleEntry {
 public:
     BundleEntry() = default;
-    BundleEntry(std::string name, int version, int minVersion, std::string androidChecksum, std::string iosChecksum,
-                std::optional<PatchEntry> patchEntry)
+    BundleEntry(std::string name, int version, int minVersion, std::optional<std::string> androidChecksum,
+                std::optional<std::string> iosChecksum, std::optional<PatchEntry> patchEntry)
         : name(std::move(name)), version(version), min_version(minVersion), android_checksum(std::move(androidChecksum)),
           ios_checksum(std::move(iosChecksum)), patch(std::move(patchEntry)) {}
 
     const std::string& Name() const { return name; }
     int Version() const { return version; }
     int MinVersion() const { return min_version; }
-    const std::string& AndroidChecksum() const { return android_checksum; }
-    const std::string& IosChecksum() const { return ios_checksum; }
+    const std::optional<std::string>& AndroidChecksum() const { return android_checksum; }
+    const std::optional<std::string>& IosChecksum() const { return ios_checksum; }
     const std::optional<PatchEntry>& Patch() const { return patch; }
     bool HasPatch() const { return patch.has_value(); }
     // min_version <= v <= version.
@@ -31,8 +31,8 @@ public:
     std::string name;
     int version = 0;
     int min_version = 0;
-    std::string android_checksum;
-    std::string ios_checksum;
+    std::optional<std::string> android_checksum;
+    std::optional<std::string> ios_checksum;
     std::optional<PatchEntry> patch;
 };
 

@@ -42,8 +42,8 @@ void ReadText(const Json& object, const char* name, std::optional<std::string>& 
 PatchEntry ReadPatch(const Json& json) {
     PatchEntry patch;
     Read(json, "from_version", patch.from_version);
-    Read(json, "android_checksum", patch.android_checksum);
-    Read(json, "ios_checksum", patch.ios_checksum);
+    ReadText(json, "android_checksum", patch.android_checksum);
+    ReadText(json, "ios_checksum", patch.ios_checksum);
     return patch;
 }
 
@@ -53,14 +53,15 @@ BundleEntry ReadEntry(const Json& json) {
     Read(json, "name", entry.name);
     Read(json, "version", entry.version);
     Read(json, "min_version", entry.min_version);
-    Read(json, "android_checksum", entry.android_checksum);
-    Read(json, "ios_checksum", entry.ios_checksum);
+    ReadText(json, "android_checksum", entry.android_checksum);
+    ReadText(json, "ios_checksum", entry.ios_checksum);
     if (const Json* patch = Member(json, "patch")) entry.patch = ReadPatch(*patch);
     return entry;
 }
 
-void WriteText(Json& json, const char* name, const std::string& value) {
-    if (!value.empty()) json[name] = value;
+// Only an absent text is left out; an empty one is written.
+void WriteText(Json& json, const char* name, const std::optional<std::string>& value) {
+    if (value) json[name] = *value;
 }
 
 }  // namespace

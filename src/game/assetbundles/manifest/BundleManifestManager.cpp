@@ -36,9 +36,7 @@ std::string BundleManifestManager::ManifestFileNameOf(std::string_view version) 
 std::string BundleManifestManager::GetManifestFileName() { return ManifestFileNameOf(ManifestVersion()); }
 
 const BundleEntry* BundleManifestManager::GetBundleEntry(std::string_view levelId) {
-    if (!_manifest) return nullptr;
-    if (!AssetBundleAdmin::CheckLevelId(levelId, "manifest entry")) return nullptr;
-    return _manifest->GetBundleInfo(levelId);
+    return _manifest ? _manifest->GetBundleInfo(levelId) : nullptr;
 }
 
 std::optional<BundleManifest> BundleManifestManager::Parse(std::string_view json, std::string_view source) {

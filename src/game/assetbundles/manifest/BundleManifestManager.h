@@ -27,7 +27,7 @@ public:
     // "1_12_0.json" for the target version 1.12.0.
     static std::string GetManifestFileName();
     static std::string ManifestFileNameOf(std::string_view version);
-    // None while no manifest is chosen, or for an id that is not a level id (an error).
+    // None while no manifest is chosen; else the manifest's entry of the level (ignoring case).
     static const BundleEntry* GetBundleEntry(std::string_view levelId);
 
     // Chooses the manifest: the endpoints' copy (each endpoint in order, 10 s each), else the

@@ -162,4 +162,6 @@ void ItemInputController::OnEmptyTap(Platform::Vector3 worldPoint) const {
     if (_onFailTap) _onFailTap(worldPoint);
 }
 
+void ItemInputController::ResetForTests() { _downItem = {}; }
+
 }  // namespace ZuvodoRazidav::InGame::Item

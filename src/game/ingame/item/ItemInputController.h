@@ -40,6 +40,8 @@ public:
     static ItemInputListener* GetItemClickListener(float x, float y);
     // The listener a long press holds, or none.
     static ItemInputListener* DownItem();
+    // No long press held (tests run many in one process).
+    static void ResetForTests();
 
     // The per-frame step (public for the frame loop and benchmarks).
     void Update();

@@ -79,9 +79,8 @@ const Kivo::Core::Logging::DomainLogger& GameplayScreenshotCapture::Logger() {
     return logger;
 }
 
-const std::string& GameplayScreenshotCapture::DirectoryPath() {
-    static const std::string path = Platform::Application::PersistentDataPath() + "/" + std::string(DirectoryName);
-    return path;
+std::string GameplayScreenshotCapture::DirectoryPath() {
+    return Platform::Application::PersistentDataPath() + "/" + std::string(DirectoryName);
 }
 
 Platform::Task<> GameplayScreenshotCapture::Capture(std::string levelName) {

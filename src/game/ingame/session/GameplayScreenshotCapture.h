@@ -40,8 +40,8 @@ public:
     GameplayScreenshotCapture() = delete;
 
     static const Kivo::Core::Logging::DomainLogger& Logger();
-    // The persistent-data folder's DirectoryName, fixed at the first use.
-    static const std::string& DirectoryPath();
+    // The persistent-data folder's DirectoryName.
+    static std::string DirectoryPath();
 
     // Asks for a capture and waits, once a frame in the update phase, until its file exists or more
     // than TimeoutSeconds of real time have passed; then prunes. Never fails: errors are logged.

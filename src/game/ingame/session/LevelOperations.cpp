@@ -382,4 +382,6 @@ Platform::Task<> LevelOperations::UnloadCurrentLevelAndShowTabViewAsync() {
     _isLoadingLevel = false;
 }
 
+void LevelOperations::ResetForTests() { _isLoadingLevel = false; }
+
 }  // namespace ZuvodoRazidav::InGame::Session

@@ -75,6 +75,8 @@ public:
     static void UnloadCurrentLevelAndShowTabView();
     static Platform::Task<> UnloadCurrentLevelAndShowTabViewAsync();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static Platform::Task<> LoadCurrentLevelSteps();
     static Platform::Task<LevelLoadResult> LoadEmbeddedLevel(std::string levelId);

@@ -1,10 +1,18 @@
 #include "game/ingame/skill/SkillEffect.h"
 
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
 #include <exception>
 
 #include "game/ingame/session/GameSession.h"
 #include "kivo/core/logging/CallerLocation.h"
 #include "kivo/core/logging/KivoLogger.h"
+#include "kivo/core/tools/persistentdata/RecordReader.h"
+#include "kivo/systems/audiosystem/session/SessionSfxDataJson.h"
+#include "platform/object/Exceptions.h"
+#include "platform/scene/PrefabLibrary.h"
 #include "platform/task/OperationCanceledException.h"
 
 namespace ZuvodoRazidav::InGame::Skill {
@@ -31,6 +39,26 @@ Platform::Task<> SkillEffect::Run(Session::GameSession* session) {
     }
     FinishRun();
     if (cancellation) std::rethrow_exception(cancellation);
+}
+
+void SkillEffect::ReadBase(const nlohmann::json& json) {
+    namespace RecordReader = Kivo::Core::Tools::PersistentData::RecordReader;
+    RecordReader::RequireObject(json);
+    RecordReader::ReadMember(json, "DisableInteraction_", DisableInteraction_);
+    RecordReader::ReadMember(json, "DisableCameraControl_", DisableCameraControl_);
+    RecordReader::ReadMember(json, "CanRunConcurrent_", CanRunConcurrent_);
+    RecordReader::ReadMember(json, "Sfx_", Sfx_);
+}
+
+void SkillEffect::ReadTemplate(const nlohmann::json& json, std::string_view member,
+                               std::shared_ptr<const Platform::Prefab>& field) {
+    const nlohmann::json* value = Kivo::Core::Tools::PersistentData::RecordReader::FindMember(json, member);
+    if (!value || value->is_null()) return;
+    const std::string& name = value->get_ref<const std::string&>();
+    field = Platform::PrefabLibrary::Find(name);
+    if (!field)
+        throw Platform::FormatException(fmt::format("_{0}: no template named '{1}' is registered.",
+                                                    member.substr(0, member.size() - 1), name));
 }
 
 void SkillEffect::FinishRun() {

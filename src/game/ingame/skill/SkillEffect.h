@@ -7,11 +7,16 @@
 // IsPaused false and OnRunFinished. The in-level skill buttons run it and apply the locks read
 // here. Main thread.
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "kivo/systems/audiosystem/session/SessionSfxData.h"
 #include "platform/object/Event.h"
 #include "platform/object/Object.h"
+#include "platform/scene/Prefab.h"
 #include "platform/task/Task.h"
 
 namespace ZuvodoRazidav::InGame::Session {
@@ -50,6 +55,15 @@ public:
     bool CanRun(Session::GameSession* session);
 
 protected:
+    // The designer's flags and start sound as a skill's settings asset writes them:
+    // {"_DisableInteraction", "_DisableCameraControl", "_CanRunConcurrent", "_Sfx": {"Sfx", "Delay"}};
+    // an absent member keeps its default. Throws for a member of the wrong kind.
+    void ReadBase(const nlohmann::json& json);
+    // The template the member ("HintView_" for "_HintView") names, which is registered by then
+    // (else FormatException); an absent or null member keeps the field.
+    static void ReadTemplate(const nlohmann::json& json, std::string_view member,
+                             std::shared_ptr<const Platform::Prefab>& field);
+
     // The skill itself; spending the use is its business.
     virtual Platform::Task<> OnRun(Session::GameSession* session) = 0;
     virtual bool CanRunSkill(Session::GameSession* session) = 0;

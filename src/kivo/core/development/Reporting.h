@@ -14,6 +14,8 @@ public:
 
     static void SetApp(std::string_view app) { _app = std::string(app); }
     static const std::string& App() { return _app; }
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests() { _app.clear(); }
 
 private:
     static inline std::string _app;

@@ -46,4 +46,9 @@ std::int64_t SessionIdAdmin::GetSessionId() {
     return *_sessionId;
 }
 
+void SessionIdAdmin::ResetForTests() {
+    std::lock_guard lock(_mutex);
+    _sessionId.reset();
+}
+
 }  // namespace Kivo::Core::Environment

@@ -15,6 +15,8 @@ class SessionIdAdmin {
 public:
     static std::int64_t GetSessionId();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static inline std::mutex _mutex;
     static inline std::optional<std::int64_t> _sessionId;

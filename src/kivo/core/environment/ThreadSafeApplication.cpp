@@ -26,4 +26,12 @@ void ThreadSafeApplication::Initialize() {
 
 void ThreadSafeApplication::OnQuitting() { SetState(ApplicationState::Quitting); }
 
+void ThreadSafeApplication::ResetForTests() {
+    {
+        std::lock_guard lock(_pathMutex);
+        _persistentDataPath.clear();
+    }
+    _state.store(ApplicationState::Editor, std::memory_order_release);
+}
+
 }  // namespace Kivo::Core::Environment

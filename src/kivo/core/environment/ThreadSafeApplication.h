@@ -23,6 +23,8 @@ public:
     static void Initialize();
     static void OnQuitting();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static inline std::mutex _pathMutex;
     static inline std::string _persistentDataPath;

@@ -118,4 +118,11 @@ void KivoAssert::Record(AssertEntry entry) {
     if (record.entries.Count() > MAX_ASSERTION_ENTRIES) record.entries.RemoveLast();
 }
 
+void KivoAssert::ResetForTests() {
+    EntryRecord& record = Entries();
+    std::lock_guard lock(record.mutex);
+    record.entries = Tools::LazyDescriptionList<AssertEntry>{
+        [](const AssertEntry& entry) -> std::optional<std::string> { return entry.ToShortString(); }};
+}
+
 }  // namespace Kivo::Core::Logging

@@ -186,6 +186,8 @@ public:
 
     // The recorded entries as a compact JSON array of their short texts, newest first.
     static std::string AssertionEntriesDescription();
+    // No entry recorded (tests run many in one process).
+    static void ResetForTests();
 
 private:
     template <typename T>

@@ -167,4 +167,9 @@ std::string KivoLogger::AddTimeFrameNoToMessage(std::string_view msg) {
     return fmt::format("#{} {}", Tools::ThreadSafeEngineTime::FrameCount(), msg);
 }
 
+void KivoLogger::ResetForTests() {
+    Config = nullptr;
+    ToastHandler().store(nullptr);
+}
+
 }  // namespace Kivo::Core::Logging

@@ -58,6 +58,9 @@ public:
     static void AddLogHandler(std::shared_ptr<IErrorLogHandler> handler);
     // Stores the toast handler (replacing the previous one); the facade never calls it.
     static void AddToastHandler(std::shared_ptr<IKivoLoggerToastHandler> handler);
+    // No configuration and no toast handler: a fresh process's state (tests run many in one
+    // process).
+    static void ResetForTests();
 
     // ---- file-only entry points
 

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <atomic>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <source_location>
 #include <utility>
 
@@ -40,18 +42,32 @@ struct StaticValues {
     std::string prevLogPath;
 };
 
+StaticValues* MakeStatics() {
+    auto* v = new StaticValues();
+    v->startDateString = Platform::DateTime::UtcNow().ToString(LogFileHandler::DATE_TIME_FORMAT);
+    std::string dataPath = Platform::Application::PersistentDataPath();
+    if (!dataPath.empty()) {
+        v->logDirectory = fmt::format("{}/{}/", dataPath, LogFileHandler::LOG_DIRECTORY_NAME);
+        v->logPath = v->logDirectory + std::string(LogFileHandler::LOG_FILE_NAME);
+        v->prevLogPath = v->logDirectory + std::string(LogFileHandler::PREV_LOG_FILE_NAME);
+    }
+    return v;
+}
+
+// Made once for the process and never destroyed (worker threads and late loggers use them until
+// it ends); only ResetForTests replaces them.
+std::mutex staticsCreation;
+std::mutex instanceCreation;
+std::atomic<const StaticValues*> statics{nullptr};
+std::atomic<LogFileHandler*> instance{nullptr};
+std::atomic<bool> started{false};
+
 const StaticValues& Statics() {
-    static const StaticValues* values = [] {
-        auto* v = new StaticValues();
-        v->startDateString = Platform::DateTime::UtcNow().ToString(LogFileHandler::DATE_TIME_FORMAT);
-        std::string dataPath = Platform::Application::PersistentDataPath();
-        if (!dataPath.empty()) {
-            v->logDirectory = fmt::format("{}/{}/", dataPath, LogFileHandler::LOG_DIRECTORY_NAME);
-            v->logPath = v->logDirectory + std::string(LogFileHandler::LOG_FILE_NAME);
-            v->prevLogPath = v->logDirectory + std::string(LogFileHandler::PREV_LOG_FILE_NAME);
-        }
-        return v;
-    }();
+    if (const StaticValues* made = statics.load(std::memory_order_acquire)) return *made;
+    std::lock_guard lock(staticsCreation);
+    if (const StaticValues* made = statics.load(std::memory_order_acquire)) return *made;
+    const StaticValues* values = MakeStatics();
+    statics.store(values, std::memory_order_release);
     return *values;
 }
 
@@ -91,12 +107,27 @@ void ReplaceFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 LogFileHandler& LogFileHandler::Instance() {
-    // Never destroyed: worker threads and late loggers may use it until the process ends.
-    static LogFileHandler* instance = new LogFileHandler();
-    static std::atomic<bool> started{false};
+    LogFileHandler* handler = instance.load(std::memory_order_acquire);
+    if (!handler) {
+        std::lock_guard lock(instanceCreation);
+        handler = instance.load(std::memory_order_acquire);
+        if (!handler) {
+            handler = new LogFileHandler();
+            instance.store(handler, std::memory_order_release);
+        }
+    }
     // Started after it exists, so the lines its start-up logs reach it.
-    if (!started.load(std::memory_order_acquire) && !started.exchange(true)) instance->Start();
-    return *instance;
+    if (!started.load(std::memory_order_acquire) && !started.exchange(true)) handler->Start();
+    return *handler;
+}
+
+void LogFileHandler::ResetForTests() {
+    // The pool's work may still reach the handler (and its paths, under the lock).
+    Platform::ThreadPool::Shared().WaitIdle(30.0);
+    std::scoped_lock lock(instanceCreation, staticsCreation);
+    delete instance.exchange(nullptr, std::memory_order_acq_rel);
+    delete statics.exchange(nullptr, std::memory_order_acq_rel);
+    started.store(false, std::memory_order_release);
 }
 
 const std::string& LogFileHandler::StartDateString() { return Statics().startDateString; }

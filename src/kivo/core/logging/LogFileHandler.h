@@ -42,6 +42,10 @@ public:
     static const std::string& LogPath();
     static const std::string& PrevLogPath();
 
+    // A new handler and paths at the next use, for the data folder of the engine then running: a
+    // fresh process's state (tests run many in one process). Nothing may be writing meanwhile.
+    static void ResetForTests();
+
     // Marks the log dirty and queues the line; returns at once.
     void HandleLogs(std::string message, LogCategory category);
 

@@ -80,4 +80,9 @@ void LogListener::AddLogHandler(std::shared_ptr<IErrorLogHandler> errorLogHandle
 
 LogFileHandler& LogListener::LOGFileHandler() { return LogFileHandler::Instance(); }
 
+void LogListener::ResetForTests() {
+    Platform::Application::LogMessageReceivedThreaded.Remove(&HandleEngineLoggerLog);
+    ErrorLogHandlers().Clear();
+}
+
 }  // namespace Kivo::Core::Logging

@@ -35,6 +35,8 @@ public:
     // Appends a handler; handlers are never removed. A handler added while a line is delivered
     // gets lines from the next one on. Throws ArgumentException for a null handler.
     static void AddLogHandler(std::shared_ptr<IErrorLogHandler> errorLogHandler);
+    // The console not routed and no error-log handler (tests run many in one process).
+    static void ResetForTests();
 
     static LogFileHandler& LOGFileHandler();
 };

@@ -29,4 +29,10 @@ void ApplicationFocusChangeHandler::OnApplicationFocus(bool hasFocus) {
     if (ApplicationFocusChangedLate.HasSubscribers()) ApplicationFocusChangedLate.Invoke(hasFocus);
 }
 
+void ApplicationFocusChangeHandler::ResetForTests() {
+    ApplicationFocusChangedEarly.Clear();
+    ApplicationFocusChanged.Clear();
+    ApplicationFocusChangedLate.Clear();
+}
+
 }  // namespace Kivo::Core::Tools

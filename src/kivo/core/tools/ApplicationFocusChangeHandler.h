@@ -17,6 +17,8 @@ public:
 
     // Load-time entry point, after the first scene loads: makes the persistent handler object.
     static void Initialize();
+    // No handler on any of the three events (tests run many in one process).
+    static void ResetForTests();
 
 protected:
     void OnApplicationFocus(bool hasFocus) override;

@@ -16,4 +16,6 @@ void EngineUpdateHandler::Update() {
     if (OnUpdate.HasSubscribers()) OnUpdate.Invoke();
 }
 
+void EngineUpdateHandler::ResetForTests() { OnUpdate.Clear(); }
+
 }  // namespace Kivo::Core::Tools

@@ -21,6 +21,8 @@ public:
     static bool Remove(Platform::SubscriptionToken token) { return OnUpdate.Remove(token); }
     static bool Remove(void (*callback)()) { return OnUpdate.Remove(callback); }
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static void Update();
 };

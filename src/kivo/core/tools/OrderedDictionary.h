@@ -98,6 +98,9 @@ class OrderedDictionary {
     };
 
 public:
+    using key_type = TKey;
+    using mapped_type = TValue;
+
     // The keys in order; reflects later changes.
     class KeysView : public View<const OrderedDictionary, KeyProjection> {
     public:

@@ -41,4 +41,9 @@ void OrientationChangeHandler::Poll() {
     DidChangeOrientation.Invoke(orientation);
 }
 
+void OrientationChangeHandler::ResetForTests() {
+    DidChangeOrientation.Clear();
+    _lastOrientation = DeviceOrientation::Unknown;
+}
+
 }  // namespace Kivo::Core::Tools

@@ -18,6 +18,8 @@ public:
     // The four screen orientations; not unknown, face up or face down.
     static bool IsValidOrientation(Platform::DeviceOrientation orientation);
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static void Poll();
     static Platform::DeviceOrientation _lastOrientation;

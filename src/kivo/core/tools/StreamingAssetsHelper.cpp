@@ -137,4 +137,6 @@ void StreamingAssetsHelper::SetLoadTimeoutSeconds(double seconds) {
     loadTimeoutSeconds = seconds;
 }
 
+void StreamingAssetsHelper::ResetForTests() { loadTimeoutSeconds = 10; }
+
 }  // namespace Kivo::Core::Tools

@@ -49,6 +49,8 @@ public:
     // finite and above 0.
     static double LoadTimeoutSeconds();
     static void SetLoadTimeoutSeconds(double seconds);
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 
 private:
     static bool AndroidAssetExists(std::string_view streamingAssetsPath);

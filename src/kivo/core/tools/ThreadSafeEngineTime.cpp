@@ -17,4 +17,6 @@ void ThreadSafeEngineTime::Initialize() {
 
 void ThreadSafeEngineTime::EarlyUpdate() { _frameCount.store(Platform::Time::FrameCount(), std::memory_order_relaxed); }
 
+void ThreadSafeEngineTime::ResetForTests() { _frameCount.store(0, std::memory_order_relaxed); }
+
 }  // namespace Kivo::Core::Tools

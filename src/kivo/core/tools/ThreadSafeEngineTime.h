@@ -14,6 +14,8 @@ public:
     // 0 until the first early-update phase has run.
     static int FrameCount() { return _frameCount.load(std::memory_order_relaxed); }
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static void EarlyUpdate();
     static std::atomic<int> _frameCount;

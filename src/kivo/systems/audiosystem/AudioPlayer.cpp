@@ -203,17 +203,28 @@ std::shared_ptr<Platform::AudioMixerGroup> AudioPlayer::GetMixerGroup(std::strin
     return groups.front();
 }
 
+#ifdef ENABLE_AUDIO_PLAYER_LOGGING
+namespace {
+// "<message>: <the source's clip>", so a reader of the log hears what played.
+void LogPlay(std::string_view message, const Platform::AudioSource* audioSource) {
+    const Platform::AudioClip* clip = audioSource ? audioSource->Clip().get() : nullptr;
+    KivoLogger::Info(clip ? fmt::format("{0}: {1}", message, clip->Name()) : std::string(message), audioSource,
+                     Platform::Color{1, 0, 0, 1});
+}
+}  // namespace
+#endif
+
 void AudioPlayer::Log([[maybe_unused]] std::string_view message,
                       [[maybe_unused]] const Platform::AudioSource* audioSource) {
 #ifdef ENABLE_AUDIO_PLAYER_LOGGING
-    KivoLogger::Info(message, audioSource, Platform::Color{1, 0, 0, 1});
+    LogPlay(message, audioSource);
 #endif
 }
 
 void AudioPlayer::LogSfx([[maybe_unused]] std::string_view message,
                          [[maybe_unused]] const Platform::AudioSource* audioSource) {
 #ifdef ENABLE_AUDIO_PLAYER_LOGGING
-    KivoLogger::Info(message, audioSource, Platform::Color{1, 0, 0, 1});
+    LogPlay(message, audioSource);
 #endif
 }
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "kivo/core/tools/OrderedDictionary.h"
 #include "kivo/core/utilities/DebugUtilities.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Exceptions.h"
@@ -37,11 +37,11 @@ bool ParseBool(const std::string& text) {
     throw Platform::FormatException("String '" + text + "' was not recognized as a valid Boolean.");
 }
 
-// The cloud data's values as "{key: value, ...}"; nothing when they are absent.
+// The cloud data's values as "{key: value, ...}" in their own order; nothing when they are absent.
 std::string Describe(const UserDataSynchronizer::ChangeMap* values) {
     if (!values) return {};
-    std::map<std::string, std::string> texts;
-    for (const auto& [key, value] : *values) texts.emplace(key, value.ToString());
+    Core::Tools::OrderedDictionary<std::string, std::string> texts;
+    for (const auto& [key, value] : *values) texts.Add(key, value.ToString());
     return Core::Utilities::DebugUtilities::DebugDescription(texts, false, ", ");
 }
 }  // namespace
@@ -132,6 +132,10 @@ Platform::Routine OstrelInitializer::Run(float minDuration, std::function<void()
     call->TimedLog("InitializeOstrel completed.");
     co_yield Platform::Routines::WaitForEndOfFrame{};
     if (call->callback) call->callback();
+}
+
+void OstrelInitializer::ResetForTests() {
+    IsFirstRun() = PrefContainer<bool>("isFirstRun", true, &ParseBool, &BoolText);
 }
 
 }  // namespace Kivo::Systems::Ostrel

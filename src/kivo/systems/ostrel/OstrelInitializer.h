@@ -28,6 +28,8 @@ public:
 
     // The stored first-run flag: true until the first run has passed the cloud-data wait.
     static Core::Tools::PersistentData::Containers::PrefContainer<bool>& IsFirstRun();
+    // The stored first-run flag read anew at its next use (tests run many in one process).
+    static void ResetForTests();
 
 private:
     struct Call;

@@ -9,6 +9,7 @@
 #include "fmt/format.h"
 #include "kivo/core/logging/KivoAssert.h"
 #include "kivo/core/tools/ObjectTagging.h"
+#include "kivo/core/utilities/engine/PlayerLoopUtilities.h"
 #include "kivo/core/utilities/engine/RectTransformUtilities.h"
 #include "kivo/core/utilities/lists/StringUtilities.h"
 #include "kivo/systems/tweensystem/main/TweenHandleAwaiter.h"
@@ -21,6 +22,9 @@
 #include "kivo/systems/uisystem/ViewControllerContainer.h"
 #include "kivo/systems/uisystem/components/ButtonRaycaster.h"
 #include "kivo/systems/uisystem/components/RectRaycaster.h"
+#include "platform/app/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/loop/LoopPhases.h"
 #include "platform/object/Exceptions.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/render/ParticleSystem.h"
@@ -324,6 +328,15 @@ void UIAdmin::Initialize(std::shared_ptr<const UIAdminConfig> config,
     s.loading = std::make_unique<Loading>(config, s.canvas.Get());
     s.defaultSortingLayer = SortingLayerId(config->DefaultSortingLayerName);
     s.backgroundSortingLayer = SortingLayerId(config->BackgroundSortingLayerName);
+    // Once, however often the game starts.
+    Core::Utilities::Engine::PlayerLoopUtilities::RemoveFromPlayerLoop(&UIAdmin::BackKeyStep);
+    Core::Utilities::Engine::PlayerLoopUtilities::AppendToPlayerLoop<Platform::Loop::Update>(Platform::TypeId::Of<UIAdmin>(),
+                                                                                           &UIAdmin::BackKeyStep);
+}
+
+void UIAdmin::BackKeyStep() {
+    if (!Platform::Input::GetKeyDown(Platform::KeyCode::Escape) || IsBusy()) return;
+    if (ViewControllerBase* top = TopOrNull()) top->OnBackKey();
 }
 
 void UIAdmin::Clear() {
@@ -562,6 +575,8 @@ void UIAdmin::ExecuteModification(ViewControllerShowPhase phase, ViewControllerB
 }
 
 void UIAdmin::ResetForTests() {
+    if (Platform::Engine::TryInstance() != nullptr)
+        Core::Utilities::Engine::PlayerLoopUtilities::RemoveFromPlayerLoop(&UIAdmin::BackKeyStep);
     State& s = S();
     s.popupBackgroundTween.Cancel();
     for (const auto& canvas : {s.canvas, s.overlayCanvas, s.popupBackgroundCanvas})

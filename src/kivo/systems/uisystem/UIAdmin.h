@@ -16,6 +16,9 @@
 // it is still the current one, released, so the chain goes on after a refused show, a show handed
 // to a visibility delegate, a show of a type no template provides, a hook that throws (its error
 // is logged) and a Clear during the transition (which stops the transition's later steps).
+// The back key (Escape) pressed in a frame reaches the top screen's OnBackKey in that frame's
+// Update, while no transition runs: a closable popup closes.
+//
 // Misuse is logged; nothing is thrown to the caller. Main thread only.
 
 #include <any>
@@ -191,6 +194,9 @@ private:
                                [](const ViewControllerBase* c) { return dynamic_cast<const T*>(c) != nullptr; }};
         }
     };
+
+    // The Update step Initialize adds: the back key to the top screen.
+    static void BackKeyStep();
 
     template <typename T>
     static ViewControllerBase* FirstOnStack() {

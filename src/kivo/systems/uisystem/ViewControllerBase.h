@@ -68,6 +68,9 @@ public:
     // The run-time type's short name without "ViewController".
     virtual std::string ScreenName() const;
     virtual void Internal_SetInteractable(bool isInteractable);
+    // The back key, pressed while this controller is on top: a closable screen closes as its close
+    // button does and answers true; the default leaves the screen as it is (false).
+    virtual bool OnBackKey() { return false; }
     virtual void Initialize() = 0;
     virtual void LateInitialize() {}
     virtual void Dispose() {}

@@ -2,6 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <random>
+
+#include "platform/app/Application.h"
+#include "platform/io/KeptValue.h"
+
 namespace Platform::Vendors {
 
 using nlohmann::ordered_json;
@@ -68,6 +74,59 @@ void AnalyticsVendor::Log(std::string_view message) {
 void AnalyticsVendor::RecordException(std::string_view type, std::string_view message) {
     if (!Started()) return;
     Record("exception", ordered_json{{"type", type}, {"message", message}});
+}
+
+void AnalyticsVendor::SetUserId(std::string_view id) {
+    if (!Started()) return;
+    Record("user_id", ordered_json{{"id", id}});
+}
+
+namespace {
+const char* TaskStatusName(AnalyticsVendor::TaskStatus status) {
+    switch (status) {
+        case AnalyticsVendor::TaskStatus::Completed: return "completed";
+        case AnalyticsVendor::TaskStatus::Faulted: return "faulted";
+        case AnalyticsVendor::TaskStatus::Cancelled: return "cancelled";
+    }
+    return "faulted";
+}
+
+// 22 characters of the URL-safe alphabet, as installation ids look.
+std::string MakeInstallationId() {
+    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::random_device random;
+    std::string id;
+    for (int i = 0; i < 22; ++i) id += alphabet[random() % alphabet.size()];
+    return id;
+}
+}  // namespace
+
+std::string AnalyticsVendor::InstallationId() {
+    const std::string data = Application::PersistentDataPath();
+    if (data.empty()) return MakeInstallationId();
+    return IO::KeptValue::Get(std::filesystem::path(data) / "vendors" / "analytics_installation_id",
+                              &MakeInstallationId, "The analytics installation id");
+}
+
+void AnalyticsVendor::SetInstallationIdAnswer(TaskStatus status) {
+    std::lock_guard lock(_mutex);
+    _installationIdAnswer = status;
+}
+
+void AnalyticsVendor::GetInstallationIdAsync(InstallationIdCallback callback) {
+    Record("installation_id");
+    TaskStatus status;
+    {
+        std::lock_guard lock(_mutex);
+        status = _installationIdAnswer;
+    }
+    Answer([this, status, callback = std::move(callback)] {
+        const std::string id = status == TaskStatus::Completed ? InstallationId() : std::string();
+        ordered_json answer{{"to", "installation_id"}, {"status", TaskStatusName(status)}};
+        if (status == TaskStatus::Completed) answer["id"] = id;
+        Record("answer", answer);
+        if (callback) callback(status, id);
+    });
 }
 
 }  // namespace Platform::Vendors

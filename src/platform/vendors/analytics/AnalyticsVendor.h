@@ -4,9 +4,15 @@
 // "init" and takes calls from then on; with "unavailable" the check fails and the vendor records
 // nothing for the rest of the run. Calls before a successful check are not recorded either.
 //
+// The installation id is a stable id per data folder ("DATA/vendors/analytics_installation_id"),
+// answered on the main thread in the next frame; a test may have the request fail or be cancelled
+// instead (SetInstallationIdAnswer, back to the id for each new engine).
+//
 // Records: {"call":"init"}, {"call":"event","name":...,"parameters":{...in order}},
 // {"call":"user_property","name":...,"value":text or null}, {"call":"custom_key","key":...,"value":...},
-// {"call":"log","message":...}, {"call":"exception","type":...,"message":...}.
+// {"call":"log","message":...}, {"call":"exception","type":...,"message":...}, {"call":"user_id",
+// "id":...}, {"call":"installation_id"} and its answer {"call":"answer","to":"installation_id",
+// "status":"completed"|"faulted"|"cancelled","id":... (completed only)}.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +29,9 @@ namespace Platform::Vendors {
 class AnalyticsVendor : public SimulatedVendor {
 public:
     enum class DependencyStatus { Available, UnavailableOther };
+    // How the installation-id request ends.
+    enum class TaskStatus { Completed, Faulted, Cancelled };
+    using InstallationIdCallback = std::function<void(TaskStatus status, const std::string& id)>;
 
     // One event parameter as the vendor takes it: a text, a 64-bit integer or a double.
     struct Parameter {
@@ -43,13 +52,26 @@ public:
     void SetCustomKey(std::string_view key, std::string_view value);
     void Log(std::string_view message);
     void RecordException(std::string_view type, std::string_view message);
+    // The user id of both the analytics and the crash reporting.
+    void SetUserId(std::string_view id);
+    // Asks for the installation id; the answer comes on the main thread in the next frame (the
+    // id only with Completed). Throws InvalidOperationException when no engine runs.
+    void GetInstallationIdAsync(InstallationIdCallback callback);
+    // How the next requests end, until a new engine.
+    void SetInstallationIdAnswer(TaskStatus status);
+    // The id of this data folder (made and kept on first use).
+    static std::string InstallationId();
 
 private:
     AnalyticsVendor();
-    void OnReset() override { _started = false; }
+    void OnReset() override {
+        _started = false;
+        _installationIdAnswer = TaskStatus::Completed;
+    }
     bool Started() const;
 
     bool _started = false;
+    TaskStatus _installationIdAnswer = TaskStatus::Completed;
 };
 
 }  // namespace Platform::Vendors

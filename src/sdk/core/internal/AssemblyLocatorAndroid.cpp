@@ -1,10 +1,21 @@
 #include "sdk/core/internal/AssemblyLocatorAndroid.h"
 
+#include "platform/object/TypeName.h"
+#include "sdk/core/internal/NativeDataAndroid.h"
 #include "sdk/core/internal/TypeRegistry.h"
+#include "sdk/core/tools/AutoRotationDetectorAndroid.h"
+#include "sdk/core/tools/BottomAreaBlockerAndroid.h"
+#include "sdk/core/tools/DeviceClassifierAndroid.h"
+#include "sdk/core/tools/GameCenterManagerAndroid.h"
+#include "sdk/core/tools/InAppRatingAndroid.h"
+#include "sdk/core/tools/PreciseLocaleAndroid.h"
+#include "sdk/core/tools/internal/MailSenderAndroid.h"
 
 namespace Velmo::Ostrel::Core::Internal {
 
 namespace {
+using Platform::FullTypeName;
+
 // The Android class once it is in the build, else the placeholder.
 std::string_view IfBuilt(std::string_view android, std::string_view placeholder) {
     return TypeRegistry::Find(android) ? android : placeholder;
@@ -14,36 +25,24 @@ std::string_view IfBuilt(std::string_view android, std::string_view placeholder)
 std::string_view AssemblyLocatorAndroid::NativeConsent() const {
     return IfBuilt("Velmo.Ostrel.Privacy.NativeConsentAndroid", BaseAssemblyLocator::NativeConsent());
 }
-std::string_view AssemblyLocatorAndroid::AutoRotationDetector() const {
-    return IfBuilt("Velmo.Ostrel.Tools.AutoRotationDetectorAndroid", BaseAssemblyLocator::AutoRotationDetector());
-}
-std::string_view AssemblyLocatorAndroid::InAppRating() const {
-    return IfBuilt("Velmo.Ostrel.Tools.InAppRatingAndroid", BaseAssemblyLocator::InAppRating());
-}
-std::string_view AssemblyLocatorAndroid::MailSender() const {
-    return IfBuilt("Velmo.Ostrel.Tools.Internal.MailSenderAndroid", BaseAssemblyLocator::MailSender());
-}
-std::string_view AssemblyLocatorAndroid::NativeData() const {
-    return IfBuilt("Velmo.Ostrel.Core.Internal.NativeDataAndroid", BaseAssemblyLocator::NativeData());
-}
+std::string_view AssemblyLocatorAndroid::AutoRotationDetector() const { return FullTypeName<Tools::AutoRotationDetectorAndroid>(); }
+std::string_view AssemblyLocatorAndroid::InAppRating() const { return FullTypeName<Tools::InAppRatingAndroid>(); }
+std::string_view AssemblyLocatorAndroid::MailSender() const { return FullTypeName<Tools::Internal::MailSenderAndroid>(); }
+std::string_view AssemblyLocatorAndroid::NativeData() const { return FullTypeName<NativeDataAndroid>(); }
 std::string_view AssemblyLocatorAndroid::NativeConsentBeggar() const {
     return IfBuilt("Velmo.Ostrel.Tools.NativeConsentBeggarAndroid", BaseAssemblyLocator::NativeConsentBeggar());
 }
 std::string_view AssemblyLocatorAndroid::NativePopup() const {
     return IfBuilt("Velmo.Ostrel.Tools.NativePopupAndroid", BaseAssemblyLocator::NativePopup());
 }
-std::string_view AssemblyLocatorAndroid::DeviceClassifier() const {
-    return IfBuilt("Velmo.Ostrel.Tools.DeviceClassifierAndroid", BaseAssemblyLocator::DeviceClassifier());
-}
+std::string_view AssemblyLocatorAndroid::DeviceClassifier() const { return FullTypeName<Tools::DeviceClassifierAndroid>(); }
 std::string_view AssemblyLocatorAndroid::NotificationManager() const {
     return IfBuilt("Velmo.Ostrel.Tools.NotificationManagerAndroid", BaseAssemblyLocator::NotificationManager());
 }
 std::string_view AssemblyLocatorAndroid::GdprManager() const {
     return IfBuilt("Velmo.Ostrel.Privacy.GdprManagerAndroid", BaseAssemblyLocator::GdprManager());
 }
-std::string_view AssemblyLocatorAndroid::BottomAreaBlocker() const {
-    return IfBuilt("Velmo.Ostrel.Tools.BottomAreaBlockerAndroid", BaseAssemblyLocator::BottomAreaBlocker());
-}
+std::string_view AssemblyLocatorAndroid::BottomAreaBlocker() const { return FullTypeName<Tools::BottomAreaBlockerAndroid>(); }
 std::string_view AssemblyLocatorAndroid::BaseUserIdentification() const {
     return IfBuilt("Velmo.Ostrel.UserIdentificationAndroid", BaseAssemblyLocator::BaseUserIdentification());
 }
@@ -54,18 +53,14 @@ std::string_view AssemblyLocatorAndroid::BaseUserDataSynchronizer() const {
 std::string_view AssemblyLocatorAndroid::NativeGallery() const {
     return IfBuilt("Velmo.Ostrel.Tools.NativeGalleryAndroid", BaseAssemblyLocator::NativeGallery());
 }
-std::string_view AssemblyLocatorAndroid::PreciseLocale() const {
-    return IfBuilt("Velmo.Ostrel.Tools.PreciseLocaleAndroid", BaseAssemblyLocator::PreciseLocale());
-}
+std::string_view AssemblyLocatorAndroid::PreciseLocale() const { return FullTypeName<Tools::PreciseLocaleAndroid>(); }
 std::string_view AssemblyLocatorAndroid::SocialMediaManager() const {
     return IfBuilt("Velmo.Ostrel.SocialMediaManagerAndroid", BaseAssemblyLocator::SocialMediaManager());
 }
 std::string_view AssemblyLocatorAndroid::CrossPromotionManager() const {
     return IfBuilt("Velmo.Ostrel.Tools.CrossPromotionManagerAndroid", BaseAssemblyLocator::CrossPromotionManager());
 }
-std::string_view AssemblyLocatorAndroid::GameCenterManager() const {
-    return IfBuilt("Velmo.Ostrel.Tools.GameCenterManagerAndroid", BaseAssemblyLocator::GameCenterManager());
-}
+std::string_view AssemblyLocatorAndroid::GameCenterManager() const { return FullTypeName<Tools::GameCenterManagerAndroid>(); }
 std::string_view AssemblyLocatorAndroid::QuickActionManager() const {
     return IfBuilt("Velmo.Ostrel.Tools.QuickActionManagerAndroid", BaseAssemblyLocator::QuickActionManager());
 }

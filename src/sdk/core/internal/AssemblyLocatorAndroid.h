@@ -1,7 +1,9 @@
 #pragma once
 // The locator of the Android module ("Ostrel.Android"): every slot but CountryTierTracker, Log and
-// HostManager answers its Android class. An Android class that is not in the build yet
-// (TypeRegistry) leaves its slot on the placeholder, so each lands by registering itself.
+// HostManager answers its Android class. The slots whose Android class another part of the SDK
+// still brings (the consent beggar, native popups, notifications, cloud data, the gallery, social
+// sharing, cross promotion, quick actions and the admin's telemetry) stay on the placeholder
+// until that class is in the build (TypeRegistry).
 
 #include "sdk/core/internal/BaseAssemblyLocator.h"
 

@@ -2,24 +2,29 @@
 
 namespace Velmo::Ostrel::Core::Internal {
 
-Store BaseNativeData::InstallSource() {
-    _installSource = GetPackageSource();
-    return _installSource;
+std::string BaseNativeData::VersionCode() {
+    return KeptOnceNotEmpty(_versionCode, [this] { return GetVersionCode(); });
+}
+
+std::string BaseNativeData::StoreURL() {
+    return KeptOnceNotEmpty(_storeURL, [this] { return GetStoreURL(); });
+}
+
+bool BaseNativeData::IsTablet() {
+    if (!_isTablet) _isTablet = GetIsTablet();
+    return *_isTablet;
 }
 
 std::string BaseNativeData::InstallerPackageName() {
-    if (_installerPackageName.empty()) _installerPackageName = GetInstallerPackageName();
-    return _installerPackageName;
+    return KeptOnceNotEmpty(_installerPackageName, [this] { return GetInstallerPackageName(); });
 }
 
 std::string BaseNativeData::TCString() {
-    if (_tcString.empty()) _tcString = GetDefaultSharedPreference("IABTCF_TCString");
-    return _tcString;
+    return KeptOnceNotEmpty(_tcString, [this] { return GetTCString(); });
 }
 
 std::string BaseNativeData::PurposeConsents() {
-    if (_purposeConsents.empty()) _purposeConsents = GetDefaultSharedPreference("IABTCF_PurposeConsents");
-    return _purposeConsents;
+    return KeptOnceNotEmpty(_purposeConsents, [this] { return GetPurposeConsents(); });
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

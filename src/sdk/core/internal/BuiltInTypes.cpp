@@ -12,12 +12,26 @@
 #include "sdk/core/internal/NativeDataAndroid.h"
 #include "sdk/core/internal/NativeDataPlaceholder.h"
 #include "sdk/core/internal/TypeRegistry.h"
+#include "sdk/core/tools/AutoRotationDetectorAndroid.h"
+#include "sdk/core/tools/AutoRotationDetectorPlaceholder.h"
+#include "sdk/core/tools/BottomAreaBlockerAndroid.h"
+#include "sdk/core/tools/BottomAreaBlockerPlaceholder.h"
+#include "sdk/core/tools/DeviceClassifierAndroid.h"
 #include "sdk/core/tools/DeviceClassifierPlaceholder.h"
+#include "sdk/core/tools/GameCenterManagerAndroid.h"
+#include "sdk/core/tools/GameCenterManagerPlaceholder.h"
+#include "sdk/core/tools/InAppRatingAndroid.h"
 #include "sdk/core/tools/InAppRatingPlaceholder.h"
+#include "sdk/core/tools/NativeGalleryPlaceholder.h"
+#include "sdk/core/tools/internal/MailSenderAndroid.h"
+#include "sdk/core/tools/internal/MailSenderPlaceholder.h"
 #include "sdk/core/tools/NotificationManagerPlaceholder.h"
 #include "sdk/core/tools/PreciseLocaleAndroid.h"
 #include "sdk/core/tools/PreciseLocalePlaceholder.h"
+#include "sdk/gamedata/data/AppsflyerAttributionManager.h"
+#include "sdk/gamedata/data/FacebookSDKManager.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
+#include "sdk/gamedata/data/FirebaseRemoteConfigManager.h"
 #include "sdk/monetization/max/MaxAdManager.h"
 #include "sdk/privacy/GdprManagerAndroid.h"
 #include "sdk/privacy/GdprManagerPlaceholder.h"
@@ -37,9 +51,20 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<NativeDataPlaceholder>();
     TypeRegistry::Register<NativeDataAndroid>();
     TypeRegistry::Register<Tools::DeviceClassifierPlaceholder>();
+    TypeRegistry::Register<Tools::DeviceClassifierAndroid>();
     TypeRegistry::Register<Tools::PreciseLocalePlaceholder>();
     TypeRegistry::Register<Tools::PreciseLocaleAndroid>();
     TypeRegistry::Register<Tools::InAppRatingPlaceholder>();
+    TypeRegistry::Register<Tools::InAppRatingAndroid>();
+    TypeRegistry::Register<Tools::AutoRotationDetectorPlaceholder>();
+    TypeRegistry::Register<Tools::AutoRotationDetectorAndroid>();
+    TypeRegistry::Register<Tools::BottomAreaBlockerPlaceholder>();
+    TypeRegistry::Register<Tools::BottomAreaBlockerAndroid>();
+    TypeRegistry::Register<Tools::GameCenterManagerPlaceholder>();
+    TypeRegistry::Register<Tools::GameCenterManagerAndroid>();
+    TypeRegistry::Register<Tools::NativeGalleryPlaceholder>();
+    TypeRegistry::Register<Tools::Internal::MailSenderPlaceholder>();
+    TypeRegistry::Register<Tools::Internal::MailSenderAndroid>();
     TypeRegistry::Register<Tools::NotificationManagerPlaceholder>();
     TypeRegistry::Register<UserIdentificationPlaceholder>();
     TypeRegistry::Register<UserIdentificationAndroid>();
@@ -53,6 +78,14 @@ void RegisterBuiltInTypes() {
     TypeRegistry::RegisterName(Data::FirebaseAnalyticsManager::VendorTypeName,
                                Data::FirebaseAnalyticsManager::VendorModule);
     TypeRegistry::Register<Data::FirebaseAnalyticsManager>(Data::FirebaseAnalyticsManager::Module);
+    TypeRegistry::RegisterName(Data::FirebaseRemoteConfigManager::VendorTypeName,
+                               Data::FirebaseRemoteConfigManager::VendorModule);
+    TypeRegistry::Register<Data::FirebaseRemoteConfigManager>(Data::FirebaseRemoteConfigManager::Module);
+    TypeRegistry::RegisterName(Data::AppsflyerAttributionManager::VendorTypeName,
+                               Data::AppsflyerAttributionManager::VendorModule);
+    TypeRegistry::Register<Data::AppsflyerAttributionManager>(Data::AppsflyerAttributionManager::Module);
+    TypeRegistry::RegisterName(Data::FacebookSDKManager::VendorTypeName, Data::FacebookSDKManager::VendorModule);
+    TypeRegistry::Register<Data::FacebookSDKManager>(Data::FacebookSDKManager::Module);
     // Ad mediations.
     TypeRegistry::Register<Monetization::Internal::Max::MaxAdManager>(Monetization::Internal::Max::MaxAdManager::Module);
 }

@@ -11,26 +11,57 @@
 #include "platform/loop/Time.h"
 #include "platform/object/TypeName.h"
 #include "platform/vendors/debugconsole/DebugConsoleVendor.h"
+#include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
+#include "sdk/android/NativeBridgeAndroid.h"
+#include "sdk/android/NativeServicesAndroid.h"
 #include "sdk/cloud/UserDataSynchronizer.h"
 #include "sdk/core/AppPauseTracker.h"
+#include "sdk/core/BackButtonHelper.h"
+#include "sdk/core/BaseHostManager.h"
 #include "sdk/core/ConnectionListener.h"
 #include "sdk/core/ConnectionTracker.h"
 #include "sdk/core/Log.h"
+#include "sdk/core/PeriodicUpdater.h"
 #include "sdk/core/PersistentData.h"
 #include "sdk/core/RoutineManager.h"
 #include "sdk/core/SessionTracker.h"
 #include "sdk/core/UserData.h"
 #include "sdk/core/UserIdentification.h"
+#include "sdk/core/internal/ProcessSlots.h"
+#include "sdk/core/internal/ReflectionHelper.h"
 #include "sdk/core/internal/Tag.h"
+#include "sdk/core/internal/TypeRegistry.h"
+#include "sdk/core/internal/UIElements.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/core/tools/BottomAreaBlockerAndroid.h"
+#include "sdk/core/tools/DeviceClassifier.h"
+#include "sdk/core/tools/GameCenterManager.h"
+#include "sdk/core/tools/InAppRating.h"
 #include "sdk/core/tools/NativeData.h"
+#include "sdk/core/tools/NativeGallery.h"
+#include "sdk/core/tools/PreciseLocale.h"
 #include "sdk/core/tools/NotificationManager.h"
+#include "sdk/core/tools/misc/LoadTimer.h"
+#include "sdk/core/tools/OrientationManager.h"
+#include "sdk/core/tools/Updater.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/AppsFlyer.h"
+#include "sdk/gamedata/FacebookSDK.h"
+#include "sdk/gamedata/GeoLocation.h"
+#include "sdk/gamedata/data/FirebaseSDK.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/gamedata/internal/EventRate.h"
+#include "sdk/iap/Purchaser.h"
 #include "sdk/monetization/Ads.h"
+#include "sdk/monetization/BottomArea.h"
+#include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/privacy/GdprManager.h"
+#include "sdk/privacy/NativeConsentManager.h"
 #include "sdk/privacy/PrivacyManager.h"
+#include "sdk/privacy/PrivacyNoticeManager.h"
+#include "sdk/privacy/TCFManager.h"
 
 namespace Velmo::Ostrel::Core::Internal {
 
@@ -88,14 +119,14 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<UserData>("Init", &UserData::Init),
         Pending("Velmo.Ostrel.GameData.DateTimeAPI", "Init"),
         Step<GameData::Analytics>("Init", &GameData::Analytics::Init),
-        Pending("Velmo.Ostrel.GameData.Internal.EventRate", "Init"),
+        Step<GameData::Internal::EventRate>("Init", &GameData::Internal::EventRate::Init),
         Pending("Velmo.Ostrel.GameData.Internal.CountryTierTracker", "Init"),
         Step<UserIdentification>("Init", &UserIdentification::Init),
         Step<Tools::Cloud::UserDataSynchronizer>("Init", &Tools::Cloud::UserDataSynchronizer::Init),
         Step<Privacy::PrivacyManager>("Init", &Privacy::PrivacyManager::Init),
-        Pending("Velmo.Ostrel.Tools.OrientationManager", "Init"),
+        Step<Tools::OrientationManager>("Init", &Tools::OrientationManager::Init),
         Step<Monetization::Ads>("EarlyInit", &Monetization::Ads::EarlyInit),
-        Pending("Velmo.Ostrel.Tools.Updater", "Init"),
+        Step<Tools::Updater>("Init", &Tools::Updater::Init),
         Pending("Velmo.Ostrel.GameData.RevenueTracker", "Init"),
         Pending("Velmo.Ostrel.GameData.FPSTracker", "Init"),
         Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
@@ -113,7 +144,7 @@ std::span<const StartupStep> Initializer::LateSteps() {
     static const std::array<StartupStep, 12> steps{
         Pending("Velmo.Ostrel.Tools.ArcadePromotionManager", "Init"),
         Step<Tools::NativeData>("InitMuteCheck", &Tools::NativeData::InitMuteCheck),
-        Pending("Velmo.Ostrel.GameData.AppsFlyer", "EarlyInit"),
+        Step<GameData::AppsFlyer>("EarlyInit", &GameData::AppsFlyer::EarlyInit),
         Step<Tools::NotificationManager>("Init", &Tools::NotificationManager::Init),
         Pending("Velmo.Ostrel.Monetization.PenaltyManager", "Init"),
         Pending("Velmo.Ostrel.GameData.Internal.FastConversionTracker", "Init"),
@@ -129,8 +160,8 @@ std::span<const StartupStep> Initializer::LateSteps() {
 
 std::span<const StartupStep> Initializer::PostPrivacySteps() {
     static const std::array<StartupStep, 4> steps{
-        Pending("Velmo.Ostrel.GameData.AppsFlyer", "Init"),
-        Pending("Velmo.Ostrel.GameData.FacebookSDK", "Init"),
+        Step<GameData::AppsFlyer>("Init", &GameData::AppsFlyer::Init),
+        Step<GameData::FacebookSDK>("Init", [] { GameData::FacebookSDK::Init(); }),
         Step<Monetization::Ads>("Init", &Monetization::Ads::Init),
         Pending("Velmo.Ostrel.Tools.NativeConsentBeggar", "Init"),
     };
@@ -236,6 +267,78 @@ void Initializer::AddLoaderHoldCompletedListener(const Tools::Internal::Action& 
 
 void Initializer::RemoveLoaderHoldCompletedListener(const Tools::Internal::Action& listener) {
     _OnLoaderHoldCompleted.Remove(listener);
+}
+
+void Initializer::ResetLifecycleForTests() {
+    PersistentData::ResetForTests();
+    SessionTracker::ResetForTests();
+    ConnectionTracker::ResetForTests();
+    ConnectionListener::ResetForTests();
+    PeriodicUpdater::ResetForTests();
+    AppPauseTracker::ResetForTests();
+    Android::NativeServicesAndroid::ResetForTests();
+    ResetDeviceBridgeForTests();
+}
+
+void Initializer::ResetDeviceBridgeForTests() {
+    Android::NativeBridgeAndroid::ResetForTests();
+    UIElements::ResetForTests();
+    Tools::NativeData::ResetForTests();
+    Tools::DeviceClassifier::ResetForTests();
+    Tools::PreciseLocale::ResetForTests();
+    Tools::InAppRating::ResetForTests();
+    Tools::GameCenterManager::ResetForTests();
+    Tools::NativeGallery::ResetForTests();
+    Tools::BottomAreaBlockerAndroid::ResetForTests();
+    Tools::OrientationManager::ResetForTests();
+    Tools::Updater::ResetForTests();
+}
+
+void Initializer::ResetDataServicesForTests() {
+    GameData::RemoteConfigManager::ResetForTests();
+    GameData::Analytics::ResetForTests();
+    Data::FirebaseSDK::ResetForTests();
+    GameData::Internal::EventRate::ResetForTests();
+    GameData::AppsFlyer::ResetForTests();
+    GameData::FacebookSDK::ResetForTests();
+}
+
+void Initializer::ResetForTests() {
+    _PostPrivacySystemsInitialized = false;
+    _IsDebug = false;
+    _MaxInitialWaitTime = 6.0f;
+    _LoaderHoldRequired = true;
+    _LoadingTime = 0.0f;
+    _LoadingProcessRoutine = {};
+    _OnLoaderHoldCompleted.Clear();
+    completing = false;
+    Admin::RemoteConfigPanel::ModifiedParametersDict.clear();
+    ResetLifecycleForTests();
+    Tools::Cloud::UserDataSynchronizer::ResetForTests();
+    BackButtonHelper::ResetForTests();
+    BaseHostManager::ResetForTests();
+    RoutineManager::ResetForTests();
+    Log::ResetForTests();
+    UserData::ResetForTests();
+    UserIdentification::ResetForTests();
+    Tools::NotificationManager::ResetForTests();
+    Runtime::Tools::Misc::LoadTimer::ResetForTests();
+    Tools::Misc::MainThreadDispatcher::ResetForTests();
+    GameData::GeoLocation::ResetForTests();
+    ResetDataServicesForTests();
+    IAP::Purchaser::ResetForTests();
+    Monetization::Ads::ResetForTests();
+    Monetization::BottomArea::ResetForTests();
+    Admin::SuperUser::ResetForTests();
+    Monetization::FullscreenAdConfig::ResetForTests();
+    Privacy::GdprManager::ResetForTests();
+    Privacy::NativeConsentManager::ResetForTests();
+    Privacy::PrivacyManager::ResetForTests();
+    Privacy::PrivacyNoticeManager::ResetForTests();
+    Privacy::TCFManager::ResetForTests();
+    TypeRegistry::ResetForTests();
+    ReflectionHelper::ResetForTests();
+    ProcessSlots::ResetForTests();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

@@ -62,6 +62,14 @@ public:
     // The late phase's first step, run in admin mode only.
     static const StartupStep& DebugConsoleStep();
 
+    // Back to a fresh process's state, the SDK's services included (tests run many in one process).
+    static void ResetForTests();
+    // The part of it that the lifecycle and the device bridge hold (a test of those alone).
+    static void ResetLifecycleForTests();
+    // The device bridge's part alone (a test's restart of the engine as a new process).
+    static void ResetDeviceBridgeForTests();
+    // Remote configuration, analytics with its sampling, attribution and the social network.
+    static void ResetDataServicesForTests();
 private:
     static bool LoaderHoldEnds(bool privacyHoldRequired);
     static void CompleteLoaderHold();

@@ -1,5 +1,8 @@
 #include "sdk/core/internal/ReflectionHelper.h"
 
+#include <atomic>
+#include <mutex>
+
 #include "platform/app/Application.h"
 #include "platform/app/Debug.h"
 #include "sdk/core/internal/AssemblyLocatorAndroid.h"
@@ -28,6 +31,10 @@ std::unique_ptr<BaseAssemblyLocator> MakeLocator() {
     owned->Init();
     return owned;
 }
+
+// Chosen once for the process, by the platform it runs on; read from any thread.
+std::atomic<const BaseAssemblyLocator*> locator{nullptr};
+std::mutex locatorCreation;
 }  // namespace
 
 std::string ReflectionHelper::PlatformName() {
@@ -40,8 +47,17 @@ std::string ReflectionHelper::PlatformName() {
 }
 
 const BaseAssemblyLocator& ReflectionHelper::AssemblyLocator() {
-    static const std::unique_ptr<BaseAssemblyLocator> locator = MakeLocator();
-    return *locator;
+    if (const BaseAssemblyLocator* made = locator.load(std::memory_order_acquire)) return *made;
+    std::lock_guard lock(locatorCreation);
+    if (const BaseAssemblyLocator* made = locator.load(std::memory_order_acquire)) return *made;
+    const BaseAssemblyLocator* chosen = MakeLocator().release();
+    locator.store(chosen, std::memory_order_release);
+    return *chosen;
+}
+
+void ReflectionHelper::ResetForTests() {
+    std::lock_guard lock(locatorCreation);
+    delete locator.exchange(nullptr, std::memory_order_acq_rel);
 }
 
 std::shared_ptr<const RegisteredType> ReflectionHelper::GetServiceType(std::string_view baseType) {

@@ -28,6 +28,9 @@ public:
 
     static std::string PlatformName();
     static const BaseAssemblyLocator& AssemblyLocator();
+    // The locator chosen anew at its next use (tests run many in one process, on several
+    // platforms).
+    static void ResetForTests();
 
     // The class the locator gives for the base class (by its simple name). Throws
     // KeyNotFoundException for a base class without a slot and InvalidOperationException when the

@@ -4,13 +4,17 @@
 
 #include "platform/object/Exceptions.h"
 #include "platform/render/Color.h"
+#include "platform/render/Font.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "sdk/core/tools/ForceUpdatePanel.h"
 #include "sdk/privacy/PrivacyTemplates.h"
 
 namespace Velmo::Ostrel::Core::Internal {
@@ -69,6 +73,44 @@ void BuildHeaderArea(Platform::GameObject& root) {
     Fill(root, {0.85f, 0.2f, 0.2f, 0.8f}).SetRaycastTarget(false);
 }
 
+Platform::GameObject& Child(Platform::GameObject& parent, const std::string& name) {
+    Platform::GameObject* child = Platform::GameObject::CreateUI(name);
+    child->GetTransform()->SetParent(parent.GetTransform(), false);
+    return *child;
+}
+
+Platform::UI::Text& Label(Platform::GameObject& object, std::string text, int size, const Platform::Color& color) {
+    auto* label = object.AddComponent<Platform::UI::Text>();
+    label->SetFont(&Platform::Font::Default());
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(Platform::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    label->SetText(std::move(text));
+    return *label;
+}
+
+// Over the whole screen, so the game takes no press while the update is asked for.
+void BuildForceUpdateImmediate(Platform::GameObject& root) {
+    SdkTemplates::Stretch(root);
+    Fill(root, {0.05f, 0.07f, 0.1f, 0.92f}).SetRaycastTarget(true);
+    Platform::GameObject& panel = Child(root, "Panel");
+    SdkTemplates::Place(panel, {0.5f, 0.5f}, {900, 640});
+    Fill(panel, {0.96f, 0.96f, 0.98f, 1});
+    Platform::GameObject& message = Child(panel, "Message");
+    SdkTemplates::Place(message, {0.5f, 0.72f}, {800, 300});
+    Label(message, std::string(SdkTemplates::ForceUpdateMessage), 44, {0.13f, 0.14f, 0.17f, 1});
+    Platform::GameObject& updateButton = Child(panel, "UpdateButton");
+    SdkTemplates::Place(updateButton, {0.5f, 0.2f}, {560, 150});
+    Platform::UI::Image& face = Fill(updateButton, {0.18f, 0.62f, 0.33f, 1});
+    auto* button = updateButton.AddComponent<Platform::UI::Button>();
+    button->SetTargetGraphic(&face);
+    Platform::GameObject& caption = Child(updateButton, "Label");
+    SdkTemplates::Stretch(caption);
+    Label(caption, "Update", 56, {1, 1, 1, 1});
+    root.AddComponent<Tools::ForceUpdatePanel>()->SetUpdateButton(button);
+}
+
 void RegisterIfMissing(std::string_view name, Platform::Prefab::Builder builder) {
     if (Platform::PrefabLibrary::Find(name)) return;
     Platform::PrefabLibrary::Register(std::string(name), std::move(builder), Platform::Prefab::Root::UI);
@@ -99,6 +141,7 @@ void SdkTemplates::RegisterMissing() {
     RegisterIfMissing(AdminPanelButtonName, &BuildAdminPanelButton);
     RegisterIfMissing(ScreenShotButtonName, &BuildScreenShotButton);
     RegisterIfMissing(HeaderAreaName, &BuildHeaderArea);
+    RegisterIfMissing(ForceUpdateImmediateName, &BuildForceUpdateImmediate);
     Privacy::PrivacyTemplates::RegisterMissing();
 }
 

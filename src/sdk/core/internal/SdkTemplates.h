@@ -2,8 +2,9 @@
 // The SDK's own UI templates, which the shipped "ResourceData" names: the SDK canvas (a screen
 // overlay canvas above the game's, with its scaler and raycaster), the loading blocker (a
 // full-screen, input-catching veil, built inactive: callers show it by activating it), the admin
-// panel, the admin button, the screenshot button and the admin header strip, and the privacy
-// part's two popups (PrivacyTemplates.h). Their content beyond that comes with the parts that use
+// panel, the admin button, the screenshot button and the admin header strip, the immediate update
+// popup (a veil over the whole screen with its message and the "Update" button of its
+// ForceUpdatePanel) and the privacy part's two popups (PrivacyTemplates.h). Their content beyond that comes with the parts that use
 // them.
 
 #include <string_view>
@@ -23,6 +24,8 @@ public:
     static constexpr std::string_view AdminPanelButtonName = "Ostrel/AdminPanelButton";
     static constexpr std::string_view ScreenShotButtonName = "Ostrel/ScreenShotButton";
     static constexpr std::string_view HeaderAreaName = "Ostrel/HeaderArea";
+    static constexpr std::string_view ForceUpdateImmediateName = "Ostrel/ForceUpdateImmediate";
+    static constexpr std::string_view ForceUpdateMessage = "A new version of the game is available. Please update to keep playing.";
     // Sorts the SDK canvas above the game's canvases.
     static constexpr int CanvasSortingOrder = 30000;
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "sdk/core/internal/ProcessSlots.h"
 #include "sdk/core/internal/ReflectionHelper.h"
 
 namespace Velmo::Ostrel::Core::Internal {
@@ -12,11 +13,17 @@ namespace Velmo::Ostrel::Core::Internal {
 template <typename Base>
 class ServiceSlot {
 public:
+    ServiceSlot() {
+        ProcessSlots::Add([this] { _instance.reset(); });
+    }
+
     Base& Get() {
         if (!_instance) _instance = ReflectionHelper::GetServiceInstance<Base>();
         return *_instance;
     }
     bool Exists() const { return _instance != nullptr; }
+    // Tests: the next use makes the object anew, as a fresh process would.
+    void Reset() { _instance.reset(); }
 
 private:
     std::unique_ptr<Base> _instance;

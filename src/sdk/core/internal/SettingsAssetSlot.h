@@ -15,6 +15,7 @@
 
 #include "platform/object/Exceptions.h"
 #include "platform/resources/SettingsAssets.h"
+#include "sdk/core/internal/ProcessSlots.h"
 
 namespace Velmo::Ostrel::Core::Internal {
 
@@ -23,7 +24,9 @@ class SettingsAssetSlot {
 public:
     // assetName: the name errors give ("OstrelData"); resource: the file read ("OstrelData.json").
     SettingsAssetSlot(std::string_view assetName, std::string_view resource)
-        : _assetName(assetName), _resource(resource) {}
+        : _assetName(assetName), _resource(resource) {
+        ProcessSlots::Add([this] { _asset.reset(); });
+    }
 
     const T& Get() {
         if (_asset && _asset->IsAlive()) return *_asset;

@@ -37,13 +37,25 @@ Platform::GameObject& UIElements::LoadingBlocker() {
     return Kept(_LoadingBlocker, []() -> Platform::GameObject& {
         const Template& custom = DeveloperData::Instance().CustomLoadingBlocker;
         if (!custom) return UnderCanvas(ResourceData::Instance().LoadingBlocker);
-        // A template is known by what it builds: made at the root, it moves under the SDK canvas
-        // when it brought no canvas of its own.
-        Platform::GameObject* blocker = Platform::Instantiate(custom.get());
-        if (!blocker->GetComponent<Platform::UI::Canvas>())
-            blocker->GetTransform()->SetParent(&CanvasTransform(), false);
-        return *blocker;
+        return InstantiateCustom(custom.get());
     });
+}
+
+Platform::GameObject& UIElements::InstantiateCustom(const Platform::Prefab* prefab) {
+    // A template is known by what it builds: made at the root, it moves under the SDK canvas when
+    // it brought no canvas of its own.
+    Platform::GameObject* made = Platform::Instantiate(prefab);
+    if (!made->GetComponent<Platform::UI::Canvas>()) made->GetTransform()->SetParent(&CanvasTransform(), false);
+    return *made;
+}
+
+void UIElements::ResetForTests() {
+    _CanvasTransform = nullptr;
+    _LoadingBlocker = nullptr;
+    _AdminPanelButton = nullptr;
+    _AdminPanel = nullptr;
+    _ScreenShotButton = nullptr;
+    _HeaderArea = nullptr;
 }
 
 Platform::GameObject& UIElements::AdminPanelButton() {

@@ -9,9 +9,12 @@
 //                      the SDK canvas
 //   AdminPanel         ResourceData.AdminPanel under the SDK canvas, deactivated at once
 // A template the assets leave empty throws NullReferenceException; a missing asset throws as its
-// Instance does. Main thread.
+// Instance does. An app's own template (one of the DeveloperData's) is placed by InstantiateCustom:
+// under the SDK canvas when its root carries no canvas of its own, else at the scene root. Main
+// thread.
 
 #include "platform/object/Ref.h"
+#include "platform/scene/Prefab.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -27,6 +30,12 @@ public:
     static Platform::GameObject& AdminPanel();
     static Platform::GameObject& ScreenShotButton();
     static Platform::GameObject& HeaderArea();
+
+    // An app's own template, placed as above; throws NullReferenceException for none.
+    static Platform::GameObject& InstantiateCustom(const Platform::Prefab* prefab);
+
+    // A fresh process.
+    static void ResetForTests();
 
 private:
     static inline Platform::Ref<Platform::Transform> _CanvasTransform;

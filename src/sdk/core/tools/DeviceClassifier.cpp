@@ -4,9 +4,15 @@
 
 namespace Velmo::Ostrel::Tools {
 
-BaseDeviceClassifier& DeviceClassifier::Instance() {
+namespace {
+Core::Internal::ServiceSlot<BaseDeviceClassifier>& Slot() {
     static Core::Internal::ServiceSlot<BaseDeviceClassifier> slot;
-    return slot.Get();
+    return slot;
 }
+}  // namespace
+
+BaseDeviceClassifier& DeviceClassifier::Instance() { return Slot().Get(); }
+
+void DeviceClassifier::ResetForTests() { Slot().Reset(); }
 
 }  // namespace Velmo::Ostrel::Tools

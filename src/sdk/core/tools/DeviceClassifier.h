@@ -1,8 +1,7 @@
 #pragma once
-// The device's power tier, from one service object made on first use (the platform's classifier,
-// DeviceClassifierPlaceholder where there is none). Built so far: the facade and the placeholder;
-// the score of the device's chip, memory and system version comes with the Android classifier.
-// Main thread.
+// The device's power tier, from one service object made on first use (DeviceClassifierAndroid on
+// Android, DeviceClassifierPlaceholder elsewhere): the score, computed once, and the tier it falls
+// in. Main thread.
 
 #include "sdk/core/tools/BaseDeviceClassifier.h"
 #include "sdk/core/tools/DeviceClass.h"
@@ -16,6 +15,9 @@ public:
     static BaseDeviceClassifier& Instance();
     static double Score() { return Instance().Score(); }
     static DeviceClass GetDeviceType() { return Instance().GetDeviceClass(); }
+
+    // A fresh process: the service and its score are made again at the next use.
+    static void ResetForTests();
 };
 
 }  // namespace Velmo::Ostrel::Tools

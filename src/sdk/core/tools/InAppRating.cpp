@@ -4,9 +4,15 @@
 
 namespace Velmo::Ostrel::Tools {
 
-BaseInAppRating& InAppRating::Instance() {
+namespace {
+Core::Internal::ServiceSlot<BaseInAppRating>& Slot() {
     static Core::Internal::ServiceSlot<BaseInAppRating> slot;
-    return slot.Get();
+    return slot;
 }
+}  // namespace
+
+BaseInAppRating& InAppRating::Instance() { return Slot().Get(); }
+
+void InAppRating::ResetForTests() { Slot().Reset(); }
 
 }  // namespace Velmo::Ostrel::Tools

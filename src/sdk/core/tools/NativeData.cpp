@@ -4,9 +4,15 @@
 
 namespace Velmo::Ostrel::Tools {
 
-Core::Internal::BaseNativeData& NativeData::Instance() {
+namespace {
+Core::Internal::ServiceSlot<Core::Internal::BaseNativeData>& Slot() {
     static Core::Internal::ServiceSlot<Core::Internal::BaseNativeData> slot;
-    return slot.Get();
+    return slot;
 }
+}  // namespace
+
+Core::Internal::BaseNativeData& NativeData::Instance() { return Slot().Get(); }
+
+void NativeData::ResetForTests() { Slot().Reset(); }
 
 }  // namespace Velmo::Ostrel::Tools

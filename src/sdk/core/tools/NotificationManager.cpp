@@ -74,4 +74,6 @@ std::int32_t NotificationManager::CreateSingleNotification(const std::string& ti
     return CreateSingleNotification(title, text, fireTime, reason, Instance().WriteBigPicture(bigPicture));
 }
 
+void NotificationManager::ResetForTests() { _Initialized = false; }
+
 }  // namespace Velmo::Ostrel::Tools

@@ -48,6 +48,8 @@ public:
 
     static std::int32_t NotificationId(std::string_view text);
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static void CancelAfterAppResume(bool paused);
 

@@ -4,9 +4,15 @@
 
 namespace Velmo::Ostrel::Tools {
 
-BasePreciseLocale& PreciseLocale::Instance() {
+namespace {
+Core::Internal::ServiceSlot<BasePreciseLocale>& Slot() {
     static Core::Internal::ServiceSlot<BasePreciseLocale> slot;
-    return slot.Get();
+    return slot;
 }
+}  // namespace
+
+BasePreciseLocale& PreciseLocale::Instance() { return Slot().Get(); }
+
+void PreciseLocale::ResetForTests() { Slot().Reset(); }
 
 }  // namespace Velmo::Ostrel::Tools

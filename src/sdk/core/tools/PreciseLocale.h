@@ -1,7 +1,6 @@
 #pragma once
-// The device's exact locale, from one service object made on first use (the platform's locale
-// plugin, PreciseLocalePlaceholder where there is none). Built so far: the facade and the
-// placeholder; the Android plugin comes with the device services. Main thread.
+// The device's exact locale, from one service object made on first use (PreciseLocaleAndroid on
+// Android, PreciseLocalePlaceholder elsewhere); every read asks the system anew. Main thread.
 
 #include <string>
 
@@ -19,6 +18,9 @@ public:
     static std::string GetLanguageID() { return Instance().GetLanguageID(); }
     static std::string GetCurrencyCode() { return Instance().GetCurrencyCode(); }
     static std::string GetCurrencySymbol() { return Instance().GetCurrencySymbol(); }
+
+    // A fresh process: the service is made again at the next use.
+    static void ResetForTests();
 };
 
 }  // namespace Velmo::Ostrel::Tools

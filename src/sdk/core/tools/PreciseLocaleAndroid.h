@@ -1,17 +1,29 @@
 #pragma once
-// The device's locale on Android, from the outside locale plugin's Java class
-// "com.kokosoft.preciselocale.PreciseLocale". Built so far: the region; the language and currency
-// are the placeholder's until the plugin's other reads are built.
+// The device's locale on Android, from the static reads of the outside locale plugin's Java class
+// "com.kokosoft.preciselocale.PreciseLocale", whose reference the service takes when it is made.
+// Java failures reach the caller.
 
-#include "sdk/core/tools/PreciseLocalePlaceholder.h"
+#include <string>
+
+#include "platform/android/AndroidJavaClass.h"
+#include "sdk/core/tools/BasePreciseLocale.h"
 
 namespace Velmo::Ostrel::Tools {
 
-class PreciseLocaleAndroid : public PreciseLocalePlaceholder {
+class PreciseLocaleAndroid : public BasePreciseLocale {
 public:
     static constexpr const char* PluginClass = "com.kokosoft.preciselocale.PreciseLocale";
 
-    std::string GetRegion() override;
+    PreciseLocaleAndroid() : _plugin(PluginClass) {}
+
+    std::string GetRegion() override { return _plugin.CallStatic<std::string>("getRegion"); }
+    std::string GetLanguage() override { return _plugin.CallStatic<std::string>("getLanguage"); }
+    std::string GetLanguageID() override { return _plugin.CallStatic<std::string>("getLanguageID"); }
+    std::string GetCurrencyCode() override { return _plugin.CallStatic<std::string>("getCurrencyCode"); }
+    std::string GetCurrencySymbol() override { return _plugin.CallStatic<std::string>("getCurrencySymbol"); }
+
+private:
+    Platform::AndroidJavaClass _plugin;
 };
 
 }  // namespace Velmo::Ostrel::Tools

@@ -267,4 +267,13 @@ void BaseRemoteConfigManager::SaveLastFetchedValues(std::string_view recordText)
     Platform::PlayerPrefs::SetString(LAST_FETCHED_KEY, recordText);
 }
 
+void BaseRemoteConfigManager::ResetForTests() {
+    OnFetchCompleted.Clear();
+    OnFetchSucceeded.Clear();
+    OnPeriodicFetchSucceeded.Clear();
+    _Defaults.clear();
+    _LastFetched.clear();
+    _Conditions.clear();
+}
+
 }  // namespace Velmo::Ostrel::GameData::Internal

@@ -60,6 +60,9 @@ public:
     // Called after every successful periodic refetch.
     static inline Tools::Internal::ListenerList<> OnPeriodicFetchSucceeded;
 
+    // No listener and no value kept: a fresh process's state (tests run many in one process).
+    static void ResetForTests();
+
     // Starts the first fetch.
     virtual void Init() = 0;
     virtual void Fetch() = 0;

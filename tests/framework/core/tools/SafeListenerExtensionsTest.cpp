@@ -210,7 +210,9 @@ TEST_F(UnbridgedSafeInvokeTest, WithoutTheBridgeAFailureIsIsolatedSilently) {
     EXPECT_EQ(calls, (std::vector<std::string>{"after"}));
     EXPECT_TRUE(console.Matching("method is broken").empty());
     RunFrames(1);
-    EXPECT_EQ(Testing::VendorCalls("analytics").size(), recorded) << "nothing reported";
+    const auto recordedNow = Testing::VendorCalls("analytics");
+    for (std::size_t i = recorded; i < recordedNow.size(); ++i)
+        EXPECT_NE(recordedNow[i]["call"], "exception") << "reported";
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/assetbundles/AssetBundleAdmin.h"
+#include "game/assetbundles/BundleLoader.h"
 #include "game/ingame/data/LevelData.h"
+#include "game/ingame/item/ItemInputController.h"
+#include "game/ingame/item/ItemInstance.h"
 #include "game/ingame/session/GameSession.h"
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ingame/session/GameplayScreenshotCapture.h"
@@ -17,6 +21,9 @@
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/app/DeviceScript.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 
@@ -139,6 +146,51 @@ TEST_F(LevelPlayTest, ALevelLeftHalfDoneIsResumedInTheNextRun) {
     const auto ends = Events("level_advanced");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(ends[0]["parameters"]["item_collection_times_1"].get<std::string>()).size(), 6u);
+}
+
+// Every item of every generated level is taken by a tap on its centre: its collider covers the
+// whole of what a player sees, a ring's hole and a crescent's hollow too.
+TEST_F(LevelPlayTest, EveryGeneratedItemIsTakenByATapOnItsCentre) {
+    using ZuvodoRazidav::AssetBundles::AssetBundleAdmin;
+    using ZuvodoRazidav::AssetBundles::BundleLoader;
+    const std::filesystem::path served = std::filesystem::path(SPYGLADE_CONTENT_DIR) / "server/bundles_v2/prod/levels";
+    const struct {
+        const char* id;
+        int version;  // 0: embedded
+    } levels[] = {{"Level01", 0}, {"Level02", 0}, {"Level03", 0}, {"level04", 1}, {"level05", 1},
+                  {"level05", 2}, {"level06", 1}, {"level07", 1}, {"level08", 1}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE(std::string(level.id) + " v" + std::to_string(level.version));
+        std::shared_ptr<ZuvodoRazidav::InGame::Data::LevelData> data;
+        if (level.version == 0) {
+            std::string error;
+            data = Platform::Resources::Load<ZuvodoRazidav::InGame::Data::LevelData>(
+                std::string("EmbeddedLevels/") + level.id, &error);
+        } else {
+            const std::string name = std::string(level.id) + "_v" + std::to_string(level.version);
+            const std::filesystem::path mirror = AssetBundleAdmin::GetPersistentBundleFilePath(level.id, level.version);
+            std::filesystem::create_directories(mirror.parent_path());
+            std::filesystem::copy_file(served / name / "android" / (name + ".bundle"), mirror,
+                                       std::filesystem::copy_options::overwrite_existing);
+            Platform::Task<BundleLoader::LevelLoad> load = BundleLoader::LoadLevelData(level.id, level.version);
+            RunFramesUntil([&load] { return load.IsCompleted(); });
+            ASSERT_TRUE(load.IsCompleted());
+            data = load.GetResult().LevelData;
+        }
+        ASSERT_NE(data, nullptr);
+        GameSession* session = StartSession(data);
+        RunFrames(60);
+        int tapped = 0;
+        for (const auto& item : session->Items()) {
+            if (!item.InputListener() || !item.SceneObject()) continue;
+            const Platform::Vector3 centre = item.SceneObject()->GetTransform()->Position();
+            EXPECT_EQ(ZuvodoRazidav::InGame::Item::ItemInputController::GetItemClickListener(centre.x, centre.y),
+                      item.InputListener())
+                << item.SceneObject()->Name() << " at " << centre.x << ", " << centre.y;
+            ++tapped;
+        }
+        EXPECT_GT(tapped, 0);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ingame/session/SessionTest.h"
 #include "game/ingame/skill/SkillEffect.h"
+#include "game/ingame/skill/compass/CompassEffect.h"
+#include "game/ingame/skill/hint/HintEffect.h"
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/YieldAwaiter.h"
 #include "support/ConsoleCapture.h"
@@ -107,6 +111,30 @@ TEST_F(SkillEffectTest, CanRunAsksTheSkillOnlyWhenNoRunBlocksIt) {
         RunFrames(2);
     }
     EXPECT_EQ(LogLines("Can run skill: False").size(), 2u);
+}
+
+// A skill asset takes what it names and keeps its defaults for what it leaves out; a view it names
+// must be a template, a flag a flag.
+TEST_F(SkillEffectTest, SkillAssetsReadTheirDesignerValuesAndRefuseWhatCannotWork) {
+    using ZuvodoRazidav::InGame::Skill::Compass::CompassEffect;
+    using ZuvodoRazidav::InGame::Skill::Hint::HintEffect;
+    const auto hint = HintEffect::FromJson(nlohmann::json::parse(
+        R"({"_DisableCameraControl": true, "_Sfx": {"Sfx": "Audio/HintStartSfx", "Delay": 0.5},
+            "_FocusTween": {"_Speed": 12}, "_HintView": "HintView", "_HintZoom": 9})"));
+    EXPECT_FALSE(hint->DisableInteraction());
+    EXPECT_TRUE(hint->DisableCameraControl());
+    ASSERT_NE(hint->Sfx_.Sfx, nullptr);
+    EXPECT_EQ(hint->Sfx_.Delay, 0.5f);
+    EXPECT_NE(hint->HintView_, nullptr);
+    EXPECT_EQ(hint->HintZoom_, 9);
+    EXPECT_EQ(hint->ZoomOutDelay_, 0.3f) << "the default";
+    EXPECT_FLOAT_EQ(hint->FocusTween_.ResolveDiff(24).Duration(), 2) << "24 units at 12 a second";
+    const auto compass = CompassEffect::FromJson(nlohmann::json::parse(R"({"_Duration": 4, "_CompassView": null})"));
+    EXPECT_EQ(compass->Duration(), 4);
+    EXPECT_EQ(compass->CompassView_, nullptr);
+
+    for (const char* text : {R"({"_HintView": "NoSuchView"})", R"({"_DisableInteraction": "yes"})", R"([1])"})
+        EXPECT_ANY_THROW(HintEffect::FromJson(nlohmann::json::parse(text))) << text;
 }
 
 }  // namespace

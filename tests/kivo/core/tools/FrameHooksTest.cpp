@@ -51,7 +51,7 @@ TEST_F(FrameHooksTest, OrientationPollRaisesOnlyOnAChangeToAScreenOrientation) {
     std::vector<DeviceOrientation> changes;
     OrientationChangeHandler::DidChangeOrientation.Add([&](DeviceOrientation o) { changes.push_back(o); });
     std::vector<std::string> console;
-    Platform::Application::LogMessageReceivedThreaded.Add(
+    const Platform::SubscriptionToken token = Platform::Application::LogMessageReceivedThreaded.Add(
         [&](std::string_view text, std::string_view, Platform::LogType) { console.emplace_back(text); });
 
     Platform::Input::SetDeviceOrientation(DeviceOrientation::FaceUp);
@@ -67,6 +67,7 @@ TEST_F(FrameHooksTest, OrientationPollRaisesOnlyOnAChangeToAScreenOrientation) {
     Platform::Input::SetDeviceOrientation(DeviceOrientation::FaceDown);
     RunFrames(1);
     EXPECT_EQ(changes, (std::vector<DeviceOrientation>{DeviceOrientation::Portrait, DeviceOrientation::LandscapeLeft}));
+    Platform::Application::LogMessageReceivedThreaded.Remove(token);
     EXPECT_EQ(console, (std::vector<std::string>{"Orientation changed to: Portrait", "Orientation changed to: LandscapeLeft"}));
     EXPECT_EQ(OrientationChangeHandler::CurrentOrientation(), DeviceOrientation::FaceDown);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kivo/core/logging/IDebugDescription.h"
+#include "kivo/core/tools/OrderedDictionary.h"
 #include "kivo/core/utilities/DebugUtilities.h"
 
 namespace {
@@ -42,6 +43,10 @@ TEST(DebugUtilitiesTest, MapsAreBraced) {
     EXPECT_EQ(DebugUtilities::DebugDescription(map, true), "{(a): (1)}");
     EXPECT_EQ(DebugUtilities::DebugDescription(std::map<int, int>{{1, 2}, {3, 4}}), "{1: 2, 3: 4}");
     EXPECT_EQ(DebugUtilities::DebugDescription(std::map<int, int>{}), "{}");
+    Kivo::Core::Tools::OrderedDictionary<std::string, std::string> ordered;
+    ordered.Add("zeta", "1");
+    ordered.Add("alpha", "2");
+    EXPECT_EQ(DebugUtilities::DebugDescription(ordered, false, ", "), "{zeta: 1, alpha: 2}") << "in the order added";
 }
 
 TEST(DebugUtilitiesTest, TextsDescriptionsAndMissingValues) {

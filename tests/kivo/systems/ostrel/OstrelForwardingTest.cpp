@@ -10,6 +10,7 @@
 #include "kivo/systems/ostrel/OstrelUserData.h"
 #include "platform/android/JavaThread.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/vendors/remoteconfig/RemoteConfigVendor.h"
 #include "sdk/core/UserData.h"
 #include "sdk/core/UserIdentification.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
@@ -31,8 +32,13 @@ using Velmo::Ostrel::GameData::RemoteConfigManager;
 class OstrelForwardingTest : public OstrelAdapterTest {};
 
 TEST_F(OstrelForwardingTest, AnalyticsCallsReachTheSdksEventsWithTheirParametersInOrder) {
+    // The vendor ready and the property configured by remote configuration's first fetch.
+    Platform::Vendors::RemoteConfigVendor::Instance().SetValue("OST_user_property_configs",
+                                                              R"({"theme": {"isProperty": true}})");
+    RemoteConfigManager::EarlyInit();
     OstrelAnalytics analytics;
     Analytics::Init();
+    RunFrames(4);
     analytics.LogLevelStartEvent("main", 4, {EventParam("hints", 2)});
     analytics.LogLevelEndEvent("main", 4, false, 31.5f, {EventParam("stars", 1)});
     analytics.LogLevelEndEvent("arena", 5, true, 10, {});

@@ -8,7 +8,10 @@
 #include "OstrelAdapterTest.h"
 #include "kivo/core/tools/routinerunner/RoutineRunner.h"
 #include "kivo/systems/ostrel/OstrelInitializer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "sdk/core/RoutineManager.h"
 #include "sdk/cloud/UserDataSynchronizer.h"
 #include "sdk/core/internal/Initializer.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
@@ -115,6 +118,36 @@ TEST_F(OstrelInitializerTest, ARunningCloudRequestIsNotWaitedFor) {
     const std::vector<std::string> lines = Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "[CLOUDDATA] Cloud save check completed."), 0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "[CLOUDDATA] Cloud save status, status: Not Complete"), 1);
+}
+
+// The answer of the manual fetch is lost with the SDK's routine host, destroyed at each frame's
+// end from the hold's end on: the routine goes on after 10 seconds of realtime, which half-speed
+// game time counts as 5.
+TEST_F(OstrelInitializerTest, AFetchThatNeverAnswersIsWaitedForTenSecondsOfRealtime) {
+    RemoteConfigManager::Instance().SetFetchStatus(true);
+    HoldFor(6);
+    SetTimeScale(0.5);
+    Start(0);
+    for (int frame = 0; frame < 200 && called == 0; ++frame) {
+        RunFrames(1, Frame);
+        if (!Initializer::LoaderHoldRequired())
+            Platform::DestroyImmediate(Velmo::Ostrel::Core::RoutineManager::Instance().GetGameObject());
+    }
+    ASSERT_EQ(called, 1);
+    // "<message> - <seconds> seconds": the seconds of the line that begins with the text.
+    const std::vector<std::string> lines = DomainLines("OstrelInitializer");
+    const auto secondsAt = [&lines](std::string_view text) {
+        for (const std::string& line : lines)
+            if (line.starts_with(text)) return std::stof(line.substr(line.rfind(" - ") + 3));
+        ADD_FAILURE() << "no line " << text;
+        return 0.0f;
+    };
+    const float waited = secondsAt("[CLOUDDATA] Cloud save check completed.") -
+                         secondsAt("[CLOUDDATA] Not requesting and not fetched. Fetching manually.");
+    EXPECT_NEAR(waited, 5, 2 * Frame * 0.5);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("[CLOUDDATA] Manual fetch completed"); }),
+              0);
 }
 
 TEST_F(OstrelInitializerTest, ALaterLaunchFindsNoFirstRun) {

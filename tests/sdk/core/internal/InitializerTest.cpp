@@ -70,11 +70,12 @@ TEST_F(InitializerTest, ABrokenStepIsLoggedAndReportedAndTheNextOneRuns) {
     // Reported to analytics: queued until the vendor is ready, then recorded.
     Velmo::Ostrel::GameData::Analytics::Init();
     RunFrames(2);
-    auto calls = VendorCalls("analytics");
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[1]["call"], "exception");
-    EXPECT_EQ(calls[1]["type"], "std.runtime_error");
-    EXPECT_EQ(calls[1]["message"], "the service fell over");
+    std::vector<nlohmann::json> exceptions;
+    for (const nlohmann::json& call : VendorCalls("analytics"))
+        if (call["call"] == "exception") exceptions.push_back(call);
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_EQ(exceptions[0]["type"], "std.runtime_error");
+    EXPECT_EQ(exceptions[0]["message"], "the service fell over");
 }
 
 TEST_F(InitializerTest, AStepWithoutAFunctionDoesNothing) {

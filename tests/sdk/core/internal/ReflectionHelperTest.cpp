@@ -22,18 +22,39 @@ using Velmo::Ostrel::GameData::Internal::BaseAnalyticsManager;
 
 class ReflectionHelperTest : public SdkTest {};
 
-TEST_F(ReflectionHelperTest, OnAndroidTheAndroidLocatorAnswersPlaceholdersUntilTheAndroidClassesAreBuilt) {
+TEST_F(ReflectionHelperTest, OnAndroidTheAndroidLocatorAnswersPlaceholdersWhereAnAndroidClassIsStillToCome) {
     // A build that holds one Android class, registered before the locator is made.
     TypeRegistry::RegisterName("Velmo.Ostrel.Privacy.NativeConsentAndroid");
     EXPECT_EQ(ReflectionHelper::PlatformName(), "Android");
     const BaseAssemblyLocator& locator = ReflectionHelper::AssemblyLocator();
     EXPECT_NE(dynamic_cast<const AssemblyLocatorAndroid*>(&locator), nullptr);
     EXPECT_EQ(locator.GetServiceType("BaseNativeConsent"), "Velmo.Ostrel.Privacy.NativeConsentAndroid");
-    EXPECT_EQ(locator.GetServiceType("BaseMailSender"), "Velmo.Ostrel.Tools.Internal.MailSenderPlaceholder");
+    EXPECT_EQ(locator.GetServiceType("BaseNativePopup"), "Velmo.Ostrel.Tools.NativePopupPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseLog"), "Velmo.Ostrel.Core.Internal.LogPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseHostManager"), "Velmo.Ostrel.Core.HostManagerPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseCountryTierTracker"),
               "Velmo.Ostrel.GameData.Internal.CountryTierTrackerPlaceholder");
+}
+
+TEST_F(ReflectionHelperTest, TheDeviceServicesResolveToTheirAndroidClasses) {
+    struct Case {
+        const char* base;
+        const char* android;
+    };
+    const Case cases[] = {
+        {"BaseNativeData", "Velmo.Ostrel.Core.Internal.NativeDataAndroid"},
+        {"BaseDeviceClassifier", "Velmo.Ostrel.Tools.DeviceClassifierAndroid"},
+        {"BasePreciseLocale", "Velmo.Ostrel.Tools.PreciseLocaleAndroid"},
+        {"BaseAutoRotationDetector", "Velmo.Ostrel.Tools.AutoRotationDetectorAndroid"},
+        {"BaseInAppRating", "Velmo.Ostrel.Tools.InAppRatingAndroid"},
+        {"BaseBottomAreaBlocker", "Velmo.Ostrel.Tools.BottomAreaBlockerAndroid"},
+        {"BaseGameCenterManager", "Velmo.Ostrel.Tools.GameCenterManagerAndroid"},
+        {"BaseMailSender", "Velmo.Ostrel.Tools.Internal.MailSenderAndroid"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReflectionHelper::AssemblyLocator().GetServiceType(c.base), c.android);
+        EXPECT_NO_THROW(ReflectionHelper::GetServiceType(c.base)) << c.base << ": in the build";
+    }
 }
 
 TEST_F(ReflectionHelperTest, EverySlotHasItsEntry) {

@@ -1,5 +1,7 @@
 #include "game/ingame/skill/compass/CompassEffect.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <exception>
 
@@ -15,7 +17,9 @@
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/viewcontrollers/gameplay/CompassView.h"
 #include "kivo/core/logging/KivoLogger.h"
+#include "kivo/core/tools/persistentdata/RecordReader.h"
 #include "kivo/core/tools/pool/PooledList.h"
+#include "kivo/systems/tweensystem/helpers/TweenAssetJson.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/loop/Time.h"
 #include "platform/render/Camera.h"
@@ -55,6 +59,18 @@ struct RunClock {
 };
 
 }  // namespace
+
+std::shared_ptr<CompassEffect> CompassEffect::FromJson(const nlohmann::json& json) {
+    namespace RecordReader = Kivo::Core::Tools::PersistentData::RecordReader;
+    auto effect = std::make_shared<CompassEffect>("CompassEffect");
+    effect->ReadBase(json);
+    RecordReader::ReadMember(json, "Duration_", effect->Duration_);
+    ReadTemplate(json, "CompassView_", effect->CompassView_);
+    Kivo::Systems::TweenSystem::Helpers::TweenAssetJson::ReadMember(json, "_OutlineColor", effect->OutlineColor_);
+    RecordReader::ReadMember(json, "OutlineDilateShift_", effect->OutlineDilateShift_);
+    RecordReader::ReadMember(json, "OutlineBlurShift_", effect->OutlineBlurShift_);
+    return effect;
+}
 
 const Item::ItemInstance* CompassEffect::FindClosestItem(const Session::GameSession& session) {
     const Platform::Vector2 p = CameraPosition(session);

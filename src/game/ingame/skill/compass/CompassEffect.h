@@ -38,6 +38,10 @@ public:
 
     using SkillEffect::SkillEffect;
 
+    // The shipped asset: the base's members, "_Duration", "_CompassView" (a template's name),
+    // "_OutlineColor" {"r", "g", "b", "a"}, "_OutlineDilateShift" and "_OutlineBlurShift".
+    static std::shared_ptr<CompassEffect> FromJson(const nlohmann::json& json);
+
     float Duration() const override { return Duration_; }
 
     // The first uncollected collectible at the smallest squared distance from the camera (x and

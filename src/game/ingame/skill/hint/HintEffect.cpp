@@ -1,5 +1,7 @@
 #include "game/ingame/skill/hint/HintEffect.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "game/config/AudioLibrary.h"
@@ -16,9 +18,11 @@
 #include "game/ui/viewcontrollers/gameplay/HintView.h"
 #include "kivo/core/logging/CallerLocation.h"
 #include "kivo/core/logging/KivoLogger.h"
+#include "kivo/core/tools/persistentdata/RecordReader.h"
 #include "kivo/core/tools/pool/PooledList.h"
 #include "kivo/core/utilities/AsyncUtilities.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
+#include "kivo/systems/tweensystem/helpers/TweenAssetJson.h"
 #include "kivo/systems/tweensystem/tweens/Tween01ValueExtensions.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/render/Camera.h"
@@ -61,6 +65,27 @@ Platform::Task<> Timeout(double seconds, Platform::CancellationToken token) {
 float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
 }  // namespace
+
+std::shared_ptr<HintEffect> HintEffect::FromJson(const nlohmann::json& json) {
+    namespace RecordReader = Kivo::Core::Tools::PersistentData::RecordReader;
+    using Kivo::Systems::TweenSystem::Helpers::TweenAssetJson;
+    auto effect = std::make_shared<HintEffect>("HintEffect");
+    effect->ReadBase(json);
+    if (const nlohmann::json* focus = RecordReader::FindMember(json, "FocusTween_"); focus && !focus->is_null()) {
+        RecordReader::RequireObject(*focus);
+        float speed = 1, delay = 0;
+        Kivo::Core::Types::AnimationCurveWrapper ease = effect->FocusTween_.Ease();
+        RecordReader::ReadMember(*focus, "Speed_", speed);
+        RecordReader::ReadMember(*focus, "Delay_", delay);
+        TweenAssetJson::ReadMember(*focus, "_Ease", ease);
+        effect->FocusTween_ = Kivo::Systems::TweenSystem::TweenSettingsSpeed(speed, ease, delay);
+    }
+    ReadTemplate(json, "HintView_", effect->HintView_);
+    RecordReader::ReadMember(json, "HintZoom_", effect->HintZoom_);
+    RecordReader::ReadMember(json, "ZoomOutDelay_", effect->ZoomOutDelay_);
+    RecordReader::ReadMember(json, "MinimumDuration_", effect->MinimumDuration_);
+    return effect;
+}
 
 const Item::ItemInstance* HintEffect::FindClosestItemToCamera(const Session::GameSession& session) {
     const Platform::Vector2 p = Flat(CameraPosition(session.CameraController()));

@@ -42,6 +42,10 @@ public:
 
     using SkillEffect::SkillEffect;
 
+    // The shipped asset: the base's members, "_FocusTween" {"_Speed", "_Ease", "_Delay"},
+    // "_HintView" (a template's name), "_HintZoom", "_ZoomOutDelay" and "_MinimumDuration".
+    static std::shared_ptr<HintEffect> FromJson(const nlohmann::json& json);
+
     // The first uncollected collectible at the smallest distance from the camera (x and y), of the
     // selected card's kind when a card is selected; none without one. Good until the session's
     // item list changes.

@@ -101,4 +101,9 @@ void CoinCountView::OnDestroy() {
     _isSubscribed = false;
 }
 
+void CoinCountView::ResetForTests() {
+    PendingAnimationCount = 0;
+    _instances.clear();
+}
+
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Coin

@@ -27,6 +27,8 @@ public:
     using TweenHandle = Kivo::Systems::TweenSystem::Main::TweenHandle;
 
     static inline int PendingAnimationCount = 0;
+    // No coin pending and no counter (tests run many in one process).
+    static void ResetForTests();
     // The enabled counters.
     static const std::vector<CoinCountView*>& Instances() { return _instances; }
 

@@ -28,6 +28,7 @@
 #include "kivo/systems/tweensystem/tweens/LocalPositionTweenExtensions.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
+#include "platform/resources/SettingsAssets.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/task/DelayAwaiter.h"
@@ -103,9 +104,23 @@ SkillButton* SkillButtonAt(Platform::GameObject& area, GameplayViewController& c
     button->ViewController_ = &controller;
     return button;
 }
+
+// The shipped skill asset; when it cannot be read (the error is logged), one with the class
+// defaults and the view template, so the level still plays.
+template <typename Effect>
+std::shared_ptr<InGame::Skill::SkillEffect> LoadSkill(std::string_view asset, std::string_view name,
+                                                      std::shared_ptr<const Platform::Prefab> Effect::*view,
+                                                      std::string_view viewTemplate) {
+    if (std::shared_ptr<Effect> loaded = Platform::SettingsAssets::Load<Effect>(asset)) return loaded;
+    auto fallback = std::make_shared<Effect>(std::string(name));
+    (*fallback).*view = Platform::PrefabLibrary::Find(viewTemplate);
+    return fallback;
+}
 }  // namespace
 
-void GameplayViewController::Build(Platform::GameObject& root, GameplayViewController& controller) {
+void GameplayViewController::Build(Platform::GameObject& root, GameplayViewController& controller,
+                                   const std::shared_ptr<InGame::Skill::SkillEffect>& hint,
+                                   const std::shared_ptr<InGame::Skill::SkillEffect>& compass) {
     using Direction = EnterScreenViewControllerChild::Direction;
     TemplateParts::InteractiveScreenRoot(root);
     controller.FakeItemTemplate_ = Platform::PrefabLibrary::Find(FakeItemObject::TemplateName);
@@ -155,10 +170,6 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
     controller.MushroomInGameInfoView_ = mushroomView;
 
     // The skill buttons stand above the bar's toggle and slide away with the bar.
-    auto hint = std::make_shared<InGame::Skill::Hint::HintEffect>("HintEffect");
-    hint->HintView_ = Platform::PrefabLibrary::Find(HintView::TemplateName);
-    auto compass = std::make_shared<InGame::Skill::Compass::CompassEffect>("CompassEffect");
-    compass->CompassView_ = Platform::PrefabLibrary::Find(CompassView::TemplateName);
     controller.HintButton_ = SkillButtonAt(area, controller, "HintButton", 340, InGame::Skill::SkillType::Hint, hint);
     controller.CompassButton_ =
         SkillButtonAt(area, controller, "CompassButton", 560, InGame::Skill::SkillType::Compass, compass);
@@ -174,7 +185,17 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
 }
 
 void GameplayViewController::RegisterTemplate() {
-    Kivo::Systems::UISystem::ViewControllerTemplate::Register<GameplayViewController>(std::string(TemplateName), &Build);
+    using InGame::Skill::Compass::CompassEffect;
+    using InGame::Skill::Hint::HintEffect;
+    // One asset of each skill serves every screen built from the template, so every level session
+    // of the process: their run state outlives a session.
+    std::shared_ptr<InGame::Skill::SkillEffect> hint =
+        LoadSkill<HintEffect>(HintEffectAsset, "HintEffect", &HintEffect::HintView_, HintView::TemplateName);
+    std::shared_ptr<InGame::Skill::SkillEffect> compass =
+        LoadSkill<CompassEffect>(CompassEffectAsset, "CompassEffect", &CompassEffect::CompassView_, CompassView::TemplateName);
+    Kivo::Systems::UISystem::ViewControllerTemplate::Register<GameplayViewController>(
+        std::string(TemplateName),
+        [hint, compass](Platform::GameObject& root, GameplayViewController& controller) { Build(root, controller, hint, compass); });
 }
 
 GameplayViewController::~GameplayViewController() = default;

@@ -59,6 +59,9 @@ public:
     using TweenSettings = Kivo::Systems::TweenSystem::TweenSettings;
 
     static constexpr std::string_view TemplateName = "GameplayScreen";
+    // The skills' settings assets, read when the template is registered.
+    static constexpr std::string_view HintEffectAsset = "Config/Skills/HintEffect";
+    static constexpr std::string_view CompassEffectAsset = "Config/Skills/CompassEffect";
     // The band at the bottom, in canvas units: the item bar's height.
     static constexpr float BottomMarginHeight = 220;
     // How near the camera's place must already be for a margin change to leave it unmoved.
@@ -110,7 +113,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void Build(Platform::GameObject& root, GameplayViewController& controller);
+    static void Build(Platform::GameObject& root, GameplayViewController& controller,
+                      const std::shared_ptr<InGame::Skill::SkillEffect>& hint,
+                      const std::shared_ptr<InGame::Skill::SkillEffect>& compass);
     // The coin counter's slide in, its stay and its slide out, ended where it stands by the token.
     static Platform::Task<> RunCoinSkillFeedback(Platform::Ref<Platform::RectTransform> counter,
                                                  Platform::Ref<Platform::UI::CanvasGroup> group, Platform::Vector3 in,

@@ -23,4 +23,6 @@ RoutineRunnerSceneHelper& RoutineRunner::Host() {
     return *_instance;
 }
 
+void RoutineRunner::ResetForTests() { _instance = {}; }
+
 }  // namespace Kivo::Core::Tools::RoutineRunner

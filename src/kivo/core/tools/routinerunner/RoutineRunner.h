@@ -17,6 +17,8 @@ public:
     // yield) and returns its handle. Throws InvalidOperationException off the main thread.
     static Platform::RoutineHandle Run(Platform::Routine routine);
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static RoutineRunnerSceneHelper& Host();
 

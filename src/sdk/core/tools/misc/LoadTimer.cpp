@@ -12,4 +12,6 @@ void LoadTimer::Stop() {
     GameData::Analytics::LogEvent("load_time", {GameData::EventParam("dur", duration)});
 }
 
+void LoadTimer::ResetForTests() { _startTime = 0; }
+
 }  // namespace Velmo::Ostrel::Runtime::Tools::Misc

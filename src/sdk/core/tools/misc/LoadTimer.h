@@ -13,6 +13,8 @@ public:
     static void Start();
     static void Stop();
 
+    // Back to a fresh process's state (tests run many in one process).
+    static void ResetForTests();
 private:
     static inline float _startTime = 0;
 };

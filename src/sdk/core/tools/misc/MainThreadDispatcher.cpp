@@ -92,4 +92,10 @@ void MainThreadDispatcher::OnUpdate() {
     }
 }
 
+void MainThreadDispatcher::ResetForTests() {
+    ExecutionQueue& queue = Queue();
+    std::lock_guard lock(queue.lock);
+    queue.actions.clear();
+}
+
 }  // namespace Velmo::Ostrel::Tools::Misc

@@ -32,6 +32,9 @@ public:
 
     // The per-frame drain.
     static void OnUpdate();
+
+    // Nothing queued (tests run many in one process).
+    static void ResetForTests();
 };
 
 }  // namespace Velmo::Ostrel::Tools::Misc

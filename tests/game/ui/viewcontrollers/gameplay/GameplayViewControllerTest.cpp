@@ -18,6 +18,7 @@
 #include "game/ingame/session/GameSession.h"
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ingame/session/SessionTest.h"
+#include "game/ingame/skill/SkillEffect.h"
 #include "game/ingame/skill/SkillStateExtensions.h"
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
@@ -112,6 +113,28 @@ TEST_F(GameplayViewControllerTest, ShowingTheScreenBuildsTheBarAndPutsEachPartIn
         ASSERT_NE(slide, nullptr) << name;
         EXPECT_EQ(Part(name)->GetTransform()->LocalPosition().x, slide->InPosition().x) << name;
     }
+}
+
+// One asset of each skill, read from the shipped skill assets, serves the screen of every level.
+TEST_F(GameplayViewControllerTest, EveryScreenRunsTheOneShippedAssetOfEachSkill) {
+    ASSERT_NE(Start(), nullptr);
+    const auto hint = screen->HintButton()->SkillEffect_;
+    const auto compass = screen->CompassButton()->SkillEffect_;
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(compass, nullptr);
+    EXPECT_FALSE(hint->DisableInteraction()) << "the hint takes taps from everything but its item itself";
+    EXPECT_TRUE(hint->DisableCameraControl());
+    EXPECT_FALSE(compass->DisableInteraction());
+    EXPECT_FALSE(compass->DisableCameraControl());
+    for (const auto& skill : {hint, compass}) {
+        ASSERT_NE(skill->Sfx_.Sfx, nullptr) << skill->Name();
+        EXPECT_FALSE(skill->Sfx_.Sfx->SoundVariations().empty()) << skill->Name();
+    }
+    EXPECT_EQ(compass->Duration(), 10);
+
+    ASSERT_NE(Start(), nullptr) << "the next level's screen";
+    EXPECT_EQ(screen->HintButton()->SkillEffect_, hint);
+    EXPECT_EQ(screen->CompassButton()->SkillEffect_, compass);
 }
 
 TEST_F(GameplayViewControllerTest, WithTheCoinSystemOffTheCounterStaysWhereTheLayoutPutsIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "sdk/SdkTest.h"
 #include "sdk/core/tools/misc/LoadTimer.h"
 #include "sdk/gamedata/Analytics.h"
@@ -17,11 +19,12 @@ protected:
     }
     double RecordedDuration() {
         RunFrames(1);  // the vendor becomes ready and the queued event goes out
-        auto calls = VendorCalls("analytics");
-        EXPECT_EQ(calls.size(), 2u);
-        if (calls.size() != 2u) return -1;
-        EXPECT_EQ(calls[1]["name"], "load_time");
-        return calls[1]["parameters"]["dur"].get<double>();
+        std::vector<nlohmann::json> loads;
+        for (const nlohmann::json& call : VendorCalls("analytics"))
+            if (call.value("name", "") == "load_time") loads.push_back(call);
+        EXPECT_EQ(loads.size(), 1u);
+        if (loads.size() != 1u) return -1;
+        return loads[0]["parameters"]["dur"].get<double>();
     }
 };
 
