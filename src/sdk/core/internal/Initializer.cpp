@@ -55,6 +55,7 @@
 #include "sdk/gamedata/internal/EventRate.h"
 #include "sdk/iap/Purchaser.h"
 #include "sdk/monetization/Ads.h"
+#include "sdk/monetization/BottomArea.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/privacy/GdprManager.h"
 #include "sdk/privacy/NativeConsentManager.h"
@@ -327,6 +328,8 @@ void Initializer::ResetForTests() {
     ResetDataServicesForTests();
     IAP::Purchaser::ResetForTests();
     Monetization::Ads::ResetForTests();
+    Monetization::BottomArea::ResetForTests();
+    Admin::SuperUser::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
     Privacy::GdprManager::ResetForTests();
     Privacy::NativeConsentManager::ResetForTests();
