@@ -4,6 +4,8 @@
 #include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/gamedata/RevenueTracker.h"
+#include "sdk/monetization/PenaltyManager.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
@@ -20,6 +22,16 @@ AdAttemptResult ToAttemptResult(AdsVendor::ShowResult result) {
     }
     return AdAttemptResult::FailedToPlay;
 }
+
+// What the revenue tracking and the offline penalty learn of an attempt.
+void Report(const AdsVendor::ShowAnswer& answer, AdAttemptResult result) {
+    if (result == AdAttemptResult::Success)
+        GameData::RevenueTracker::AddAdRevenue(static_cast<float>(answer.revenue * 1000.0), AdType::Inter);
+    if (result == AdAttemptResult::Success || result == AdAttemptResult::NoFill)
+        PenaltyManager::RegisterInterstitialWatched();
+    else if (result == AdAttemptResult::NoConnection)
+        PenaltyManager::RegisterInterstitialMissed();
+}
 }  // namespace
 
 bool MaxInterstitialController::IsReady() const { return _isActivated && AdsVendor::Instance().IsInitialized(); }
@@ -34,10 +46,11 @@ void MaxInterstitialController::Show(const GameData::ScreenInternal& screen, con
     // The ad covers the game: the SDK is paused for it until it answers.
     Core::AppPauseTracker::NotifyPause(Core::PauseReason::Interstitial);
     AdsVendor::Instance().Show(AdsVendor::Format::Interstitial, screen.name, reason,
-                               [callback = std::move(callback)](AdsVendor::ShowResult result) {
+                               [callback = std::move(callback)](const AdsVendor::ShowAnswer& answer) {
                                    Core::AppPauseTracker::NotifyResume(Core::PauseReason::Interstitial);
-                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback,
-                                                                                          ToAttemptResult(result));
+                                   const AdAttemptResult result = ToAttemptResult(answer.result);
+                                   Report(answer, result);
+                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, result);
                                });
 }
 
