@@ -68,7 +68,7 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double limitSeconds = 10) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
         while (!done() && std::chrono::steady_clock::now() < limit) {
-            RunFrames(1, Frame);
+            RunFrameKeepingPace(Frame);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
