@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
         for (const char* name : {"ResourceData.json", "DeveloperData.json", "OstrelRemoteDefaults.txt"})
             std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name,
                                        resources / name);
-        nlohmann::ordered_json data =
-            nlohmann::ordered_json::parse(std::ifstream(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / "OstrelData.json"));
+        nlohmann::ordered_json data = nlohmann::ordered_json::parse(
+            std::ifstream(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / "OstrelData.json"));
         data["ApplovinAndroidInterstitialMultiMediationAdUnitId"] = "bench-max-multi";
         data["AdMobAndroidInterstitialMultiMediationAdUnitId"] = "bench-admob-multi";
         std::ofstream(resources / "OstrelData.json") << data.dump(2);

@@ -25,14 +25,14 @@ void AdCallbacks::ClearSceneScoped() {
 }
 
 // Every operation is a first use: each hooks the scene unload before it touches a list.
-#define OSTREL_AD_CALLBACK(Name, List, Type)                            \
-    void AdCallbacks::Add##Name(const Type& listener) {                 \
-        EnsureSceneHook();                                              \
-        List.Add(listener);                                          \
-    }                                                                   \
-    void AdCallbacks::Remove##Name(const Type& listener) {              \
-        EnsureSceneHook();                                              \
-        List.Remove(listener);                                          \
+#define OSTREL_AD_CALLBACK(Name, List, Type)               \
+    void AdCallbacks::Add##Name(const Type& listener) {    \
+        EnsureSceneHook();                                 \
+        List.Add(listener);                                \
+    }                                                      \
+    void AdCallbacks::Remove##Name(const Type& listener) { \
+        EnsureSceneHook();                                 \
+        List.Remove(listener);                             \
     }
 
 OSTREL_AD_CALLBACK(RewardedAdLoadListener, OnRewardedAdLoaded, LoadListener)

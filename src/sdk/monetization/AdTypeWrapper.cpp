@@ -1,8 +1,8 @@
 #include "sdk/monetization/AdTypeWrapper.h"
 
 #include <charconv>
-#include <tuple>
 #include <limits>
+#include <tuple>
 #include <typeinfo>
 
 #include "platform/object/Exceptions.h"

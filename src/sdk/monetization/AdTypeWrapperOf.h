@@ -46,7 +46,8 @@ public:
         }
         if (Core::Log::CompareLevel(Core::LogLevel::Verbose)) LogBest(best, bestCpm);
         if (best) return best->controllerGetter();
-        Core::Log::Error(Core::Internal::Tag::ADS, [] { return std::string("No active ") + TWrapper::Name + " configurations found!"; });
+        Core::Log::Error(Core::Internal::Tag::ADS,
+                         [] { return std::string("No active ") + TWrapper::Name + " configurations found!"; });
         return nullptr;
     }
 
@@ -74,8 +75,8 @@ private:
 
     static void LogBest(const TWrapper* best, double bestCpm) {
         const double bestMultiplier = best ? best->multiplier : 1.0;
-        Core::Log::Any(Core::Internal::Tag::ADS, std::string("Best ") + TWrapper::Name +
-                                                     " eCPM: " + Platform::FloatText::ToString(bestCpm / bestMultiplier) +
+        Core::Log::Any(Core::Internal::Tag::ADS, std::string("Best ") + TWrapper::Name + " eCPM: " +
+                                                     Platform::FloatText::ToString(bestCpm / bestMultiplier) +
                                                      " from " + (best ? best->ManagerName() : std::string("null")) +
                                                      " (multiplier: " + Platform::FloatText::ToString(bestMultiplier) +
                                                      " multiplied: " + Platform::FloatText::ToString(bestCpm) + ")");

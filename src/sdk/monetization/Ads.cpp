@@ -21,8 +21,8 @@
 namespace Velmo::Ostrel::Monetization {
 
 namespace {
-using Core::Internal::TypeRegistry;
 using Core::Internal::Tag;
+using Core::Internal::TypeRegistry;
 using Rules = MediationRule::Rules;
 
 constexpr std::string_view ManagerNamespace = "Velmo.Ostrel.Monetization.Internal";
@@ -53,7 +53,8 @@ void ReplaceUnbuildable(Rules& rules, const char* typeName) {
         return rule && !IsBuildable(*rule);
     });
     if (unbuildable == rules.end()) return;
-    Core::Log::Error(Tag::ADS, std::string(typeName) + " mediation rule cannot be used, running on the default rules: " +
+    Core::Log::Error(Tag::ADS, std::string(typeName) +
+                                   " mediation rule cannot be used, running on the default rules: " +
                                    Tools::OstrelJson::Serialize(**unbuildable));
     rules = DefaultRules();
 }
@@ -103,7 +104,8 @@ void ValidateType(Rules& rules, const AdUnits& units) {
     units.flag = false;
     if (names.size() == 1 && names.front() == "admob" && units.admobPlain().empty()) {
         Core::Log::Verbose(Tag::ADS, [&] {
-            return std::string("AdMob ") + units.lowerName + " ad units not configured, reverting to default mediation.";
+            return std::string("AdMob ") + units.lowerName +
+                   " ad units not configured, reverting to default mediation.";
         });
         rules = DefaultRules();
     }
@@ -131,7 +133,9 @@ IRewardedController* Ads::RewardedVideo() { return Best(_RewardedAdAlternatives)
 
 int Ads::BannerMinimumLevel() { return BannerConfig::BannerMinLevel(); }
 int Ads::BannerMinimumDays() { return BannerConfig::BannerMinDays(); }
-bool Ads::IsBannerConstraintLogicOr() { return Platform::AsciiText::EqualsIgnoringCase(BannerConfig::ConstraintConfig(), "OR"); }
+bool Ads::IsBannerConstraintLogicOr() {
+    return Platform::AsciiText::EqualsIgnoringCase(BannerConfig::ConstraintConfig(), "OR");
+}
 int Ads::InterstitialMinimumLevel() { return FullscreenAdConfig::InterstitialConfig::MinLevel(); }
 int Ads::InterstitialMinimumDays() { return FullscreenAdConfig::InterstitialConfig::MinRequiredDays(); }
 bool Ads::IsInterConstraintLogicOr() {
@@ -169,7 +173,8 @@ void Ads::Init() {
     if (BannerMinimumDays() - days >= 1)
         Core::SessionTracker::AddNewDayListener(Action("BannerNewDayCheck", &Ads::BannerNewDayCheck));
     if (InterstitialMinimumLevel() - progress >= 2 && !LowLevelInterstitialPreparation)
-        Core::UserData::AddProgressListener(Listener<int>("InterstitialLowLevelCheck", &Ads::InterstitialLowLevelCheck));
+        Core::UserData::AddProgressListener(
+            Listener<int>("InterstitialLowLevelCheck", &Ads::InterstitialLowLevelCheck));
     if (InterstitialMinimumDays() - days >= 1)
         Core::SessionTracker::AddNewDayListener(Action("InterstitialNewDayCheck", &Ads::InterstitialNewDayCheck));
     Core::UserData::AddNoAdsStatusListener(Listener<bool>("NoAdsOrProCheck", &Ads::NoAdsOrProCheck));
@@ -184,7 +189,8 @@ void Ads::NoAdsOrProCheck(bool) { ReloadAdComponents(); }
 void Ads::BannerLowLevelCheck(int progress) {
     if (BannerMinimumLevel() - progress >= 1) return;
     ReloadAdComponents();
-    Core::UserData::RemoveProgressListener(Tools::Internal::Listener<int>("BannerLowLevelCheck", &Ads::BannerLowLevelCheck));
+    Core::UserData::RemoveProgressListener(
+        Tools::Internal::Listener<int>("BannerLowLevelCheck", &Ads::BannerLowLevelCheck));
 }
 
 void Ads::InterstitialLowLevelCheck(int progress) {
@@ -225,8 +231,9 @@ void Ads::ReloadAdComponents() {
 
 void Ads::InitAdManagers() {
     MediationConfig config = GameData::RemoteConfigManager::GetJsonClass<MediationConfig>(MediationConfig::RC_KEY);
-    for (auto [rules, name] : {std::pair{&config.BannerRules, "Banner"}, std::pair{&config.InterstitialRules, "Interstitial"},
-                               std::pair{&config.RewardedRules, "Rewarded"}}) {
+    for (auto [rules, name] :
+         {std::pair{&config.BannerRules, "Banner"}, std::pair{&config.InterstitialRules, "Interstitial"},
+          std::pair{&config.RewardedRules, "Rewarded"}}) {
         ReplaceUnbuildable(*rules, name);
         DropNull(*rules);
     }
@@ -253,9 +260,10 @@ void Ads::ValidateAdUnitIds(MediationConfig& config) {
                  {"Interstitial", "interstitial", InterstitialMultipleMediation,
                   &OstrelData::GetApplovinInterstitialMultiMediationAdUnit,
                   &OstrelData::GetAdMobInterstitialMultiMediationAdUnit, &OstrelData::GetAdMobInterstitialAdUnit});
-    ValidateType(config.RewardedRules,
-                 {"Rewarded", "rewarded", RewardedMultipleMediation, &OstrelData::GetApplovinRewardedMultiMediationAdUnit,
-                  &OstrelData::GetAdMobRewardedMultiMediationAdUnit, &OstrelData::GetAdMobRewardedAdUnit});
+    ValidateType(
+        config.RewardedRules,
+        {"Rewarded", "rewarded", RewardedMultipleMediation, &OstrelData::GetApplovinRewardedMultiMediationAdUnit,
+         &OstrelData::GetAdMobRewardedMultiMediationAdUnit, &OstrelData::GetAdMobRewardedAdUnit});
 }
 
 // ---- Managers ----

@@ -13,7 +13,9 @@ bool IsUnlimitedInterval(std::string_view text) {
 }
 }  // namespace
 
-bool MediationRule::IsUnlimited() const { return IsUnlimitedInterval(levelInterval) && IsUnlimitedInterval(daysInterval); }
+bool MediationRule::IsUnlimited() const {
+    return IsUnlimitedInterval(levelInterval) && IsUnlimitedInterval(daysInterval);
+}
 
 std::shared_ptr<MediationRule> MediationRule::GetMainRule(const Rules& rules) {
     for (const std::shared_ptr<MediationRule>& rule : rules)

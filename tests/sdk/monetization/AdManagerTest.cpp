@@ -36,16 +36,16 @@
 namespace SdkTests {
 namespace {
 
-using Platform::DateTime;
-using Velmo::Ostrel::ScreenName;
-using Velmo::Ostrel::Admin::SuperUser;
-using Velmo::Ostrel::Core::SessionTracker;
-using Velmo::Ostrel::Core::UserData;
 using Monetization::AdAttemptResult;
 using Monetization::Ads;
 using Monetization::BannerConfig;
 using Monetization::FullscreenAdConfig;
 using Monetization::RewardedAttemptResult;
+using Platform::DateTime;
+using Velmo::Ostrel::ScreenName;
+using Velmo::Ostrel::Admin::SuperUser;
+using Velmo::Ostrel::Core::SessionTracker;
+using Velmo::Ostrel::Core::UserData;
 using namespace Monetization::Internal;
 using Monetization::IBannerController;
 using Monetization::IInterstitialController;
@@ -139,10 +139,12 @@ const InterGateCase interGateCases[] = {
      false, "TestInterstitial"},
     {"OrDaysWithoutLevel", R"({"min_required_days": 1, "min_level": 50, "constraint_logic": "OR"})", 0, 2, -1, false,
      false, "TestInterstitial"},
-    {"FirstSessionSkipped", R"({"first_session_skip": true})", 5, 0, -1, false, false, "InterstitialFirstSessionPlaceholder"},
-    {"FirstSessionSkippedAlsoWhenForcedOn", R"({"first_session_skip": true})", 5, 0, 1, false,
-     false, "InterstitialFirstSessionPlaceholder"},
-    {"FirstSessionSkipOnlyInTheFirstSession", R"({"first_session_skip": true})", 5, 1, -1, false, false, "TestInterstitial"},
+    {"FirstSessionSkipped", R"({"first_session_skip": true})", 5, 0, -1, false, false,
+     "InterstitialFirstSessionPlaceholder"},
+    {"FirstSessionSkippedAlsoWhenForcedOn", R"({"first_session_skip": true})", 5, 0, 1, false, false,
+     "InterstitialFirstSessionPlaceholder"},
+    {"FirstSessionSkipOnlyInTheFirstSession", R"({"first_session_skip": true})", 5, 1, -1, false, false,
+     "TestInterstitial"},
     {"ForcedOffStillLoadsBelowTheLevel", R"({"min_level": 10})", 0, 2, 0, false, false, "TestInterstitial"},
     {"AdFreeStillLoads", R"({})", 5, 2, -1, false, true, "TestInterstitial"},
 };
@@ -316,14 +318,16 @@ TEST_F(AdManagerTest, BannerPlaceholdersKeepWhatTheGameLastAskedAndSayWhyTheySer
     EXPECT_FALSE(BannerPlaceholder::ManualHide);
     EXPECT_TRUE(BannerPlaceholder::ManualDestroy);
     EXPECT_FALSE(days.OnScreen());
-    EXPECT_EQ(console.WithFirstLine("OSTREL/BNR: Banner component is not initialized. (Insufficient days since first "
-                                    "open, Required Days: 2)\", Required Level: 10)")
+    EXPECT_EQ(console
+                  .WithFirstLine("OSTREL/BNR: Banner component is not initialized. (Insufficient days since first "
+                                 "open, Required Days: 2)\", Required Level: 10)")
                   .size(),
               2u);
     BannerLLPlaceholder().Hide();
     EXPECT_TRUE(BannerPlaceholder::ManualHide);
-    EXPECT_FALSE(console.WithFirstLine("OSTREL/BNR: Banner component is not initialized. (Low Level, Required Level: 10)")
-                     .empty());
+    EXPECT_FALSE(
+        console.WithFirstLine("OSTREL/BNR: Banner component is not initialized. (Low Level, Required Level: 10)")
+            .empty());
     BannerVipPlaceholder().Create();
     EXPECT_FALSE(BannerPlaceholder::ManualDestroy);
     EXPECT_FALSE(console.WithFirstLine("OSTREL/BNR: Banner component is not initialized. (VIP)").empty());

@@ -175,8 +175,8 @@ const RulesCase rulesCases[] = {
      R"({"b": [{"n": "alpha", "l": "-5"}, {"n": "beta"}, {"n": "alpha", "l": "9-"}]})",
      {"Beta"}, {"Max"}, {"Max"}},
     {"BannersWithoutAMainRuleRunOnTheDefault", R"({"b": [{"n": "alpha", "l": "-5"}]})", {"Max"}, {"Max"}, {"Max"}},
-    {"FullscreenRulesWithoutAMainRuleGainTheDefaultAtTheEnd", R"({"i": [{"n": "max", "l": "-5"}, {"n": "max", "d": "3-"}]})",
-     {"Max"}, {"Max", "Max", "Max"}, {"Max"}},
+    {"FullscreenRulesWithoutAMainRuleGainTheDefaultAtTheEnd",
+     R"({"i": [{"n": "max", "l": "-5"}, {"n": "max", "d": "3-"}]})", {"Max"}, {"Max", "Max", "Max"}, {"Max"}},
     // With the default rule the list names two mediations, which needs "admob" and "max".
     {"AnotherMediationWithoutAMainRuleEndsOnTheDefaultAlone", R"({"r": [{"n": "beta", "l": "1-"}]})", {"Max"}, {"Max"},
      {"Max"}},

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,7 +108,8 @@ TEST(MediationConfigTest, TheAdminPanelsSetsServeAllThreeTypes) {
         EXPECT_TRUE((*rules)[0]->IsUnlimited());
     }
 
-    const nlohmann::json sample = nlohmann::json::parse(OstrelJson::Serialize(MediationConfig::GetSampleMediationConfig("max", "admob")));
+    const nlohmann::json sample =
+        nlohmann::json::parse(OstrelJson::Serialize(MediationConfig::GetSampleMediationConfig("max", "admob")));
     const nlohmann::json rows = nlohmann::json::parse(R"([
         {"n": "max", "m": 1, "l": "", "c": 0, "d": ""},
         {"n": "admob", "m": 5, "l": "-50", "c": 0, "d": ""},

@@ -7,7 +7,8 @@
 namespace Velmo::Ostrel::Monetization::Internal {
 
 std::string BannerLLPlaceholder::Message() const {
-    return "Banner component is not initialized. (Low Level, Required Level: " + std::to_string(Ads::BannerMinimumLevel()) + ")";
+    return "Banner component is not initialized. (Low Level, Required Level: " +
+           std::to_string(Ads::BannerMinimumLevel()) + ")";
 }
 
 }  // namespace Velmo::Ostrel::Monetization::Internal

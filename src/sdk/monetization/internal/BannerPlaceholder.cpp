@@ -11,8 +11,12 @@ void BannerPlaceholder::Note() const {
     Core::Log::Info(Core::Internal::Tag::BNR, [this] { return Message(); });
 }
 
-void BannerPlaceholder::Activate() { Core::Log::Info(Core::Internal::Tag::BNR, "Banner component can not be activated"); }
-void BannerPlaceholder::Deactivate() { Core::Log::Info(Core::Internal::Tag::BNR, "Banner component is already inactive"); }
+void BannerPlaceholder::Activate() {
+    Core::Log::Info(Core::Internal::Tag::BNR, "Banner component can not be activated");
+}
+void BannerPlaceholder::Deactivate() {
+    Core::Log::Info(Core::Internal::Tag::BNR, "Banner component is already inactive");
+}
 
 void BannerPlaceholder::Create() {
     ManualDestroy = false;

@@ -2,8 +2,6 @@
 
 namespace Velmo::Ostrel::Monetization::Internal {
 
-std::string BannerVipPlaceholder::Message() const {
-    return "Banner component is not initialized. (VIP)";
-}
+std::string BannerVipPlaceholder::Message() const { return "Banner component is not initialized. (VIP)"; }
 
 }  // namespace Velmo::Ostrel::Monetization::Internal

@@ -33,7 +33,9 @@ bool Is(const Component* component) {
 }
 
 // Read only in the first session: it refreshes the interstitial settings.
-bool FirstSessionSkipped() { return Core::SessionTracker::IsFirstSessionEver() && Core::OstrelData::GetFirstSessionSkip(); }
+bool FirstSessionSkipped() {
+    return Core::SessionTracker::IsFirstSessionEver() && Core::OstrelData::GetFirstSessionSkip();
+}
 }  // namespace
 
 template <typename Placeholder, typename Slot>
@@ -99,10 +101,11 @@ bool BaseAdManager::CheckInterstitialComponent() {
     if (forced && FirstSessionSkipped()) return Place<InterstitialFirstSessionPlaceholder>(_interstitialComp);
     if (forced) return ActivateInterstitialComponentInternal();
     if (FirstSessionSkipped()) return Place<InterstitialFirstSessionPlaceholder>(_interstitialComp);
-    const bool levelReached = Core::UserData::GetProgress() >= Ads::InterstitialMinimumLevel() - 1 ||
-                              Ads::LowLevelInterstitialPreparation;
+    const bool levelReached =
+        Core::UserData::GetProgress() >= Ads::InterstitialMinimumLevel() - 1 || Ads::LowLevelInterstitialPreparation;
     const bool daysReached = Core::SessionTracker::DaysSinceFirstOpen() >= Ads::InterstitialMinimumDays();
-    if (Ads::IsInterConstraintLogicOr() && (daysReached || levelReached)) return ActivateInterstitialComponentInternal();
+    if (Ads::IsInterConstraintLogicOr() && (daysReached || levelReached))
+        return ActivateInterstitialComponentInternal();
     if (!daysReached) return Place<InterstitialInsufficientDaysPlaceholder>(_interstitialComp);
     if (levelReached) return ActivateInterstitialComponentInternal();
     return Place<InterstitialLLPlaceholder>(_interstitialComp);

@@ -6,8 +6,8 @@
 namespace Velmo::Ostrel::Monetization::Internal {
 
 std::string InterstitialLLPlaceholder::Message() const {
-    return "Component is not initialized. (Low Level, Required Level: " + std::to_string(Ads::InterstitialMinimumLevel()) +
-           ")";
+    return "Component is not initialized. (Low Level, Required Level: " +
+           std::to_string(Ads::InterstitialMinimumLevel()) + ")";
 }
 
 void InterstitialLLPlaceholder::OnShow() { ++Admin::SuperUser::InterStats.LowLevelCount; }

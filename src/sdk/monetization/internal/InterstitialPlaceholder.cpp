@@ -16,8 +16,8 @@ void InterstitialPlaceholder::Activate() { Note("Component can not be activated"
 void InterstitialPlaceholder::Deactivate() { Note("Component is already inactive"); }
 
 // The callback comes last: a reload it causes may replace (and destroy) this placeholder.
-void InterstitialPlaceholder::Show(const GameData::ScreenInternal& screen, const std::string& reason,
-                                   Callback callback, const AdConditionModifier*) {
+void InterstitialPlaceholder::Show(const GameData::ScreenInternal& screen, const std::string& reason, Callback callback,
+                                   const AdConditionModifier*) {
     const AdAttemptResult code = Code();
     Core::Log::Info(Core::Internal::Tag::INT, [this] { return ShowMessage(); });
     OnShow();
