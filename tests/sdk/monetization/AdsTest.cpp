@@ -3,16 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/lang/DateTime.h"
 #include "platform/loop/Time.h"
+#include "platform/loop/WallClock.h"
 #include "platform/object/TypeName.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/vendors/VendorSettings.h"
 #include "sdk/SdkTest.h"
 #include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
+#include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/Log.h"
 #include "sdk/core/LogLevel.h"
 #include "sdk/core/OstrelData.h"
+#include "sdk/core/SessionTracker.h"
 #include "sdk/core/UserData.h"
 #include "sdk/gamedata/AnalyticsTest.h"
 #include "sdk/gamedata/RemoteConfigTest.h"
@@ -315,6 +319,32 @@ TEST_F(AdsFacadeTest, ProgressListenersReloadOnceTheirGateOpens) {
     EXPECT_EQ(TypeOf(Ads::Banner()), "BannerLLPlaceholder");
     UserData::SetProgress(10);
     EXPECT_EQ(TypeOf(Ads::Banner()), "MaxBannerController");
+}
+
+TEST_F(AdsFacadeTest, NewDayListenersReloadOnTheDayTheGateOpens) {
+    using Platform::DateTime;
+    // The wall clock at that instant; frame time stands still.
+    auto setNow = [&](const DateTime& now) {
+        const auto elapsed = static_cast<std::int64_t>(Engine().Clock().Now() * DateTime::TicksPerSecond);
+        Platform::WallClock::SetManualStart(DateTime(now.Ticks() - elapsed, Platform::DateTimeKind::Utc));
+    };
+    const DateTime first(2024, 3, 4, 10, 0, 0, 0, Platform::DateTimeKind::Utc);
+    setNow(first);
+    Velmo::Ostrel::Core::AppPauseTracker::Init();
+    Velmo::Ostrel::Core::SessionTracker::Init();
+    Remote(BannerConfig::BANNER_CONFIG_KEY, R"({"min_level": 0, "min_days": 1})");
+    Remote(FullscreenAdConfig::INTER_CONFIG_KEY, R"({"min_required_days": 1})");
+    Start();
+    EXPECT_EQ(TypeOf(Ads::Banner()), "BannerInsufficientDaysPlaceholder");
+    EXPECT_EQ(TypeOf(Ads::Interstitial()), "InterstitialInsufficientDaysPlaceholder");
+    // A night in the background: the next session is on day 1.
+    Engine().SetPause(true);
+    setNow(DateTime(first.Ticks() + DateTime::TicksPerDay, Platform::DateTimeKind::Utc));
+    Engine().SetPause(false);
+    RunFrames(1, 0);
+    ASSERT_EQ(Velmo::Ostrel::Core::SessionTracker::DaysSinceFirstOpen(), 1);
+    EXPECT_EQ(TypeOf(Ads::Banner()), "MaxBannerController");
+    EXPECT_EQ(TypeOf(Ads::Interstitial()), "MaxInterstitialController");
 }
 
 TEST_F(AdsFacadeTest, ALowLevelInterstitialIsPreparedOnce) {
