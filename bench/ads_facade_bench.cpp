@@ -3,8 +3,9 @@
 //   primary, "admob" by level, both multi-mediation ad units configured) beside the chosen
 //   manager's own Interstitial; the build has no "admob" manager, so those rules run on the "max"
 //   manager, as the facade's fallback does; both at the release log level, and the facade's call
-//   allocates nothing; the goal: within 20 times a virtual call (five activity tests of the
-//   player's progress and days, five weighted eCPMs);
+//   allocates nothing. Its cost is that of the one read of the stored progress it makes (the
+//   preferences store's query); beside that read plus the manager's call the goal is within 1.5
+//   times;
 // - Ads::ReloadAdComponents over those lists (banner one rule, interstitial and rewarded five)
 //   beside the manager's three loads by hand; the goal: within 1.5 times.
 
@@ -39,8 +40,17 @@ void BM_Facade_Interstitial(benchmark::State& state) {
 void BM_Manager_Interstitial(benchmark::State& state) {
     MeasureWithAllocations(state, [] { benchmark::DoNotOptimize(manager->Interstitial()); });
 }
+
+// What the rules must read of the player at every call: the stored progress.
+void BM_ProgressRead_Manager_Interstitial(benchmark::State& state) {
+    MeasureWithAllocations(state, [] {
+        benchmark::DoNotOptimize(Velmo::Ostrel::Core::UserData::GetProgress());
+        benchmark::DoNotOptimize(manager->Interstitial());
+    });
+}
 BENCHMARK(BM_Facade_Interstitial);
 BENCHMARK(BM_Manager_Interstitial);
+BENCHMARK(BM_ProgressRead_Manager_Interstitial);
 
 void BM_Facade_ReloadAdComponents(benchmark::State& state) {
     MeasureWithAllocations(state, [] { Ads::ReloadAdComponents(); });
@@ -98,5 +108,6 @@ int main(int argc, char** argv) {
     if (!Checked()) return 1;
     return RatioReporter::Main(argc, argv,
                                {{"BM_Facade_Interstitial", "BM_Manager_Interstitial"},
+                                {"BM_Facade_Interstitial", "BM_ProgressRead_Manager_Interstitial"},
                                 {"BM_Facade_ReloadAdComponents", "BM_Manager_ThreeLoads"}});
 }

@@ -70,8 +70,10 @@ AdTypeWrapper::AdTypeWrapper(const MediationRule& rule)
 }
 
 bool AdTypeWrapper::IsActive() const {
-    const int progress = Core::UserData::GetProgress();
-    const int days = Core::SessionTracker::DaysSinceFirstOpen();
+    return IsActive(Core::UserData::GetProgress(), Core::SessionTracker::DaysSinceFirstOpen());
+}
+
+bool AdTypeWrapper::IsActive(int progress, int days) const {
     return _logicalEvaluator(_minLevel <= progress && progress <= _maxLevel, _minDays <= days && days <= _maxDays);
 }
 

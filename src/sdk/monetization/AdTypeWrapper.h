@@ -32,8 +32,10 @@ public:
     static Interval ParseInterval(std::string_view text);
 
     // The player's progress and days since the first open inside the rule's intervals, combined
-    // by the rule's logic.
+    // by the rule's logic; read anew at every call.
     bool IsActive() const;
+    // The same for a progress and days read once for a walk over a list.
+    bool IsActive(int progress, int days) const;
 
     // The manager's type name without "AdManager" ("Max"), for the log lines.
     const std::string& ManagerName() const { return _managerName; }

@@ -10,6 +10,8 @@
 #include "platform/lang/FloatText.h"
 #include "sdk/core/Log.h"
 #include "sdk/core/LogLevel.h"
+#include "sdk/core/SessionTracker.h"
+#include "sdk/core/UserData.h"
 #include "sdk/core/internal/Tag.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/monetization/AdTypeWrapper.h"
@@ -37,8 +39,11 @@ public:
     static TController* GetBestAdController(const std::vector<TWrapper>& wrappers) {
         const TWrapper* best = nullptr;
         double bestCpm = 0;
+        // Read once per call: the progress is a stored preference.
+        const int progress = Core::UserData::GetProgress();
+        const int days = Core::SessionTracker::DaysSinceFirstOpen();
         for (const TWrapper& wrapper : wrappers) {
-            if (!wrapper.IsActive()) continue;
+            if (!wrapper.IsActive(progress, days)) continue;
             const double cpm = wrapper.GetEffectiveCPM();
             if (best && cpm <= bestCpm) continue;
             best = &wrapper;
