@@ -243,6 +243,9 @@ TEST_F(AdsFacadeTest, TwoMediationsNeedBothMultiMediationAdUnits) {
                      .WithFirstLine("OSTREL/ADS: Interstitial rule is set for Max | Level Interval: -2147483648 - "
                                     "2147483647 AND Days Interval: -2147483648 - 2147483647")
                      .empty());
+    Ads::Interstitial();
+    EXPECT_FALSE(
+        console.WithFirstLine("OSTREL/ADS: Best Interstitial eCPM: 0 from Max (multiplier: 1 multiplied: 0)").empty());
 }
 
 TEST_F(AdsFacadeTest, WithBothMultiMediationAdUnitsTwoMediationsShareTheList) {
