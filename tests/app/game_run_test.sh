@@ -431,6 +431,33 @@ SQL
     grep -q "Showing VC MainMenuViewController" <<< "$after" || fail "the main menu did not come back"
     grep -q "Post-level routines completed." <<< "$after" || fail "the post-level routines did not end"
     ;;
+  first_session_skip_shows_no_interstitial_and_reaches_the_menu)
+    # Interstitials skipped in the first session by the remote interstitial settings: level 1's
+    # success asks the facade, whose gate answers NoAdFirstSession without an ad, and the menu comes
+    # back; the attempt is reported with that status.
+    first_session_script --no-interstitial
+    play_first_session "$work/data" --remote-config 'OST_inter_config={"first_session_skip": true}'
+    ads="$work/data/vendors/ads.jsonl"
+    grep -q '"call":"banner_show"' "$ads" || fail "the level was not played: no banner"
+    ! grep -q '"call":"show","format":"interstitial"' "$ads" || fail "an interstitial was shown: $(grep '"show"' "$ads")"
+    grep -q '"name":"Inter_Attempt","parameters":{"screen":"Game","reason":"level_success_continue","status":-98}' \
+      "$work/data/vendors/analytics.jsonl" || fail "no Inter_Attempt with status -98: $(grep Inter_Attempt "$work/data/vendors/analytics.jsonl")"
+    after=$(sed -n '/Level complete. Collected: 6\/6, /,$p' "$work/data/kivologs/kivo_logs.log")
+    [ -n "$after" ] || fail "level 1 did not succeed"
+    grep -q "Interstitial Result: NoAdFirstSession" <<< "$after" || fail "the game did not hear the skip"
+    grep -q "Showing VC MainMenuViewController" <<< "$after" || fail "the main menu did not come back"
+    ;;
+  banner_minimum_level_keeps_level_1_without_a_banner)
+    # The banner's remote minimum level above level 1: the level plays to its success with the
+    # banner's gate closed, so the ads vendor is never asked to show one; the interstitial after it
+    # still comes.
+    first_session_script
+    play_first_session "$work/data" --remote-config 'OST_banner_config={"min_level": 10}'
+    grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
+    ads="$work/data/vendors/ads.jsonl"
+    ! grep -q '"call":"banner_show"' "$ads" || fail "a banner was shown"
+    grep -q '"to":"show","format":"interstitial","outcome":"success"' "$ads" || fail "no interstitial after the level"
+    ;;
   window_session_plays_by_mouse_with_the_headless_screens)
     # The first session in the window (SDL's dummy driver), its taps as mouse clicks there: the
     # same screens come and go as in the headless session, and level 1 is played to its end.

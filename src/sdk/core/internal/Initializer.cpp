@@ -55,6 +55,7 @@
 #include "sdk/gamedata/RevenueTracker.h"
 #include "sdk/gamedata/internal/EventRate.h"
 #include "sdk/iap/Purchaser.h"
+#include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/monetization/BannerConfig.h"
 #include "sdk/monetization/BottomArea.h"
@@ -331,6 +332,7 @@ void Initializer::ResetForTests() {
     ResetDataServicesForTests();
     IAP::Purchaser::ResetForTests();
     Monetization::Ads::ResetForTests();
+    Monetization::AdCallbacks::ResetForTests();
     Admin::SuperUser::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
     ResetMonetizationForTests();

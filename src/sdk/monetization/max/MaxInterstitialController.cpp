@@ -5,6 +5,7 @@
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/gamedata/RevenueTracker.h"
+#include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/PenaltyManager.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
@@ -34,6 +35,10 @@ void Report(const AdsVendor::ShowAnswer& answer, AdAttemptResult result) {
 }
 }  // namespace
 
+void MaxInterstitialController::Initialize() {
+    if (AdsVendor::Instance().IsInitialized()) Activate();
+}
+
 bool MaxInterstitialController::IsReady() const { return _isActivated && AdsVendor::Instance().IsInitialized(); }
 
 AdAttemptResult MaxInterstitialController::CanShow(const AdConditionModifier*) {
@@ -51,6 +56,7 @@ void MaxInterstitialController::Show(const GameData::ScreenInternal& screen, con
                                    const AdAttemptResult result = ToAttemptResult(answer.result);
                                    Report(answer, result);
                                    Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, result);
+                                   if (result == AdAttemptResult::Success) AdCallbacks::RaiseInterstitialAdDismissed();
                                });
 }
 

@@ -6,14 +6,17 @@
 // answer's revenue to the revenue tracking (its eCPM: the revenue x 1000); a success or a no-fill
 // counts as watched for the offline penalty, a no-connection as missed. Built so far: the show,
 // during which the SDK is paused for the Interstitial cause; gating, pacing, loading and the
-// analytics around it come with the interstitial controller.
+// analytics around it come with the interstitial controller. It is ready only once activated,
+// which Initialize does when the vendor has started (else the manager does when it starts). A
+// success raises the interstitial dismiss listeners after the callback.
 
-#include "sdk/monetization/IInterstitialController.h"
+#include "sdk/monetization/internal/BaseInterstitialController.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
-class MaxInterstitialController : public IInterstitialController {
+class MaxInterstitialController : public BaseInterstitialController {
 public:
+    void Initialize() override;
     void Activate() override { _isActivated = true; }
     void Deactivate() override { _isActivated = false; }
     double LoadedAdEcpm() const override { return 0; }
@@ -27,7 +30,7 @@ public:
     float TimeSinceLastImpression() const override;
 
 private:
-    bool _isActivated = true;
+    bool _isActivated = false;
     double _lastImpressionTime = -1000;
 };
 
