@@ -11,6 +11,7 @@
 #include "sdk/core/LogLevel.h"
 #include "sdk/core/OstrelData.h"
 #include "sdk/gamedata/ScreenName.h"
+#include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/tools/OstrelJson.h"
@@ -62,6 +63,25 @@ TEST_F(AdsTest, ThePlaceholderRefusesAtOnceAndTheMediationAnswersOnceOnTheMainTh
     EXPECT_EQ(rewarded, (std::vector<RewardedAttemptResult>{RewardedAttemptResult::NoFill,
                                                             RewardedAttemptResult::Success}));
     EXPECT_EQ(frames, (std::vector<int>{6})) << "half a second of play";
+}
+
+TEST_F(AdsTest, AShownInterstitialRunsTheDismissedListenersAfterItsCallbackAndARefusalDoesNot) {
+    std::vector<std::string> ran;
+    const Velmo::Ostrel::Tools::Internal::Action listener("dismissed", [&] { ran.push_back("dismissed"); });
+    Velmo::Ostrel::Monetization::AdCallbacks::AddPersistentInterstitialAdDismissedListener(listener);
+    Ads::EarlyInit();
+    Ads::Init();
+    RunFrames(1, 0.1);
+    for (const char* outcome : {"no-fill", "success"}) {
+        VendorSettings::ChooseOutcome("ads", outcome);
+        Ads::Interstitial()->Show(ScreenName::Game, "end", {"R", [&](AdAttemptResult) { ran.push_back(outcome); }},
+                                  nullptr);
+        RunFrames(80, 0.1);
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"no-fill", "success", "dismissed"}));
+    Velmo::Ostrel::Monetization::AdCallbacks::RemovePersistentInterstitialAdDismissedListener(listener);
+    Velmo::Ostrel::Monetization::AdCallbacks::InvokeInterstitialAdDismissed();
+    EXPECT_EQ(ran.size(), 3u);
 }
 
 TEST(InterConfigTest, TheRemoteRecordReadsItsMembersByTheirAliases) {

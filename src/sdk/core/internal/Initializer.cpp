@@ -41,7 +41,14 @@
 #include "sdk/core/tools/NativeData.h"
 #include "sdk/core/tools/NativeGallery.h"
 #include "sdk/core/tools/PreciseLocale.h"
+#include "sdk/core/tools/DeeplinkManager.h"
+#include "sdk/core/tools/NativeConsentBeggar.h"
+#include "sdk/core/tools/NativePopup.h"
+#include "sdk/core/tools/NativePopupAndroid.h"
 #include "sdk/core/tools/NotificationManager.h"
+#include "sdk/core/tools/PushNotificationManager.h"
+#include "sdk/core/tools/QuickActionManager.h"
+#include "sdk/core/tools/internal/InternalLocalization.h"
 #include "sdk/core/tools/misc/LoadTimer.h"
 #include "sdk/core/tools/OrientationManager.h"
 #include "sdk/core/tools/Updater.h"
@@ -54,6 +61,7 @@
 #include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/gamedata/internal/EventRate.h"
 #include "sdk/iap/Purchaser.h"
+#include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/privacy/GdprManager.h"
@@ -129,7 +137,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Pending("Velmo.Ostrel.GameData.RevenueTracker", "Init"),
         Pending("Velmo.Ostrel.GameData.FPSTracker", "Init"),
         Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
-        Pending("Velmo.Ostrel.Tools.QuickActionManager", "Init"),
+        Step<Tools::QuickActionManager>("Init", &Tools::QuickActionManager::Init),
     };
     return steps;
 }
@@ -162,7 +170,7 @@ std::span<const StartupStep> Initializer::PostPrivacySteps() {
         Step<GameData::AppsFlyer>("Init", &GameData::AppsFlyer::Init),
         Step<GameData::FacebookSDK>("Init", [] { GameData::FacebookSDK::Init(); }),
         Step<Monetization::Ads>("Init", &Monetization::Ads::Init),
-        Pending("Velmo.Ostrel.Tools.NativeConsentBeggar", "Init"),
+        Step<Tools::NativeConsentBeggar>("Init", &Tools::NativeConsentBeggar::Init),
     };
     return steps;
 }
@@ -302,6 +310,18 @@ void Initializer::ResetDataServicesForTests() {
     GameData::FacebookSDK::ResetForTests();
 }
 
+void Initializer::ResetNativeServicesForTests() {
+    Tools::NotificationManager::ResetForTests();
+    Tools::NativePopup::ResetForTests();
+    Tools::NativePopupAndroid::ResetForTests();
+    Tools::PushNotificationManager::ResetForTests();
+    Tools::NativeConsentBeggar::ResetForTests();
+    Tools::Internal::InternalLocalization::ResetForTests();
+    Tools::QuickActionManager::ResetForTests();
+    Tools::DeeplinkManager::ResetForTests();
+    Monetization::AdCallbacks::ResetForTests();
+}
+
 void Initializer::ResetForTests() {
     _PostPrivacySystemsInitialized = false;
     _IsDebug = false;
@@ -320,7 +340,7 @@ void Initializer::ResetForTests() {
     Log::ResetForTests();
     UserData::ResetForTests();
     UserIdentification::ResetForTests();
-    Tools::NotificationManager::ResetForTests();
+    ResetNativeServicesForTests();
     Runtime::Tools::Misc::LoadTimer::ResetForTests();
     Tools::Misc::MainThreadDispatcher::ResetForTests();
     GameData::GeoLocation::ResetForTests();

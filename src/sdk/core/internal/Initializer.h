@@ -70,6 +70,8 @@ public:
     static void ResetDeviceBridgeForTests();
     // Remote configuration, analytics with its sampling, attribution and the social network.
     static void ResetDataServicesForTests();
+    // The native services: alerts, notifications, push messaging, the tracking prompt, shortcuts.
+    static void ResetNativeServicesForTests();
 private:
     static bool LoaderHoldEnds(bool privacyHoldRequired);
     static void CompleteLoaderHold();

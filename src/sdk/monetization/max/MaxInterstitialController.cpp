@@ -4,6 +4,7 @@
 #include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/monetization/AdCallbacks.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
@@ -36,8 +37,9 @@ void MaxInterstitialController::Show(const GameData::ScreenInternal& screen, con
     AdsVendor::Instance().Show(AdsVendor::Format::Interstitial, screen.name, reason,
                                [callback = std::move(callback)](AdsVendor::ShowResult result) {
                                    Core::AppPauseTracker::NotifyResume(Core::PauseReason::Interstitial);
-                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback,
-                                                                                          ToAttemptResult(result));
+                                   const AdAttemptResult attempt = ToAttemptResult(result);
+                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, attempt);
+                                   if (attempt == AdAttemptResult::Success) AdCallbacks::InvokeInterstitialAdDismissed();
                                });
 }
 

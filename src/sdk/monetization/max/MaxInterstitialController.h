@@ -2,9 +2,10 @@
 // The primary mediation's interstitial over the simulated ad-mediation SDK (platform/vendors/ads):
 // each show goes to the SDK with its screen's name and reason, and the SDK's answer reaches the
 // callback on the main thread through SafeInvoke as the matching AdAttemptResult (success Success,
-// no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay). Built so far: the
-// show, during which the SDK is paused for the Interstitial cause; gating, pacing, loading and
-// the analytics around it come with the interstitial controller.
+// no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay); after a shown ad's
+// callback the interstitial-dismissed listeners of AdCallbacks run. Built so far: the show,
+// during which the SDK is paused for the Interstitial cause; gating, pacing, loading and the
+// analytics around it come with the interstitial controller.
 
 #include "sdk/monetization/IInterstitialController.h"
 
