@@ -114,7 +114,9 @@ class HtmlReader {
 public:
     SpannedText Read(std::string_view html) {
         for (std::size_t i = 0; i < html.size();) {
-            if (html[i] == '<') {
+            // A tag starts with a letter or "/" after "<"; any other "<" is text.
+            if (html[i] == '<' && i + 1 < html.size() &&
+                (std::isalpha(static_cast<unsigned char>(html[i + 1])) || html[i + 1] == '/')) {
                 const std::size_t close = html.find('>', i);
                 if (close != std::string_view::npos) {
                     Tag(html.substr(i + 1, close - i - 1));

@@ -139,7 +139,7 @@ void NotificationManager::RequestPermission(const StatusListener& callback, bool
     switch (status) {
         case NotificationStatus::Accepted: return;
         case NotificationStatus::Undetermined:
-            GameData::Analytics::LogEvent("notification_status", {GameData::EventParam("status", 0)});
+            GameData::Analytics::LogEvent("notification_status", {GameData::EventParam("status", std::int32_t{0})});
             Core::AppPauseTracker::NotifyPause(Core::PauseReason::NotificationConsent);
             Instance().CallAuthorizationPopup(callback);
             return;

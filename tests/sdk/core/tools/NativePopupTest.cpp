@@ -139,7 +139,7 @@ TEST_F(NativePopupTest, EachButtonOfAnAlertRunsItsOwnActionOnTheUiThread) {
     }
     // The three buttons as Android lays them out.
     const std::vector<json> lines = Alerts();
-    const json& three = lines[lines.size() - 4];
+    const json& three = lines.at(lines.size() - 3);
     EXPECT_EQ(three["buttons"], json::parse(R"([{"which": -1, "label": "Yes"}, {"which": -3, "label": "Later"},
                                                {"which": -2, "label": "No"}])"));
 }
