@@ -31,10 +31,6 @@ Platform::Routine AwaitPermission(NotificationManagerAndroid& service, Internal:
 }
 }  // namespace
 
-NotificationManagerAndroid::~NotificationManagerAndroid() {
-    if (_received) NotificationCenter::NotificationReceived.Remove(_received);
-}
-
 Notifications::NotificationChannel NotificationManagerAndroid::DefaultChannel() {
     Notifications::NotificationChannel channel;
     channel.id = CHANNEL_ID;
@@ -58,7 +54,9 @@ void NotificationManagerAndroid::Init() {
     defaultChannel = DefaultChannel();
     if (const auto opened = NotificationCenter::LastNotificationIntent())
         NotificationManager::OnNotificationReceived(opened->notification.intentData);
-    if (!_received) _received = NotificationCenter::NotificationReceived.Add(&Received);
+    // Once per run of the app, whichever service object subscribes.
+    NotificationCenter::NotificationReceived.Remove(&Received);
+    NotificationCenter::NotificationReceived.Add(&Received);
     CancelEverything();
     NotificationCenter::RegisterChannel(defaultChannel);
 }

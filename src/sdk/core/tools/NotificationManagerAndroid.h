@@ -16,7 +16,6 @@
 
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/android/notifications/NotificationChannel.h"
-#include "platform/object/Event.h"
 #include "sdk/core/tools/internal/BaseNotificationManager.h"
 
 namespace Velmo::Ostrel::Tools {
@@ -26,8 +25,6 @@ public:
     static constexpr const char* CHANNEL_ID = "velmo_channel";
     static constexpr const char* SMALL_ICON = "noti_small";
     static constexpr const char* LARGE_ICON = "noti_large";
-
-    ~NotificationManagerAndroid() override;
 
     void Init() override;
     void CancelDisplayed() override;
@@ -61,7 +58,6 @@ private:
 
     Platform::Notifications::NotificationChannel defaultChannel;
     Platform::AndroidJavaObject _nativeNotificationManager;
-    Platform::SubscriptionToken _received;
 };
 
 }  // namespace Velmo::Ostrel::Tools

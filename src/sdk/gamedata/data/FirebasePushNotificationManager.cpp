@@ -15,26 +15,25 @@ using Platform::Vendors::AnalyticsVendor;
 constexpr const char* FCM = "FCM";
 }  // namespace
 
-FirebasePushNotificationManager::~FirebasePushNotificationManager() {
-    if (!_subscribed) return;
-    AnalyticsVendor::Instance().TokenReceived.Remove(_tokenEvent);
-    AnalyticsVendor::Instance().MessageReceived.Remove(_messageEvent);
-    Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(_pauseListener);
-}
-
 void FirebasePushNotificationManager::Init() {
     if (_subscribed) return;
     _subscribed = true;
     AnalyticsVendor& vendor = AnalyticsVendor::Instance();
-    _tokenEvent = vendor.TokenReceived.Add([this](const std::string& token) { OnTokenReceived(token); });
-    _messageEvent = vendor.MessageReceived.Add([this](const AnalyticsVendor::PushMessage& message) {
+    const std::weak_ptr<FirebasePushNotificationManager*> self = _self;
+    vendor.TokenReceived.Add([self](const std::string& token) {
+        if (const auto alive = self.lock()) (*alive)->OnTokenReceived(token);
+    });
+    vendor.MessageReceived.Add([self](const AnalyticsVendor::PushMessage& message) {
+        const auto alive = self.lock();
+        if (!alive) return;
         Core::Log::Info(FCM, std::string("Clicked: ") + (message.openedFromNotification ? "True" : "False") +
                                  "\nType: " + message.messageType);
-        ListenerControlExtensions::SafeInvoke(OnMessageReceiveEvent, UntrustedMessageData{message.data});
+        ListenerControlExtensions::SafeInvoke((*alive)->OnMessageReceiveEvent, UntrustedMessageData{message.data});
     });
-    _pauseListener = Listener<bool>("FirebasePushNotificationManager.OnPauseStateChanged", this,
-                                    &FirebasePushNotificationManager::OnPauseStateChanged);
-    Core::AppPauseTracker::AddPersistentPauseStateChangedListener(_pauseListener);
+    Core::AppPauseTracker::AddPersistentPauseStateChangedListener(
+        {"FirebasePushNotificationManager.OnPauseStateChanged", [self](bool paused) {
+             if (const auto alive = self.lock()) (*alive)->OnPauseStateChanged(paused);
+         }});
     vendor.RequestToken();
 }
 

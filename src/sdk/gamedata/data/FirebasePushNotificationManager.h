@@ -11,10 +11,10 @@
 // goes to the listeners through SafeInvoke. Topic calls return at once; their outcome is not
 // observed. The vendor's events arrive on the main thread and are passed on there.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/object/Event.h"
 #include "sdk/core/tools/PushNotificationManager.h"
 #include "sdk/core/tools/internal/BasePushNotificationManager.h"
 #include "sdk/core/tools/internal/Listener.h"
@@ -24,8 +24,6 @@ namespace Velmo::Ostrel::Tools::Internal {
 class FirebasePushNotificationManager : public BasePushNotificationManager {
 public:
     static constexpr std::string_view Module = PushNotificationManager::AdapterModule;
-
-    ~FirebasePushNotificationManager() override;
 
     void Init() override;
     void Subscribe(const std::string& topic) override;
@@ -40,9 +38,9 @@ private:
     bool _isInitialized = false;
     std::string _token;
     bool _subscribed = false;
-    Platform::SubscriptionToken _tokenEvent;
-    Platform::SubscriptionToken _messageEvent;
-    Listener<bool> _pauseListener;
+    // The vendor's events and the pause tracker may outlive this object (a process's exit tears
+    // statics down in any order): their handlers hold this and do nothing once it is gone.
+    std::shared_ptr<FirebasePushNotificationManager*> _self = std::make_shared<FirebasePushNotificationManager*>(this);
 };
 
 }  // namespace Velmo::Ostrel::Tools::Internal
