@@ -1,6 +1,7 @@
 // The SDK's local notifications beside what they stand on:
 // - the notification id (the fixed 32-bit hash over UTF-16 units) of a 200-character title and
-//   text, beside std::hash of the same bytes (the goal: at most 3 times);
+//   text, beside std::hash of the same bytes (the goal: at most 3 times), for a text with a few
+//   accented letters and for plain ASCII;
 // - 100 CreateSingleNotification calls (the id, the fire-time text, the run's id set, the
 //   platform's notification), beside the same 100 notifications sent to the device's
 //   notifications package alone.
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,30 +36,35 @@ using Velmo::Ostrel::Tools::NotificationManagerAndroid;
 
 constexpr int Notifications = 100;
 
-// 100 characters of title and 100 of text, letters and a few accented ones (two UTF-8 bytes).
-const std::string& TitleAndText() {
-    static const std::string text = [] {
-        std::string made;
-        const std::string_view pieces[] = {"Your ", "daily ", "bonus ", "is ", "waiting: ", "café ", "time! "};
-        for (std::size_t i = 0; Platform::Utf16::Length(made) < 200; ++i) made += pieces[i % std::size(pieces)];
-        while (Platform::Utf16::Length(made) > 200) made.pop_back();
-        return made;
-    }();
+// 200 characters of title and text made of the pieces.
+std::string TitleAndText(std::initializer_list<std::string_view> pieces) {
+    std::string made;
+    for (std::size_t i = 0; Platform::Utf16::Length(made) < 200; ++i) made += *(pieces.begin() + i % pieces.size());
+    while (Platform::Utf16::Length(made) > 200) made.pop_back();
+    return made;
+}
+// Letters and a few accented ones (two UTF-8 bytes each).
+const std::string& AccentedText() {
+    static const std::string text = TitleAndText({"Your ", "daily ", "bonus ", "is ", "waiting: ", "café ", "time! "});
+    return text;
+}
+const std::string& AsciiText() {
+    static const std::string text = TitleAndText({"Your ", "daily ", "bonus ", "is ", "waiting: ", "come ", "back! "});
     return text;
 }
 
-void BM_NotificationId(benchmark::State& state) {
-    const std::string& text = TitleAndText();
-    for (auto _ : state) benchmark::DoNotOptimize(NotificationManager::NotificationId(text));
+void BM_NotificationId(benchmark::State& state, const std::string& (*text)()) {
+    for (auto _ : state) benchmark::DoNotOptimize(NotificationManager::NotificationId(text()));
 }
-BENCHMARK(BM_NotificationId);
+BENCHMARK_CAPTURE(BM_NotificationId, accented, &AccentedText);
+BENCHMARK_CAPTURE(BM_NotificationId, ascii, &AsciiText);
 
-void BM_StdHash(benchmark::State& state) {
-    const std::string& text = TitleAndText();
+void BM_StdHash(benchmark::State& state, const std::string& (*text)()) {
     const std::hash<std::string_view> hash;
-    for (auto _ : state) benchmark::DoNotOptimize(hash(text));
+    for (auto _ : state) benchmark::DoNotOptimize(hash(text()));
 }
-BENCHMARK(BM_StdHash);
+BENCHMARK_CAPTURE(BM_StdHash, accented, &AccentedText);
+BENCHMARK_CAPTURE(BM_StdHash, ascii, &AsciiText);
 
 // The fire times of the 100 notifications: an hour from now and a minute apart.
 std::vector<DateTime> FireTimes() {
@@ -125,5 +132,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     return RatioReporter::Main(argc, argv,
-                               {{"BM_NotificationId", "BM_StdHash"}, {"BM_CreateSingleNotification", "BM_PackageSendAlone"}});
+                               {{"BM_NotificationId/accented", "BM_StdHash/accented"},
+                                {"BM_NotificationId/ascii", "BM_StdHash/ascii"},
+                                {"BM_CreateSingleNotification", "BM_PackageSendAlone"}});
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 #include "platform/lang/Utf16.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/BaseHostManager.h"
@@ -33,6 +35,20 @@ void LogPermissionStatus(NotificationStatus status) {
     Core::Log::InfoSilent(Tag::NOTIFICATION, "Permission status: " + NotificationStatusName(status));
 }
 
+// How many bytes from the start are ASCII other than NUL: eight bytes a test, then one by one.
+std::size_t AsciiRun(const unsigned char* bytes, std::size_t size) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    std::size_t run = 0;
+    for (; run + 8 <= size; run += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + run, sizeof word);
+        if ((word & highs) || ((word - ones) & ~word & highs)) break;
+    }
+    while (run < size && bytes[run] - 1u < 0x7Fu) ++run;
+    return run;
+}
+
 void LogRepeating(int repeatInterval, const std::string& text) {
     Core::Log::Info(Tag::NOTIFICATION, fmt::format("Repeating notification is set (p{0}): {1}", repeatInterval, text));
 }
@@ -59,17 +75,44 @@ bool NotificationManager::Accepting() { return _Initialized && Instance().Enable
 std::int32_t NotificationManager::NotificationId(std::string_view text) {
     std::uint32_t first = 5381;
     std::uint32_t second = 5381;
-    bool firstOfPair = true;
-    bool ended = false;
-    Platform::Utf16::ForEachUnit(text, [&](char16_t unit) {
-        if (ended || unit == 0) {
-            ended = true;
-            return;
-        }
-        std::uint32_t& accumulator = firstOfPair ? first : second;
+    // Whether the next unit is the second of its pair.
+    bool secondNext = false;
+    auto step = [&first, &second, &secondNext](std::uint32_t unit) {
+        std::uint32_t& accumulator = secondNext ? second : first;
         accumulator = (accumulator * 33u) ^ unit;
-        firstOfPair = !firstOfPair;
-    });
+        secondNext = !secondNext;
+    };
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* const end = bytes + text.size();
+    const unsigned char* at = bytes;
+    while (at < end) {
+        // A run of ASCII, a byte a unit: two at a time, one for each accumulator, so the two
+        // chains run side by side with nothing else in the loop.
+        const unsigned char* const runEnd = at + AsciiRun(at, static_cast<std::size_t>(end - at));
+        if (secondNext && at < runEnd) step(*at++);
+        for (; at + 1 < runEnd; at += 2) {
+            first = (first * 33u) ^ at[0];
+            second = (second * 33u) ^ at[1];
+        }
+        if (at < runEnd) step(*at++);
+        if (at >= end || *at == 0) break;
+        // The two-byte characters (accented Latin, Greek, Cyrillic, ...) decoded in place.
+        if (at[0] >= 0xC2 && at[0] <= 0xDF && at + 1 < end && (at[1] & 0xC0) == 0x80) {
+            step(((at[0] & 0x1Fu) << 6) | (at[1] & 0x3Fu));
+            at += 2;
+            continue;
+        }
+        const Platform::Utf16::Character c =
+            Platform::Utf16::DecodeAt(text, static_cast<std::size_t>(at - bytes));
+        at += c.bytes;
+        if (c.Units() == 1) {
+            step(c.codePoint);
+        } else {
+            const char32_t offset = c.codePoint - 0x10000;
+            step(0xD800 + (offset >> 10));
+            step(0xDC00 + (offset & 0x3FF));
+        }
+    }
     return static_cast<std::int32_t>(first + second * 1566083941u);
 }
 

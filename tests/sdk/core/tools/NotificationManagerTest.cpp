@@ -42,9 +42,17 @@ TEST(NotificationIdTest, TheHashIsTheFixedOneOverUtf16UnitsUpToTheFirstNul) {
         {"Hello", -327378614},
         {"TitleText07/15/2025 19:00:00", 227400911},
         {"\xF0\x9F\x98\x80x", 1131360249},  // a character outside the first plane is two units
+        {"abc", 1099313834},
+        {"x\xC3\xA9yz", 1452843218},
+        {"\xC3\xA9xyz", 426361720},
+        {"a\xF0\x9F\x98\x80" "bc", -721127095},
+        {"Your daily bonus: caf\xC3\xA9 time", 1092778167},  // ASCII runs of either parity around a letter
+        {"ab\x80" "cd", 89712657},  // a byte that starts no character is one unit U+FFFD
+        {"abc\xC3", 1854645417},     // so is a sequence cut short at the end
     };
     for (const Case& c : cases) EXPECT_EQ(NotificationManager::NotificationId(c.text), c.id) << c.text;
     EXPECT_EQ(NotificationManager::NotificationId(std::string("a\0b", 3)), NotificationManager::NotificationId("a"));
+    EXPECT_EQ(NotificationManager::NotificationId(std::string("ab\xC3\xA9\0cd", 7)), 1099313968);
 }
 
 class NotificationManagerTest : public AnalyticsTest {
