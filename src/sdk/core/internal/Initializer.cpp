@@ -59,11 +59,15 @@
 #include "sdk/gamedata/GeoLocation.h"
 #include "sdk/gamedata/data/FirebaseSDK.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/gamedata/RevenueTracker.h"
 #include "sdk/gamedata/internal/EventRate.h"
 #include "sdk/iap/Purchaser.h"
 #include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/Ads.h"
+#include "sdk/monetization/BannerConfig.h"
+#include "sdk/monetization/BottomArea.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/monetization/PenaltyManager.h"
 #include "sdk/privacy/GdprManager.h"
 #include "sdk/privacy/NativeConsentManager.h"
 #include "sdk/privacy/PrivacyManager.h"
@@ -134,7 +138,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<Tools::OrientationManager>("Init", &Tools::OrientationManager::Init),
         Step<Monetization::Ads>("EarlyInit", &Monetization::Ads::EarlyInit),
         Step<Tools::Updater>("Init", &Tools::Updater::Init),
-        Pending("Velmo.Ostrel.GameData.RevenueTracker", "Init"),
+        Step<GameData::RevenueTracker>("Init", &GameData::RevenueTracker::Init),
         Pending("Velmo.Ostrel.GameData.FPSTracker", "Init"),
         Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
         Step<Tools::QuickActionManager>("Init", &Tools::QuickActionManager::Init),
@@ -153,7 +157,7 @@ std::span<const StartupStep> Initializer::LateSteps() {
         Step<Tools::NativeData>("InitMuteCheck", &Tools::NativeData::InitMuteCheck),
         Step<GameData::AppsFlyer>("EarlyInit", &GameData::AppsFlyer::EarlyInit),
         Step<Tools::NotificationManager>("Init", &Tools::NotificationManager::Init),
-        Pending("Velmo.Ostrel.Monetization.PenaltyManager", "Init"),
+        Step<Monetization::PenaltyManager>("Init", &Monetization::PenaltyManager::Init),
         Pending("Velmo.Ostrel.GameData.Internal.FastConversionTracker", "Init"),
         Pending("Velmo.Ostrel.Tools.DeeplinkManager", "Init"),
         Pending("Velmo.Ostrel.GameData.Internal.SessionSummarizer", "Init"),
@@ -348,6 +352,7 @@ void Initializer::ResetForTests() {
     IAP::Purchaser::ResetForTests();
     Monetization::Ads::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
+    ResetMonetizationForTests();
     Privacy::GdprManager::ResetForTests();
     Privacy::NativeConsentManager::ResetForTests();
     Privacy::PrivacyManager::ResetForTests();
@@ -356,6 +361,13 @@ void Initializer::ResetForTests() {
     TypeRegistry::ResetForTests();
     ReflectionHelper::ResetForTests();
     ProcessSlots::ResetForTests();
+}
+
+void Initializer::ResetMonetizationForTests() {
+    GameData::RevenueTracker::ResetForTests();
+    Monetization::PenaltyManager::ResetForTests();
+    Monetization::BannerConfig::ResetForTests();
+    Monetization::BottomArea::ResetForTests();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

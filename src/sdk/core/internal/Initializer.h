@@ -72,6 +72,8 @@ public:
     static void ResetDataServicesForTests();
     // The native services: alerts, notifications, push messaging, the tracking prompt, shortcuts.
     static void ResetNativeServicesForTests();
+    // Revenue tracking, the offline ad penalty, the banner settings and the bottom area.
+    static void ResetMonetizationForTests();
 private:
     static bool LoaderHoldEnds(bool privacyHoldRequired);
     static void CompleteLoaderHold();

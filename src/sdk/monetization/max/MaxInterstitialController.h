@@ -2,7 +2,9 @@
 // The primary mediation's interstitial over the simulated ad-mediation SDK (platform/vendors/ads):
 // each show goes to the SDK with its screen's name and reason, and the SDK's answer reaches the
 // callback on the main thread through SafeInvoke as the matching AdAttemptResult (success Success,
-// no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay); after a shown ad's
+// no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay). A success adds the
+// answer's revenue to the revenue tracking (its eCPM: the revenue x 1000); a success or a no-fill
+// counts as watched for the offline penalty, a no-connection as missed; after a shown ad's
 // callback the interstitial-dismissed listeners of AdCallbacks run. Built so far: the show,
 // during which the SDK is paused for the Interstitial cause; gating, pacing, loading and the
 // analytics around it come with the interstitial controller.

@@ -4,6 +4,7 @@
 #include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/gamedata/RevenueTracker.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
@@ -30,10 +31,13 @@ void MaxRewardedController::Show(const GameData::ScreenInternal& screen, const s
     // The ad covers the game: the SDK is paused for it until it answers.
     Core::AppPauseTracker::NotifyPause(Core::PauseReason::RewardedVideo);
     AdsVendor::Instance().Show(AdsVendor::Format::Rewarded, screen.name, reason,
-                               [callback = std::move(callback)](AdsVendor::ShowResult result) {
+                               [callback = std::move(callback)](const AdsVendor::ShowAnswer& answer) {
                                    Core::AppPauseTracker::NotifyResume(Core::PauseReason::RewardedVideo);
-                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback,
-                                                                                          ToAttemptResult(result));
+                                   const RewardedAttemptResult result = ToAttemptResult(answer.result);
+                                   if (result == RewardedAttemptResult::Success)
+                                       GameData::RevenueTracker::AddAdRevenue(
+                                           static_cast<float>(answer.revenue * 1000.0), AdType::Rewarded);
+                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, result);
                                });
 }
 
