@@ -257,7 +257,10 @@ class ReceivedNotificationTest : public NotificationManagerTest {};
 
 TEST_F(ReceivedNotificationTest, TheNotificationThatOpenedTheAppReachesAListenerAddedWithin120Seconds) {
     // Shown in an earlier run and opened by the player: this run starts from it.
-    NotificationCenter::RegisterChannel({"velmo_channel", "Velmo Notification"});
+    Platform::Notifications::NotificationChannel channel;
+    channel.id = "velmo_channel";
+    channel.name = "Velmo Notification";
+    NotificationCenter::RegisterChannel(channel);
     Platform::Notifications::LocalNotification notification;
     notification.intentData = "Regular Reason";
     notification.fireTime = InHours(-1);
