@@ -42,7 +42,6 @@ using Platform::JavaValue;
 using Platform::SpannedText;
 
 TEST(AndroidHtmlTest, TheTagsAMessageUsesBecomeTextAndSpans) {
-    using Span = SpannedText::Span;
     struct Case {
         const char* html;
         SpannedText expected;

@@ -33,7 +33,14 @@ protected:
         PlatformTest::SetUp();
         received = NotificationCenter::NotificationReceived.Add(
             [this](const DeliveredNotification& notification) { heard.push_back(notification.id); });
-        NotificationCenter::RegisterChannel(NotificationChannel{"c", "Channel"});
+        NotificationCenter::RegisterChannel(Channel());
+    }
+    // The channel the notifications go to.
+    static NotificationChannel Channel() {
+        NotificationChannel channel;
+        channel.id = "c";
+        channel.name = "Channel";
+        return channel;
     }
     // A notification firing that many seconds from now.
     static LocalNotification In(double seconds, std::optional<int> repeatDays = std::nullopt) {
@@ -119,7 +126,7 @@ TEST_F(NotificationCenterTest, AnUnreadableFileLeavesTheDeviceWithNone) {
     RestartEngine();
     std::ofstream(NotificationCenter::StateFilePath(), std::ios::trunc) << "{not json";
     EXPECT_TRUE(NotificationCenter::Scheduled().empty());
-    NotificationCenter::RegisterChannel(NotificationChannel{"c", "Channel"});
+    NotificationCenter::RegisterChannel(Channel());
     NotificationCenter::Send(In(60), "c", 6);
     EXPECT_EQ(Ids(NotificationCenter::Scheduled()), std::vector<int>{6});
 }
