@@ -929,6 +929,40 @@ SQL
         || fail "the screen changed between $1.png and $2.png"
     done
     ;;
+  native_services_start)
+    # Every start of an enabled notification service cancels what earlier runs left on the device
+    # and registers the channel again; every start publishes nothing but starts the shortcuts class.
+    for run in 1 2; do
+      "$game" --data-dir "$work/data" --seconds 2 > "$work/out.txt" 2> "$work/err$run.txt" \
+        || fail "run $run failed: $(tail -3 "$work/err$run.txt")"
+    done
+    calls="$work/data/android/notifications.jsonl"
+    [ -f "$calls" ] || fail "the notifications package recorded nothing"
+    [ "$(grep -c '"call":"channel"' "$calls")" -eq 2 ] || fail "not one channel a start: $(cat "$calls")"
+    grep -q '"id":"velmo_channel","name":"Velmo Notification","description":"Channel For Velmo Games"' "$calls" \
+      || fail "the channel is not the SDK's: $(grep channel "$calls")"
+    expect_in_order "$calls" '"call":"cancel_all_displayed"' '"call":"cancel_all_scheduled"' '"call":"channel"' \
+      '"call":"cancel_all_displayed"' '"call":"cancel_all_scheduled"' '"call":"channel"'
+    grep -q '"velmo_channel"' "$work/data/android/notifications.json" || fail "the device keeps no channel"
+    shortcuts="$work/data/android/shortcuts.jsonl"
+    [ -f "$shortcuts" ] || fail "the shortcuts class was not started"
+    [ "$(grep -c '^{"call":"Init"}$' "$shortcuts")" -eq 2 ] || fail "not one Init a start: $(cat "$shortcuts")"
+    ! grep -q "method is broken" "$work/err1.txt" "$work/err2.txt" || fail "a start-up step broke"
+    ;;
+  development_push_opened_logs_the_message)
+    # A message opened from its notification reaches the analytics vendor's messaging and the SDK's
+    # push service, which logs it; the registration token shows only its ends.
+    printf 'at 2 push opened reason=test\nat 2.5 focus off\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --development --seconds 3 --script "$work/run.script" \
+      > "$work/out.txt" 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q '"call":"push","opened":true,"data":{"reason":"test"}' "$work/data/vendors/analytics.jsonl" \
+      || fail "the vendor did not receive the push"
+    log="$work/data/kivologs/kivo_logs.log"
+    grep -A1 "OSTREL/FCM: Clicked: True" "$log" | grep -q "Type: push" || fail "the message is not in the log"
+    token=$(cat "$work/data/vendors/messaging_token")
+    grep -q "OSTREL/FCM: Token: ${token:0:4}\.\.\.${token: -4}" "$log" || fail "no masked token line"
+    ! grep -q -F "$token" "$log" || fail "the whole token is in the log"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"

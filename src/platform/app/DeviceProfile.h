@@ -76,6 +76,9 @@ struct DeviceProfile {
     // When not empty, every query of the app's NativeFileManager throws java.io.IOException with
     // this text.
     std::string fileManagerFailure;
+    // The app's permission to post notifications at install (android/notifications/
+    // NotificationCenter.h): "allowed", "denied", "denied-forever", "blocked" or "never-asked".
+    std::string notificationPermission = "never-asked";
 };
 
 }  // namespace Platform

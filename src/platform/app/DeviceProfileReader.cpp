@@ -11,6 +11,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/android/notifications/NotificationCenter.h"
+
 namespace Platform {
 
 namespace {
@@ -80,6 +82,13 @@ std::optional<std::map<std::string, std::string>> Extras(const Json& value) {
     return extras;
 }
 
+std::string NotificationPermission(const Json& value) {
+    std::string name = Text(value);
+    if (!Notifications::NotificationCenter::ParsePermission(name))
+        throw WrongType("expected \"allowed\", \"denied\", \"denied-forever\", \"blocked\" or \"never-asked\"");
+    return name;
+}
+
 using Setter = std::function<void(const Json&, EngineOptions&)>;
 
 template <typename T, typename Read>
@@ -128,6 +137,7 @@ const std::map<std::string, Setter, std::less<>>& Fields() {
         {"updateAvailability", Field(&D::updateAvailability, Whole)},
         {"updateCheckFailure", Field(&D::updateCheckFailure, Text)},
         {"fileManagerFailure", Field(&D::fileManagerFailure, Text)},
+        {"notificationPermission", Field(&D::notificationPermission, NotificationPermission)},
         {"width", ScreenField(&ScreenSettings::width, Whole)},
         {"height", ScreenField(&ScreenSettings::height, Whole)},
         {"dpi", ScreenField(&ScreenSettings::dpi, Number)},

@@ -5,7 +5,9 @@
 //
 //   focus off | focus on | pause on | pause off | quit
 //   network off | network on       the device loses or regains its internet connection
-//   back                           the device's back key (Escape): down, and up the next frame
+//   back                           the device's back key: a shown dialog that can be cancelled
+//                                  closes without a button (one that cannot keeps the key), else
+//                                  the app gets Escape: down, and up the next frame
 //   tap X Y                        a finger down and up at the screen pixel (x, y)
 //   tapworld X Y                   a tap at the world point (x, y) as the main camera shows it
 //                                  when the line runs (the camera may have moved since)
@@ -36,17 +38,31 @@
 //                                  portrait-upside-down or landscape-right; the screen follows
 //                                  where the app and the system switch allow (render/Screen.h)
 //   autorotate on | autorotate off the system's auto-rotate switch
+//   alert LABEL                    presses the button of that label on the top native dialog
+//                                  (android/AndroidDialogs.h); a disabled button does nothing
+//   type TEXT                      replaces the text of the shown native form (the rest of the
+//                                  line, possibly empty); nothing happens when none is shown
+//   notification open ID           the player opens the shown notification of that id
+//                                  (android/notifications/NotificationCenter.h)
+//   notification permission allow | notification permission deny
+//                                  the player answers the notification prompt (or, when none is
+//                                  shown, changes the permission in the system settings)
+//   push [opened] KEY=VALUE...     a push message with that data reaches the analytics vendor's
+//                                  messaging; "opened": the player opened it from its notification
 //
 // Gestures are the scheduled ones of InputInjection; taps (tap, tapworld, tapobject) too unless
 // SetTapTarget sends them elsewhere (the program's window takes them as mouse clicks).
 // Coordinates are pixels, y up from the screen's lower left; numbers must be finite, durations and
-// distances 0 or more. A tapworld or panworld without a main camera, a tapobject without such an object and a
-// waitfor whose object does not come in time stop the run with an error naming the line.
+// distances 0 or more. A tapworld or panworld without a main camera, a tapobject without such an
+// object, a waitfor whose object does not come in time, an alert line without such a button on the
+// top dialog and a notification line without such a shown notification stop the run with an error
+// naming the line.
 
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -88,7 +104,12 @@ public:
         Games,
         Orientation,
         AutoRotateOn,
-        AutoRotateOff
+        AutoRotateOff,
+        Alert,
+        Type,
+        NotificationOpen,
+        NotificationPermission,
+        Push
     };
     struct Entry {
         double at = 0;
@@ -107,6 +128,14 @@ public:
         std::string gamesState;
         // An orientation line's device orientation (DeviceOrientation's number).
         int orientation = 0;
+        // An alert line's button label, a type line's text.
+        std::string text;
+        // A notification line's id; a permission line's answer.
+        int notificationId = 0;
+        bool allow = false;
+        // A push line's data and whether it was opened from its notification.
+        std::map<std::string, std::string> pushData;
+        bool pushOpened = false;
     };
 
     static DeviceScript Parse(std::istream& input, const std::string& sourceName);
@@ -126,6 +155,7 @@ public:
 private:
     static Entry ParseLine(const std::string& line, const std::string& sourceName, int lineNumber);
     void Apply(Engine& engine, const Entry& entry) const;
+    void PressAlert(const Entry& entry) const;
     void Tap(Vector2 point) const;
     // Whether the wait of the line is over (its object is there), moving the later lines on by the
     // time it took; throws once its time-out has passed.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -432,6 +433,48 @@ TEST_F(DeviceScriptTest, BadOrientationLinesNameTheFileAndTheLine) {
         }
     }
     EXPECT_THROW(DeviceScript::Parse("at 1 autorotate maybe\n", "s"), DeviceScriptError);
+}
+
+TEST_F(DeviceScriptTest, ReadsTheNativeDialogNotificationAndPushLines) {
+    DeviceScript script = DeviceScript::Parse(
+        "at 1 alert Not now\n"
+        "at 1 type  a@b.c  \n"
+        "at 1 type\n"
+        "at 1 notification open -42\n"
+        "at 1 notification permission deny\n"
+        "at 1 push opened reason=test a==b\n"
+        "at 1 push\n",
+        "s");
+    const auto& e = script.Entries();
+    ASSERT_EQ(e.size(), 7u);
+    EXPECT_EQ(e[0].action, DeviceScript::Action::Alert);
+    EXPECT_EQ(e[0].text, "Not now");
+    EXPECT_EQ(e[1].action, DeviceScript::Action::Type);
+    EXPECT_EQ(e[1].text, "a@b.c");
+    EXPECT_EQ(e[2].text, "");
+    EXPECT_EQ(e[3].action, DeviceScript::Action::NotificationOpen);
+    EXPECT_EQ(e[3].notificationId, -42);
+    EXPECT_EQ(e[4].action, DeviceScript::Action::NotificationPermission);
+    EXPECT_FALSE(e[4].allow);
+    EXPECT_EQ(e[5].action, DeviceScript::Action::Push);
+    EXPECT_TRUE(e[5].pushOpened);
+    EXPECT_EQ(e[5].pushData, (std::map<std::string, std::string>{{"reason", "test"}, {"a", "=b"}}));
+    EXPECT_FALSE(e[6].pushOpened);
+    EXPECT_TRUE(e[6].pushData.empty());
+}
+
+TEST_F(DeviceScriptTest, BadNativeDialogNotificationAndPushLinesNameTheFileAndTheLine) {
+    for (const char* text : {"at 1 alert\n", "at 1 notification open\n", "at 1 notification open 1.5\n",
+                             "at 1 notification open 99999999999\n", "at 1 notification close 1\n",
+                             "at 1 notification permission maybe\n", "at 1 notification open 1 2\n",
+                             "at 1 push reason\n", "at 1 push =x\n"}) {
+        try {
+            DeviceScript::Parse(text, "s");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const DeviceScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("s:1: ", 0), 0u) << e.what();
+        }
+    }
 }
 
 }  // namespace

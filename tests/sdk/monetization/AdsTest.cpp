@@ -78,6 +78,25 @@ TEST_F(AdsTest, ThePlaceholderRefusesAtOnceAndTheMediationAnswersOnceOnTheMainTh
     EXPECT_EQ(frames, (std::vector<int>{6})) << "half a second of play";
 }
 
+TEST_F(AdsTest, AShownInterstitialRunsTheDismissedListenersAfterItsCallbackAndARefusalDoesNot) {
+    std::vector<std::string> ran;
+    const Velmo::Ostrel::Tools::Internal::Action listener("dismissed", [&] { ran.push_back("dismissed"); });
+    Velmo::Ostrel::Monetization::AdCallbacks::AddPersistentInterstitialAdDismissedListener(listener);
+    Ads::EarlyInit();
+    Ads::Init();
+    RunFrames(1, 0.1);
+    for (const char* outcome : {"no-fill", "success"}) {
+        VendorSettings::ChooseOutcome("ads", outcome);
+        Ads::Interstitial()->Show(ScreenName::Game, "end", {"R", [&](AdAttemptResult) { ran.push_back(outcome); }},
+                                  nullptr);
+        RunFrames(80, 0.1);
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"no-fill", "success", "dismissed"}));
+    Velmo::Ostrel::Monetization::AdCallbacks::RemovePersistentInterstitialAdDismissedListener(listener);
+    Velmo::Ostrel::Monetization::AdCallbacks::RaiseInterstitialAdDismissed();
+    EXPECT_EQ(ran.size(), 3u);
+}
+
 TEST(InterConfigTest, TheRemoteRecordReadsItsMembersByTheirAliases) {
     const auto config = OstrelJson::Deserialize<FullscreenAdConfig::InterConfig>(
         R"({"first_session_skip": true, "min_level": 3, "default": 90, "constraint_logic": "OR"})");

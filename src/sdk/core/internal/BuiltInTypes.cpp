@@ -25,12 +25,21 @@
 #include "sdk/core/tools/NativeGalleryPlaceholder.h"
 #include "sdk/core/tools/internal/MailSenderAndroid.h"
 #include "sdk/core/tools/internal/MailSenderPlaceholder.h"
+#include "sdk/core/tools/NativeConsentBeggarAndroid.h"
+#include "sdk/core/tools/NativeConsentBeggarPlaceholder.h"
+#include "sdk/core/tools/NativePopupAndroid.h"
+#include "sdk/core/tools/NativePopupPlaceholder.h"
+#include "sdk/core/tools/NotificationManagerAndroid.h"
 #include "sdk/core/tools/NotificationManagerPlaceholder.h"
+#include "sdk/core/tools/PushNotificationManager.h"
+#include "sdk/core/tools/QuickActionManagerAndroid.h"
+#include "sdk/core/tools/QuickActionManagerPlaceholder.h"
 #include "sdk/core/tools/PreciseLocaleAndroid.h"
 #include "sdk/core/tools/PreciseLocalePlaceholder.h"
 #include "sdk/gamedata/data/AppsflyerAttributionManager.h"
 #include "sdk/gamedata/data/FacebookSDKManager.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
+#include "sdk/gamedata/data/FirebasePushNotificationManager.h"
 #include "sdk/gamedata/data/FirebaseRemoteConfigManager.h"
 #include "sdk/monetization/max/MaxAdManager.h"
 #include "sdk/privacy/GdprManagerAndroid.h"
@@ -66,6 +75,13 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Tools::Internal::MailSenderPlaceholder>();
     TypeRegistry::Register<Tools::Internal::MailSenderAndroid>();
     TypeRegistry::Register<Tools::NotificationManagerPlaceholder>();
+    TypeRegistry::Register<Tools::NotificationManagerAndroid>();
+    TypeRegistry::Register<Tools::NativePopupPlaceholder>();
+    TypeRegistry::Register<Tools::NativePopupAndroid>();
+    TypeRegistry::Register<Tools::NativeConsentBeggarPlaceholder>();
+    TypeRegistry::Register<Tools::NativeConsentBeggarAndroid>();
+    TypeRegistry::Register<Tools::QuickActionManagerPlaceholder>();
+    TypeRegistry::Register<Tools::QuickActionManagerAndroid>();
     TypeRegistry::Register<UserIdentificationPlaceholder>();
     TypeRegistry::Register<UserIdentificationAndroid>();
     TypeRegistry::Register<Privacy::NativeConsentPlaceholder>();
@@ -86,6 +102,9 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Data::AppsflyerAttributionManager>(Data::AppsflyerAttributionManager::Module);
     TypeRegistry::RegisterName(Data::FacebookSDKManager::VendorTypeName, Data::FacebookSDKManager::VendorModule);
     TypeRegistry::Register<Data::FacebookSDKManager>(Data::FacebookSDKManager::Module);
+    TypeRegistry::RegisterName(Tools::PushNotificationManager::VendorTypeName, Tools::PushNotificationManager::VendorModule);
+    TypeRegistry::Register<Tools::Internal::FirebasePushNotificationManager>(
+        Tools::Internal::FirebasePushNotificationManager::Module);
     // Ad mediations.
     TypeRegistry::Register<Monetization::Internal::Max::MaxAdManager>(Monetization::Internal::Max::MaxAdManager::Module);
 }

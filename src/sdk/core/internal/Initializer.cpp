@@ -41,7 +41,14 @@
 #include "sdk/core/tools/NativeData.h"
 #include "sdk/core/tools/NativeGallery.h"
 #include "sdk/core/tools/PreciseLocale.h"
+#include "sdk/core/tools/DeeplinkManager.h"
+#include "sdk/core/tools/NativeConsentBeggar.h"
+#include "sdk/core/tools/NativePopup.h"
+#include "sdk/core/tools/NativePopupAndroid.h"
 #include "sdk/core/tools/NotificationManager.h"
+#include "sdk/core/tools/PushNotificationManager.h"
+#include "sdk/core/tools/QuickActionManager.h"
+#include "sdk/core/tools/internal/InternalLocalization.h"
 #include "sdk/core/tools/misc/LoadTimer.h"
 #include "sdk/core/tools/OrientationManager.h"
 #include "sdk/core/tools/Updater.h"
@@ -134,7 +141,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<GameData::RevenueTracker>("Init", &GameData::RevenueTracker::Init),
         Pending("Velmo.Ostrel.GameData.FPSTracker", "Init"),
         Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
-        Pending("Velmo.Ostrel.Tools.QuickActionManager", "Init"),
+        Step<Tools::QuickActionManager>("Init", &Tools::QuickActionManager::Init),
     };
     return steps;
 }
@@ -167,7 +174,7 @@ std::span<const StartupStep> Initializer::PostPrivacySteps() {
         Step<GameData::AppsFlyer>("Init", &GameData::AppsFlyer::Init),
         Step<GameData::FacebookSDK>("Init", [] { GameData::FacebookSDK::Init(); }),
         Step<Monetization::Ads>("Init", &Monetization::Ads::Init),
-        Pending("Velmo.Ostrel.Tools.NativeConsentBeggar", "Init"),
+        Step<Tools::NativeConsentBeggar>("Init", &Tools::NativeConsentBeggar::Init),
     };
     return steps;
 }
@@ -307,6 +314,17 @@ void Initializer::ResetDataServicesForTests() {
     GameData::FacebookSDK::ResetForTests();
 }
 
+void Initializer::ResetNativeServicesForTests() {
+    Tools::NotificationManager::ResetForTests();
+    Tools::NativePopup::ResetForTests();
+    Tools::NativePopupAndroid::ResetForTests();
+    Tools::PushNotificationManager::ResetForTests();
+    Tools::NativeConsentBeggar::ResetForTests();
+    Tools::Internal::InternalLocalization::ResetForTests();
+    Tools::QuickActionManager::ResetForTests();
+    Tools::DeeplinkManager::ResetForTests();
+}
+
 void Initializer::ResetForTests() {
     _PostPrivacySystemsInitialized = false;
     _IsDebug = false;
@@ -325,7 +343,7 @@ void Initializer::ResetForTests() {
     Log::ResetForTests();
     UserData::ResetForTests();
     UserIdentification::ResetForTests();
-    Tools::NotificationManager::ResetForTests();
+    ResetNativeServicesForTests();
     Runtime::Tools::Misc::LoadTimer::ResetForTests();
     Tools::Misc::MainThreadDispatcher::ResetForTests();
     GameData::GeoLocation::ResetForTests();

@@ -70,6 +70,8 @@ public:
     static void ResetDeviceBridgeForTests();
     // Remote configuration, analytics with its sampling, attribution and the social network.
     static void ResetDataServicesForTests();
+    // The native services: alerts, notifications, push messaging, the tracking prompt, shortcuts.
+    static void ResetNativeServicesForTests();
     // Revenue tracking, the offline ad penalty, the banner settings and the bottom area.
     static void ResetMonetizationForTests();
 private:

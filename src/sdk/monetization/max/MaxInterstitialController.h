@@ -4,7 +4,8 @@
 // callback on the main thread through SafeInvoke as the matching AdAttemptResult (success Success,
 // no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay). A success adds the
 // answer's revenue to the revenue tracking (its eCPM: the revenue x 1000); a success or a no-fill
-// counts as watched for the offline penalty, a no-connection as missed. Built so far: the show,
+// counts as watched for the offline penalty, a no-connection as missed; after a shown ad's
+// callback the interstitial-dismissed listeners of AdCallbacks run. Built so far: the show,
 // during which the SDK is paused for the Interstitial cause; gating, pacing, loading and the
 // analytics around it come with the interstitial controller. It is ready only once activated,
 // which Initialize does when the vendor has started (else the manager does when it starts). A
