@@ -35,6 +35,7 @@ constexpr ActionName actionNames[] = {
     {"network off", DeviceScript::Action::NetworkOff}, {"network on", DeviceScript::Action::NetworkOn},
     {"quit", DeviceScript::Action::Quit},          {"back", DeviceScript::Action::Back},
     {"autorotate on", DeviceScript::Action::AutoRotateOn}, {"autorotate off", DeviceScript::Action::AutoRotateOff},
+    {"frametime off", DeviceScript::Action::FrameTimeOff},
 };
 
 // The words of an orientation line.
@@ -213,6 +214,19 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         entry.orientation = static_cast<int>(found->orientation);
         return entry;
     }
+    if (command == "frametime") {
+        entry.action = Action::FrameTime;
+        constexpr const char* usage = "expected \"frametime SECONDS [SECONDS2]\" with times above 0, or \"frametime off\"";
+        std::string word;
+        int count = 0;
+        while (words >> word) {
+            if (count == 2 || !ReadNumber(word, entry.numbers[count]) || entry.numbers[count] <= 0)
+                Fail(source, lineNumber, usage);
+            ++count;
+        }
+        if (count == 0) Fail(source, lineNumber, usage);
+        return entry;
+    }
     if (command == "tapobject") {
         entry.action = Action::TapObject;
         if (!(words >> entry.objectName)) Fail(source, lineNumber, "expected \"tapobject NAME\"");
@@ -355,7 +369,18 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::Orientation: Input::SetDeviceOrientation(static_cast<DeviceOrientation>(entry.orientation)); break;
         case Action::AutoRotateOn: Screen::SetSystemAutoRotation(true); break;
         case Action::AutoRotateOff: Screen::SetSystemAutoRotation(false); break;
+        case Action::FrameTime:
+            _frameTimes.assign({n[0]});
+            _frameTimeTurn = 0;
+            if (n[1] > 0) _frameTimes.push_back(n[1]);
+            break;
+        case Action::FrameTimeOff: _frameTimes.clear(); break;
     }
+}
+
+double DeviceScript::NextFrameTime(double standard) {
+    if (_frameTimes.empty()) return standard;
+    return _frameTimes[_frameTimeTurn++ % _frameTimes.size()];
 }
 
 }  // namespace Platform

@@ -29,6 +29,7 @@
 #include "sdk/core/tools/PreciseLocaleAndroid.h"
 #include "sdk/core/tools/PreciseLocalePlaceholder.h"
 #include "sdk/gamedata/data/AppsflyerAttributionManager.h"
+#include "sdk/gamedata/internal/CountryTierTrackerPlaceholder.h"
 #include "sdk/gamedata/data/FacebookSDKManager.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
 #include "sdk/gamedata/data/FirebaseRemoteConfigManager.h"
@@ -66,6 +67,7 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Tools::Internal::MailSenderPlaceholder>();
     TypeRegistry::Register<Tools::Internal::MailSenderAndroid>();
     TypeRegistry::Register<Tools::NotificationManagerPlaceholder>();
+    TypeRegistry::Register<GameData::Internal::CountryTierTrackerPlaceholder>();
     TypeRegistry::Register<UserIdentificationPlaceholder>();
     TypeRegistry::Register<UserIdentificationAndroid>();
     TypeRegistry::Register<Privacy::NativeConsentPlaceholder>();

@@ -1,6 +1,7 @@
 #include "sdk/monetization/max/MaxAdManager.h"
 
 #include "platform/vendors/ads/AdsVendor.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
@@ -20,6 +21,7 @@ void MaxAdManager::InitializeSDK() {
     if (InitInvoked) return;
     InitInvoked = true;
     Platform::Vendors::AdsVendor::Instance().Initialize(nullptr);
+    Platform::Vendors::AdsVendor::Instance().SetMuted(GameData::RemoteConfigManager::GetBoolValue("OST_max_ads_muted", true));
 }
 
 }  // namespace Velmo::Ostrel::Monetization::Internal::Max

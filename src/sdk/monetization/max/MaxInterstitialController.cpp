@@ -4,6 +4,7 @@
 #include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/monetization/AdCallbacks.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
@@ -34,8 +35,13 @@ void MaxInterstitialController::Show(const GameData::ScreenInternal& screen, con
     // The ad covers the game: the SDK is paused for it until it answers.
     Core::AppPauseTracker::NotifyPause(Core::PauseReason::Interstitial);
     AdsVendor::Instance().Show(AdsVendor::Format::Interstitial, screen.name, reason,
-                               [callback = std::move(callback)](AdsVendor::ShowResult result) {
+                               [ecpm = LoadedAdEcpm(), callback = std::move(callback)](AdsVendor::ShowResult result) {
                                    Core::AppPauseTracker::NotifyResume(Core::PauseReason::Interstitial);
+                                   // The ad that played was one the SDK had filled.
+                                   if (result == AdsVendor::ShowResult::Success ||
+                                       result == AdsVendor::ShowResult::Aborted)
+                                       Tools::Internal::ListenerControlExtensions::SafeInvoke(
+                                           AdCallbacks::OnInterstitialAdLoadPersistent, static_cast<float>(ecpm / 1000));
                                    Tools::Internal::ListenerControlExtensions::SafeInvoke(callback,
                                                                                           ToAttemptResult(result));
                                });

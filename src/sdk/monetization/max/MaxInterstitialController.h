@@ -3,7 +3,8 @@
 // each show goes to the SDK with its screen's name and reason, and the SDK's answer reaches the
 // callback on the main thread through SafeInvoke as the matching AdAttemptResult (success Success,
 // no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay). Built so far: the
-// show, during which the SDK is paused for the Interstitial cause; gating, pacing, loading and
+// show, during which the SDK is paused for the Interstitial cause, and an ad that played told to
+// the persistent interstitial load listeners (AdCallbacks) as loaded; gating, pacing, loading and
 // the analytics around it come with the interstitial controller.
 
 #include "sdk/monetization/IInterstitialController.h"

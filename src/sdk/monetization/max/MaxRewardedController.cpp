@@ -4,6 +4,7 @@
 #include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/monetization/AdCallbacks.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
@@ -30,8 +31,13 @@ void MaxRewardedController::Show(const GameData::ScreenInternal& screen, const s
     // The ad covers the game: the SDK is paused for it until it answers.
     Core::AppPauseTracker::NotifyPause(Core::PauseReason::RewardedVideo);
     AdsVendor::Instance().Show(AdsVendor::Format::Rewarded, screen.name, reason,
-                               [callback = std::move(callback)](AdsVendor::ShowResult result) {
+                               [ecpm = LoadedAdEcpm(), callback = std::move(callback)](AdsVendor::ShowResult result) {
                                    Core::AppPauseTracker::NotifyResume(Core::PauseReason::RewardedVideo);
+                                   // The ad that played was one the SDK had filled.
+                                   if (result == AdsVendor::ShowResult::Success ||
+                                       result == AdsVendor::ShowResult::Aborted)
+                                       Tools::Internal::ListenerControlExtensions::SafeInvoke(
+                                           AdCallbacks::OnRewardedAdLoadPersistent, static_cast<float>(ecpm / 1000));
                                    Tools::Internal::ListenerControlExtensions::SafeInvoke(callback,
                                                                                           ToAttemptResult(result));
                                });

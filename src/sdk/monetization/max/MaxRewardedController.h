@@ -3,7 +3,8 @@
 // SDK with its screen's name and reason, and the SDK's answer reaches the callback on the main
 // thread through SafeInvoke as the matching RewardedAttemptResult (success Success, aborted
 // Aborted, no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay). Built so far:
-// the show, during which the SDK is paused for the RewardedVideo cause; loading, retries and the
+// the show, during which the SDK is paused for the RewardedVideo cause, and an ad that played told
+// to the persistent rewarded load listeners (AdCallbacks) as loaded; loading, retries and the
 // analytics around it come with the rewarded controller.
 
 #include "sdk/monetization/IRewardedController.h"
