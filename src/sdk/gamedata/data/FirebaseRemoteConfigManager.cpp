@@ -35,12 +35,19 @@ const char* FailureReasonName(RemoteConfigVendor::FetchFailureReason reason) {
 }
 }  // namespace
 
+FirebaseRemoteConfigManager::~FirebaseRemoteConfigManager() {
+    Core::BaseHostManager::RemovePauseListener(PauseListener());
+}
+
+Core::BaseHostManager::BoolListener FirebaseRemoteConfigManager::PauseListener() {
+    return {"FirebaseRemoteConfigManager.PeriodicFetch", this, &FirebaseRemoteConfigManager::PeriodicFetch};
+}
+
 void FirebaseRemoteConfigManager::Init() {
     Vendor().SetConfigSettings(FetchTimeoutMilliseconds, MinimumFetchIntervalMilliseconds, [this] { FetchTask(); });
     Core::RoutineManager::Invoke(WaitForFetch());
     Core::RoutineManager::InvokeAfterSecondsRealtime([this] { InvokeCallbacks(); }, TIMEOUT_DURATION_SEC);
-    Core::BaseHostManager::AddPauseListener(
-        {"FirebaseRemoteConfigManager.PeriodicFetch", this, &FirebaseRemoteConfigManager::PeriodicFetch});
+    Core::BaseHostManager::AddPauseListener(PauseListener());
 }
 
 void FirebaseRemoteConfigManager::Fetch() { FetchTask(); }

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/core/BaseHostManager.h"
 #include "sdk/gamedata/internal/BaseRemoteConfigManager.h"
 
 namespace Velmo::Ostrel::Data {
@@ -31,6 +32,9 @@ public:
     static constexpr std::int64_t FetchTimeoutMilliseconds = 60000;
     static constexpr std::int64_t MinimumFetchIntervalMilliseconds = 0;
 
+    // Takes its pause listener off the host (tests make a new service in the same process).
+    ~FirebaseRemoteConfigManager() override;
+
     void Init() override;
     void Fetch() override;
     std::string GetValueInternal(std::string_view key) override;
@@ -41,6 +45,7 @@ public:
     bool IsConfigsEmpty() const;
 
 private:
+    Core::BaseHostManager::BoolListener PauseListener();
     void FetchTask();
     void OnFetchCompleted();
     // Whole hours since the vendor's last successful fetch exceed the interval; true when that time

@@ -249,6 +249,7 @@ TEST_F(RemoteConfigServiceTest, ARefetchStoresTheNewValuesAndTellsThePeriodicLis
 }
 
 TEST_F(RemoteConfigServiceTest, AFetchTimeThatCannotBeReadRefetchesWithAHandledError) {
+    ShowInfo();
     StartAnalytics();
     RemoteConfigVendor::Instance().SetFetchTimeReadFails(true);
     BackgroundAfterHours(0);

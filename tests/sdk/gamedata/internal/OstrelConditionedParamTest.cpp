@@ -26,6 +26,21 @@ using Velmo::Ostrel::GameData::Internal::VariantParam;
 
 class ConditionedValueTest : public RemoteConfigTest {
 protected:
+    void SetUp() override {
+        RemoteConfigTest::SetUp();
+        Start({});
+    }
+    // The defaults, beside the settings of the user properties the cases set ("p", "q", "group"),
+    // then the analytics vendor ready, which keeps this run's properties from then on.
+    void Start(Records defaults) {
+        std::string text = RecordText(defaults);
+        if (!text.empty()) text += '\n';
+        text += RecordText({{"OST_user_property_configs", R"({"p": {}, "q": {}, "group": {}})"}});
+        WriteResource(Base::DEFAULTS_RESOURCE, text);
+        Manager::EarlyInit();
+        Analytics::Init();
+        RunFrames(1);
+    }
     // The SDK's resource asset with that version and edition.
     void SdkVersion(int version, int edition) {
         nlohmann::ordered_json resource =
@@ -183,8 +198,8 @@ TEST_F(RemoteConfigTest, AValueThatIsNoConditionedValueIsWarnedAboutAtEachLookup
     EXPECT_EQ(console.Matching("The conditioned value of k_adv is ignored: it is not a JSON object").size(), 2u);
 }
 
-TEST_F(RemoteConfigTest, AUserPropertySetLaterAppliesAtTheNextLookup) {
-    Load({{"k_adv", R"({"default": "1", "variants": [{"value": "2", "conditions": {"group": "b"}}]})"}});
+TEST_F(ConditionedValueTest, AUserPropertySetLaterAppliesAtTheNextLookup) {
+    Start({{"k_adv", R"({"default": "1", "variants": [{"value": "2", "conditions": {"group": "b"}}]})"}});
     EXPECT_EQ(Manager::GetIntValue("k", 0), 1);
     Analytics::SetUserProperty("group", "b");
     EXPECT_EQ(Manager::GetIntValue("k", 0), 2);

@@ -151,14 +151,14 @@ TEST_F(DefaultConditionTest, ConditionalDefaultsTakeTheFirstMetConditionInTheirO
         R"({"defaultValue": {"value": "d"}, "conditionalValues": {"unknown": {"value": "u"},)"
         R"( "britain": {"value": "b"}, "germany": {"value": 4}, "anywhere": {"value": "a"}}})";
     EXPECT_EQ(BaseRemoteConfigManager::GetConditionalDefaultValue(raw), "4");
+    EXPECT_EQ(BaseRemoteConfigManager::GetConditionalDefaultValue(
+                  R"({"defaultValue": {"value": "d"}, "conditionalValues": {"britain": {"value": "b"}}})"),
+              "d");
     Locate("GB");
     EXPECT_EQ(BaseRemoteConfigManager::GetConditionalDefaultValue(raw), "b") << "a fresher location applies at once";
     EXPECT_EQ(BaseRemoteConfigManager::GetConditionalDefaultValue(
                   R"({"defaultValue": {"value": "d"}, "conditionalValues": {"unknown": {}, "anywhere": {"value": "a"}}})"),
               "a");
-    EXPECT_EQ(BaseRemoteConfigManager::GetConditionalDefaultValue(
-                  R"({"defaultValue": {"value": "d"}, "conditionalValues": {"britain": {"value": "b"}}})"),
-              "d");
     EXPECT_THROW(BaseRemoteConfigManager::GetConditionalDefaultValue(
                      R"({"defaultValue": {"value": "d"}, "conditionalValues": {"anywhere": {"other": 1}}})"),
                  Platform::FormatException)
