@@ -66,7 +66,6 @@ RemoteConfigVendor& RemoteConfigVendor::Instance() {
 
 void RemoteConfigVendor::OnReset() {
     _chosen.clear();
-    _active.clear();
     _state = KeptState();
     _stateLoaded = false;
     _fetchTimeReadFails = false;
@@ -136,7 +135,7 @@ void RemoteConfigVendor::Answered(const std::string& outcome, const std::functio
         KeptState& state = State();
         state.info.lastFetchStatus = status;
         if (status == LastFetchStatus::Success) {
-            _active = std::move(served);
+            state.active = std::move(served);
             state.fetchTime = DateTime::UtcNow();
         } else if (status == LastFetchStatus::Failure) {
             state.info.lastFetchFailureReason = reason;
@@ -144,7 +143,7 @@ void RemoteConfigVendor::Answered(const std::string& outcome, const std::functio
         }
         KeepState();
         ordered_json keys = ordered_json::array();
-        for (const auto& entry : _active) keys.push_back(entry.first);
+        for (const auto& entry : state.active) keys.push_back(entry.first);
         answer["keys"] = std::move(keys);
     }
     Record("answer", answer);
@@ -164,20 +163,19 @@ DateTime RemoteConfigVendor::FetchTime() const {
 
 RemoteConfigVendor::Values RemoteConfigVendor::ActiveValues() const {
     std::lock_guard lock(_mutex);
-    return _active;
+    return State().active;
 }
 
 std::vector<std::string> RemoteConfigVendor::Keys() const {
     std::lock_guard lock(_mutex);
     std::vector<std::string> keys;
-    keys.reserve(_active.size());
-    for (const auto& entry : _active) keys.push_back(entry.first);
+    for (const auto& entry : State().active) keys.push_back(entry.first);
     return keys;
 }
 
 std::string RemoteConfigVendor::GetValue(std::string_view key) const {
     std::lock_guard lock(_mutex);
-    for (const auto& [name, value] : _active)
+    for (const auto& [name, value] : State().active)
         if (name == key) return value;
     return {};
 }
@@ -200,6 +198,7 @@ RemoteConfigVendor::KeptState& RemoteConfigVendor::State() const {
         _state.info.lastFetchFailureReason =
             static_cast<FetchFailureReason>(std::clamp(kept.at("failure_reason").get<int>(), 0, 2));
         _state.fetchTime = DateTime(kept.at("fetch_time_ticks").get<std::int64_t>(), DateTimeKind::Utc);
+        for (const auto& [key, value] : kept.at("active").items()) Put(_state.active, key, value.get<std::string>());
     } catch (const std::exception& e) {
         _state = KeptState();
         Debug::LogError(fmt::format("{0}: cannot read the remote-configuration state ({1}); starting afresh.",
@@ -211,12 +210,14 @@ RemoteConfigVendor::KeptState& RemoteConfigVendor::State() const {
 void RemoteConfigVendor::KeepState() const {
     const std::filesystem::path path = StatePath();
     if (path.empty() || !_stateLoaded) return;
-    const ordered_json kept{
+    ordered_json kept{
         {"status", _state.info.lastFetchStatus ? ordered_json(static_cast<int>(*_state.info.lastFetchStatus))
                                                  : ordered_json(nullptr)},
         {"failure_reason", static_cast<int>(_state.info.lastFetchFailureReason)},
         {"fetch_time_ticks", _state.fetchTime.Ticks()},
-        {"fetch_time", _state.fetchTime.ToString("yyyy-MM-dd'T'HH:mm:ss'Z'")}};
+        {"fetch_time", _state.fetchTime.ToString("yyyy-MM-dd'T'HH:mm:ss'Z'")},
+        {"active", ordered_json::object()}};
+    for (const auto& [key, value] : _state.active) kept["active"][key] = value;
     try {
         std::filesystem::create_directories(path.parent_path());
         IO::File::WriteAllBytes(path, kept.dump(2) + "\n");

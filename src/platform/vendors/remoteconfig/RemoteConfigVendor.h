@@ -14,10 +14,11 @@
 //   late                a success, answered 90 s of realtime after the fetch
 //   never               no answer
 //
-// The active values are those of the last successful fetch of this engine's run, none before it.
-// The last fetch's status, failure reason and the time of the last successful fetch (the device's
-// UTC time) are kept in "DATA/vendors/remote-config.state.json", so a later run knows them; reading
-// the fetch time can be made to fail from C++ (SetFetchTimeReadFails).
+// The active values are those of the last successful fetch on the device. They, the last fetch's
+// status and failure reason and the time of the last successful fetch (the device's UTC time) are
+// kept in "DATA/vendors/remote-config.state.json", so a later run starts with them, as the SDK
+// keeps its activated values; a state file that cannot be read is reported and counts as none.
+// Reading the fetch time can be made to fail from C++ (SetFetchTimeReadFails).
 //
 // Records: {"call":"settings","fetch_timeout_ms":...,"minimum_fetch_interval_ms":...},
 // {"call":"answer","to":"settings"}, {"call":"fetch"} and its answer {"call":"answer","to":"fetch",
@@ -84,6 +85,7 @@ private:
     struct KeptState {
         Info info;
         DateTime fetchTime;
+        Values active;
     };
 
     RemoteConfigVendor();
@@ -95,7 +97,6 @@ private:
     static std::filesystem::path StatePath();
 
     Values _chosen;
-    Values _active;
     mutable KeptState _state;
     mutable bool _stateLoaded = false;
     bool _fetchTimeReadFails = false;
