@@ -50,12 +50,13 @@ std::string Variants() {
     return R"({"default": "the default of the conditioned setting", "variants": [)"
            R"({"value": "first", "conditions": {"user_group": "a || b", "ostrel_version": "11"}},)"
            R"({"value": "second", "conditions": {"ostrel_version": "9/1", "store_tier": "gold || silver"}},)"
-           R"({"value": ")" + std::string(ChosenValue) +
-           R"(", "conditions": {"user_group": " d || b ", "ostrel_version": "9/1"}}]})";
+           R"({"value": ")" +
+           std::string(ChosenValue) + R"(", "conditions": {"user_group": " d || b ", "ostrel_version": "9/1"}}]})";
 }
 
 void BM_Conditioned_GetStringValue(benchmark::State& state) {
-    MeasureWithAllocations(state, [] { benchmark::DoNotOptimize(RemoteConfigManager::GetStringValue(VariantKey, "")); });
+    MeasureWithAllocations(state,
+                           [] { benchmark::DoNotOptimize(RemoteConfigManager::GetStringValue(VariantKey, "")); });
 }
 void BM_Plain_GetStringValue(benchmark::State& state) {
     MeasureWithAllocations(state, [] { benchmark::DoNotOptimize(RemoteConfigManager::GetStringValue(PlainKey, "")); });

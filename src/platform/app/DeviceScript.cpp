@@ -216,7 +216,8 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
     }
     if (command == "frametime") {
         entry.action = Action::FrameTime;
-        constexpr const char* usage = "expected \"frametime SECONDS [SECONDS2]\" with times above 0, or \"frametime off\"";
+        constexpr const char* usage =
+            "expected \"frametime SECONDS [SECONDS2]\" with times above 0, or \"frametime off\"";
         std::string word;
         int count = 0;
         while (words >> word) {

@@ -24,8 +24,8 @@ namespace Velmo::Ostrel::GameData {
 namespace {
 using Core::Log;
 using Core::Internal::Tag;
-using Platform::FloatText::ToString;
 using Platform::PlayerPrefs;
+using Platform::FloatText::ToString;
 
 // A period of the measured frames, and the duration one period stands for.
 constexpr double Period = FPSTracker::PERIOD;

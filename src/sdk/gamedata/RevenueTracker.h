@@ -29,7 +29,9 @@ public:
     static void AddIAPRevenue(float revenue);
 
     // Called with the revenue's type, the new total revenue and the revenue added.
-    static void AddRevenueChangedListener(const RevenueChangedListener& listener) { _OnRevenueChangedEvent.Add(listener); }
+    static void AddRevenueChangedListener(const RevenueChangedListener& listener) {
+        _OnRevenueChangedEvent.Add(listener);
+    }
     static void RemoveRevenueChangedListener(const RevenueChangedListener& listener) {
         _OnRevenueChangedEvent.Remove(listener);
     }

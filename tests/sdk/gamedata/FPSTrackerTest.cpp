@@ -34,8 +34,8 @@ protected:
         AppPauseTracker::Init();
         SessionTracker::Init();
         FPSTracker::Init();
-        FPSTracker::AddStabilityChangedListener(
-            Velmo::Ostrel::Tools::Internal::Listener<bool>("noted", [this](bool stable) { changes.push_back(stable); }));
+        FPSTracker::AddStabilityChangedListener(Velmo::Ostrel::Tools::Internal::Listener<bool>(
+            "noted", [this](bool stable) { changes.push_back(stable); }));
     }
     // Frames at that rate for that long.
     void Play(double fps, double seconds) { RunFrames(static_cast<int>(std::lround(seconds * fps)), 1.0 / fps); }
@@ -117,8 +117,9 @@ TEST_P(FPSDropTest, AnInstabilityIsDetectedRecoveredAndReportedWhenLong) {
     EXPECT_EQ(console.Matching("OSTREL/LCYCLE: FPS instability detected, standard deviation: ").size(), 1u);
     EXPECT_EQ(FPSTracker::SpikeCount(), 1);
     EXPECT_NEAR(FPSTracker::TotalUnstableDuration(), c.droppedSeconds, 1e-4);
-    EXPECT_EQ(console.Matching("OSTREL/LCYCLE: FPS instability recovered, spike count: 1, unstable duration: " +
-                               std::to_string(c.droppedSeconds).substr(0, 3))
+    EXPECT_EQ(console
+                  .Matching("OSTREL/LCYCLE: FPS instability recovered, spike count: 1, unstable duration: " +
+                            std::to_string(c.droppedSeconds).substr(0, 3))
                   .size(),
               1u);
     const std::vector<json> reports = NonFatals();

@@ -93,8 +93,7 @@ const FillCase fillCases[] = {
     {"PotentialStaysAtTheSecondLevel", "DE", EarlyUserClass::Potential, 0.08f, EarlyUserClass::Potential,
      UserEcpmClass::High},
     {"BelowTheFirstLevelIsLow", "DE", EarlyUserClass::None, 0.01f, EarlyUserClass::Normal, UserEcpmClass::Low},
-    {"OneLevelIsTheThresholdAlone", "GB", EarlyUserClass::None, 0.06f, EarlyUserClass::Potential,
-     UserEcpmClass::Low},
+    {"OneLevelIsTheThresholdAlone", "GB", EarlyUserClass::None, 0.06f, EarlyUserClass::Potential, UserEcpmClass::Low},
     {"NoLevelsIsTheDefaultThreshold", "FR", EarlyUserClass::None, 0.07f, EarlyUserClass::Normal, UserEcpmClass::Low},
     {"AboveTheDefaultThreshold", "FR", EarlyUserClass::None, 0.073f, EarlyUserClass::Potential, UserEcpmClass::Low},
 };

@@ -106,6 +106,8 @@ bool FirebaseRemoteConfigManager::IsConfigsEmpty() const {
 
 std::string FirebaseRemoteConfigManager::GetValueInternal(std::string_view key) { return Vendor().GetValue(key); }
 
-std::string FirebaseRemoteConfigManager::SerializeLastFetchedValues() { return SerializeValues(Vendor().ActiveValues()); }
+std::string FirebaseRemoteConfigManager::SerializeLastFetchedValues() {
+    return SerializeValues(Vendor().ActiveValues());
+}
 
 }  // namespace Velmo::Ostrel::Data

@@ -10,10 +10,9 @@ bool BaseCountryTierTracker::IsEventSent() { return Platform::PlayerPrefs::GetIn
 
 const std::map<std::string, int, std::less<>>& BaseCountryTierTracker::CountryTiers() {
     static const std::map<std::string, int, std::less<>> tiers{
-        {"us", 3}, {"au", 2}, {"at", 2}, {"ca", 2}, {"de", 2}, {"nz", 2}, {"ch", 2}, {"gb", 2},
-        {"be", 1}, {"dk", 1}, {"fi", 1}, {"fr", 1}, {"is", 1}, {"ie", 1}, {"jp", 1}, {"lu", 1},
-        {"mq", 1}, {"nl", 1}, {"no", 1}, {"ru", 1}, {"sg", 1}, {"za", 1}, {"kr", 1}, {"se", 1},
-        {"ae", 1}};
+        {"us", 3}, {"au", 2}, {"at", 2}, {"ca", 2}, {"de", 2}, {"nz", 2}, {"ch", 2}, {"gb", 2}, {"be", 1},
+        {"dk", 1}, {"fi", 1}, {"fr", 1}, {"is", 1}, {"ie", 1}, {"jp", 1}, {"lu", 1}, {"mq", 1}, {"nl", 1},
+        {"no", 1}, {"ru", 1}, {"sg", 1}, {"za", 1}, {"kr", 1}, {"se", 1}, {"ae", 1}};
     return tiers;
 }
 

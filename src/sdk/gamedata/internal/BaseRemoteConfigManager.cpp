@@ -14,6 +14,7 @@
 #include "sdk/core/internal/Tag.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/gamedata/internal/OstrelConditionedParam.h"
+#include "sdk/gamedata/internal/RemoteConfigText.h"
 #include "sdk/tools/JsonException.h"
 #include "sdk/tools/OstrelJson.h"
 #include "sdk/tools/WhiteSpace.h"
@@ -21,9 +22,6 @@
 namespace Velmo::Ostrel::GameData::Internal {
 
 namespace {
-using Core::Log;
-using Core::LogLevel;
-using Core::Internal::Tag;
 using Tools::JsonKind;
 using Tools::JsonObject;
 using Tools::Internal::ListenerControlExtensions;
@@ -55,11 +53,7 @@ private:
     std::string_view _view;
 };
 
-// Warnings are built only when they are written: lookups run at the release level all the time.
-template <typename MakeText>
-void Warn(MakeText makeText) {
-    if (Log::CompareLevel(LogLevel::Warning)) Log::Warning(Tag::DATA, makeText());
-}
+using RemoteConfigText::Warn;
 
 std::string Joined(std::string_view first, std::string_view second) {
     std::string text;
@@ -201,7 +195,8 @@ std::optional<std::string> BaseRemoteConfigManager::GetConditionalDefaultValue(s
     }
     const JsonObject* defaultValue = entry.DictValue().Find("defaultValue");
     if (!defaultValue) return std::string(rawValue);
-    std::optional<std::string> resolved = ValueOf(*defaultValue, "Its \"defaultValue\" is not an object with a \"value\".");
+    std::optional<std::string> resolved =
+        ValueOf(*defaultValue, "Its \"defaultValue\" is not an object with a \"value\".");
     const JsonObject* conditionalValues = entry.DictValue().Find("conditionalValues");
     if (!conditionalValues) return resolved;
     // Conditions are tested anew at every lookup: a fresher location applies at once.

@@ -3,16 +3,15 @@
 #include <exception>
 
 #include "platform/app/Debug.h"
-#include "sdk/gamedata/internal/ConditionText.h"
+#include "sdk/gamedata/internal/RemoteConfigText.h"
 #include "sdk/tools/OstrelJson.h"
 
 namespace Velmo::Ostrel::GameData::Internal {
 
 namespace {
 void WarnIgnored(std::string_view key, std::string_view why) {
-    ConditionText::Warn([&] {
-        return "The conditioned value of " + std::string(key) + " is ignored: " + std::string(why);
-    });
+    RemoteConfigText::Warn(
+        [&] { return "The conditioned value of " + std::string(key) + " is ignored: " + std::string(why); });
 }
 }  // namespace
 

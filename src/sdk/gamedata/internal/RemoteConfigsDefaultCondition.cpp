@@ -12,14 +12,14 @@
 #include "sdk/core/tools/PreciseLocale.h"
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/gamedata/GeoLocation.h"
-#include "sdk/gamedata/internal/ConditionText.h"
+#include "sdk/gamedata/internal/RemoteConfigText.h"
 #include "sdk/tools/OstrelJson.h"
 
 namespace Velmo::Ostrel::GameData::Internal {
 
 namespace {
-using ConditionText::Split;
-using ConditionText::WholeNumber;
+using RemoteConfigText::Split;
+using RemoteConfigText::WholeNumber;
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -99,7 +99,7 @@ bool RemoteConfigsDefaultCondition::IsConditionMet() const {
     try {
         if (!IsVersionConditionMet()) return false;
     } catch (...) {
-        ConditionText::Warn([&] {
+        RemoteConfigText::Warn([&] {
             return "The remote default condition " + Name + " cannot be tested and is not met: " +
                    Platform::DescribeException(std::current_exception());
         });
@@ -122,8 +122,8 @@ bool RemoteConfigsDefaultCondition::IsVersionConditionMet() const {
 
 bool RemoteConfigsDefaultCondition::IsCountryConditionMet() const {
     if (Countries.empty()) return true;
-    const std::string country =
-        UpperCase(GeoLocation::IsConfident() ? GeoLocation::GetLocationData().CountryCode : Tools::PreciseLocale::GetRegion());
+    const std::string country = UpperCase(GeoLocation::IsConfident() ? GeoLocation::GetLocationData().CountryCode
+                                                                      : Tools::PreciseLocale::GetRegion());
     return std::find(Countries.begin(), Countries.end(), country) != Countries.end();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/app/Debug.h"
 #include "sdk/core/ResourceData.h"
 #include "sdk/gamedata/Analytics.h"
-#include "sdk/gamedata/internal/ConditionText.h"
+#include "sdk/gamedata/internal/RemoteConfigText.h"
 #include "sdk/tools/WhiteSpace.h"
 
 namespace Velmo::Ostrel::GameData::Internal {
@@ -26,15 +26,15 @@ bool VariantParam::CheckConditions() const {
 }
 
 std::vector<std::string_view> VariantParam::TokenizeOrConditions(std::string_view condition) {
-    return ConditionText::Split(condition, "||");
+    return RemoteConfigText::Split(condition, "||");
 }
 
 bool VariantParam::CheckOstrelVersionCondition(std::string_view ostrelVersion) {
-    const std::vector<std::string_view> parts = ConditionText::Split(ostrelVersion, "/");
+    const std::vector<std::string_view> parts = RemoteConfigText::Split(ostrelVersion, "/");
     const Core::ResourceData& resources = Core::ResourceData::Instance();
-    if (resources.OstrelVersion < ConditionText::WholeNumber(parts[0])) return false;
+    if (resources.OstrelVersion < RemoteConfigText::WholeNumber(parts[0])) return false;
     if (parts.size() == 1) return true;
-    return resources.OstrelEdition >= ConditionText::WholeNumber(parts[1]);
+    return resources.OstrelEdition >= RemoteConfigText::WholeNumber(parts[1]);
 }
 
 bool VariantParam::AnyVersionHolds(std::string_view accepted) {
@@ -44,7 +44,7 @@ bool VariantParam::AnyVersionHolds(std::string_view accepted) {
             if (CheckOstrelVersionCondition(version)) return true;
         } catch (...) {
             // One accepted version that cannot be tested must not break the key's lookup.
-            ConditionText::Warn([&] {
+            RemoteConfigText::Warn([&] {
                 return "The SDK version condition \"" + std::string(version) +
                        "\" cannot be tested and does not hold: " +
                        Platform::DescribeException(std::current_exception());

@@ -20,8 +20,9 @@ void MaxAdManager::LoadRewardedComponent() {
 void MaxAdManager::InitializeSDK() {
     if (InitInvoked) return;
     InitInvoked = true;
-    Platform::Vendors::AdsVendor::Instance().Initialize(nullptr);
-    Platform::Vendors::AdsVendor::Instance().SetMuted(GameData::RemoteConfigManager::GetBoolValue("OST_max_ads_muted", true));
+    Platform::Vendors::AdsVendor& vendor = Platform::Vendors::AdsVendor::Instance();
+    vendor.Initialize(nullptr);
+    vendor.SetMuted(GameData::RemoteConfigManager::GetBoolValue("OST_max_ads_muted", true));
 }
 
 }  // namespace Velmo::Ostrel::Monetization::Internal::Max

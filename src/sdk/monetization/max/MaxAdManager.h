@@ -1,7 +1,8 @@
 #pragma once
 // The ad manager of the mediation "max" (module "Ostrel.Mediation.Max.Core"), over the simulated
-// ad-mediation SDK: its SDK start initializes the vendor once, and each load makes the type's
-// controller once and hands it out from then on. Built so far: that; consent, keys, header
+// ad-mediation SDK: its SDK start initializes the vendor once and mutes its ads by the remote bool
+// "OST_max_ads_muted" (true by default), and each load makes the type's controller once and hands
+// it out from then on. Built so far: that; consent, keys, header
 // bidding, revenue events and the test panel come with the primary mediation adapter.
 
 #include <memory>

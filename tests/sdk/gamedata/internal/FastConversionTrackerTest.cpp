@@ -106,9 +106,8 @@ class IPhoneConversionTest : public FastConversionTrackerTest {
 protected:
     IPhoneConversionTest() {
         platform = Platform::RuntimePlatform::IPhonePlayer;
-        settings = {{"IsSKANActive", true},
-                    {"SKAdNetworkRevenueLevels", {1, 5, 10}},
-                    {"SKAdNetworkProgressThreshold", 3}};
+        settings = {
+            {"IsSKANActive", true}, {"SKAdNetworkRevenueLevels", {1, 5, 10}}, {"SKAdNetworkProgressThreshold", 3}};
     }
 };
 

@@ -43,9 +43,8 @@ protected:
     }
     // The SDK's resource asset with that version and edition.
     void SdkVersion(int version, int edition) {
-        nlohmann::ordered_json resource =
-            nlohmann::ordered_json::parse(std::ifstream(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" /
-                                                        "ResourceData.json"));
+        nlohmann::ordered_json resource = nlohmann::ordered_json::parse(
+            std::ifstream(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / "ResourceData.json"));
         resource["OstrelVersion"] = version;
         resource["OstrelEdition"] = edition;
         const std::filesystem::path folder = TempDir() / "readonly" / "Resources";
@@ -87,7 +86,10 @@ const ChoiceCase choiceCases[] = {
      {{"p", "a"}},
      "2"},
     {"ANumberValueAsText", R"({"default": "A", "variants": [{"value": 5}]})", {}, "5"},
-    {"AnObjectValueAsCompactJson", R"({"default": "A", "variants": [{"value": { "x" : [1, 2] }}]})", {}, R"({"x":[1,2]})"},
+    {"AnObjectValueAsCompactJson",
+     R"({"default": "A", "variants": [{"value": { "x" : [1, 2] }}]})",
+     {},
+     R"({"x":[1,2]})"},
     {"ANumberDefaultAsText", R"({"default": 7})", {}, "7"},
 };
 
@@ -131,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConditionedVersionTest, ::testing::ValuesIn(vers
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VariantParamTest, AcceptedValuesSplitAtEveryDoubleBarKeepingEmptyPieces) {
-    EXPECT_EQ(VariantParam::TokenizeOrConditions("a|| b||||c"),
-              (std::vector<std::string_view>{"a", " b", "", "c"}));
+    EXPECT_EQ(VariantParam::TokenizeOrConditions("a|| b||||c"), (std::vector<std::string_view>{"a", " b", "", "c"}));
     EXPECT_EQ(VariantParam::TokenizeOrConditions(""), std::vector<std::string_view>{""});
 }
 
@@ -168,7 +169,12 @@ const LookupCase lookupCases[] = {
     {"TheCachedVariantWinsAfterAFailedFetch", false, {}, {{"k_adv", ChoosesV}, {"k", "c"}}, {{"k", "d"}}, "v"},
     {"AConditionedDefaultWinsOverThePlainDefault", false, {}, {}, {{"k_adv", ChoosesV}, {"k", "d"}}, "v"},
     {"AConditionedServiceValueWins", true, {}, {}, {{"k_adv", ChoosesV}, {"k", "d"}}, "v"},
-    {"AVariantChoosingNothingIsNone", std::nullopt, {}, {{"k_adv", R"({"variants":[]})"}, {"k", "c"}}, {}, std::nullopt},
+    {"AVariantChoosingNothingIsNone",
+     std::nullopt,
+     {},
+     {{"k_adv", R"({"variants":[]})"}, {"k", "c"}},
+     {},
+     std::nullopt},
     {"AnOverrideThatIsNoObjectCountsAsAbsent", std::nullopt, {{"k_adv", "5"}, {"k", "o"}}, {}, {}, "o"},
     {"ACachedArrayCountsAsAbsent", std::nullopt, {}, {{"k_adv", "[1]"}, {"k", "c"}}, {}, "c"},
     {"CachedTextThatDoesNotReadCountsAsAbsent", std::nullopt, {}, {{"k_adv", "{nope"}, {"k", "c"}}, {}, "c"},

@@ -147,18 +147,18 @@ TEST_F(DefaultConditionTest, ConditionalDefaultsTakeTheFirstMetConditionInTheirO
         {"name": "germany", "expression": "app.id == 'app.x' && device.country in ['DE']"},
         {"name": "britain", "expression": "app.id == 'app.x' && device.country in ['GB']"},
         {"name": "anywhere", "expression": "app.id == 'app.x'"}])");
-    const std::string raw =
-        R"({"defaultValue": {"value": "d"}, "conditionalValues": {"unknown": {"value": "u"},)"
-        R"( "britain": {"value": "b"}, "germany": {"value": 4}, "anywhere": {"value": "a"}}})";
+    const std::string raw = R"({"defaultValue": {"value": "d"}, "conditionalValues": {"unknown": {"value": "u"},)"
+                            R"( "britain": {"value": "b"}, "germany": {"value": 4}, "anywhere": {"value": "a"}}})";
     EXPECT_EQ(BaseRemoteConfigManager::GetConditionalDefaultValue(raw), "4");
     EXPECT_EQ(BaseRemoteConfigManager::GetConditionalDefaultValue(
                   R"({"defaultValue": {"value": "d"}, "conditionalValues": {"britain": {"value": "b"}}})"),
               "d");
     Locate("GB");
     EXPECT_EQ(BaseRemoteConfigManager::GetConditionalDefaultValue(raw), "b") << "a fresher location applies at once";
-    EXPECT_EQ(BaseRemoteConfigManager::GetConditionalDefaultValue(
-                  R"({"defaultValue": {"value": "d"}, "conditionalValues": {"unknown": {}, "anywhere": {"value": "a"}}})"),
-              "a");
+    EXPECT_EQ(
+        BaseRemoteConfigManager::GetConditionalDefaultValue(
+            R"({"defaultValue": {"value": "d"}, "conditionalValues": {"unknown": {}, "anywhere": {"value": "a"}}})"),
+        "a");
     EXPECT_THROW(BaseRemoteConfigManager::GetConditionalDefaultValue(
                      R"({"defaultValue": {"value": "d"}, "conditionalValues": {"anywhere": {"other": 1}}})"),
                  Platform::FormatException)

@@ -101,9 +101,9 @@ TEST_F(SessionSummarizerTest, TheNextSessionSendsWhatThisOneBroughtAndStartsAgai
     const json& summary = summaries[0];
     std::vector<std::string> keys;
     for (const auto& [key, value] : summary.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"value", "value_iap", "currency", "dur", "f_lvl", "l_lvl", "uday",
-                                              "inter_dur", "rewarded_dur", "level_dur", "fps", "spike",
-                                              "unstable_dur"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"value", "value_iap", "currency", "dur", "f_lvl", "l_lvl", "uday", "inter_dur",
+                                        "rewarded_dur", "level_dur", "fps", "spike", "unstable_dur"}));
     EXPECT_NEAR(summary["value"].get<double>(), 0.0145, 1e-7) << "RewardedInter is not counted";
     EXPECT_NEAR(summary["value_iap"].get<double>(), 1.99, 1e-6);
     EXPECT_EQ(summary["currency"], "USD");
@@ -140,9 +140,7 @@ TEST_F(SessionSummarizerTest, TheRevenueToAttributionIsRoundedToFiveDecimalsHalv
 }
 
 TEST_F(SessionSummarizerTest, EachChangeOfStabilityStoresTheFrameRateTotals) {
-    const auto play = [this](double fps, double seconds) {
-        RunFrames(static_cast<int>(seconds * fps), 1.0 / fps);
-    };
+    const auto play = [this](double fps, double seconds) { RunFrames(static_cast<int>(seconds * fps), 1.0 / fps); };
     play(60, 6);
     play(30, 2);
     play(60, 8);

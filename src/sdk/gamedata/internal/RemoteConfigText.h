@@ -1,8 +1,8 @@
 #pragma once
-// Text helpers the conditions of remote values share: splitting at a separator the way the
-// language library splits (every piece kept, empty ones too), whole numbers read as it reads them
-// (blanks around, a sign), and warnings under "DATA" built only when they are written (lookups
-// run at the release level all the time).
+// Text helpers of the remote configuration's lookup and conditions: splitting at a separator the
+// way the language library splits (every piece kept, empty ones too), whole numbers read as it
+// reads them (blanks around, a sign), and warnings under "DATA" built only when they are written
+// (lookups run at the release level all the time).
 
 #include <cstdint>
 #include <string>
@@ -15,13 +15,12 @@
 #include "sdk/core/internal/Tag.h"
 #include "sdk/tools/NumberConversion.h"
 
-namespace Velmo::Ostrel::GameData::Internal::ConditionText {
+namespace Velmo::Ostrel::GameData::Internal::RemoteConfigText {
 
 inline std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos;
-         start = at + separator.size())
+    for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + separator.size())
         pieces.push_back(text.substr(start, at - start));
     pieces.push_back(text.substr(start));
     return pieces;
@@ -41,4 +40,4 @@ void Warn(MakeText makeText) {
     if (Core::Log::CompareLevel(Core::LogLevel::Warning)) Core::Log::Warning(Core::Internal::Tag::DATA, makeText());
 }
 
-}  // namespace Velmo::Ostrel::GameData::Internal::ConditionText
+}  // namespace Velmo::Ostrel::GameData::Internal::RemoteConfigText
