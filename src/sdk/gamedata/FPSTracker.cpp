@@ -33,6 +33,20 @@ constexpr double SpikeThreshold = 0.8f;
 constexpr double DropThreshold = 0.9f;
 constexpr std::size_t PersistenceLimit = 200;
 
+// The sum of the term of each value. Four running sums: a check walks the window twice after
+// every period, and one chain of additions would make each walk wait on every addition before it.
+template <typename Term>
+double SumOf(const FPSTracker::ValueQueue& values, Term term) {
+    double sums[4] = {0, 0, 0, 0};
+    for (const std::span<const double> run : values.Runs()) {
+        std::size_t i = 0;
+        for (; i + 4 <= run.size(); i += 4)
+            for (std::size_t lane = 0; lane < 4; ++lane) sums[lane] += term(run[i + lane]);
+        for (; i < run.size(); ++i) sums[0] += term(run[i]);
+    }
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+}
+
 // Frames of the build's first scene are not measured when the build has others.
 bool InMeasuredScene() {
     Platform::SceneManager& scenes = Platform::SceneManager::Current();
@@ -40,21 +54,29 @@ bool InMeasuredScene() {
 }
 }  // namespace
 
+FPSTracker::ValueQueue::ValueQueue(std::size_t capacity) {
+    std::size_t room = 16;
+    while (room < capacity) room *= 2;
+    _items.resize(room);
+    _mask = room - 1;
+}
+
 void FPSTracker::ValueQueue::Enqueue(double value) {
     if (_count == _items.size()) {
-        std::vector<double> grown(std::max<std::size_t>(16, 2 * _items.size()));
+        std::vector<double> grown(2 * _items.size());
         for (std::size_t i = 0; i < _count; ++i) grown[i] = (*this)[i];
         _items = std::move(grown);
+        _mask = _items.size() - 1;
         _head = 0;
     }
-    _items[(_head + _count) % _items.size()] = value;
+    _items[(_head + _count) & _mask] = value;
     ++_count;
 }
 
 double FPSTracker::ValueQueue::Dequeue() {
     if (_count == 0) throw Platform::InvalidOperationException("Queue empty.");
     const double value = _items[_head];
-    _head = (_head + 1) % _items.size();
+    _head = (_head + 1) & _mask;
     --_count;
     return value;
 }
@@ -174,12 +196,10 @@ void FPSTracker::CalculateUnstableRecords() {
 
 double FPSTracker::StandardDeviation(const ValueQueue& values, double& average) {
     const std::size_t count = values.Count();
-    double sum = 0;
-    for (std::size_t i = 0; i < count; ++i) sum += values[i];
-    average = count == 0 ? 0 : sum / static_cast<double>(count);
+    average = count == 0 ? 0 : SumOf(values, [](double value) { return value; }) / static_cast<double>(count);
     if (count < 2) return -1;
-    double squares = 0;
-    for (std::size_t i = 0; i < count; ++i) squares += (values[i] - average) * (values[i] - average);
+    const double mean = average;
+    const double squares = SumOf(values, [mean](double value) { return (value - mean) * (value - mean); });
     return std::sqrt(squares / static_cast<double>(count - 1));
 }
 

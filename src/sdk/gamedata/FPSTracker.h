@@ -15,8 +15,11 @@
 // within the session; a new session clears them. Stability listeners hear each change. A frame
 // allocates nothing. Main thread.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,10 +36,11 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // First in, first out; its room, once grown, is kept, so steady use allocates nothing.
+    // First in, first out; its room (a power of two), once grown, is kept, so steady use allocates
+    // nothing.
     class ValueQueue {
     public:
-        explicit ValueQueue(std::size_t capacity = 0) : _items(capacity) {}
+        explicit ValueQueue(std::size_t capacity = 0);
         std::size_t Count() const { return _count; }
         bool IsEmpty() const { return _count == 0; }
         void Enqueue(double value);
@@ -44,11 +48,18 @@ public:
         double Dequeue();
         void Clear() { _head = _count = 0; }
         // Oldest first.
-        double operator[](std::size_t index) const { return _items[(_head + index) % _items.size()]; }
+        double operator[](std::size_t index) const { return _items[(_head + index) & _mask]; }
+        // The values, oldest first, in the two runs of memory they lie in (the second may be empty).
+        std::array<std::span<const double>, 2> Runs() const {
+            const std::size_t first = std::min(_count, _items.size() - _head);
+            return {std::span<const double>(_items.data() + _head, first),
+                    std::span<const double>(_items.data(), _count - first)};
+        }
         std::vector<double> ToVector() const;
 
     private:
         std::vector<double> _items;
+        std::size_t _mask = 0;
         std::size_t _head = 0;
         std::size_t _count = 0;
     };
