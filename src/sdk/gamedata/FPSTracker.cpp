@@ -1,5 +1,6 @@
 #include "sdk/gamedata/FPSTracker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -33,18 +34,56 @@ constexpr double SpikeThreshold = 0.8f;
 constexpr double DropThreshold = 0.9f;
 constexpr std::size_t PersistenceLimit = 200;
 
-// The sum of the term of each value. Four running sums: a check walks the window twice after
-// every period, and one chain of additions would make each walk wait on every addition before it.
-template <typename Term>
-double SumOf(const FPSTracker::ValueQueue& values, Term term) {
-    double sums[4] = {0, 0, 0, 0};
+// The sums of the values' differences from a shift and of their squares, in one walk with four
+// running sums of each: a check walks the window after every period, and one chain of additions
+// would make the walk wait on every addition before it. Taken from a value of the window, the shift
+// keeps the squares small, so the spread comes out as exactly as from the mean.
+struct ShiftedSums {
+    double shift = 0;
+    double sum = 0;
+    double squares = 0;
+};
+
+ShiftedSums SumsOf(const FPSTracker::ValueQueue& values) {
+    ShiftedSums sums;
+    if (values.IsEmpty()) return sums;
+    const double shift = values[0];
+    double sum0 = 0, sum1 = 0, sum2 = 0, sum3 = 0;
+    double squares0 = 0, squares1 = 0, squares2 = 0, squares3 = 0;
     for (const std::span<const double> run : values.Runs()) {
-        std::size_t i = 0;
-        for (; i + 4 <= run.size(); i += 4)
-            for (std::size_t lane = 0; lane < 4; ++lane) sums[lane] += term(run[i + lane]);
-        for (; i < run.size(); ++i) sums[0] += term(run[i]);
+        const double* value = run.data();
+        const double* const end = value + run.size();
+        for (; end - value >= 4; value += 4) {
+            const double d0 = value[0] - shift, d1 = value[1] - shift, d2 = value[2] - shift, d3 = value[3] - shift;
+            sum0 += d0;
+            sum1 += d1;
+            sum2 += d2;
+            sum3 += d3;
+            squares0 += d0 * d0;
+            squares1 += d1 * d1;
+            squares2 += d2 * d2;
+            squares3 += d3 * d3;
+        }
+        for (; value != end; ++value) {
+            const double difference = *value - shift;
+            sum0 += difference;
+            squares0 += difference * difference;
+        }
     }
-    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+    sums.shift = shift;
+    sums.sum = (sum0 + sum1) + (sum2 + sum3);
+    sums.squares = (squares0 + squares1) + (squares2 + squares3);
+    return sums;
+}
+
+// The least time whose count of periods (the time over the period, truncated) reaches count: a
+// frame before it closes no period, so it is not divided at all.
+double TimeOfPeriod(int count) {
+    const auto periods = [](double time) { return static_cast<long long>(time / Period); };
+    double time = count * Period;
+    while (time > 0 && periods(std::nextafter(time, 0.0)) >= count) time = std::nextafter(time, 0.0);
+    while (periods(time) < count) time = std::nextafter(time, HUGE_VAL);
+    return time;
 }
 
 // Frames of the build's first scene are not measured when the build has others.
@@ -107,7 +146,9 @@ void FPSTracker::CountFPS(float deltaTime) {
     if (!InMeasuredScene()) return;
     if (++_FrameCount < IGNORED_INITIAL_FRAME_COUNT) return;
     _TimePassed += deltaTime;
+    if (_TimePassed < _NextPeriodTime) return;
     const int period = static_cast<int>(_TimePassed / Period);
+    _NextPeriodTime = TimeOfPeriod(std::max(period, _LastPeriod) + 1);
     if (period <= _LastPeriod) return;
     const float fps = 1.0f / deltaTime;
     const int closed = period - _LastPeriod;
@@ -196,11 +237,12 @@ void FPSTracker::CalculateUnstableRecords() {
 
 double FPSTracker::StandardDeviation(const ValueQueue& values, double& average) {
     const std::size_t count = values.Count();
-    average = count == 0 ? 0 : SumOf(values, [](double value) { return value; }) / static_cast<double>(count);
+    const ShiftedSums sums = SumsOf(values);
+    const double n = static_cast<double>(count);
+    average = count == 0 ? 0 : sums.shift + sums.sum / n;
     if (count < 2) return -1;
-    const double mean = average;
-    const double squares = SumOf(values, [mean](double value) { return (value - mean) * (value - mean); });
-    return std::sqrt(squares / static_cast<double>(count - 1));
+    const double spread = std::max(0.0, sums.squares - sums.sum * sums.sum / n);
+    return std::sqrt(spread / (n - 1));
 }
 
 void FPSTracker::UnstableFPS(double averageFPS, double duration) {
@@ -247,6 +289,7 @@ void FPSTracker::ResetDropTracking() {
     _LastPeriod = 0;
     _FrameCount = 0;
     _TimePassed = 0;
+    _NextPeriodTime = 0;
     _IsStable = true;
 }
 

@@ -127,6 +127,8 @@ private:
     static inline double _AverageFPS = 0;
     static inline double _StableFPS = 0;
     static inline double _TimePassed = 0;
+    // The counted time at which the next period closes; 0 until it is known.
+    static inline double _NextPeriodTime = 0;
     static inline ValueQueue _RecordedFPSQueue{2 * PERIOD_COUNT};
     static inline ValueQueue _StoredFPSQueue{256};
     static inline double _TotalUnstableDuration = 0;
