@@ -41,8 +41,8 @@ std::pair<std::string, std::string> ParseRemoteConfig(const std::string& value) 
 const char* CommandLine::Usage() {
     return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE]\n"
            "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n"
-           "                [--region CC] [--device phone|tablet|FILE] [--remote-config KEY=VALUE]...\n"
-           "                [--verbose]\n";
+           "                [--peer-url URL] [--region CC] [--device phone|tablet|FILE]\n"
+           "                [--remote-config KEY=VALUE]... [--verbose]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -78,6 +78,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             options.contentUrl = value();
             if (options.contentUrl.rfind("http://", 0) != 0 && options.contentUrl.rfind("https://", 0) != 0)
                 throw UsageError("--content-url needs an http:// or https:// address");
+        }
+        else if (arg == "--peer-url") {
+            options.peerUrl = value();
+            if (options.peerUrl.rfind("http://", 0) != 0 && options.peerUrl.rfind("https://", 0) != 0)
+                throw UsageError("--peer-url needs an http:// or https:// address");
         }
         else if (arg == "--region") options.region = ParseRegion(value());
         else if (arg == "--device") {

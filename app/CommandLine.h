@@ -34,6 +34,9 @@ struct CommandLine {
     // The content endpoints' base address in place of the deployment setting's (both built-in
     // endpoints); empty: the setting's.
     std::string contentUrl;
+    // Every server peer's base address (geolocation, ...) in place of the deployment setting's;
+    // empty: the setting's.
+    std::string peerUrl;
     // The region the simulated device reports (DeviceProfile::region): two letters, upper case;
     // empty: the profile's default.
     std::string region;

@@ -13,6 +13,7 @@
 #include "platform/app/DeviceProfileReader.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/app/ProjectSettings.h"
+#include "platform/net/PeerEndpoints.h"
 #include "platform/net/WebRequestService.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/task/ThreadPool.h"
@@ -38,6 +39,7 @@ GameProgram::GameProgram(const CommandLine& options) : _engine(EngineOptionsOf(o
     for (const auto& [key, value] : options.remoteConfig)
         Platform::Vendors::RemoteConfigVendor::Instance().SetValue(key, value);
     ZuvodoRazidav::AssetBundles::Cdn::CdnProvider::SetBuiltInBaseUrl(options.contentUrl);
+    Platform::PeerEndpoints::SetBaseUrl(options.peerUrl);
     Platform::ProjectSettings::ApplyShipped();
     Kivo::RegisterEntryPoints();
     Velmo::Ostrel::RegisterEntryPoints();

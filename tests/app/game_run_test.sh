@@ -373,8 +373,9 @@ SQL
     ;;
   us_device_asks_no_consent_and_california_gets_the_popup)
     # A device in "US" is outside the TCF countries: the placeholder CMP needs no form. The
-    # California popup comes only for a location in "US"/"CA": the second run has one stored, fresh,
-    # as the geolocation service leaves it, and answers the popup with its play button.
+    # California popup comes only for a location in "US"/"CA": the second run asks the geolocation
+    # peer, which answers it, and answers the popup with its play button. Without a peer (the
+    # shipped endpoint, where nothing listens) the request fails at once and nothing is asked.
     status=0
     "$game" --data-dir "$work/bad" --region USA > /dev/null 2> "$work/err.txt" || status=$?
     [ "$status" -eq 2 ] && grep -q "two-letter country code" "$work/err.txt" || fail "a bad region was not refused"
@@ -389,19 +390,21 @@ SQL
     inits=$(grep -c '"call":"initialize"' "$work/us/vendors/ads.jsonl" || true)
     [ "$inits" -eq 1 ] || fail "$inits ad mediation starts in US, expected one"
     grep -q "Show MainMenuViewController" "$work/us/kivologs/kivo_logs.log" || fail "the main menu was not reached in US"
+    [ "$(stored_value "$work/us" OST.LatestConfidentGeoLocation)" = absent ] || fail "a location was stored without a peer"
 
-    mkdir -p "$work/ca"
-    # The refresh moment as the platform's date value: ticks of 100 ns since 0001-01-01.
-    refreshed=$(( ($(date +%s) + 62135596800) * 10000000 ))
-    sqlite3 "$work/ca/prefs.sqlite" <<SQL
-CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
-INSERT INTO prefs VALUES ('OST.LatestConfidentGeoLocation', 2, 'US');
-INSERT INTO prefs VALUES ('OST.LatestConfidentGeoLocationRegion', 2, 'CA');
-INSERT INTO prefs VALUES ('OST.GeoLocationRefresh', 2, '$refreshed');
-SQL
+    # The geolocation peer (third argument) answers "US" and "CA" at the address --peer-url gives.
+    "$3" --geo-country US --geo-region CA < /dev/null > "$work/peer.txt" 2>&1 &
+    peer_pid=$!
+    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
     printf 'at 2 tapobject Play\nat 7.5 focus off\n' > "$work/ca.script"
-    "$game" --data-dir "$work/ca" --region US --script "$work/ca.script" --seconds 8 > /dev/null 2> "$work/err.txt" \
-      || fail "the California run failed: $(tail -3 "$work/err.txt")"
+    "$game" --data-dir "$work/ca" --region US --peer-url "$peer" --script "$work/ca.script" --seconds 8 > /dev/null \
+      2> "$work/err.txt" || fail "the California run failed: $(tail -3 "$work/err.txt")"
+    grep -q "^GET /json/?fields=2121734&key=\*\*\* 200 " "$work/peer.txt" || fail "the peer was not asked: $(cat "$work/peer.txt")"
+    [ "$(stored_value "$work/ca" OST.LatestConfidentGeoLocation)" = US ] || fail "the location was not stored"
+    [ "$(stored_value "$work/ca" OST.LatestConfidentGeoLocationRegion)" = CA ] || fail "the region was not stored"
     grep -q '"name":"gdpr_status","parameters":{"status":0}' "$work/ca/vendors/analytics.jsonl" \
       || fail "the California popup was not shown"
     [ "$(stored_value "$work/ca" IABUSPrivacy_String)" = 1YNN ] || fail "the popup's answer was not stored"
@@ -478,8 +481,11 @@ SQL
     # at level 1.
     grep -q '"call":"event","name":"visual_prefs","parameters":{"darkMode":"off","fontSize":"0","displaySize":"0"}' \
       "$analytics" || fail "no visual_prefs: $(grep -m1 visual_prefs "$analytics")"
-    grep -q '"call":"event","name":"first_ad_fill","parameters":{"value":[0-9.e-]*,"type":"Inter"}' "$analytics" \
-      || fail "no first_ad_fill of the interstitial: $(grep -m1 first_ad_fill "$analytics")"
+    fill=$(grep '"call":"event","name":"first_ad_fill"' "$analytics" || true)
+    [ "$(jq -r '.parameters | keys_unsorted | join(",")' <<< "$fill")" = value,type ] \
+      && [ "$(jq -r '.parameters.type' <<< "$fill")" = Inter ] \
+      && jq -e '.parameters.value > 0.01199 and .parameters.value < 0.01201' <<< "$fill" > /dev/null \
+      || fail "no first_ad_fill of the interstitial's 0.012 dollars: $fill"
     grep '"call":"event","name":"progressive_report"' "$analytics" | grep -q '"progress":1,' \
       || fail "no progressive_report at level 1: $(grep -m1 progressive_report "$analytics")"
 
@@ -594,6 +600,62 @@ SQL
     [ "$(stored_tc_string_cmp_id "$data")" -eq 300 ] || fail "the TC string's CMP id is not 300"
     grep -q '"call":"initialize","products":\[{"id":"com.spyglade.removeads"' "$vendors/billing.jsonl" || fail "no catalogue registered"
     [ "$(calls haptics)" = "preset preset preset preset preset preset " ] || fail "not one haptic per collect: $(calls haptics)"
+    ;;
+  first_session_tracks_ad_revenue_and_interstitial_chances)
+    # The first session's interstitial as revenue tracking and the offline ad penalty see it: its
+    # revenue (the ads vendor's 0.012 dollars for an interstitial) stored and past the shipped
+    # milestone of 0.01 dollars, and the session's watched chance stored when the app goes to the
+    # background.
+    first_session_script
+    sed -i 's/^\(at [0-9.]*\) focus off$/\1 pause on\n&/' "$work/session.script"
+    grep -q ' pause on$' "$work/session.script" || fail "no pause in the session's script"
+    data="$work/data"
+    play_first_session "$data"
+    revenue=$(stored_value "$data" OST.AdRevenue.Inter)
+    awk -v r="$revenue" 'BEGIN { exit !(r > 0.01199 && r < 0.01201) }' || fail "OST.AdRevenue.Inter is '$revenue'"
+    [ "$(stored_value "$data" OST.AdRevenue.Banner)" = absent ] || fail "a banner impression was counted"
+    reached=$(grep -c '"call":"event","name":"Revenue_Reached_1"' "$data/vendors/analytics.jsonl" || true)
+    [ "$reached" -eq 1 ] || fail "$reached Revenue_Reached_1 events, expected one"
+    ! grep -q '"name":"Revenue_Reached_10"' "$data/vendors/analytics.jsonl" || fail "the 0.1 milestone fired"
+    [ "$(stored_value "$data" OST.WatchedInterstitialData)" = 1 ] \
+      || fail "OST.WatchedInterstitialData is '$(stored_value "$data" OST.WatchedInterstitialData)'"
+    [ "$(stored_value "$data" OST.MissedInterstitialData)" = 0 ] \
+      || fail "OST.MissedInterstitialData is '$(stored_value "$data" OST.MissedInterstitialData)'"
+    [ "$(stored_value "$data" OST.FirstPurchaseEligibility)" = 1 ] || fail "a new player may not make the first purchase"
+    ;;
+  hard_penalty_banner_shows_in_the_strip_when_offline)
+    # An offline player who missed the interstitials of two sessions: with "OST_penalty" asking two
+    # sessions and no progress, and the banner settings' hard skin on, going offline in level 1
+    # shows the hard no-connection banner in the strip under the banner. The remote values come
+    # from the service's first fetch, cached for the next start, which reads them at its start-up.
+    probe=$PNG_PROBE
+    data="$work/data"
+    remote=(--remote-config 'OST_penalty={"session_limit": 2, "minimum_progress": 0, "thresholds": [10, 25, 50, 75]}'
+            --remote-config 'OST_banner_config={"min_level": 0, "background": {"hard_penalty": true}}')
+    "$game" --data-dir "$data" --region US --seconds 3 "${remote[@]}" > /dev/null 2> "$work/first.err" \
+      || fail "the first run failed: $(tail -3 "$work/first.err")"
+    sqlite3 "$data/prefs.sqlite" <<SQL
+INSERT OR REPLACE INTO prefs VALUES ('OST.MissedInterstitialData', 2, '2,1');
+INSERT OR REPLACE INTO prefs VALUES ('OST.WatchedInterstitialData', 2, '0,0');
+SQL
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300' \
+      'at 8 screenshot online.png' 'at 8.1 network off' 'at 15 screenshot offline.png' 'at 15.5 quit' > "$work/level.script"
+    "$game" --data-dir "$data" --region US --seconds 60 --script "$work/level.script" "${remote[@]}" \
+      > /dev/null 2> "$work/level.err" || fail "the level run failed: $(tail -3 "$work/level.err")"
+    for shot in online offline; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    grep -q '"call":"banner_show"' "$data/vendors/ads.jsonl" || fail "the level showed no banner"
+    # The strip is the banner's slot at the screen's width: 1080 / 320 x 48 = 162 pixels from the
+    # bottom. Offline the hard banner's red pictures fill it (under the collect tutorial's dim); the
+    # game above it is untouched.
+    changed=$("$probe" diff "$data/online.png" "$data/offline.png" 0 0 1080 162)
+    [ "$changed" -gt 150000 ] || fail "the strip hardly changed offline: $changed pixels"
+    # Red: at least twice the green and the blue (each of the three pictures, dimmed or not).
+    red_at() { read -r r g b _ <<< "$("$probe" pixel "$data/$1.png" $2 $3)"; [ "$r" -gt 30 ] && [ "$r" -ge $((2 * g)) ] && [ "$r" -ge $((2 * b)) ]; }
+    for point in "20 10" "540 10" "1060 10" "20 150" "1060 150"; do
+      red_at offline $point || fail "no hard banner at $point offline: $("$probe" pixel "$data/offline.png" $point)"
+      ! red_at online $point || fail "a red strip at $point online: $("$probe" pixel "$data/online.png" $point)"
+    done
+    ! red_at offline 20 175 || fail "the hard banner reaches above the strip"
     ;;
   second_run_after_the_first_session_is_at_level_2)
     # A second start on the first session's data folder: no consent form, the home screen with the
@@ -753,7 +815,7 @@ SQL
     kill=$(date -u -d "@$(( $(TZ=UTC date -d "$text" +%s) - 7200 ))" '+%m/%d/%Y %H:%M:%S')
     sqlite3 "$data/prefs.sqlite" "UPDATE prefs SET value = '$kill' WHERE key = 'OST.AppKillDateTime';"
     revenue=$(stored_value "$data" OST.AdRevenue.Inter)
-    [ "$revenue" != absent ] || revenue=0
+    awk -v r="$revenue" 'BEGIN { exit !(r > 0.01199 && r < 0.01201) }' || fail "OST.AdRevenue.Inter is '$revenue'"
     printf 'at 9.5 focus off\n' > "$work/second.script"
     "$game" --data-dir "$data" --seconds 10 --script "$work/second.script" > /dev/null 2> "$work/second.err" \
       || fail "the second run failed: $(tail -3 "$work/second.err")"

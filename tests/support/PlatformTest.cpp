@@ -9,6 +9,7 @@
 #include "platform/app/Debug.h"
 #include "platform/io/FileSystemFaults.h"
 #include "platform/loop/EntryPoints.h"
+#include "platform/net/PeerEndpoints.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/task/ThreadPool.h"
 #include "support/ProcessStateResets.h"
@@ -21,6 +22,8 @@ const bool entryPointsReset = ResetBeforeEachTest(&Platform::EntryPointRegistry:
 const bool javaClassesReset = ResetBeforeEachTest(&Platform::JavaClassRegistry::Reset);
 const bool intentsReset = ResetBeforeEachTest(&Platform::ActivityStarts::Reset);
 const bool sharesReset = ResetBeforeEachTest(&Platform::KivoNativeShareHelper::Clear);
+// So is where its server peers are.
+const bool peersReset = ResetBeforeEachTest(&Platform::PeerEndpoints::ResetForTests);
 }  // namespace
 
 void PlatformTest::SetUp() {

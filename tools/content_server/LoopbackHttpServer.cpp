@@ -46,6 +46,7 @@ struct LoopbackHttpServer::Impl {
         // made only by the settings below answers from the folder.
         bool answers = false;
         Response response;
+        Responder responder;
         std::optional<std::size_t> patternBytes;
         double delaySeconds = 0;
         bool stall = false;
@@ -77,6 +78,7 @@ struct LoopbackHttpServer::Impl {
         Plan plan;
         std::string method;
         std::string path;
+        std::multimap<std::string, std::string> query;
         std::uint64_t generation = 0;
         std::size_t sent = 0;  // bytes of the body that are to be sent at all
         bool released = true;
@@ -97,7 +99,8 @@ struct LoopbackHttpServer::Impl {
     bool stopping = false;
 
     void Handle(const httplib::Request& request, httplib::Response& response);
-    void Record(const httplib::Request& request);
+    Request Record(const httplib::Request& request);
+    static Answer AnswerOf(const httplib::Request& request, int status, std::uint64_t bytes);
     void Log(Answer answer);
     // The head of the path's fault queue, counted against its requests. The caller holds the lock.
     std::optional<Fault> TakeFault(const std::string& path);
@@ -160,6 +163,16 @@ void LoopbackHttpServer::Serve(const std::string& path, Response response) {
     _impl->ChangeRoute(path, [&](Impl::Route& route) {
         route.answers = true;
         route.response = std::move(response);
+        route.responder = nullptr;
+        route.patternBytes.reset();
+    });
+}
+
+void LoopbackHttpServer::Respond(const std::string& path, Responder responder) {
+    _impl->ChangeRoute(path, [&](Impl::Route& route) {
+        route.answers = true;
+        route.response = Response{};
+        route.responder = std::move(responder);
         route.patternBytes.reset();
     });
 }
@@ -168,6 +181,7 @@ void LoopbackHttpServer::ServeBytes(const std::string& path, std::size_t bytes) 
     _impl->ChangeRoute(path, [&](Impl::Route& route) {
         route.answers = true;
         route.response = Response{};
+        route.responder = nullptr;
         route.patternBytes = bytes;
     });
 }
@@ -269,7 +283,7 @@ std::string LoopbackHttpServer::PatternBytes(std::uint64_t offset, std::size_t c
     return bytes;
 }
 
-void LoopbackHttpServer::Impl::Record(const httplib::Request& request) {
+LoopbackHttpServer::Request LoopbackHttpServer::Impl::Record(const httplib::Request& request) {
     Request record;
     record.method = request.method;
     record.path = request.path;
@@ -278,9 +292,17 @@ void LoopbackHttpServer::Impl::Record(const httplib::Request& request) {
     record.body = request.body;
     {
         std::lock_guard lock(mutex);
-        requests.push_back(std::move(record));
+        requests.push_back(record);
     }
     changed.notify_all();
+    return record;
+}
+
+LoopbackHttpServer::Answer LoopbackHttpServer::Impl::AnswerOf(const httplib::Request& request, int status,
+                                                              std::uint64_t bytes) {
+    Answer answer{request.method, request.path, status, bytes, {}};
+    answer.query.insert(request.params.begin(), request.params.end());
+    return answer;
 }
 
 void LoopbackHttpServer::Impl::Log(Answer answer) {
@@ -365,8 +387,9 @@ bool LoopbackHttpServer::Impl::Pause(double seconds, const std::function<bool()>
 }
 
 void LoopbackHttpServer::Impl::Handle(const httplib::Request& request, httplib::Response& response) {
-    Record(request);
+    const Request recorded = Record(request);
     Plan plan;
+    Responder responder;
     std::optional<Fault> fault;
     std::optional<fs::path> root;
     std::uint64_t generation = 0;
@@ -379,6 +402,7 @@ void LoopbackHttpServer::Impl::Handle(const httplib::Request& request, httplib::
             if (routed) {
                 plan.response = route.response;
                 plan.patternBytes = route.patternBytes;
+                responder = route.responder;
             }
             plan.delaySeconds = route.delaySeconds;
             plan.stall = route.stall;
@@ -390,11 +414,18 @@ void LoopbackHttpServer::Impl::Handle(const httplib::Request& request, httplib::
         generation = releases[request.path];
     }
     if (!routed) plan.response = FromFolder(root, request.path);
+    if (responder) {
+        try {
+            plan.response = responder(recorded);
+        } catch (const std::exception& error) {
+            plan.response = Response{500, error.what(), "text/plain", {}};
+        }
+    }
     if (fault) Apply(*fault, plan);
     if (plan.delaySeconds > 0) Pause(plan.delaySeconds, nullptr);
     if (plan.stall && plan.stallAfter == 0 && !WaitForRelease(request.path, generation, nullptr)) {
         response.status = 503;
-        Log({request.method, request.path, 503, 0});
+        Log(AnswerOf(request, 503, 0));
         return;
     }
     Send(request, std::move(plan), generation, response);
@@ -409,7 +440,7 @@ void LoopbackHttpServer::Impl::Send(const httplib::Request& request, Plan plan, 
     if (!streamed) {
         std::string body = std::move(plan.response.body);
         if (plan.corrupt && !body.empty()) body[CorruptedIndex(body.size())] = Corrupted(body[CorruptedIndex(body.size())]);
-        Log({request.method, request.path, plan.response.status, request.method == "HEAD" ? 0 : body.size()});
+        Log(AnswerOf(request, plan.response.status, request.method == "HEAD" ? 0 : body.size()));
         response.set_content(body, plan.response.contentType);
         return;
     }
@@ -420,6 +451,7 @@ void LoopbackHttpServer::Impl::Send(const httplib::Request& request, Plan plan, 
     stream->generation = generation;
     stream->method = request.method;
     stream->path = request.path;
+    stream->query.insert(request.params.begin(), request.params.end());
     const std::string contentType = plan.response.contentType;
     const int status = plan.response.status;
     stream->plan = std::move(plan);
@@ -428,7 +460,7 @@ void LoopbackHttpServer::Impl::Send(const httplib::Request& request, Plan plan, 
         [this, stream](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
             return SendPiece(*stream, offset, length, sink);
         },
-        [this, stream, status](bool) { Log({stream->method, stream->path, status, stream->bytes}); });
+        [this, stream, status](bool) { Log({stream->method, stream->path, status, stream->bytes, stream->query}); });
 }
 
 bool LoopbackHttpServer::Impl::SendPiece(Stream& stream, std::size_t offset, std::size_t length,

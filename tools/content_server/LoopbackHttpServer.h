@@ -12,6 +12,7 @@
 //   server.Fail("/gone", 404);
 //   server.Stall("/hang");                      // no answer until released or stopped
 //   server.PlayFault("/a/b.bundle", {FaultKind::Corrupt}, 2);   // its next 2 requests
+//   server.Respond("/json/", [](const Request& r) { return Response::Ok(...); });  // made per request
 //   ... request server.Url("/levels.json") ... then look at server.Requests(), server.Answers()
 //
 // Settings per path, applied to every request of that path: a status (Fail), a delay before the
@@ -81,7 +82,11 @@ public:
         std::string path;
         int status = 0;
         std::uint64_t bytes = 0;
+        // The request's query parameters, decoded.
+        std::multimap<std::string, std::string> query;
     };
+    // Makes a route's answer from the request; runs on the server's threads.
+    using Responder = std::function<Response(const Request&)>;
 
     // Listens on 127.0.0.1 at the port, or an ephemeral port for 0. Throws std::runtime_error when
     // the port cannot be bound.
@@ -99,6 +104,9 @@ public:
     void ServeBytes(const std::string& path, std::size_t bytes);
     void Fail(const std::string& path, int status, std::string body = {});
     void EmptyOk(const std::string& path);
+    // The path answers what the responder makes of each request; a responder that throws gives
+    // 500 with the exception's text.
+    void Respond(const std::string& path, Responder responder);
     // Paths without an answer of their own answer the regular file the path names inside the
     // folder (never outside it: "..", absolute paths and links out name nothing), else 404.
     void ServeFolder(std::filesystem::path folder);

@@ -27,9 +27,16 @@ void Directory::CreateDirectory(const std::filesystem::path& path) {
 void Directory::Delete(const std::filesystem::path& path) {
     constexpr std::string_view action = "delete the folder";
     CheckFault(FileOperation::Delete, action, path);
+    // An entry that another thread removes while the folder's entries are removed fails the walk
+    // with "no such file": the folder goes on being deleted. Only a folder left standing is an error.
+    constexpr int Walks = 3;
     std::error_code error;
-    std::filesystem::remove_all(path, error);
-    if (error) ThrowIOError(action, path, error.value());
+    for (int walk = 0; walk < Walks; ++walk) {
+        error.clear();
+        std::filesystem::remove_all(path, error);
+        if (error != std::errc::no_such_file_or_directory) break;
+    }
+    if (error && std::filesystem::exists(path)) ThrowIOError(action, path, error.value());
 }
 
 void Directory::Sync(const std::filesystem::path& path) {

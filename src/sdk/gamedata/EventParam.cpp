@@ -1,5 +1,6 @@
 #include "sdk/gamedata/EventParam.h"
 
+#include <optional>
 #include <type_traits>
 
 #include "platform/lang/FloatText.h"
@@ -34,38 +35,16 @@ std::string CompactJson(const EventParam::Value& value) {
         },
         value);
 }
-}  // namespace
-
-std::string EventParam::ToString() const { return key + ": " + CompactJson(value); }
-
-std::pair<std::string, std::optional<std::string>> EventParam::ToAppsflyerParameter() const {
-    return {key, std::visit(
-                     [&](const auto& held) -> std::optional<std::string> {
-                         using T = std::decay_t<decltype(held)>;
-                         if constexpr (std::is_same_v<T, std::monostate>)
-                             return std::nullopt;
-                         else if constexpr (std::is_same_v<T, bool>)
-                             return held ? "true" : "false";
-                         else if constexpr (std::is_integral_v<T>)
-                             return std::to_string(held);
-                         else if constexpr (std::is_floating_point_v<T>)
-                             return Platform::FloatText::ToString(held);
-                         else if constexpr (std::is_same_v<T, std::string>)
-                             return held;
-                         else
-                             return CompactJson(value);
-                     },
-                     value)};
-}
-
-std::string EventParam::ToInvariantString() const {
+// The value as text: nothing for none, a boolean as one of the two words, numbers in the invariant
+// form, a text as it is, a structured value as its compact JSON.
+std::optional<std::string> TextOf(const EventParam::Value& value, const char* yes, const char* no) {
     return std::visit(
-        [&](const auto& held) -> std::string {
+        [&](const auto& held) -> std::optional<std::string> {
             using T = std::decay_t<decltype(held)>;
             if constexpr (std::is_same_v<T, std::monostate>)
-                return {};
+                return std::nullopt;
             else if constexpr (std::is_same_v<T, bool>)
-                return held ? "True" : "False";
+                return held ? yes : no;
             else if constexpr (std::is_integral_v<T>)
                 return std::to_string(held);
             else if constexpr (std::is_floating_point_v<T>)
@@ -77,6 +56,15 @@ std::string EventParam::ToInvariantString() const {
         },
         value);
 }
+}  // namespace
+
+std::string EventParam::ToString() const { return key + ": " + CompactJson(value); }
+
+std::pair<std::string, std::optional<std::string>> EventParam::ToAppsflyerParameter() const {
+    return {key, TextOf(value, "true", "false")};
+}
+
+std::string EventParam::ToInvariantString() const { return TextOf(value, "True", "False").value_or(""); }
 
 void EventParam::WriteJson(Tools::Serializer& serializer, const EventParam& parameter) {
     serializer.BeginObject();

@@ -1,5 +1,6 @@
 #pragma once
-// What a revenue came from: an ad type's number (Banner, Inter, Rewarded) or a purchase.
+// What a revenue came from; the first three are the ad types' own numbers (Monetization::AdType),
+// which ad revenue is passed on with.
 
 namespace Velmo::Ostrel::GameData {
 

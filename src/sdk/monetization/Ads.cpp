@@ -7,6 +7,7 @@
 #include "sdk/core/internal/Tag.h"
 #include "sdk/core/internal/TypeRegistry.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/monetization/BannerConfig.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/monetization/internal/AdManagerPlaceholder.h"
 #include "sdk/monetization/internal/BannerPlaceholder.h"
@@ -64,6 +65,7 @@ void Ads::EarlyInit() {
 
 void Ads::Init() {
     FullscreenAdConfig::Refresh();
+    BannerConfig::Refresh();
     _activeManager = &GetAdManager(DefaultMediation);
     ReloadAdComponents();
     GameData::Analytics::SetCustomKey("last_ostrel_event", "ads_init");

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/GameTest.h"
 #include "game/assetbundles/AssetBundleAdmin.h"
 #include "game/assetbundles/cdn/CdnProvider.h"
 #include "game/remoteconfig/parameters/EndpointsRemoteConfig.h"
+#include "platform/net/PeerEndpoints.h"
 #include "sdk/gamedata/GeoLocation.h"
+#include "support/PeerServer.h"
 
 namespace GameTests {
 namespace {
@@ -53,9 +57,15 @@ TEST_F(CdnProviderTest, TheBuiltInListTakesTheDeploymentSettingOrTheProgramsAddr
 }
 
 TEST_F(CdnProviderTest, EndpointsOfThePlayersCountryComeFirstThenByPriority) {
-    GeoLocation::SetRequestAnswer(Velmo::Ostrel::GameData::LocationData{"RU", std::nullopt, "", true});
+    Spyglade::Tools::PeerServer peers;
+    peers.Set("geo-country", "RU");
+    Platform::PeerEndpoints::SetBaseUrl(peers.BaseUrl());
     GeoLocation::RequestCountryCodeAsync([](const auto&) {}, 5);
-    RunFrames(2);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (GeoLocation::IsRequesting() && std::chrono::steady_clock::now() < limit) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     CdnProvider provider;
     provider.Initialize();
     EXPECT_EQ(provider.CachedCountryCode(), "ru");

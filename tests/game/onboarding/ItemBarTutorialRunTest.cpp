@@ -17,6 +17,7 @@
 
 #include "platform/render/ImageConversion.h"
 #include "platform/render/Texture2D.h"
+#include "game/ProgramRunFiles.h"
 #include "platform/storage/PreferencesStore.h"
 #include "support/ChildProcess.h"
 
@@ -24,6 +25,7 @@ namespace TutorialTests {
 namespace {
 
 namespace fs = std::filesystem;
+using GameTests::FreshDataFolder;
 
 std::unique_ptr<Platform::Texture2D> LoadPicture(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -60,16 +62,9 @@ struct Area {
 
 TEST(ItemBarTutorialRunTest, TheSecondLevelLiftsTheItemBarOverTheDimUntilATap) {
     const fs::path folder = fs::current_path() / "item_bar_tutorial";
-    fs::remove_all(folder);
-    const fs::path data = folder / "data";
-    fs::create_directories(data);
-    {
-        Platform::PreferencesStore::Problems problems;
-        Platform::PreferencesStore prefs = Platform::PreferencesStore::Open(data, problems);
-        ASSERT_TRUE(problems.empty());
+    const fs::path data = FreshDataFolder(folder, [](Platform::PreferencesStore& prefs) {
         prefs.SetInt("level_index", 1);  // the second level: the tutorial's
-        prefs.Save();
-    }
+    });
     // The play button sits 250 units below the middle of the home tab. The level is read on a
     // worker thread while the headless clock runs ahead: the pictures are taken well after.
     const fs::path script = folder / "run.script";

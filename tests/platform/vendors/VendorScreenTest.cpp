@@ -141,9 +141,9 @@ protected:
     int answers = 0;
 
     void Show(AdsVendor::Format format) {
-        AdsVendor::Instance().Show(format, "Game", "test", [this](AdsVendor::ShowResult shown) {
+        AdsVendor::Instance().Show(format, "Game", "test", [this](const AdsVendor::ShowAnswer& shown) {
             ++answers;
-            result = shown;
+            result = shown.result;
         });
         RunFrames(1, Frame);
     }

@@ -224,7 +224,9 @@ TEST_F(ShippedSettingsAssetTest, TheProjectsAssetsReadWithEmptyIdentifiersAndThe
     EXPECT_EQ(resources.Canvas->Name(), "Ostrel/Canvas");
     EXPECT_TRUE(resources.LoadingBlocker && resources.AdminPanel && resources.AdminPanelButton &&
                 resources.ScreenShotButton && resources.HeaderArea);
-    EXPECT_FALSE(resources.SafeArea);
+    ASSERT_TRUE(resources.SafeArea && resources.BannerArea);
+    EXPECT_EQ(resources.SafeArea->Name(), "Ostrel/SafeArea");
+    EXPECT_EQ(resources.BannerArea->Name(), "Ostrel/BannerArea");
     const DeveloperData& developer = DeveloperData::Instance();
     EXPECT_TRUE(developer.DateTimeAPIAutoRequest && developer.AutoLocalization && developer.PushNotificationsActive);
     EXPECT_FALSE(developer.UserIdentificationManual.Android);

@@ -101,13 +101,16 @@ TEST_F(ConsentFlowTest, AFailedLoadIsReportedOnceAndThePostPrivacyServicesStart)
     EXPECT_EQ(Events("tcf_status").size(), 1u) << "one FailedToLoad event per process";
 }
 
+// Offline privacy holds nothing; the location's request waits for the network, so the CMP is
+// chosen when the request's 4 s are over.
 TEST_F(ConsentFlowTest, OfflineTheCmpIsNotLoadedAndTheFlowGoesOn) {
     Engine().SetReachable(false);
     Start();
-    EXPECT_EQ(TCFManager::Status(), TCFStatus::FailedToLoad);
     EXPECT_FALSE(PrivacyManager::LoaderHoldRequired());
     RunFrames(2, Frame);
     EXPECT_TRUE(Initializer::PostPrivacySystemsInitialized());
+    RunFrames(40, Frame);
+    EXPECT_EQ(TCFManager::Status(), TCFStatus::FailedToLoad);
     EXPECT_TRUE(ConsentCalls().empty());
 }
 
@@ -133,7 +136,7 @@ TEST_F(UsConsentFlowTest, OutsideTheTcfCountriesThePlaceholderNeedsNoFormAndCali
 }
 
 TEST_F(UsConsentFlowTest, APlayerInCaliforniaIsAskedAndTheAnswerIsStored) {
-    SetLocation(SimulatedLocation{"US", "CA", false, false, true, 0.5f});
+    SetLocation(SimulatedLocation{"US", "CA", false, false, true});
     Start();
     EXPECT_TRUE(PrivacyManager::LoaderHoldRequired()) << "the location is being requested";
     ASSERT_TRUE(RunUntil([] { return GdprManager::PrivacyPanel() != nullptr; }));

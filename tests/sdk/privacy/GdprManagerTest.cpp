@@ -83,11 +83,13 @@ TEST_F(GdprManagerTest, NoLocationAnswerYetAsksNothing) {
 }
 
 TEST_F(GdprManagerTest, TheHoldLastsWhileTheLocationThatDecidesIsRequested) {
-    SetLocation(SimulatedLocation{"US", "CA", false, false, true, 1.0f});
+    SetLocation(SimulatedLocation{"US", "CA", false, false, true, true});
     GdprManager::Init();
     EXPECT_TRUE(GdprManager::LoaderHoldRequired()) << "not confident";
     RunFrames(11, Frame);
-    EXPECT_FALSE(GdprManager::LoaderHoldRequired()) << "answered";
+    EXPECT_TRUE(GdprManager::LoaderHoldRequired()) << "the answer is held";
+    ReleaseLocation();
+    EXPECT_TRUE(RunUntil([] { return !GdprManager::LoaderHoldRequired(); })) << "answered";
     EXPECT_EQ(GdprManager::LocationData().Region, "CA");
 }
 

@@ -1,10 +1,14 @@
 #include "sdk/privacy/PrivacyTest.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/android/SharedPreferences.h"
 #include "platform/lang/DateTime.h"
+#include "platform/net/PeerEndpoints.h"
+#include "platform/net/WebRequestService.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/EventSystem.h"
@@ -31,6 +35,11 @@ Platform::EngineOptions PrivacyTest::MakeOptions() {
     return options;
 }
 
+void PrivacyTest::SetUp() {
+    SdkTest::SetUp();
+    Platform::PeerEndpoints::SetBaseUrl(Testing::RefusedPeerUrl);
+}
+
 void PrivacyTest::SetLocation(const SimulatedLocation& location) {
     using Velmo::Ostrel::GameData::GeoLocation;
     if (location.fresh || location.confident) {
@@ -41,11 +50,15 @@ void PrivacyTest::SetLocation(const SimulatedLocation& location) {
         Platform::PlayerPrefs::SetString(GeoLocation::GEOLOCATION_LATEST_REGION_KEY, location.region);
         Platform::PlayerPrefs::SetString(GeoLocation::GEOLOCATION_REFRESH_KEY, std::to_string(refreshed.ToBinary()));
     }
-    if (location.requesting)
-        GeoLocation::SetRequestAnswer(
-            Velmo::Ostrel::GameData::LocationData{location.country, std::nullopt, location.region, true},
-            location.delaySeconds);
+    if (!location.requesting) return;
+    peers.emplace();
+    peers->Set("geo-country", location.country);
+    peers->Set("geo-region", location.region);
+    if (location.held) peers->Apply("fault /json/ stall 1");
+    Platform::PeerEndpoints::SetBaseUrl(peers->BaseUrl());
 }
+
+void PrivacyTest::ReleaseLocation() { peers->Apply("clear /json/"); }
 
 void PrivacyTest::SetRemoteValue(const std::string& key, const std::string& value) {
     Velmo::Ostrel::Admin::RemoteConfigPanel::ModifiedParametersDict[key] = value;
@@ -54,6 +67,9 @@ void PrivacyTest::SetRemoteValue(const std::string& key, const std::string& valu
 bool PrivacyTest::RunUntil(const std::function<bool()>& condition, int limit) {
     for (int frame = 0; frame < limit; ++frame) {
         if (condition()) return true;
+        const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(Frame);
+        while (Engine().WebRequests().HttpRequestsInFlight() > 0 && std::chrono::steady_clock::now() < frameEnd)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         RunFrames(1, Frame);
     }
     return condition();

@@ -78,8 +78,18 @@ bool AdsVendor::IsInitialized() const {
     return _initialized;
 }
 
+void AdsVendor::SetRevenue(Format format, double dollars) {
+    std::lock_guard lock(_mutex);
+    (format == Format::Interstitial ? _interstitialRevenue : _rewardedRevenue) = dollars;
+}
+
+double AdsVendor::Revenue(Format format) const {
+    std::lock_guard lock(_mutex);
+    return format == Format::Interstitial ? _interstitialRevenue : _rewardedRevenue;
+}
+
 void AdsVendor::Show(Format format, std::string_view screen, std::string_view reason,
-                     std::function<void(ShowResult)> answer) {
+                     std::function<void(const ShowAnswer&)> answer) {
     Record("show", {{"format", FormatName(format)}, {"screen", screen}, {"reason", reason}});
     const Played played = IsInitialized() ? Play(SimulatedVendor::Outcome(), format) : Played{true, ShowResult::NoFill, false};
     if (!played.answered) return;
@@ -103,9 +113,14 @@ void AdsVendor::Show(Format format, std::string_view screen, std::string_view re
         PlayTime, [finish, result = played.result] { finish(result); }, played.result == ShowResult::Success);
 }
 
-void AdsVendor::Deliver(Format format, ShowResult result, const std::function<void(ShowResult)>& answer) {
-    Record("answer", {{"to", "show"}, {"format", FormatName(format)}, {"outcome", ShowResultName(result)}});
-    if (answer) answer(result);
+void AdsVendor::Deliver(Format format, ShowResult result, const std::function<void(const ShowAnswer&)>& answer) {
+    const bool seen = result == ShowResult::Success || result == ShowResult::Aborted;
+    const ShowAnswer shown{result, seen ? Revenue(format) : 0.0};
+    Record("answer", {{"to", "show"},
+                      {"format", FormatName(format)},
+                      {"outcome", ShowResultName(result)},
+                      {"revenue", shown.revenue}});
+    if (answer) answer(shown);
 }
 
 void AdsVendor::ShowBanner() {

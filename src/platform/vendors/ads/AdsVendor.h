@@ -17,10 +17,14 @@
 // one that plays to its end waits for a click on its close button, which comes after its countdown,
 // in place of the 0.5 s.
 //
+// An answer carries the revenue of the ad shown, in US dollars: the format's setting (Revenue;
+// 0.012 for an interstitial, 0.02 for a rewarded ad unless a test sets another) for an ad that
+// was seen (success, aborted), 0 for one that was not (no-fill, no-connection, failed-to-play).
+//
 // A show before the vendor is initialized is answered no-fill (nothing is loaded). Records:
 // {"call":"initialize"}, {"call":"answer","to":"initialize"}, {"call":"show","format":
 // "interstitial"|"rewarded","screen":...,"reason":...}, {"call":"answer","to":"show","format":...,
-// "outcome":...}, {"call":"banner_show"}, {"call":"banner_hide"}.
+// "outcome":...,"revenue":...}, {"call":"banner_show"}, {"call":"banner_hide"}.
 
 #include <functional>
 #include <string_view>
@@ -33,6 +37,14 @@ class AdsVendor : public SimulatedVendor {
 public:
     enum class Format { Interstitial, Rewarded };
     enum class ShowResult { Success, NoFill, NoConnection, FailedToPlay, Aborted };
+    struct ShowAnswer {
+        ShowResult result = ShowResult::Success;
+        // US dollars.
+        double revenue = 0;
+    };
+
+    static constexpr double DefaultInterstitialRevenue = 0.012;
+    static constexpr double DefaultRewardedRevenue = 0.02;
 
     static AdsVendor& Instance();
     static const char* FormatName(Format format);
@@ -45,7 +57,11 @@ public:
     // Mutes or unmutes the ads' audio; recorded as {"call":"set_muted","muted":...}.
     void SetMuted(bool muted);
 
-    void Show(Format format, std::string_view screen, std::string_view reason, std::function<void(ShowResult)> answer);
+    void Show(Format format, std::string_view screen, std::string_view reason,
+              std::function<void(const ShowAnswer&)> answer);
+    // What an ad of the format earns when it is seen, in US dollars; until a new engine.
+    void SetRevenue(Format format, double dollars);
+    double Revenue(Format format) const;
     void ShowBanner();
     void HideBanner();
     bool IsBannerShown() const;
@@ -55,11 +71,15 @@ private:
     void OnReset() override {
         _initialized = false;
         _bannerShown = false;
+        _interstitialRevenue = DefaultInterstitialRevenue;
+        _rewardedRevenue = DefaultRewardedRevenue;
     }
-    void Deliver(Format format, ShowResult result, const std::function<void(ShowResult)>& answer);
+    void Deliver(Format format, ShowResult result, const std::function<void(const ShowAnswer&)>& answer);
 
     bool _initialized = false;
     bool _bannerShown = false;
+    double _interstitialRevenue = DefaultInterstitialRevenue;
+    double _rewardedRevenue = DefaultRewardedRevenue;
 };
 
 }  // namespace Platform::Vendors

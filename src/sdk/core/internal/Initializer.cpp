@@ -64,7 +64,10 @@
 #include "sdk/iap/Purchaser.h"
 #include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/Ads.h"
+#include "sdk/monetization/BannerConfig.h"
+#include "sdk/monetization/BottomArea.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/monetization/PenaltyManager.h"
 #include "sdk/privacy/GdprManager.h"
 #include "sdk/privacy/NativeConsentManager.h"
 #include "sdk/privacy/PrivacyManager.h"
@@ -135,7 +138,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<Tools::OrientationManager>("Init", &Tools::OrientationManager::Init),
         Step<Monetization::Ads>("EarlyInit", &Monetization::Ads::EarlyInit),
         Step<Tools::Updater>("Init", &Tools::Updater::Init),
-        Pending("Velmo.Ostrel.GameData.RevenueTracker", "Init"),
+        Step<GameData::RevenueTracker>("Init", &GameData::RevenueTracker::Init),
         Step<GameData::FPSTracker>("Init", &GameData::FPSTracker::Init),
         Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
         Pending("Velmo.Ostrel.Tools.QuickActionManager", "Init"),
@@ -154,7 +157,7 @@ std::span<const StartupStep> Initializer::LateSteps() {
         Step<Tools::NativeData>("InitMuteCheck", &Tools::NativeData::InitMuteCheck),
         Step<GameData::AppsFlyer>("EarlyInit", &GameData::AppsFlyer::EarlyInit),
         Step<Tools::NotificationManager>("Init", &Tools::NotificationManager::Init),
-        Pending("Velmo.Ostrel.Monetization.PenaltyManager", "Init"),
+        Step<Monetization::PenaltyManager>("Init", &Monetization::PenaltyManager::Init),
         Step<GameData::Internal::FastConversionTracker>("Init", &GameData::Internal::FastConversionTracker::Init),
         Pending("Velmo.Ostrel.Tools.DeeplinkManager", "Init"),
         Step<GameData::Internal::SessionSummarizer>("Init", &GameData::Internal::SessionSummarizer::Init),
@@ -310,10 +313,8 @@ void Initializer::ResetDataServicesForTests() {
     GameData::AppsFlyer::ResetForTests();
     GameData::FacebookSDK::ResetForTests();
     GameData::FPSTracker::ResetForTests();
-    GameData::RevenueTracker::ResetForTests();
     GameData::UserClassification::ResetForTests();
     GameData::Internal::FastConversionTracker::ResetForTests();
-    Monetization::AdCallbacks::ResetForTests();
 }
 
 void Initializer::ResetForTests() {
@@ -342,6 +343,7 @@ void Initializer::ResetForTests() {
     IAP::Purchaser::ResetForTests();
     Monetization::Ads::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
+    ResetMonetizationForTests();
     Privacy::GdprManager::ResetForTests();
     Privacy::NativeConsentManager::ResetForTests();
     Privacy::PrivacyManager::ResetForTests();
@@ -350,6 +352,14 @@ void Initializer::ResetForTests() {
     TypeRegistry::ResetForTests();
     ReflectionHelper::ResetForTests();
     ProcessSlots::ResetForTests();
+}
+
+void Initializer::ResetMonetizationForTests() {
+    GameData::RevenueTracker::ResetForTests();
+    Monetization::PenaltyManager::ResetForTests();
+    Monetization::BannerConfig::ResetForTests();
+    Monetization::BottomArea::ResetForTests();
+    Monetization::AdCallbacks::ResetForTests();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

@@ -70,6 +70,8 @@ public:
     static void ResetDeviceBridgeForTests();
     // Remote configuration, analytics with its sampling, attribution and the social network.
     static void ResetDataServicesForTests();
+    // Revenue tracking, the offline ad penalty, the banner settings and the bottom area.
+    static void ResetMonetizationForTests();
 private:
     static bool LoaderHoldEnds(bool privacyHoldRequired);
     static void CompleteLoaderHold();

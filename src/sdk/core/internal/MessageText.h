@@ -33,11 +33,19 @@ std::string MessageText(T value) {
 
 template <typename T>
     requires(!std::is_convertible_v<const T&, std::string_view> && !std::is_arithmetic_v<T> &&
-             !std::is_same_v<T, std::exception_ptr> && !std::is_null_pointer_v<T> && fmt::is_formattable<T>::value)
+             !std::is_same_v<T, std::exception_ptr> && !std::is_null_pointer_v<T> && !std::is_invocable_v<const T&> &&
+             fmt::is_formattable<T>::value)
 std::string MessageText(const T& value) {
     return fmt::format("{}", value);
 }
 
 inline std::string MessageText(double value) { return fmt::format("{}", value); }
+
+// A message made only for a line that is written: a function that gives its text.
+template <typename MakeText>
+    requires std::is_invocable_r_v<std::string, const MakeText&>
+std::string MessageText(const MakeText& makeText) {
+    return makeText();
+}
 
 }  // namespace Velmo::Ostrel::Core::Internal

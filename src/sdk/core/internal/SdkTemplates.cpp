@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "sdk/core/tools/ForceUpdatePanel.h"
+#include "sdk/monetization/BottomAreaTemplates.h"
 #include "sdk/privacy/PrivacyTemplates.h"
 
 namespace Velmo::Ostrel::Core::Internal {
@@ -143,6 +144,7 @@ void SdkTemplates::RegisterMissing() {
     RegisterIfMissing(HeaderAreaName, &BuildHeaderArea);
     RegisterIfMissing(ForceUpdateImmediateName, &BuildForceUpdateImmediate);
     Privacy::PrivacyTemplates::RegisterMissing();
+    Monetization::BottomAreaTemplates::RegisterMissing();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

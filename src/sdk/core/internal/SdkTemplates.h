@@ -4,8 +4,8 @@
 // full-screen, input-catching veil, built inactive: callers show it by activating it), the admin
 // panel, the admin button, the screenshot button and the admin header strip, the immediate update
 // popup (a veil over the whole screen with its message and the "Update" button of its
-// ForceUpdatePanel) and the privacy part's two popups (PrivacyTemplates.h). Their content beyond that comes with the parts that use
-// them.
+// ForceUpdatePanel), the privacy part's two popups (PrivacyTemplates.h) and the two strips under
+// the banner (BottomAreaTemplates.h). Their content beyond that comes with the parts that use them.
 
 #include <string_view>
 

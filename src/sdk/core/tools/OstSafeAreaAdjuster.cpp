@@ -4,13 +4,21 @@
 
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "sdk/monetization/BottomArea.h"
 
 namespace Velmo::Ostrel::Tools {
 
 void OstSafeAreaAdjuster::Awake() {
     _isInitScreenSizeSimulate = true;
-    Apply(0, 0);
+    Apply(Monetization::BottomArea::RelativeSafeHeight(), 0);
+    _bottomAreaListener = Platform::Listener<float, float>(
+        "OstSafeAreaAdjuster.Apply", [self = Platform::Ref<OstSafeAreaAdjuster>(this)](float safe, float banner) {
+            if (OstSafeAreaAdjuster* alive = self.GetOrNull()) alive->Apply(safe, banner);
+        });
+    Monetization::BottomArea::AddListener(_bottomAreaListener);
 }
+
+void OstSafeAreaAdjuster::OnDestroy() { Monetization::BottomArea::RemoveListener(_bottomAreaListener); }
 
 Platform::RectTransform* OstSafeAreaAdjuster::PanelRectTrans() {
     if (!_panelRectTrans) _panelRectTrans = dynamic_cast<Platform::RectTransform*>(GetTransform());

@@ -1,10 +1,13 @@
 #pragma once
 // Fits one UI panel into the device's safe area: the panel's anchors become the safe area's share
 // of the screen, optionally raised above the bottom strip that the banner keeps and scaled down by
-// the share of the screen height the safe area leaves. It applies itself once when added; the
-// banner's bottom area is not simulated, so the strip it keeps counts as none. Main thread.
+// the share of the screen height the safe area leaves. When added it applies itself with the
+// banner's bottom area as it is (Monetization::BottomArea::RelativeSafeHeight) and then follows
+// every change of it as a scene-scoped listener, which the bottom area drops at the scene's
+// unload; a destroyed adjuster ignores what it still hears. Main thread.
 
 #include "platform/math/Rect.h"
+#include "platform/object/Listener.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
@@ -35,9 +38,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     Platform::Ref<Platform::RectTransform> _panelRectTrans;
+    // Its registration with the bottom area, which outlives it within a scene.
+    Platform::Listener<float, float> _bottomAreaListener;
     bool _isInitScreenSizeSimulate = true;
     Platform::Rect _safeArea;
     int _screenWidth = 0;

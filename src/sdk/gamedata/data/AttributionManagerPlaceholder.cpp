@@ -7,24 +7,19 @@ namespace Velmo::Ostrel::Data {
 
 namespace {
 using Core::Log;
-using Core::LogLevel;
 using Core::Internal::Tag;
 
-template <typename MakeText>
-void Info(MakeText makeText) {
-    if (Log::CompareLevel(LogLevel::Info)) Log::Info(Tag::DATA, makeText());
-}
 }  // namespace
 
 void AttributionManagerPlaceholder::SetConversionData(const ConversionDictionary*) { _ConversionData.reset(); }
 
 void AttributionManagerPlaceholder::LogPurchaseEvent(const std::string&, const std::string&, float,
                                                      const std::string&) {
-    Info([] { return std::string("Cannot log purchase to attribution SDK. Reason: Placeholder"); });
+    Log::Info(Tag::DATA, "Cannot log purchase to attribution SDK. Reason: Placeholder");
 }
 
 void AttributionManagerPlaceholder::LogEvent(const std::string& eventName) {
-    Info([&] { return "Cannot log " + eventName + " event to attribution SDK. Reason: Placeholder"; });
+    Log::Info(Tag::DATA, [&] { return "Cannot log " + eventName + " event to attribution SDK. Reason: Placeholder"; });
 }
 
 void AttributionManagerPlaceholder::LogEvent(const std::string& eventName, const std::vector<GameData::EventParam>&) {
@@ -33,7 +28,7 @@ void AttributionManagerPlaceholder::LogEvent(const std::string& eventName, const
 
 void AttributionManagerPlaceholder::LogAdRevenue(const std::string&, Monetization::Mediations, double,
                                                  const std::string&, const ExtraParams&) {
-    Info([] { return std::string("Cannot log AdRevenue event to attribution SDK. Reason: Placeholder"); });
+    Log::Info(Tag::DATA, "Cannot log AdRevenue event to attribution SDK. Reason: Placeholder");
 }
 
 }  // namespace Velmo::Ostrel::Data

@@ -9,16 +9,11 @@ namespace Velmo::Ostrel::Data {
 
 namespace {
 using Core::Log;
-using Core::LogLevel;
 using Core::Internal::Tag;
 
-template <typename MakeText>
-void Info(MakeText makeText) {
-    if (Log::CompareLevel(LogLevel::Info)) Log::Info(Tag::DATA, makeText());
-}
 
 void CannotLog(const std::string& name) {
-    Info([&] { return "Cannot log " + name + " event to Facebook SDK. Reason: Placeholder"; });
+    Log::Info(Tag::DATA, [&] { return "Cannot log " + name + " event to Facebook SDK. Reason: Placeholder"; });
 }
 }  // namespace
 
@@ -27,11 +22,11 @@ void FacebookManagerPlaceholder::LogEvent(const std::string& name) { CannotLog(n
 void FacebookManagerPlaceholder::LogIAPEvent(const std::string& name, float, const std::string&) { CannotLog(name); }
 
 void FacebookManagerPlaceholder::LogAdImpression(float) {
-    Info([] { return std::string("Cannot log ad impression event to Facebook SDK. Reason: Placeholder"); });
+    Log::Info(Tag::DATA, "Cannot log ad impression event to Facebook SDK. Reason: Placeholder");
 }
 
 void FacebookManagerPlaceholder::Login(GameData::FacebookLoginFlags, const LoginCallback& callback) {
-    Info([] { return std::string("Cannot login to Facebook SDK. Reason: Placeholder"); });
+    Log::Info(Tag::DATA, "Cannot login to Facebook SDK. Reason: Placeholder");
     if (callback) callback(std::nullopt);
 }
 
@@ -40,7 +35,7 @@ void FacebookManagerPlaceholder::Login(const LoginCallback& callback) {
 }
 
 void FacebookManagerPlaceholder::Logout(const LogoutCallback& callback) {
-    Info([] { return std::string("Cannot logout from Facebook SDK. Reason: Placeholder"); });
+    Log::Info(Tag::DATA, "Cannot logout from Facebook SDK. Reason: Placeholder");
     if (callback) callback();
 }
 

@@ -4,7 +4,9 @@
 #include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/gamedata/RevenueTracker.h"
 #include "sdk/monetization/AdCallbacks.h"
+#include "sdk/monetization/PenaltyManager.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
@@ -21,6 +23,20 @@ AdAttemptResult ToAttemptResult(AdsVendor::ShowResult result) {
     }
     return AdAttemptResult::FailedToPlay;
 }
+
+// What the revenue tracking, the load listeners and the offline penalty learn of an attempt.
+void Report(const AdsVendor::ShowAnswer& answer, AdAttemptResult result) {
+    if (result == AdAttemptResult::Success) {
+        GameData::RevenueTracker::AddAdRevenue(static_cast<float>(answer.revenue * 1000.0), AdType::Inter);
+        // The ad that played was one the SDK had filled.
+        Tools::Internal::ListenerControlExtensions::SafeInvoke(AdCallbacks::OnInterstitialAdLoadPersistent,
+                                                               static_cast<float>(answer.revenue));
+    }
+    if (result == AdAttemptResult::Success || result == AdAttemptResult::NoFill)
+        PenaltyManager::RegisterInterstitialWatched();
+    else if (result == AdAttemptResult::NoConnection)
+        PenaltyManager::RegisterInterstitialMissed();
+}
 }  // namespace
 
 bool MaxInterstitialController::IsReady() const { return _isActivated && AdsVendor::Instance().IsInitialized(); }
@@ -35,15 +51,11 @@ void MaxInterstitialController::Show(const GameData::ScreenInternal& screen, con
     // The ad covers the game: the SDK is paused for it until it answers.
     Core::AppPauseTracker::NotifyPause(Core::PauseReason::Interstitial);
     AdsVendor::Instance().Show(AdsVendor::Format::Interstitial, screen.name, reason,
-                               [ecpm = LoadedAdEcpm(), callback = std::move(callback)](AdsVendor::ShowResult result) {
+                               [callback = std::move(callback)](const AdsVendor::ShowAnswer& answer) {
                                    Core::AppPauseTracker::NotifyResume(Core::PauseReason::Interstitial);
-                                   // The ad that played was one the SDK had filled.
-                                   if (result == AdsVendor::ShowResult::Success ||
-                                       result == AdsVendor::ShowResult::Aborted)
-                                       Tools::Internal::ListenerControlExtensions::SafeInvoke(
-                                           AdCallbacks::OnInterstitialAdLoadPersistent, static_cast<float>(ecpm / 1000));
-                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback,
-                                                                                          ToAttemptResult(result));
+                                   const AdAttemptResult result = ToAttemptResult(answer.result);
+                                   Report(answer, result);
+                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, result);
                                });
 }
 

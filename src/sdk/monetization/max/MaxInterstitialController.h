@@ -2,10 +2,12 @@
 // The primary mediation's interstitial over the simulated ad-mediation SDK (platform/vendors/ads):
 // each show goes to the SDK with its screen's name and reason, and the SDK's answer reaches the
 // callback on the main thread through SafeInvoke as the matching AdAttemptResult (success Success,
-// no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay). Built so far: the
-// show, during which the SDK is paused for the Interstitial cause, and an ad that played told to
-// the persistent interstitial load listeners (AdCallbacks) as loaded; gating, pacing, loading and
-// the analytics around it come with the interstitial controller.
+// no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay). A success adds the
+// answer's revenue to the revenue tracking (its eCPM: the revenue x 1000); a success or a no-fill
+// counts as watched for the offline penalty, a no-connection as missed; an ad that played is told
+// to the persistent interstitial load listeners (AdCallbacks) with that revenue. Built so far: the
+// show, during which the SDK is paused for the Interstitial cause; gating, pacing, loading and the
+// analytics around it come with the interstitial controller.
 
 #include "sdk/monetization/IInterstitialController.h"
 

@@ -4,6 +4,7 @@
 #include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/gamedata/RevenueTracker.h"
 #include "sdk/monetization/AdCallbacks.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
@@ -31,15 +32,18 @@ void MaxRewardedController::Show(const GameData::ScreenInternal& screen, const s
     // The ad covers the game: the SDK is paused for it until it answers.
     Core::AppPauseTracker::NotifyPause(Core::PauseReason::RewardedVideo);
     AdsVendor::Instance().Show(AdsVendor::Format::Rewarded, screen.name, reason,
-                               [ecpm = LoadedAdEcpm(), callback = std::move(callback)](AdsVendor::ShowResult result) {
+                               [callback = std::move(callback)](const AdsVendor::ShowAnswer& answer) {
                                    Core::AppPauseTracker::NotifyResume(Core::PauseReason::RewardedVideo);
-                                   // The ad that played was one the SDK had filled.
-                                   if (result == AdsVendor::ShowResult::Success ||
-                                       result == AdsVendor::ShowResult::Aborted)
+                                   const RewardedAttemptResult result = ToAttemptResult(answer.result);
+                                   if (result == RewardedAttemptResult::Success)
+                                       GameData::RevenueTracker::AddAdRevenue(
+                                           static_cast<float>(answer.revenue * 1000.0), AdType::Rewarded);
+                                   // The ad that played, to its end or not, was one the SDK had filled.
+                                   if (result == RewardedAttemptResult::Success ||
+                                       result == RewardedAttemptResult::Aborted)
                                        Tools::Internal::ListenerControlExtensions::SafeInvoke(
-                                           AdCallbacks::OnRewardedAdLoadPersistent, static_cast<float>(ecpm / 1000));
-                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback,
-                                                                                          ToAttemptResult(result));
+                                           AdCallbacks::OnRewardedAdLoadPersistent, static_cast<float>(answer.revenue));
+                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, result);
                                });
 }
 

@@ -2,10 +2,11 @@
 // The primary mediation's rewarded ad over the simulated ad-mediation SDK: each show goes to the
 // SDK with its screen's name and reason, and the SDK's answer reaches the callback on the main
 // thread through SafeInvoke as the matching RewardedAttemptResult (success Success, aborted
-// Aborted, no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay). Built so far:
-// the show, during which the SDK is paused for the RewardedVideo cause, and an ad that played told
-// to the persistent rewarded load listeners (AdCallbacks) as loaded; loading, retries and the
-// analytics around it come with the rewarded controller.
+// Aborted, no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay); a success adds
+// the answer's revenue to the revenue tracking (its eCPM: the revenue x 1000), and an ad that
+// played (success or aborted) is told to the persistent rewarded load listeners (AdCallbacks) with
+// that revenue. Built so far: the show, during which the SDK is paused for the RewardedVideo cause;
+// loading, retries and the analytics around it come with the rewarded controller.
 
 #include "sdk/monetization/IRewardedController.h"
 

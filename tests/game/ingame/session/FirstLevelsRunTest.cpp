@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/io/File.h"
+#include "game/ProgramRunFiles.h"
 #include "platform/render/ImageConversion.h"
 #include "platform/render/Texture2D.h"
 #include "platform/resources/AssetBundle.h"
@@ -32,20 +33,6 @@ namespace fs = std::filesystem;
 using Spyglade::Tools::SessionScript;
 
 const fs::path Content = SPYGLADE_CONTENT_DIR;
-
-std::vector<std::string> Lines(const fs::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The number of the first line at or after `from` that holds the text; -1 when none does.
-int LineWith(const std::vector<std::string>& lines, const std::string& text, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(text) != std::string::npos) return i;
-    return -1;
-}
 
 // The pixels of the popup's row of stars (y up from the bottom) that are the stars' gold.
 int GoldPixels(const fs::path& picture) {
@@ -65,18 +52,6 @@ int GoldPixels(const fs::path& picture) {
     return gold;
 }
 
-// A level's record with its collectible items only: the decoys take no taps.
-nlohmann::json Collectibles(nlohmann::json record, const std::function<std::string(const std::string&)>& itemData) {
-    nlohmann::json kept = nlohmann::json::array();
-    for (const nlohmann::json& item : record["Items"]) {
-        if (!item["ItemData"].is_string()) continue;
-        const nlohmann::json data = nlohmann::json::parse(itemData(item["ItemData"].get<std::string>()));
-        if (data["ItemType"] == 0) kept.push_back(item);
-    }
-    record["Items"] = kept;
-    return record;
-}
-
 class FirstLevelsRunTest : public Testing::PlatformTest {
 protected:
     // The generated records of levels 1 to 4: the first three packaged, the fourth in its bundle.
@@ -86,7 +61,7 @@ protected:
             const fs::path folder = Content / "packaged/Resources/EmbeddedLevels" / ("Level0" + std::to_string(n));
             const std::string text =
                 Platform::IO::File::ReadAllText(folder / ("level0" + std::to_string(n) + ".json"));
-            records.push_back(Collectibles(nlohmann::json::parse(text), [&folder](const std::string& name) {
+            records.push_back(CollectibleItems(nlohmann::json::parse(text), [&folder](const std::string& name) {
                 return Platform::IO::File::ReadAllText(folder / "items" / (name + ".json"));
             }));
         }
@@ -95,7 +70,7 @@ protected:
             Content / "server/bundles_v2/prod/levels/level04_v1/android/level04_v1.bundle", &error);
         EXPECT_NE(bundle, nullptr) << error;
         if (!bundle) return records;
-        records.push_back(Collectibles(nlohmann::json::parse(bundle->LoadText("level04.json").value_or("{}")),
+        records.push_back(CollectibleItems(nlohmann::json::parse(bundle->LoadText("level04.json").value_or("{}")),
                                        [&bundle](const std::string& name) {
                                            return bundle->LoadText("items/" + name + ".json").value_or("{}");
                                        }));
@@ -105,9 +80,7 @@ protected:
 
 TEST_F(FirstLevelsRunTest, LevelsOneToFourArePlayedInOneRunWithTheRatingPopupAnswered) {
     const fs::path folder = fs::current_path() / "first_levels";
-    fs::remove_all(folder);
-    const fs::path data = folder / "data";
-    fs::create_directories(data);
+    const fs::path data = FreshDataFolder(folder, [](Platform::PreferencesStore&) {});
     Testing::LoopbackHttpServer server;
     server.ServeFolder(Content / "server");
     const fs::path script = folder / "run.script";
@@ -120,7 +93,7 @@ TEST_F(FirstLevelsRunTest, LevelsOneToFourArePlayedInOneRunWithTheRatingPopupAns
     const int status = game.Wait();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
-    const std::vector<std::string> log = Lines(data / "kivologs" / "kivo_logs.log");
+    const std::vector<std::string> log = FileLines(data / "kivologs" / "kivo_logs.log");
     int at = 0;
     // A session's id counts the sessions of the run.
     for (const char* text : {"[level01#1] Level complete. Collected: 6/6, ", "[level02#2] Level complete. Collected: ",

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/ProgramRunFiles.h"
 #include "platform/io/File.h"
 #include "platform/storage/PreferencesStore.h"
 #include "session_script/SessionScript.h"
@@ -24,6 +25,10 @@ namespace SkillTests {
 namespace {
 
 namespace fs = std::filesystem;
+using GameTests::CollectibleItems;
+using GameTests::FileLines;
+using GameTests::FreshDataFolder;
+using GameTests::LineWith;
 using Spyglade::Tools::SessionItem;
 using Spyglade::Tools::SessionScript;
 
@@ -31,46 +36,20 @@ const fs::path Level02 = fs::path(SPYGLADE_CONTENT_DIR) / "packaged/Resources/Em
 
 // The collectible items of level 2, the one nearest the middle first.
 std::vector<SessionItem> Collectibles() {
-    nlohmann::json record = nlohmann::json::parse(Platform::IO::File::ReadAllText(Level02 / "level02.json"));
-    nlohmann::json kept = nlohmann::json::array();
-    for (const nlohmann::json& item : record["Items"]) {
-        if (!item["ItemData"].is_string()) continue;
-        const std::string data =
-            Platform::IO::File::ReadAllText(Level02 / "items" / (item["ItemData"].get<std::string>() + ".json"));
-        if (nlohmann::json::parse(data)["ItemType"] == 0) kept.push_back(item);
-    }
-    record["Items"] = kept;
-    return SessionScript::TapOrder(record);
-}
-
-std::vector<std::string> Lines(const fs::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-int LineWith(const std::vector<std::string>& lines, const std::string& text, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(text) != std::string::npos) return i;
-    return -1;
+    const nlohmann::json record = nlohmann::json::parse(Platform::IO::File::ReadAllText(Level02 / "level02.json"));
+    return SessionScript::TapOrder(CollectibleItems(record, [](const std::string& name) {
+        return Platform::IO::File::ReadAllText(Level02 / "items" / (name + ".json"));
+    }));
 }
 
 std::string Point(const SessionItem& item) { return std::to_string(item.x) + " " + std::to_string(item.y); }
 
 TEST(HintRunTest, AHintInTheSecondLevelTurnsAwayATapOnAnotherItemAndPlaysItsSounds) {
     const fs::path folder = fs::current_path() / "hint_run";
-    fs::remove_all(folder);
-    const fs::path data = folder / "data";
-    fs::create_directories(data);
-    {
-        Platform::PreferencesStore::Problems problems;
-        Platform::PreferencesStore prefs = Platform::PreferencesStore::Open(data, problems);
-        ASSERT_TRUE(problems.empty());
+    const fs::path data = FreshDataFolder(folder, [](Platform::PreferencesStore& prefs) {
         prefs.SetInt("level_index", 1);
         prefs.SetString("hint_skill_state", R"({"SkillType": 0, "Count": 3, "IsUnlocked": true})");
-        prefs.Save();
-    }
+    });
     // The hint points at the item nearest the camera, which starts over the level's middle; the
     // other tap goes to the collectible nearest that one, in view once the camera has come to it.
     const std::vector<SessionItem> items = Collectibles();
@@ -99,7 +78,7 @@ TEST(HintRunTest, AHintInTheSecondLevelTurnsAwayATapOnAnotherItemAndPlaysItsSoun
     const int status = game.Wait();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
-    const std::vector<std::string> log = Lines(data / "kivologs" / "kivo_logs.log");
+    const std::vector<std::string> log = FileLines(data / "kivologs" / "kivo_logs.log");
     // The run, its start sound from the shipped asset, the highlight.
     int at = 0;
     for (const char* text : {"Running skill: HintEffect", "PlayOneTime: hint_start", "HintView->Show"}) {

@@ -32,13 +32,15 @@ protected:
     struct Answer {
         std::optional<int> frame;
         std::optional<ShowResult> result;
+        double revenue = -1;
         int count = 0;
     };
     Answer Show(Format format) {
         Answer answer;
-        AdsVendor::Instance().Show(format, "Game", "level_end", [&](ShowResult result) {
+        AdsVendor::Instance().Show(format, "Game", "level_end", [&](const AdsVendor::ShowAnswer& shown) {
             ++answer.count;
-            answer.result = result;
+            answer.result = shown.result;
+            answer.revenue = shown.revenue;
         });
         for (int frame = 1; frame <= 20; ++frame) {
             RunFrames(1, Frame);
@@ -65,12 +67,14 @@ struct OutcomeCase {
     Format format;
     std::optional<ShowResult> result;
     std::optional<int> frame;
+    // What the answer says the ad earned.
+    double revenue = 0;
 };
 void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << AdsVendor::FormatName(c.format) << " " << c.outcome; }
 
 class AdsVendorOutcomeTest : public AdsVendorTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
-TEST_P(AdsVendorOutcomeTest, EachShowIsAnsweredOnceWithTheOutcome) {
+TEST_P(AdsVendorOutcomeTest, EachShowIsAnsweredOnceWithTheOutcomeAndWhatTheAdEarned) {
     const OutcomeCase& c = GetParam();
     Initialize();
     if (std::string(c.outcome) != "success") VendorSettings::ChooseOutcome("ads", c.outcome);
@@ -78,6 +82,7 @@ TEST_P(AdsVendorOutcomeTest, EachShowIsAnsweredOnceWithTheOutcome) {
     EXPECT_EQ(answer.result, c.result);
     EXPECT_EQ(answer.frame, c.frame);
     EXPECT_EQ(answer.count, c.result ? 1 : 0);
+    if (c.result) EXPECT_DOUBLE_EQ(answer.revenue, c.revenue);
     const std::vector<json> calls = Testing::VendorCalls("ads");
     const char* format = AdsVendor::FormatName(c.format);
     ASSERT_EQ(calls.size(), c.result ? 4u : 3u);
@@ -86,20 +91,22 @@ TEST_P(AdsVendorOutcomeTest, EachShowIsAnsweredOnceWithTheOutcome) {
         EXPECT_EQ(calls[3], (json{{"call", "answer"},
                                   {"to", "show"},
                                   {"format", format},
-                                  {"outcome", AdsVendor::ShowResultName(*c.result)}}));
+                                  {"outcome", AdsVendor::ShowResultName(*c.result)},
+                                  {"revenue", c.revenue}}));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, AdsVendorOutcomeTest,
-    ::testing::Values(OutcomeCase{"success", Format::Interstitial, ShowResult::Success, 5},
-                      OutcomeCase{"success", Format::Rewarded, ShowResult::Success, 5},
+    ::testing::Values(OutcomeCase{"success", Format::Interstitial, ShowResult::Success, 5, 0.012},
+                      OutcomeCase{"success", Format::Rewarded, ShowResult::Success, 5, 0.02},
                       OutcomeCase{"no-fill", Format::Rewarded, ShowResult::NoFill, 1},
                       OutcomeCase{"no-connection", Format::Interstitial, ShowResult::NoConnection, 1},
                       OutcomeCase{"failed-to-play", Format::Interstitial, ShowResult::FailedToPlay, 5},
-                      OutcomeCase{"aborted", Format::Rewarded, ShowResult::Aborted, 5},
+                      // Seen, though not to its end.
+                      OutcomeCase{"aborted", Format::Rewarded, ShowResult::Aborted, 5, 0.02},
                       // An interstitial has no reward to lose.
-                      OutcomeCase{"aborted", Format::Interstitial, ShowResult::Success, 5},
+                      OutcomeCase{"aborted", Format::Interstitial, ShowResult::Success, 5, 0.012},
                       OutcomeCase{"never", Format::Rewarded, std::nullopt, std::nullopt}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) {
         std::string name = std::string(AdsVendor::FormatName(info.param.format)) + "_" + info.param.outcome;
@@ -107,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == '-') c = '_';
         return name;
     });
+
+TEST_F(AdsVendorTest, AFormatsRevenueIsATestsToSetUntilANewEngine) {
+    Initialize();
+    AdsVendor::Instance().SetRevenue(Format::Interstitial, 0.5);
+    EXPECT_DOUBLE_EQ(Show(Format::Interstitial).revenue, 0.5);
+    EXPECT_DOUBLE_EQ(Show(Format::Rewarded).revenue, AdsVendor::DefaultRewardedRevenue);
+    RestartEngine();
+    EXPECT_DOUBLE_EQ(AdsVendor::Instance().Revenue(Format::Interstitial), AdsVendor::DefaultInterstitialRevenue);
+}
 
 TEST_F(AdsVendorTest, AShowBeforeInitializeFindsNoAd) {
     const Answer answer = Show(Format::Interstitial);

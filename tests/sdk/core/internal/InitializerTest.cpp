@@ -6,11 +6,13 @@
 
 #include "sdk/SdkTest.h"
 #include "platform/app/Engine.h"
+#include "platform/net/PeerEndpoints.h"
 #include "sdk/core/BaseHostManager.h"
 #include "sdk/core/Log.h"
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/core/internal/Initializer.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
+#include "support/PeerServer.h"
 
 namespace SdkTests {
 namespace {
@@ -145,9 +147,14 @@ TEST_F(DesktopInitializerTest, TheLatePhaseRunsPostPrivacyOffMobile) {
     EXPECT_TRUE(Initializer::PostPrivacySystemsInitialized());
 }
 
-// Where no consent form is asked, the first request ends in the loader's first counted frame.
+// Where no consent form is asked, the first request ends in the loader's first counted frame (the
+// location asked for on the way fails at once: there is no peer to ask).
 class NoConsentFormInitializerTest : public InitializerTest {
 protected:
+    void SetUp() override {
+        InitializerTest::SetUp();
+        Platform::PeerEndpoints::SetBaseUrl(Testing::RefusedPeerUrl);
+    }
     Platform::EngineOptions MakeOptions() override {
         Platform::EngineOptions options = InitializerTest::MakeOptions();
         options.device.region = "US";

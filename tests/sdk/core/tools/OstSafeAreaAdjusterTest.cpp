@@ -7,6 +7,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
 #include "sdk/core/tools/OstSafeAreaAdjuster.h"
+#include "sdk/monetization/BottomArea.h"
 #include "support/PlatformTest.h"
 #include "support/VectorAssertions.h"
 
@@ -77,6 +78,19 @@ TEST_F(OstSafeAreaAdjusterTest, TheBottomStripTheIphoneFlagAndTheAutoScaleShapeT
         panel->SetLocalScale({1, 1, 1});
         panel->SetSizeDelta({400, 300});
     }
+}
+
+TEST_F(OstSafeAreaAdjusterTest, ItStartsFromTheBannersBottomAreaAndFollowsIt) {
+    Velmo::Ostrel::Monetization::BottomArea area;
+    area.Activate({320, 48});  // 1080 / 320 x 48 = 162 of 2400
+    Adjust();
+    const float raised = 162.0f / 2400 * 1800;
+    EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{100.0f / 1080, (300 + raised) / 2400}));
+    area.Deactivate();
+    EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{100.0f / 1080, 300.0f / 2400})) << "told the strip is gone";
+    Platform::DestroyImmediate(panel->GetGameObject()->GetComponent<OstSafeAreaAdjuster>());
+    area.Activate({320, 48});
+    EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{100.0f / 1080, 300.0f / 2400})) << "a destroyed adjuster hears nothing";
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// Where the app's own server peers are (IP geolocation now; network time, cloud save, payments and
+// reports use the same setting): a base address per peer in the deployment setting
+// "Config/PeerEndpoints" ({"geolocation": "https://geo.example.com"}), shipped as a loopback port
+// where nothing listens. SetBaseUrl (the program's --peer-url) points every peer at one address in
+// its place. A setting that is missing, cannot be read or names no address for the peer gives the
+// fallback; an unreadable one is reported on the console.
+//
+// Keys never ship: they come from the untracked resource "Config/PeerEndpoints.keys.json" beside
+// the setting ({"geolocation": "KEY"}), as the SDK's keys file does; none there gives the empty
+// key. That file's text is never logged: one that cannot be read is reported by its name only.
+//
+// Both are read anew at each call. Callable from any thread while an engine runs.
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+class PeerEndpoints {
+public:
+    PeerEndpoints() = delete;
+
+    static constexpr std::string_view SettingsResource = "Config/PeerEndpoints";
+    static constexpr std::string_view KeysResource = "Config/PeerEndpoints.keys.json";
+    static constexpr std::string_view FallbackBaseUrl = "http://127.0.0.1:9";
+
+    // The peer's base address, without a trailing "/".
+    static std::string BaseUrl(std::string_view peer);
+    static std::string Key(std::string_view peer);
+
+    // Every peer's base address from now on; the empty text goes back to the setting.
+    static void SetBaseUrl(std::string baseUrl);
+    // The program's address forgotten (tests run many in one process).
+    static void ResetForTests() { SetBaseUrl({}); }
+};
+
+}  // namespace Platform

@@ -1,0 +1,121 @@
+// The app's server peers on loopback: the geolocation routes, the commands that change them, and
+// the program as a developer runs it.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/PeerServer.h"
+
+namespace {
+
+using nlohmann::json;
+using Spyglade::Tools::PeerServer;
+
+class PeerServerTest : public ::testing::Test {
+protected:
+    // The answer to a GET of the path: status and body.
+    std::pair<int, std::string> Get(const std::string& path) {
+        httplib::Client client("127.0.0.1", server.Port());
+        auto answer = client.Get(path);
+        if (!answer) return {0, {}};
+        return {answer->status, answer->body};
+    }
+    std::pair<int, std::string> Control(const std::string& line) {
+        httplib::Client client("127.0.0.1", server.Port());
+        auto answer = client.Post(std::string(PeerServer::ControlPath), line, "text/plain");
+        if (!answer) return {0, {}};
+        return {answer->status, answer->body};
+    }
+
+    PeerServer server;
+};
+
+TEST_F(PeerServerTest, TheGeolocationRouteAnswersTheMembersItsMaskAsksFor) {
+    const std::pair<int, std::string> location = Get("/json/?fields=2121734&key=anything");
+    EXPECT_EQ(location.first, 200);
+    EXPECT_EQ(json::parse(location.second),
+              json::parse(R"({"status":"success","continentCode":"NA","countryCode":"US","region":"CA","query":"127.0.0.1"})"));
+    EXPECT_EQ(json::parse(Get("/json/?fields=131072&key=k").second), json::parse(R"({"proxy":false})"));
+    EXPECT_EQ(json::parse(Get("/json/?fields=65536&key=k").second), json::parse(R"({"mobile":false})"));
+    EXPECT_EQ(Get("/json/?key=k").first, 400) << "no mask";
+    EXPECT_EQ(Get("/json/?fields=lots&key=k").first, 400);
+}
+
+TEST_F(PeerServerTest, SettingsChangeTheAnswerAndAKeyIsCheckedOnceSet) {
+    for (const char* line : {"set geo-country DE", "set geo-region", "set geo-continent EU", "set geo-mobile true"})
+        server.Apply(line);
+    EXPECT_EQ(json::parse(Get("/json/?fields=2121734&key=x").second),
+              json::parse(R"({"status":"success","continentCode":"EU","countryCode":"DE","region":"","query":"127.0.0.1"})"))
+        << "an empty region is a region too";
+    server.Set("geo-status", "fail");
+    EXPECT_EQ(json::parse(Get("/json/?fields=2121734&key=x").second),
+              json::parse(R"({"status":"fail","message":"reserved range","query":"127.0.0.1"})"));
+    server.Set("geo-key", "Secret1");
+    EXPECT_EQ(Get("/json/?fields=65536&key=x").first, 403);
+    EXPECT_EQ(Get("/json/?fields=65536").first, 403);
+    EXPECT_EQ(Get("/json/?fields=65536&key=Secret1").first, 200);
+    for (const char* line : {"set", "set geo-planet Mars", "set geo-status maybe", "set geo-proxy yes", "quit",
+                             "fault /json/ gone", "nonsense"})
+        EXPECT_THROW(server.Apply(line), std::invalid_argument) << line;
+}
+
+TEST_F(PeerServerTest, AControlRequestAppliesOneCommandLine) {
+    EXPECT_EQ(Control("set geo-country FR"), (std::pair<int, std::string>{200, "ok\n"}));
+    EXPECT_EQ(json::parse(Get("/json/?fields=2&key=k").second), json::parse(R"({"countryCode":"FR"})"));
+    EXPECT_EQ(Control("fault /json/ error 1").first, 200);
+    EXPECT_EQ(Get("/json/?fields=2&key=k").first, 500) << "the content server's faults, per route";
+    EXPECT_EQ(Get("/json/?fields=2&key=k").first, 200) << "for the count given";
+    const std::pair<int, std::string> refused = Control("set geo-status unknown");
+    EXPECT_EQ(refused.first, 400);
+    EXPECT_NE(refused.second.find("success or fail"), std::string::npos) << refused.second;
+    httplib::Client client("127.0.0.1", server.Port());
+    EXPECT_EQ(client.Get(std::string(PeerServer::ControlPath))->status, 405);
+}
+
+TEST_F(PeerServerTest, AnAnswerLineMasksTheKey) {
+    Testing::LoopbackHttpServer::Answer answer{"GET", "/json/", 200, 113, {{"fields", "2121734"}, {"key", "Secret1"}}};
+    EXPECT_EQ(PeerServer::AnswerLine(answer), "GET /json/?fields=2121734&key=*** 200 113");
+    EXPECT_EQ(PeerServer::AnswerLine({"POST", "/_peer/control", 200, 3, {}}), "POST /_peer/control 200 3");
+    EXPECT_EQ(PeerServer::Masked("set geo-key Secret1"), "set geo-key ***");
+    EXPECT_EQ(PeerServer::Masked("set geo-country DE"), "set geo-country DE");
+}
+
+TEST(PeerServerProgramTest, TheProgramServesItsSettingsAndLogsEveryAnswerWithTheKeyMasked) {
+    Testing::ChildProcess program(PEER_SERVER_PROGRAM, {"--geo-country", "JP", "--geo-key", "Secret1", "--fault",
+                                                        "/json/ missing 1"});
+    std::optional<std::string> serving = program.ReadLine(10);
+    ASSERT_TRUE(serving);
+    const std::string prefix = "Serving peers at http://127.0.0.1:";
+    ASSERT_TRUE(serving->starts_with(prefix)) << *serving;
+    httplib::Client client("127.0.0.1", std::stoi(serving->substr(prefix.size())));
+    EXPECT_EQ(client.Get("/json/?fields=2&key=Secret1")->status, 404);
+    EXPECT_EQ(program.ReadLine(10), "GET /json/?fields=2&key=*** 404 0");
+    auto answer = client.Get("/json/?fields=2&key=Secret1");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, R"({"countryCode":"JP"})");
+    EXPECT_EQ(program.ReadLine(10), "GET /json/?fields=2&key=*** 200 20");
+    program.Kill(SIGTERM);
+    const int status = program.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(PeerServerProgramTest, RefusesBadArguments) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--port", "0"}, {"--geo-status", "maybe"}, {"--geo-planet", "Mars"},
+          {"--fault", "/json/ gone"}, {"--what", "x"}, {"--geo-country"}}) {
+        Testing::ChildProcess program(PEER_SERVER_PROGRAM, arguments);
+        const int status = program.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments[0] << " " << status;
+    }
+}
+
+}  // namespace

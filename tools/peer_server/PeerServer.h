@@ -1,0 +1,59 @@
+#pragma once
+// The loopback server of the app's own server peers (platform/net/PeerEndpoints.h), for tests and
+// for trying the program by hand: one HTTP server on 127.0.0.1 (the content server's,
+// content_server/LoopbackHttpServer.h) with a route set per peer. Peers so far: "geolocation"
+// (GeolocationRoutes.h).
+//
+// Commands, one line each (Apply; the program's standard input, and the body of a request
+// "POST /_peer/control", answered 200 "ok" or 400 with the reason):
+//
+//   fault PATH KIND [SECONDS] [COUNT]   a fault for the path's next COUNT requests (every request
+//                                       when left out), as the content server plays them:
+//                                       missing, error, corrupt, truncated, slow, stall, empty
+//   clear PATH                          drops the path's faults, lets its stalled answers go on
+//   set NAME [VALUE]                    a setting of a peer's answer, named as the program's
+//                                       option without "--" ("set geo-country DE")
+//   quit                                stops the program (Apply refuses it)
+//
+// Every answer is logged by AnswerLine: method, path with its query (the value of "key" masked),
+// status and the body's bytes sent. Thread-safe.
+
+#include <string>
+#include <string_view>
+
+#include "content_server/LoopbackHttpServer.h"
+#include "peer_server/GeolocationRoutes.h"
+
+namespace Spyglade::Tools {
+
+class PeerServer {
+public:
+    static constexpr std::string_view ControlPath = "/_peer/control";
+
+    // Listens on the port, an ephemeral one for 0; throws std::runtime_error when it cannot.
+    explicit PeerServer(int port = 0);
+
+    Testing::LoopbackHttpServer& Http() { return _http; }
+    const Testing::LoopbackHttpServer& Http() const { return _http; }
+    int Port() const { return _http.Port(); }
+    // "http://127.0.0.1:<port>": the base address of every peer.
+    std::string BaseUrl() const { return _http.Url(""); }
+
+    // A "set" setting; throws std::invalid_argument for a name no peer has or a value it refuses.
+    void Set(std::string_view name, std::string_view value);
+    // One command line; throws std::invalid_argument saying what is wrong, also for "quit".
+    void Apply(std::string_view line);
+
+    // "GET /json/?fields=2121734&key=*** 200 113"
+    static std::string AnswerLine(const Testing::LoopbackHttpServer::Answer& answer);
+    // The line with the value of a "set geo-key" masked, for echoing it.
+    static std::string Masked(std::string_view line);
+
+private:
+    Testing::LoopbackHttpServer::Response Control(const Testing::LoopbackHttpServer::Request& request);
+
+    Testing::LoopbackHttpServer _http;
+    GeolocationRoutes _geolocation;
+};
+
+}  // namespace Spyglade::Tools

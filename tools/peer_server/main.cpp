@@ -1,0 +1,142 @@
+// peer_server [--port PORT] [--geo-country CC] [--geo-region R] [--geo-continent C]
+//             [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]
+//             [--geo-mobile true|false] [--fault "PATH KIND [SECONDS] [COUNT]"]...
+//
+// Serves the app's server peers (PeerServer.h) on 127.0.0.1 at the port (an ephemeral one when none
+// is given). Its first line says where: "Serving peers at http://127.0.0.1:PORT" (the address
+// spyglade's --peer-url takes); then one line per answer: "GET /json/?fields=2121734&key=*** 200
+// 113" (method, path and query with the key masked, status, bytes of the body sent). Commands on
+// standard input or in the body of "POST /_peer/control" (PeerServer.h) change answers and play
+// faults while it runs; "quit", SIGINT or SIGTERM stop it. Exit status 0 when stopped, 2 for bad
+// arguments, 1 when the port cannot be bound.
+
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "peer_server/PeerServer.h"
+
+namespace {
+
+using Spyglade::Tools::PeerServer;
+
+struct Options {
+    int port = 0;
+    // "set" settings and "fault" lines, in the order given.
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::vector<std::string> faults;
+};
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "peer_server: %s\n", problem.c_str());
+    std::fprintf(stderr,
+                 "usage: peer_server [--port PORT] [--geo-country CC] [--geo-region R] [--geo-continent C]\n"
+                 "                   [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]\n"
+                 "                   [--geo-mobile true|false] [--fault \"PATH KIND [SECONDS] [COUNT]\"]...\n");
+    return 2;
+}
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (i + 1 >= argc) throw std::invalid_argument("'" + std::string(flag) + "' needs a value");
+        const std::string_view value = argv[++i];
+        if (flag == "--port") {
+            int port = 0;
+            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
+            if (error != std::errc() || end != value.data() + value.size() || port < 1 || port > 65535)
+                throw std::invalid_argument("the port is a number from 1 to 65535");
+            options.port = port;
+        } else if (flag == "--fault") {
+            options.faults.push_back("fault " + std::string(value));
+        } else if (flag.substr(0, 6) == "--geo-") {
+            options.settings.emplace_back(std::string(flag.substr(2)), std::string(value));
+        } else {
+            throw std::invalid_argument("unknown argument '" + std::string(flag) + "'");
+        }
+    }
+    return options;
+}
+
+// Applies the commands of standard input; "quit" stops the program as a signal would.
+void ReadCommands(PeerServer& server) {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos) continue;
+        if (line.substr(first, line.find_last_not_of(" \t\r") + 1 - first) == "quit") {
+            ::kill(::getpid(), SIGTERM);
+            return;
+        }
+        try {
+            server.Apply(line);
+            std::fprintf(stdout, "ok %s\n", PeerServer::Masked(line).c_str());
+        } catch (const std::invalid_argument& error) {
+            std::fprintf(stderr, "peer_server: %s\n", error.what());
+        }
+        std::fflush(stdout);
+    }
+    // At the end of the input the server goes on until it is told to stop.
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = Parse(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        return Usage(error.what());
+    }
+    // The signals that stop the server are taken by the main thread alone, with sigwait.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+    std::optional<PeerServer> server;
+    try {
+        server.emplace(options.port);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "peer_server: %s\n", error.what());
+        return 1;
+    }
+    try {
+        for (const auto& [name, value] : options.settings) server->Set(name, value);
+        for (const std::string& fault : options.faults) server->Apply(fault);
+    } catch (const std::invalid_argument& error) {
+        server->Http().Stop();
+        return Usage(error.what());
+    }
+    server->Http().OnAnswer([](const Testing::LoopbackHttpServer::Answer& answer) {
+        std::fprintf(stdout, "%s\n", PeerServer::AnswerLine(answer).c_str());
+        std::fflush(stdout);
+    });
+    std::fprintf(stdout, "Serving peers at %s\n", server->BaseUrl().c_str());
+    std::fflush(stdout);
+
+    std::thread(ReadCommands, std::ref(*server)).detach();
+    int signal = 0;
+    sigwait(&stops, &signal);
+    server->Http().Stop();
+    std::fflush(stdout);
+    // The thread reading commands may still wait for a line: leave without running destructors
+    // under it.
+    std::_Exit(0);
+}
