@@ -313,6 +313,8 @@ void Initializer::ResetDataServicesForTests() {
     GameData::AppsFlyer::ResetForTests();
     GameData::FacebookSDK::ResetForTests();
     GameData::FPSTracker::ResetForTests();
+    // The summary, the classes and the conversion values listen to the revenue tracking.
+    GameData::RevenueTracker::ResetForTests();
     GameData::UserClassification::ResetForTests();
     GameData::Internal::FastConversionTracker::ResetForTests();
 }

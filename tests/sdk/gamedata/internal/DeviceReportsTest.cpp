@@ -13,6 +13,7 @@
 #include "sdk/gamedata/AnalyticsTest.h"
 #include "sdk/gamedata/internal/NativeDataManager.h"
 #include "sdk/gamedata/internal/ProgressiveReportLogger.h"
+#include "sdk/monetization/PenaltyManager.h"
 
 namespace SdkTests {
 namespace {
@@ -22,6 +23,7 @@ using Velmo::Ostrel::Core::SessionTracker;
 using Velmo::Ostrel::Core::UserData;
 using Velmo::Ostrel::GameData::Internal::NativeDataManager;
 using Velmo::Ostrel::GameData::Internal::ProgressiveReportLogger;
+using Velmo::Ostrel::Monetization::PenaltyManager;
 
 class DeviceReportsTest : public SessionClock<AnalyticsTest> {
 protected:
@@ -62,6 +64,17 @@ TEST_F(DeviceReportsTest, AListedLevelSendsTheProgressReport) {
     EXPECT_GT(reports[0]["app_bytes"].get<double>(), 0);
     EXPECT_EQ(reports[0]["watched_inter_ratio"], 1) << "no interstitial missed";
     EXPECT_EQ(reports[0]["active_day_count"], 1);
+}
+
+TEST_F(DeviceReportsTest, TheProgressReportCarriesTheWatchedShareOfInterstitials) {
+    Start();
+    PenaltyManager::Init();
+    PenaltyManager::RegisterInterstitialMissed();
+    for (int i = 0; i < 3; ++i) PenaltyManager::RegisterInterstitialWatched();
+    UserData::SetProgress(5);
+    const std::vector<json> reports = Events("progressive_report");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_DOUBLE_EQ(reports[0]["watched_inter_ratio"].get<double>(), 0.75) << "three watched, one missed";
 }
 
 TEST_F(DeviceReportsTest, TheVisualPreferencesGoAtTheFirstOpenOnly) {
