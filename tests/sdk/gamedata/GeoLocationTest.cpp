@@ -31,8 +31,9 @@ using Velmo::Ostrel::GameData::GeoLocation;
 using Velmo::Ostrel::GameData::LocationData;
 using FaultKind = Testing::LoopbackHttpServer::FaultKind;
 
-// Frames of a tenth of a second.
+// Frames of a tenth of a second; while waiting for the peer, of a millisecond.
 constexpr double Frame = 0.1;
+constexpr double WaitFrame = 0.001;
 const std::string Key = "K3yOfFifteen15x";
 
 class GeoLocationTest : public SdkTest {
@@ -64,12 +65,14 @@ protected:
         PlayerPrefs::SetString(GeoLocation::GEOLOCATION_LATEST_REGION_KEY, region);
         PlayerPrefs::SetString(GeoLocation::GEOLOCATION_REFRESH_KEY, std::to_string(refreshed.ToBinary()));
     }
-    // Frames until the condition holds, keeping the pace of the loopback answers (wall time).
+    // Frames until the condition holds, keeping the pace of the loopback answers (wall time). The
+    // engine's clock goes no faster than the wall clock here, so a slow answer (a loaded machine,
+    // a sanitizer) is not overtaken by a caller's or the request's time-out.
     bool RunUntil(const std::function<bool()>& done, double limitSeconds = 10) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
         while (!done() && std::chrono::steady_clock::now() < limit) {
-            RunFrames(1, Frame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RunFrames(1, WaitFrame);
+            std::this_thread::sleep_for(std::chrono::duration<double>(WaitFrame));
         }
         return done();
     }
@@ -90,6 +93,7 @@ TEST_F(GeoLocationTest, AFirstStartOnlineAsksThePeerAndKeepsItsAnswer) {
     ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
     EXPECT_EQ(heard, (std::vector<LocationData>{{"DE", "EU", "BY", true}}));
     EXPECT_FALSE(GeoLocation::IsRequesting());
+    ASSERT_EQ(Requests(), 1u);
     const auto request = peer.Http().Requests().front();
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.query, (std::multimap<std::string, std::string>{{"fields", "2121734"}, {"key", Key}}));
