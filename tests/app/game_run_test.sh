@@ -888,6 +888,36 @@ SQL
     ! grep -q '"format":"interstitial"' "$work/data/vendors/ads.jsonl" || fail "an interstitial was asked for"
     grep -q "Skipping interstitial for screen: " "$work/data/kivologs/kivo_logs.log" || fail "the game did not skip the interstitial"
     ;;
+  tablet_device_shows_the_tablet_home_layout)
+    # The home screen on the phone and on the tablet (1600 x 2560 at 320 dpi), for a player who has
+    # finished the elite rounds' onboarding, so the right activator stack shows its coming-soon
+    # button (0.35, 0.35, 0.45). The canvas keeps 1080 units across the screen on both; the tablet
+    # layout moves the stacks 40 units in towards the play button (centre 380 rather than 420) and
+    # 80 units up. Read with png_probe (third argument) in screen pixels, y up from the bottom.
+    probe=$3
+    printf 'at 4.5 screenshot home.png\nat 5 focus off\n' > "$work/run.script"
+    for device in phone tablet; do
+      mkdir -p "$work/$device/kivo_save"
+      printf '{"OnboardingComplete":true}' > "$work/$device/kivo_save/elite_rounds_state.sav"
+      "$game" --data-dir "$work/$device" --device "$device" --script "$work/run.script" --seconds 5.5 \
+        > "$work/$device.out" 2> "$work/$device.err" || fail "the $device run failed: $(tail -3 "$work/$device.err")"
+      [ -s "$work/$device/home.png" ] || fail "no home.png on the $device"
+    done
+    # The button's centre from the screen's centre line and its top from the top edge, in canvas
+    # units, looked for in the right half between a third of the way up and the top-right buttons.
+    placement() {
+      local width=$1 height=$2 left bottom right top count
+      read -r left bottom right top count <<< "$("$probe" box "$work/$3/home.png" $((width / 2)) $((height / 3)) \
+        $((width / 2)) $((height * 2 / 3 - 360 * width / 1080)) 90 90 115 6)"
+      [ -n "${count:-}" ] || fail "no coming-soon button in the $3's right stack"
+      echo $(( (left + right) * 540 / width - 540 )) $(( (height - 1 - top) * 1080 / width ))
+    }
+    read -r phone_x phone_top <<< "$(placement 1080 1920 phone)"
+    read -r tablet_x tablet_top <<< "$(placement 1600 2560 tablet)"
+    near() { [ $(( $1 - $2 )) -ge -4 ] && [ $(( $1 - $2 )) -le 4 ]; }
+    near "$phone_x" 420 && near "$tablet_x" 380 || fail "the stack's centre is at $phone_x on the phone and $tablet_x on the tablet"
+    near $(( phone_top - tablet_top )) 80 || fail "the stack's top is at $phone_top on the phone and $tablet_top on the tablet"
+    ;;
   unknown_installer_is_reported_once)
     # A device file whose installer is no store the SDK knows: the first run reports it as
     # "unknown_store" and stores the installer, the second run reports nothing. A member the device

@@ -17,4 +17,8 @@ bool SuperUser::GetForcedAds() { return PersistentData::Get(FORCED_ADS_KEY, 0, P
 
 bool SuperUser::HasForcedAdsStatus() { return PersistentData::Has(FORCED_ADS_KEY, PD_DOMAIN); }
 
+void SuperUser::AddAdminActivatedListener(const Platform::Action& listener) { _OnAdminActivated.Add(listener); }
+
+void SuperUser::RemoveAdminActivatedListener(const Platform::Action& listener) { _OnAdminActivated.Remove(listener); }
+
 }  // namespace Velmo::Ostrel::Admin

@@ -2,8 +2,12 @@
 // The SDK's admin ("super user") mode for testers. Built so far: admin mode is on in development
 // builds only, and the admin's stored verbose flag and forced-ads status, read from the SDK store's
 // domain "OSTPD.SuperUser": "VerboseMode" (a boolean) and "ForcedAds" (FORCED_ADS_MARKER forces
-// ads on, any other number forces them off, absent means no forced status). The admin gesture, the
+// ads on, any other number forces them off, absent means no forced status), and the listeners of
+// its activation. The admin gesture (and with it the activation that calls those listeners), the
 // stored admin code and the writing of the admin's choices come with the admin mode.
+
+#include "platform/object/Listener.h"
+#include "platform/object/ListenerList.h"
 
 namespace Velmo::Ostrel::Admin {
 
@@ -20,6 +24,17 @@ public:
     static bool VerboseModeActive();
     static bool GetForcedAds();
     static bool HasForcedAdsStatus();
+
+    // Called, in the order added, after each activation of admin mode. Thread-safe.
+    static void AddAdminActivatedListener(const Platform::Action& listener);
+    static void RemoveAdminActivatedListener(const Platform::Action& listener);
+    static const Platform::ListenerList<>& AdminActivatedListeners() { return _OnAdminActivated; }
+
+    // Forgets the listeners, for a test's fresh process.
+    static void ResetForTests() { _OnAdminActivated.Clear(); }
+
+private:
+    static inline Platform::ListenerList<> _OnAdminActivated;
 };
 
 }  // namespace Velmo::Ostrel::Admin

@@ -31,9 +31,8 @@ using Velmo::Ostrel::GameData::GeoLocation;
 using Velmo::Ostrel::GameData::LocationData;
 using FaultKind = Testing::LoopbackHttpServer::FaultKind;
 
-// Frames of a tenth of a second; while waiting for the peer, of a millisecond.
+// Frames of a tenth of a second.
 constexpr double Frame = 0.1;
-constexpr double WaitFrame = 0.001;
 const std::string Key = "K3yOfFifteen15x";
 
 class GeoLocationTest : public SdkTest {
@@ -65,14 +64,12 @@ protected:
         PlayerPrefs::SetString(GeoLocation::GEOLOCATION_LATEST_REGION_KEY, region);
         PlayerPrefs::SetString(GeoLocation::GEOLOCATION_REFRESH_KEY, std::to_string(refreshed.ToBinary()));
     }
-    // Frames until the condition holds, keeping the pace of the loopback answers (wall time). The
-    // engine's clock goes no faster than the wall clock here, so a slow answer (a loaded machine,
-    // a sanitizer) is not overtaken by a caller's or the request's time-out.
+    // Frames until the condition holds, keeping the pace of the loopback answers (wall time).
     bool RunUntil(const std::function<bool()>& done, double limitSeconds = 10) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
         while (!done() && std::chrono::steady_clock::now() < limit) {
-            RunFrames(1, WaitFrame);
-            std::this_thread::sleep_for(std::chrono::duration<double>(WaitFrame));
+            RunFrameKeepingPace(Frame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
     }
@@ -165,8 +162,10 @@ TEST_P(GeoLocationAnswerTest, AnAnswerThatIsNoLocationChangesNothing) {
     EXPECT_FALSE(PlayerPrefs::HasKey(GeoLocation::GEOLOCATION_LATEST_KEY));
     EXPECT_FALSE(PlayerPrefs::HasKey(GeoLocation::GEOLOCATION_REFRESH_KEY));
     EXPECT_EQ(console.Matching("OSTREL/CLOUD: Failed to get geolocation").size(), c.warned ? 1u : 0u);
+    // A loopback answer can come before Ask returns on a loaded machine: count the requests.
     Ask();
-    EXPECT_TRUE(GeoLocation::IsRequesting()) << "asked again";
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(Requests(), 2u) << "asked again";
 }
 
 INSTANTIATE_TEST_SUITE_P(

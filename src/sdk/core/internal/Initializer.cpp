@@ -344,6 +344,7 @@ void Initializer::ResetForTests() {
     ResetDataServicesForTests();
     IAP::Purchaser::ResetForTests();
     Monetization::Ads::ResetForTests();
+    Admin::SuperUser::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
     ResetMonetizationForTests();
     Privacy::GdprManager::ResetForTests();
