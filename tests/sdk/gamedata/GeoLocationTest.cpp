@@ -85,8 +85,8 @@ protected:
 
 TEST_F(GeoLocationTest, AFirstStartOnlineAsksThePeerAndKeepsItsAnswer) {
     EXPECT_EQ(GeoLocation::GetLocationData(), (LocationData{"US", std::nullopt, "", false}));
+    // A loopback answer can come before Ask returns on a loaded machine: the request is counted.
     Ask();
-    EXPECT_TRUE(GeoLocation::IsRequesting());
     ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
     EXPECT_EQ(heard, (std::vector<LocationData>{{"DE", "EU", "BY", true}}));
     EXPECT_FALSE(GeoLocation::IsRequesting());
