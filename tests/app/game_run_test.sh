@@ -344,7 +344,7 @@ SCRIPT
     [ "$inits" -eq 2 ] || fail "the second run started the ad mediation $((inits - 1)) times"
     ;;
   welcome_back_gift_shows_after_an_absence)
-    # The gift switched on through the stored remote-config cache, and a last session 8 days ago:
+    # The gift switched on by the remote-configuration service, and a last session 8 days ago:
     # the first main-menu run after the launch claims it and shows its popup in the middle of the
     # home screen, whose lower part stands still otherwise (the title comes down at the top).
     probe=$3
@@ -353,11 +353,11 @@ SCRIPT
     sqlite3 "$work/data/prefs.sqlite" <<SQL
 CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
 INSERT INTO prefs VALUES ('last_session_time', 2, '$((now - 8 * 86400))');
-INSERT INTO prefs VALUES ('OST.RemoteConfig.LastFetched', 2,
-  'KIVO_welcome_back_feature'||char(8747)||'{"Disabled":false,"MinAbsenceDays":7,"TempRemoveAdsDays":1}');
 SQL
     printf 'at 4.5 screenshot home.png\nat 9 screenshot gift.png\nat 9.5 focus off\n' > "$work/run.script"
-    "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 10 > "$work/out.txt" 2> "$work/err.txt"
+    "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 10 \
+      --remote-config 'KIVO_welcome_back_feature={"Disabled":false,"MinAbsenceDays":7,"TempRemoveAdsDays":1}' \
+      > "$work/out.txt" 2> "$work/err.txt"
     for shot in home gift; do
       [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
     done
@@ -504,6 +504,17 @@ SQL
     expect_in_order "$attribution" '"call":"init"' '"call":"start"' '"call":"event","name":"level_reached_1"'
     grep -q '"call":"init","app_id":"","key_given":false' "$attribution" || fail "unexpected init: $(grep -m1 '"init"' "$attribution")"
     expect_in_order "$social" '"call":"init"' '"call":"activate"' '"call":"event","name":"level_reached_1"'
+    # The device's preferences at the first open, the interstitial's fill and the progress report
+    # at level 1.
+    grep -q '"call":"event","name":"visual_prefs","parameters":{"darkMode":"off","fontSize":"0","displaySize":"0"}' \
+      "$analytics" || fail "no visual_prefs: $(grep -m1 visual_prefs "$analytics")"
+    fill=$(grep '"call":"event","name":"first_ad_fill"' "$analytics" || true)
+    [ "$(jq -r '.parameters | keys_unsorted | join(",")' <<< "$fill")" = value,type ] \
+      && [ "$(jq -r '.parameters.type' <<< "$fill")" = Inter ] \
+      && jq -e '.parameters.value > 0.01199 and .parameters.value < 0.01201' <<< "$fill" > /dev/null \
+      || fail "no first_ad_fill of the interstitial's 0.012 dollars: $fill"
+    grep '"call":"event","name":"progressive_report"' "$analytics" | grep -q '"progress":1,' \
+      || fail "no progressive_report at level 1: $(grep -m1 progressive_report "$analytics")"
 
     # A second start: the install id and the conversion were reported already.
     "$game" --data-dir "$data" --seconds 3 > /dev/null 2> "$work/second.err" || fail "the second run failed: $(tail -3 "$work/second.err")"
@@ -603,9 +614,11 @@ SQL
     grep -q '"name":"bundle_download_start","parameters":{"level_name":"level04"' "$analytics" || fail "no download started"
     grep -q '"name":"bundle_download_complete","parameters":{"level_name":"level04",.*"success":"false"' "$analytics" \
       || fail "no failed download"
-    # The banner while the level plays; the interstitial of the coin button, shown as the game's.
-    [[ "$(calls ads)" =~ ^initialize\ answer\ banner_show\ (banner_hide\ )+show\ answer\ banner_hide\ $ ]] \
+    # The mediation's start with its ads muted (the shipped setting); the banner while the level
+    # plays; the interstitial of the coin button, shown as the game's.
+    [[ "$(calls ads)" =~ ^initialize\ set_muted\ answer\ banner_show\ (banner_hide\ )+show\ answer\ banner_hide\ $ ]] \
       || fail "unexpected ad calls: $(calls ads)"
+    grep -q '"call":"set_muted","muted":true' "$vendors/ads.jsonl" || fail "the ads were not muted"
     grep -q '"call":"show","format":"interstitial","screen":"Game","reason":"level_success_continue"' "$vendors/ads.jsonl" \
       || fail "the interstitial was not shown for the level's success: $(grep '"show"' "$vendors/ads.jsonl")"
     grep -q '"to":"show","format":"interstitial","outcome":"success"' "$vendors/ads.jsonl" || fail "no answer to the interstitial"
@@ -779,6 +792,85 @@ SQL
     ! grep -q '"name":"user_id_' <<< "$second" || fail "the second run sent $(grep -o '"name":"user_id_[a-z]*"' <<< "$second" | head -1)"
     [ "$(stored_value "$work/data" OST.VelmoID)" = "$id" ] || fail "the id changed"
     ;;
+  remote_values_and_variants_reach_the_sdk)
+    # The remote-configuration service serves a conditioned value whose variant for this SDK
+    # version mutes no ads: the settings, the fetch and its answer, the crash reporter's key, the
+    # cache of the next start and the mediation started unmuted. The next run's fetch fails and the
+    # cache gives the same.
+    data="$work/data"
+    mkdir -p "$data/vendors"
+    values='"values": {"OST_max_ads_muted_adv": {"default": "true", "variants": [{"value": "false", "conditions": {"ostrel_version": "0 || 0/0"}}]}}'
+    printf '{%s}\n' "$values" > "$data/vendors/remote-config.json"
+    play_first_session "$data"
+    rc="$data/vendors/remote-config.jsonl"
+    expect_in_order "$rc" '"call":"settings","fetch_timeout_ms":60000,"minimum_fetch_interval_ms":0' '"call":"fetch"' \
+      '"call":"answer","to":"fetch","status":"success","keys":["OST_max_ads_muted_adv"]'
+    analytics="$data/vendors/analytics.jsonl"
+    grep -q '"call":"custom_key","key":"last_rc_fetch","value":"success"' "$analytics" || fail "no last_rc_fetch success"
+    grep -q '"call":"custom_key","key":"rc_fetch_empty","value":"false"' "$analytics" || fail "no rc_fetch_empty false"
+    case "$(stored_value "$data" OST.RemoteConfig.LastFetched)" in
+      OST_max_ads_muted_adv*'"false"'*) ;;
+      *) fail "the cache is '$(stored_value "$data" OST.RemoteConfig.LastFetched)'" ;;
+    esac
+    ads="$data/vendors/ads.jsonl"
+    expect_in_order "$ads" '"call":"initialize"' '"call":"set_muted","muted":false'
+    ! grep -q '"muted":true' "$ads" || fail "the ads were muted"
+
+    printf '{"outcome": "failure-error", %s}\n' "$values" > "$data/vendors/remote-config.json"
+    lines=$(wc -l < "$ads")
+    printf 'at 7.5 focus off\n' > "$work/second.script"
+    "$game" --data-dir "$data" --seconds 8 --script "$work/second.script" > /dev/null 2> "$work/second.err" \
+      || fail "the second run failed: $(tail -3 "$work/second.err")"
+    grep -q '"call":"custom_key","key":"last_rc_fetch","value":"Error"' "$analytics" || fail "the second fetch did not fail"
+    tail -n +$((lines + 1)) "$ads" | grep -q '"call":"set_muted","muted":false' \
+      || fail "the second run did not read the cache: $(tail -n +$((lines + 1)) "$ads" | grep muted)"
+    case "$(stored_value "$data" OST.RemoteConfig.LastFetched)" in
+      OST_max_ads_muted_adv*) ;;
+      *) fail "the failed fetch lost the cache" ;;
+    esac
+    ;;
+  second_session_sends_the_summary)
+    # The first session, its end moved back two hours: the next start begins the second session
+    # and sends the first one's summary (the level reached, the interstitial's revenue), and its ad
+    # revenue to attribution 5 s later.
+    data="$work/data"
+    play_first_session "$data"
+    analytics="$data/vendors/analytics.jsonl"
+    ! grep -q '"name":"Session_Summary"' "$analytics" || fail "the first session of the install sent a summary"
+    text=$(stored_value "$data" OST.AppKillDateTime)
+    [ "$text" != absent ] || fail "no OST.AppKillDateTime after the first session"
+    kill=$(date -u -d "@$(( $(TZ=UTC date -d "$text" +%s) - 7200 ))" '+%m/%d/%Y %H:%M:%S')
+    sqlite3 "$data/prefs.sqlite" "UPDATE prefs SET value = '$kill' WHERE key = 'OST.AppKillDateTime';"
+    revenue=$(stored_value "$data" OST.AdRevenue.Inter)
+    awk -v r="$revenue" 'BEGIN { exit !(r > 0.01199 && r < 0.01201) }' || fail "OST.AdRevenue.Inter is '$revenue'"
+    printf 'at 9.5 focus off\n' > "$work/second.script"
+    "$game" --data-dir "$data" --seconds 10 --script "$work/second.script" > /dev/null 2> "$work/second.err" \
+      || fail "the second run failed: $(tail -3 "$work/second.err")"
+    summary=$(grep '"call":"event","name":"Session_Summary"' "$analytics" || true)
+    [ "$(printf '%s\n' "$summary" | grep -c .)" -eq 1 ] || fail "expected one summary: $summary"
+    [ "$(jq -r '.parameters | keys_unsorted | join(",")' <<< "$summary")" = \
+      "value,value_iap,currency,dur,f_lvl,l_lvl,uday,inter_dur,rewarded_dur,level_dur,fps,spike,unstable_dur" ] \
+      || fail "unexpected parameters: $summary"
+    [ "$(jq '.parameters.l_lvl' <<< "$summary")" = 1 ] || fail "l_lvl is not 1: $summary"
+    awk -v sent="$(jq '.parameters.value' <<< "$summary")" -v stored="$revenue" \
+      'BEGIN { exit !(sent - stored < 1e-6 && stored - sent < 1e-6) }' || fail "the summary's value is not the revenue $revenue: $summary"
+    [ "$(jq '.parameters.inter_dur > 0' <<< "$summary")" = true ] || fail "no interstitial time: $summary"
+    attribution=$(grep '"call":"event","name":"Session_Summary"' "$data/vendors/attribution.jsonl" || true)
+    [ -n "$attribution" ] || fail "attribution got no summary"
+    [ "$(jq -r '.values.af_currency' <<< "$attribution")" = USD ] || fail "unexpected attribution summary: $attribution"
+    ;;
+  frame_drops_are_reported)
+    # Eight seconds of frames that stutter between 16 and 50 ms, then steady ones again: the SDK's
+    # frame-rate tracker finds the instability and reports it once as a non-fatal when it is over.
+    printf 'at 8 frametime 0.016 0.05\nat 16 frametime off\nat 29 focus off\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --development --seconds 30 --script "$work/run.script" > /dev/null 2> "$work/err.txt" \
+      || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q "FPS instability detected" "$work/data/kivologs/kivo_logs.log" || fail "no instability in the log"
+    grep -q "FPS instability recovered" "$work/data/kivologs/kivo_logs.log" || fail "no recovery in the log"
+    reports=$(grep -c '"call":"exception","type":"[A-Za-z.:+]*UnstableFPSException","message":"FPS: [0-9.]*, duration: [0-9.]*"' \
+      "$work/data/vendors/analytics.jsonl" || true)
+    [ "$reports" -eq 1 ] || fail "$reports non-fatals: $(grep '"call":"exception"' "$work/data/vendors/analytics.jsonl")"
+    ;;
   sessions_and_days_across_runs)
     # The first run ends in the background; its end and the first open moved back by 2 hours and
     # 7 days make the next start the second session, on day 7.
@@ -879,21 +971,14 @@ SQL
     [ ! -e "$work/bad/prefs.sqlite" ] || fail "the refused device still started the engine"
     ;;
   forced_update_opens_the_store)
-    # This version has fetched the remote configuration before, and the cached values ask for an
-    # immediate update: the SDK's update popup covers the home screen, and its button starts the
-    # store's page of the app.
+    # The remote-configuration service asks for an immediate update: once this version's fetch has
+    # succeeded, the SDK's update popup covers the home screen, and its button starts the store's
+    # page of the app.
     probe=$3
-    mkdir -p "$work/data"
-    sqlite3 "$work/data/prefs.sqlite" <<SQL
-CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
-INSERT INTO prefs VALUES ('OST.LastSuccessfulFetchVersion', 2, '1.0.0');
-INSERT INTO prefs VALUES ('OST.Version.Last', 2, '1.0.0');
-INSERT INTO prefs VALUES ('OST.RemoteConfig.LastFetched', 2, 'OST_force_update'||char(8747)||'2');
-SQL
     printf 'at 5 screenshot update.png\nat 5.5 tapobject UpdateButton\nat 6 tapobject UpdateButton\nat 6.5 quit\n' \
       > "$work/run.script"
-    "$game" --data-dir "$work/data" --seconds 8 --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt" \
-      || fail "the run failed: $(tail -3 "$work/err.txt")"
+    "$game" --data-dir "$work/data" --seconds 8 --script "$work/run.script" --remote-config OST_force_update=2 \
+      > "$work/out.txt" 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
     shot="$work/data/update.png"
     [ -s "$shot" ] || fail "no update.png: $(tail -5 "$work/err.txt")"
     # The light panel in the middle and its green update button.

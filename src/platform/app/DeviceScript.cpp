@@ -39,6 +39,7 @@ constexpr ActionName actionNames[] = {
     {"network off", DeviceScript::Action::NetworkOff}, {"network on", DeviceScript::Action::NetworkOn},
     {"quit", DeviceScript::Action::Quit},          {"back", DeviceScript::Action::Back},
     {"autorotate on", DeviceScript::Action::AutoRotateOn}, {"autorotate off", DeviceScript::Action::AutoRotateOff},
+    {"frametime off", DeviceScript::Action::FrameTimeOff},
 };
 
 // The words of an orientation line.
@@ -272,6 +273,20 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         ParsePush(words, entry, source, lineNumber);
         return entry;
     }
+    if (command == "frametime") {
+        entry.action = Action::FrameTime;
+        constexpr const char* usage =
+            "expected \"frametime SECONDS [SECONDS2]\" with times above 0, or \"frametime off\"";
+        std::string word;
+        int count = 0;
+        while (words >> word) {
+            if (count == 2 || !ReadNumber(word, entry.numbers[count]) || entry.numbers[count] <= 0)
+                Fail(source, lineNumber, usage);
+            ++count;
+        }
+        if (count == 0) Fail(source, lineNumber, usage);
+        return entry;
+    }
     if (command == "tapobject") {
         entry.action = Action::TapObject;
         if (!(words >> entry.objectName)) Fail(source, lineNumber, "expected \"tapobject NAME\"");
@@ -439,7 +454,18 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
             break;
         case Action::NotificationPermission: Notifications::NotificationCenter::AnswerPermission(entry.allow); break;
         case Action::Push: Vendors::AnalyticsVendor::Instance().DeliverMessage({entry.pushData, entry.pushOpened}); break;
+        case Action::FrameTime:
+            _frameTimes.assign({n[0]});
+            _frameTimeTurn = 0;
+            if (n[1] > 0) _frameTimes.push_back(n[1]);
+            break;
+        case Action::FrameTimeOff: _frameTimes.clear(); break;
     }
+}
+
+double DeviceScript::NextFrameTime(double standard) {
+    if (_frameTimes.empty()) return standard;
+    return _frameTimes[_frameTimeTurn++ % _frameTimes.size()];
 }
 
 }  // namespace Platform

@@ -49,6 +49,10 @@
 //                                  shown, changes the permission in the system settings)
 //   push [opened] KEY=VALUE...     a push message with that data reaches the analytics vendor's
 //                                  messaging; "opened": the player opened it from its notification
+//   frametime SECONDS [SECONDS2]   each frame from now on advances the clock by SECONDS, or by
+//                                  SECONDS and SECONDS2 in turn (frames of a device that stutters);
+//                                  both more than 0. "frametime off" goes back to the run's own
+//                                  frame time (NextFrameTime)
 //
 // Gestures are the scheduled ones of InputInjection; taps (tap, tapworld, tapobject) too unless
 // SetTapTarget sends them elsewhere (the program's window takes them as mouse clicks).
@@ -109,13 +113,16 @@ public:
         Type,
         NotificationOpen,
         NotificationPermission,
-        Push
+        Push,
+        FrameTime,
+        FrameTimeOff
     };
     struct Entry {
         double at = 0;
         Action action = Action::Quit;
         int line = 0;
-        // A gesture's numbers in the order written.
+        // A gesture's numbers in the order written; a frametime line's one or two seconds (the second
+        // 0 when not given).
         std::array<double, 5> numbers{};
         // A screenshot's file as written.
         std::string file;
@@ -150,6 +157,9 @@ public:
     bool ApplyDue(Engine& engine, double now);
     // How much later than written the lines due now run: the time the waits so far took.
     double Delay() const { return _delay; }
+    // The time the next frame advances the clock by: the frametime lines' while one is in force,
+    // else the standard one. Each call is one frame.
+    double NextFrameTime(double standard);
     const std::vector<Entry>& Entries() const { return _entries; }
 
 private:
@@ -169,6 +179,9 @@ private:
     std::size_t _next = 0;
     std::function<void(Vector2)> _tap;
     double _delay = 0;
+    // The frame times in force (none: the run's own) and which of them the next frame takes.
+    mutable std::vector<double> _frameTimes;
+    mutable std::size_t _frameTimeTurn = 0;
     mutable std::vector<GameObject*> _roots;
     mutable std::vector<Transform*> _transforms;
 };

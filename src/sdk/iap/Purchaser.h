@@ -36,6 +36,9 @@ public:
     static void RestorePurchases(std::function<void(RestorePurchasesResult)> callback);
     // The store's localised price text; "Not Available" until the store knows the product.
     static std::string GetProductPriceString(const std::string& productId);
+    // Whether a subscription of the player runs; none is recorded before the purchase controller
+    // keeps subscriptions, so false.
+    static bool IsSubscribed() { return false; }
 
     static void AddInitializeListener(const InitializeListener& listener);
     static void RemoveInitializeListener(const InitializeListener& listener);

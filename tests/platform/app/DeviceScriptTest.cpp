@@ -477,4 +477,33 @@ TEST_F(DeviceScriptTest, BadNativeDialogNotificationAndPushLinesNameTheFileAndTh
     }
 }
 
+TEST_F(DeviceScriptTest, FrameTimeLinesSetTheTimeEachFrameAdvancesTheClockBy) {
+    DeviceScript script =
+        DeviceScript::Parse("at 1 frametime 0.05\nat 2 frametime 0.01 0.2\nat 3 frametime  off\n", "s");
+    const double standard = 1.0 / 60;
+    EXPECT_EQ(script.NextFrameTime(standard), standard);
+    script.ApplyDue(Engine(), 1);
+    EXPECT_EQ(script.NextFrameTime(standard), 0.05);
+    EXPECT_EQ(script.NextFrameTime(standard), 0.05);
+    script.ApplyDue(Engine(), 2);
+    std::vector<double> times;
+    for (int frame = 0; frame < 4; ++frame) times.push_back(script.NextFrameTime(standard));
+    EXPECT_EQ(times, (std::vector<double>{0.01, 0.2, 0.01, 0.2})) << "in turn";
+    script.ApplyDue(Engine(), 3);
+    EXPECT_EQ(script.NextFrameTime(standard), standard);
+}
+
+TEST_F(DeviceScriptTest, BadFrameTimeLinesNameTheFileAndTheLine) {
+    const char* usage = "s:1: expected \"frametime SECONDS [SECONDS2]\" with times above 0, or \"frametime off\"";
+    for (const char* text : {"at 1 frametime\n", "at 1 frametime 0\n", "at 1 frametime -0.1\n",
+                             "at 1 frametime 0.1 x\n", "at 1 frametime 0.1 0.2 0.3\n", "at 1 frametime on\n"}) {
+        try {
+            DeviceScript::Parse(text, "s");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const DeviceScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), usage) << text;
+        }
+    }
+}
+
 }  // namespace

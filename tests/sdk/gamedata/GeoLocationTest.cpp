@@ -85,11 +85,12 @@ protected:
 
 TEST_F(GeoLocationTest, AFirstStartOnlineAsksThePeerAndKeepsItsAnswer) {
     EXPECT_EQ(GeoLocation::GetLocationData(), (LocationData{"US", std::nullopt, "", false}));
+    // A loopback answer can come before Ask returns on a loaded machine: the request is counted.
     Ask();
-    EXPECT_TRUE(GeoLocation::IsRequesting());
     ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
     EXPECT_EQ(heard, (std::vector<LocationData>{{"DE", "EU", "BY", true}}));
     EXPECT_FALSE(GeoLocation::IsRequesting());
+    ASSERT_EQ(Requests(), 1u);
     const auto request = peer.Http().Requests().front();
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.query, (std::multimap<std::string, std::string>{{"fields", "2121734"}, {"key", Key}}));

@@ -37,6 +37,7 @@
 #include "sdk/core/tools/PreciseLocaleAndroid.h"
 #include "sdk/core/tools/PreciseLocalePlaceholder.h"
 #include "sdk/gamedata/data/AppsflyerAttributionManager.h"
+#include "sdk/gamedata/internal/CountryTierTrackerPlaceholder.h"
 #include "sdk/gamedata/data/FacebookSDKManager.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
 #include "sdk/gamedata/data/FirebasePushNotificationManager.h"
@@ -82,6 +83,7 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Tools::NativeConsentBeggarAndroid>();
     TypeRegistry::Register<Tools::QuickActionManagerPlaceholder>();
     TypeRegistry::Register<Tools::QuickActionManagerAndroid>();
+    TypeRegistry::Register<GameData::Internal::CountryTierTrackerPlaceholder>();
     TypeRegistry::Register<UserIdentificationPlaceholder>();
     TypeRegistry::Register<UserIdentificationAndroid>();
     TypeRegistry::Register<Privacy::NativeConsentPlaceholder>();

@@ -59,8 +59,15 @@
 #include "sdk/gamedata/GeoLocation.h"
 #include "sdk/gamedata/data/FirebaseSDK.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/gamedata/FPSTracker.h"
 #include "sdk/gamedata/RevenueTracker.h"
+#include "sdk/gamedata/UserClassification.h"
+#include "sdk/gamedata/internal/CountryTierTracker.h"
 #include "sdk/gamedata/internal/EventRate.h"
+#include "sdk/gamedata/internal/FastConversionTracker.h"
+#include "sdk/gamedata/internal/NativeDataManager.h"
+#include "sdk/gamedata/internal/ProgressiveReportLogger.h"
+#include "sdk/gamedata/internal/SessionSummarizer.h"
 #include "sdk/iap/Purchaser.h"
 #include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/Ads.h"
@@ -131,7 +138,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Pending("Velmo.Ostrel.GameData.DateTimeAPI", "Init"),
         Step<GameData::Analytics>("Init", &GameData::Analytics::Init),
         Step<GameData::Internal::EventRate>("Init", &GameData::Internal::EventRate::Init),
-        Pending("Velmo.Ostrel.GameData.Internal.CountryTierTracker", "Init"),
+        Step<GameData::Internal::CountryTierTracker>("Init", &GameData::Internal::CountryTierTracker::Init),
         Step<UserIdentification>("Init", &UserIdentification::Init),
         Step<Tools::Cloud::UserDataSynchronizer>("Init", &Tools::Cloud::UserDataSynchronizer::Init),
         Step<Privacy::PrivacyManager>("Init", &Privacy::PrivacyManager::Init),
@@ -139,7 +146,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<Monetization::Ads>("EarlyInit", &Monetization::Ads::EarlyInit),
         Step<Tools::Updater>("Init", &Tools::Updater::Init),
         Step<GameData::RevenueTracker>("Init", &GameData::RevenueTracker::Init),
-        Pending("Velmo.Ostrel.GameData.FPSTracker", "Init"),
+        Step<GameData::FPSTracker>("Init", &GameData::FPSTracker::Init),
         Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
         Step<Tools::QuickActionManager>("Init", &Tools::QuickActionManager::Init),
     };
@@ -158,13 +165,13 @@ std::span<const StartupStep> Initializer::LateSteps() {
         Step<GameData::AppsFlyer>("EarlyInit", &GameData::AppsFlyer::EarlyInit),
         Step<Tools::NotificationManager>("Init", &Tools::NotificationManager::Init),
         Step<Monetization::PenaltyManager>("Init", &Monetization::PenaltyManager::Init),
-        Pending("Velmo.Ostrel.GameData.Internal.FastConversionTracker", "Init"),
+        Step<GameData::Internal::FastConversionTracker>("Init", &GameData::Internal::FastConversionTracker::Init),
         Pending("Velmo.Ostrel.Tools.DeeplinkManager", "Init"),
-        Pending("Velmo.Ostrel.GameData.Internal.SessionSummarizer", "Init"),
-        Pending("Velmo.Ostrel.GameData.UserClassification", "Init"),
-        Pending("Velmo.Ostrel.GameData.Internal.NativeDataManager", "Init"),
+        Step<GameData::Internal::SessionSummarizer>("Init", &GameData::Internal::SessionSummarizer::Init),
+        Step<GameData::UserClassification>("Init", &GameData::UserClassification::Init),
+        Step<GameData::Internal::NativeDataManager>("Init", &GameData::Internal::NativeDataManager::Init),
         Pending("Velmo.Ostrel.Tools.Support.HelpCenter", "Init"),
-        Pending("Velmo.Ostrel.GameData.Internal.ProgressiveReportLogger", "Init"),
+        Step<GameData::Internal::ProgressiveReportLogger>("Init", &GameData::Internal::ProgressiveReportLogger::Init),
     };
     return steps;
 }
@@ -312,6 +319,11 @@ void Initializer::ResetDataServicesForTests() {
     GameData::Internal::EventRate::ResetForTests();
     GameData::AppsFlyer::ResetForTests();
     GameData::FacebookSDK::ResetForTests();
+    GameData::FPSTracker::ResetForTests();
+    // The summary, the classes and the conversion values listen to the revenue tracking.
+    GameData::RevenueTracker::ResetForTests();
+    GameData::UserClassification::ResetForTests();
+    GameData::Internal::FastConversionTracker::ResetForTests();
 }
 
 void Initializer::ResetNativeServicesForTests() {
@@ -350,7 +362,6 @@ void Initializer::ResetForTests() {
     ResetDataServicesForTests();
     IAP::Purchaser::ResetForTests();
     Monetization::Ads::ResetForTests();
-    Monetization::AdCallbacks::ResetForTests();
     Admin::SuperUser::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
     ResetMonetizationForTests();
@@ -369,6 +380,7 @@ void Initializer::ResetMonetizationForTests() {
     Monetization::PenaltyManager::ResetForTests();
     Monetization::BannerConfig::ResetForTests();
     Monetization::BottomArea::ResetForTests();
+    Monetization::AdCallbacks::ResetForTests();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

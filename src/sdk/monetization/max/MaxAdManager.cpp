@@ -1,6 +1,7 @@
 #include "sdk/monetization/max/MaxAdManager.h"
 
 #include "platform/vendors/ads/AdsVendor.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/monetization/max/MaxBannerController.h"
 #include "sdk/monetization/max/MaxInterstitialController.h"
 #include "sdk/monetization/max/MaxRewardedController.h"
@@ -14,9 +15,11 @@ MaxAdManager::~MaxAdManager() { *_alive = false; }
 void MaxAdManager::InitializeSDK() {
     if (InitInvoked) return;
     InitInvoked = true;
-    Platform::Vendors::AdsVendor::Instance().Initialize([this, alive = _alive] {
+    Platform::Vendors::AdsVendor& vendor = Platform::Vendors::AdsVendor::Instance();
+    vendor.Initialize([this, alive = _alive] {
         if (*alive) OnSdkInitialized();
     });
+    vendor.SetMuted(GameData::RemoteConfigManager::GetBoolValue("OST_max_ads_muted", true));
 }
 
 void MaxAdManager::OnSdkInitialized() {

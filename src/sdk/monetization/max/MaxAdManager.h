@@ -1,10 +1,10 @@
 #pragma once
 // The ad manager of the mediation "max" (module "Ostrel.Mediation.Max.Core"), over the simulated
-// ad-mediation SDK: its SDK start initializes the vendor once, and its activations make the
-// type's controller (once: the base keeps it). A controller made before the vendor has started
-// is activated when the vendor answers, if it is still the component handed out. Built so far:
-// that; consent, keys, header bidding, revenue events and the test panel come with the primary
-// mediation adapter.
+// ad-mediation SDK: its SDK start initializes the vendor once and mutes its ads by the remote bool
+// "OST_max_ads_muted" (true by default), and its activations make the type's controller (once:
+// the base keeps it). A controller made before the vendor has started is activated when the
+// vendor answers, if it is still the component handed out. Built so far: that; consent, keys,
+// header bidding, revenue events and the test panel come with the primary mediation adapter.
 
 #include <memory>
 #include <string_view>

@@ -24,10 +24,13 @@ AdAttemptResult ToAttemptResult(AdsVendor::ShowResult result) {
     return AdAttemptResult::FailedToPlay;
 }
 
-// What the revenue tracking and the offline penalty learn of an attempt.
+// What the revenue tracking, the load listeners and the offline penalty learn of an attempt.
 void Report(const AdsVendor::ShowAnswer& answer, AdAttemptResult result) {
-    if (result == AdAttemptResult::Success)
+    if (result == AdAttemptResult::Success) {
         GameData::RevenueTracker::AddAdRevenue(static_cast<float>(answer.revenue * 1000.0), AdType::Inter);
+        // The ad that played was one the SDK had filled.
+        AdCallbacks::RaiseInterstitialAdLoaded(static_cast<float>(answer.revenue));
+    }
     if (result == AdAttemptResult::Success || result == AdAttemptResult::NoFill)
         PenaltyManager::RegisterInterstitialWatched();
     else if (result == AdAttemptResult::NoConnection)

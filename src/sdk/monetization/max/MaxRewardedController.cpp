@@ -42,9 +42,12 @@ void MaxRewardedController::Show(const GameData::ScreenInternal& screen, const s
                                    if (result == RewardedAttemptResult::Success)
                                        GameData::RevenueTracker::AddAdRevenue(
                                            static_cast<float>(answer.revenue * 1000.0), AdType::Rewarded);
+                                   // The ad that played, to its end or not, was one the SDK had filled.
                                    if (result == RewardedAttemptResult::Success ||
-                                       result == RewardedAttemptResult::Aborted)
+                                       result == RewardedAttemptResult::Aborted) {
+                                       AdCallbacks::RaiseRewardedAdLoaded(static_cast<float>(answer.revenue));
                                        AdCallbacks::RaiseRewardedAdDismissed();
+                                   }
                                    Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, result);
                                });
 }

@@ -3,11 +3,12 @@
 // SDK with its screen's name and reason, and the SDK's answer reaches the callback on the main
 // thread through SafeInvoke as the matching RewardedAttemptResult (success Success, aborted
 // Aborted, no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay); a success adds
-// the answer's revenue to the revenue tracking (its eCPM: the revenue x 1000). Built so far:
-// the show, during which the SDK is paused for the RewardedVideo cause; loading, retries and the
+// the answer's revenue to the revenue tracking (its eCPM: the revenue x 1000), and an ad that
+// played (success or aborted) is told to the rewarded load listeners (AdCallbacks) with that
+// revenue and raises the rewarded dismiss listeners, both before the callback. Built so far: the
+// show, during which the SDK is paused for the RewardedVideo cause; loading, retries and the
 // analytics around it come with the rewarded controller. It is ready only once activated, which
-// Initialize does when the vendor has started (else the manager does when it starts). An ad that
-// closed (success or aborted) raises the rewarded dismiss listeners before the callback.
+// Initialize does when the vendor has started (else the manager does when it starts).
 
 #include "sdk/monetization/internal/BaseRewardedController.h"
 
