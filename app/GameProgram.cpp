@@ -72,7 +72,7 @@ int GameProgram::Run(Platform::DeviceScript& script, int frameCount, Platform::G
         const auto frameStart = std::chrono::steady_clock::now();
         if (window && !window->PumpEvents()) break;
         if (!script.ApplyDue(_engine, _engine.Clock().Now())) break;
-        _engine.RunFrame(_delta);
+        _engine.RunFrame(script.NextFrameTime(_delta));
         ++framesRun;
         if (window) window->Present();
         if (observer) observer(std::chrono::steady_clock::now() - frameStart);

@@ -1,6 +1,10 @@
 #include "SdkTest.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/app/Application.h"
+#include "platform/net/WebRequestService.h"
 #include "sdk/OstrelEntryPoints.h"
 #include "sdk/core/internal/Initializer.h"
 #include "support/VendorCalls.h"
@@ -38,5 +42,22 @@ void SdkTest::StartEngine() {
 }
 
 std::vector<nlohmann::json> SdkTest::VendorCalls(std::string_view role) const { return Testing::VendorCalls(role); }
+
+std::vector<std::string> SdkTest::Lines(std::string_view tag) const {
+    const std::string prefix = "OSTREL/" + std::string(tag) + ": ";
+    std::vector<std::string> lines;
+    for (const auto& message : console.Messages()) {
+        const std::string first = FirstLine(message.text);
+        if (first.rfind(prefix, 0) == 0) lines.push_back(first.substr(prefix.size()));
+    }
+    return lines;
+}
+
+void SdkTest::RunFrameKeepingPace(double seconds) {
+    const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (Engine().WebRequests().HttpRequestsInFlight() > 0 && std::chrono::steady_clock::now() < frameEnd)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    RunFrames(1, seconds);
+}
 
 }  // namespace SdkTests

@@ -1,11 +1,11 @@
 #pragma once
-// Sets the process's time zone (a POSIX TZ text such as "XYZ-10", ten hours east of UTC) for the
-// life of the value, and puts the one before back.
 
 #include <string>
 
 namespace Testing {
 
+// Sets the process's time zone (a POSIX TZ text such as "XYZ-10", ten hours east of UTC, or a zone
+// name such as "Europe/Berlin") for the life of the value.
 class ScopedTimeZone {
 public:
     explicit ScopedTimeZone(const char* zone);

@@ -1,102 +1,78 @@
 #include "platform/android/AndroidAlertDialog.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
 #include <atomic>
-#include <mutex>
+#include <cstdint>
 
-#include "platform/android/AndroidDevice.h"
+#include "platform/android/AndroidDialogs.h"
+#include "platform/android/AndroidEditText.h"
+#include "platform/android/AndroidJavaException.h"
 #include "platform/android/AndroidJavaProxy.h"
-#include "platform/android/JavaArguments.h"
-#include "platform/android/JavaInstance.h"
+#include "platform/android/AndroidUiThread.h"
 #include "platform/android/PlayerActivity.h"
-#include "platform/app/Debug.h"
-#include "platform/io/JsonLines.h"
 
 namespace Platform {
 
 namespace {
 
-struct Button {
-    std::string label;
-    std::shared_ptr<AndroidJavaProxy> listener;
+std::atomic<int> dialogsMade{0};
+
+// The builder: each setter keeps its part and returns the builder, as Java's do.
+class BuilderInstance : public JavaInstance, public std::enable_shared_from_this<BuilderInstance> {
+public:
+    BuilderInstance() : JavaInstance(std::string(AndroidAlertDialog::BuilderClassName)) {
+        Setter("setTitle", 1, [this](const JavaArguments& args) { _content.title = AndroidHtml::ToSpanned(args.At(0)).text; });
+        Setter("setMessage", 1, [this](const JavaArguments& args) { _content.message = AndroidHtml::ToSpanned(args.At(0)); });
+        Setter("setView", 1, [this](const JavaArguments& args) {
+            if (args.IsNull(0)) {
+                _content.field.reset();
+                return;
+            }
+            auto field = std::dynamic_pointer_cast<AndroidEditText>(args.Get<std::shared_ptr<JavaInstance>>(0));
+            if (!field)
+                throw AndroidJavaException("java.lang.IllegalArgumentException",
+                                           "setView: the device shows text fields only");
+            _content.field = std::move(field);
+        });
+        Setter("setCancelable", 1, [this](const JavaArguments& args) { _content.cancelable = args.Get<bool>(0); });
+        AddButtonSetter("setPositiveButton", AndroidAlertDialog::BUTTON_POSITIVE);
+        AddButtonSetter("setNegativeButton", AndroidAlertDialog::BUTTON_NEGATIVE);
+        AddButtonSetter("setNeutralButton", AndroidAlertDialog::BUTTON_NEUTRAL);
+        Members().AddMethod("create", [this](const JavaArguments& args) {
+            args.ExpectCount(0);
+            AndroidUiThread::Expect("AlertDialog.Builder.create");
+            return JavaValue(std::shared_ptr<JavaInstance>(
+                std::make_shared<AndroidAlertDialog>(++dialogsMade, _content)));
+        });
+    }
+
+private:
+    template <typename Apply>
+    void Setter(const char* name, std::size_t count, Apply apply) {
+        Members().AddMethod(name, [this, count, apply](const JavaArguments& args) {
+            args.ExpectCount(count);
+            apply(args);
+            return JavaValue(std::shared_ptr<JavaInstance>(shared_from_this()));
+        });
+    }
+
+    void AddButtonSetter(const char* name, int which) {
+        Setter(name, 2, [this, which](const JavaArguments& args) {
+            AndroidAlertDialog::Button button;
+            button.which = which;
+            button.label = AndroidHtml::ToSpanned(args.At(0)).text;
+            if (!args.IsNull(1))
+                button.listener = AndroidJavaProxy::Expect(args, 1, AndroidAlertDialog::ClickListenerInterface);
+            auto& buttons = _content.buttons;
+            buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                         [which](const AndroidAlertDialog::Button& b) { return b.which == which; }),
+                          buttons.end());
+            buttons.push_back(std::move(button));
+        });
+    }
+
+    AndroidAlertDialog::Content _content;
 };
-
-// What a builder is told, and then the dialog it makes.
-struct DialogState {
-    std::string title;
-    std::string text;
-    std::vector<Button> buttons;
-};
-
-struct OnScreenDialog {
-    std::shared_ptr<JavaInstance> dialog;
-    std::shared_ptr<const DialogState> state;
-};
-
-std::mutex screenMutex;
-std::vector<OnScreenDialog> screen;
-std::atomic<bool> failureReported{false};
-
-void Record(const DialogState& state) {
-    nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
-    for (const Button& button : state.buttons) buttons.push_back(button.label);
-    const nlohmann::ordered_json line{{"title", state.title}, {"text", state.text}, {"buttons", std::move(buttons)}};
-    const auto file = AndroidDevice::DataFile("alerts.jsonl");
-    if (file.empty() || IO::JsonLines::Append(file, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)))
-        return;
-    if (!failureReported.exchange(true)) Debug::LogError("The device cannot record its alerts in " + file.string());
-}
-
-std::shared_ptr<JavaInstance> MakeDialog(std::shared_ptr<const DialogState> state) {
-    auto dialog = std::make_shared<JavaInstance>(std::string(AndroidAlertDialog::DialogClassName));
-    dialog->Members().AddMethod("setCanceledOnTouchOutside", [](const JavaArguments& args) {
-        args.ExpectCount(1);
-        args.Get<bool>(0);
-        return JavaValue(JavaNull{});
-    });
-    std::weak_ptr<JavaInstance> self = dialog;
-    dialog->Members().AddMethod("show", [state, self](const JavaArguments& args) {
-        args.ExpectCount(0);
-        Record(*state);
-        std::lock_guard lock(screenMutex);
-        screen.push_back({self.lock(), state});
-        return JavaValue(JavaNull{});
-    });
-    return dialog;
-}
-
-std::shared_ptr<JavaInstance> MakeBuilder() {
-    auto builder = std::make_shared<JavaInstance>(std::string(AndroidAlertDialog::BuilderClassName));
-    auto state = std::make_shared<DialogState>();
-    std::weak_ptr<JavaInstance> self = builder;
-    auto text = [state, self](std::string DialogState::*field) {
-        return [state, self, field](const JavaArguments& args) {
-            args.ExpectCount(1);
-            (*state).*field = args.IsNull(0) ? std::string() : args.Get<std::string>(0);
-            return JavaValue(self.lock());
-        };
-    };
-    builder->Members().AddMethod("setTitle", text(&DialogState::title));
-    builder->Members().AddMethod("setMessage", text(&DialogState::text));
-    builder->Members().AddMethod("setPositiveButton", [state, self](const JavaArguments& args) {
-        args.ExpectCount(2);
-        std::shared_ptr<AndroidJavaProxy> listener;
-        if (!args.IsNull(1)) listener = AndroidJavaProxy::Expect(args, 1, AndroidAlertDialog::ClickListenerInterface);
-        state->buttons.push_back({args.Get<std::string>(0), std::move(listener)});
-        return JavaValue(self.lock());
-    });
-    builder->Members().AddMethod("create", [state](const JavaArguments& args) {
-        args.ExpectCount(0);
-        return JavaValue(MakeDialog(std::make_shared<const DialogState>(*state)));
-    });
-    return builder;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 }  // namespace
 
@@ -105,80 +81,168 @@ std::shared_ptr<const JavaClass> AndroidAlertDialog::MakeBuilderClass() {
     javaClass->SetConstructor([](const JavaArguments& args) {
         args.ExpectCount(1);
         PlayerActivity::ExpectContext(args, 0);
-        return MakeBuilder();
+        AndroidUiThread::Expect("new AlertDialog.Builder");
+        return std::shared_ptr<JavaInstance>(std::make_shared<BuilderInstance>());
     });
     return javaClass;
 }
 
-std::shared_ptr<const JavaClass> AndroidAlertDialog::MakeHtmlClass() {
-    auto javaClass = std::make_shared<JavaClass>(std::string(HtmlClassName));
-    javaClass->Statics().AddMethod("fromHtml", [](const JavaArguments& args) {
-        args.ExpectCount(2);
-        args.Get<std::int32_t>(1);
-        return JavaValue(TextOfHtml(args.IsNull(0) ? std::string_view() : std::string_view(args.Get<std::string>(0))));
+AndroidAlertDialog::AndroidAlertDialog(int number, Content content)
+    : JavaInstance(std::string(ClassName)), _number(number), _content(std::move(content)), _field(_content.field) {
+    Members().AddMethod("setCanceledOnTouchOutside", [](const JavaArguments& args) {
+        // Nothing on the device's screen lies outside a dialog's reach but the backdrop, which
+        // never cancels it.
+        args.ExpectCount(1);
+        args.Get<bool>(0);
+        return JavaValue(JavaNull{});
     });
-    return javaClass;
+    Members().AddMethod("setCancelable", [this](const JavaArguments& args) {
+        args.ExpectCount(1);
+        std::lock_guard lock(_mutex);
+        _content.cancelable = args.Get<bool>(0);
+        return JavaValue(JavaNull{});
+    });
+    Members().AddMethod("show", [this](const JavaArguments& args) {
+        args.ExpectCount(0);
+        AndroidUiThread::Expect("AlertDialog.show");
+        Show();
+        return JavaValue(JavaNull{});
+    });
+    Members().AddMethod("dismiss", [this](const JavaArguments& args) {
+        args.ExpectCount(0);
+        Dismiss();
+        return JavaValue(JavaNull{});
+    });
+    Members().AddMethod("isShowing", [this](const JavaArguments& args) {
+        args.ExpectCount(0);
+        std::lock_guard lock(_mutex);
+        return JavaValue(_showing);
+    });
+    Members().AddMethod("getButton", [this](const JavaArguments& args) {
+        args.ExpectCount(1);
+        return ButtonView(args.Get<std::int32_t>(0));
+    });
 }
 
-std::string AndroidAlertDialog::TextOfHtml(std::string_view html) {
-    std::string text;
-    for (std::size_t i = 0; i < html.size(); ++i) {
-        if (html[i] != '<') {
-            text += html[i];
-            continue;
-        }
-        const std::size_t end = html.find('>', i);
-        if (end == std::string_view::npos) {
-            text.append(html.substr(i));
-            break;
-        }
-        const std::string_view tag = html.substr(i + 1, end - i - 1);
-        if (tag.rfind("br", 0) == 0 || tag.rfind("BR", 0) == 0) text += '\n';
-        i = end;
+AndroidAlertDialog::State AndroidAlertDialog::Snapshot() const {
+    std::lock_guard lock(_mutex);
+    State state;
+    state.number = _number;
+    state.title = _content.title;
+    state.message = _content.message;
+    for (const Button& button : _content.buttons) state.buttons.push_back({button.which, button.label, nullptr, button.enabled});
+    state.hasField = _field != nullptr;
+    if (_field) {
+        state.fieldText = _field->Text();
+        state.inputType = _field->InputType();
     }
-    ReplaceAll(text, "&lt;", "<");
-    ReplaceAll(text, "&gt;", ">");
-    ReplaceAll(text, "&quot;", "\"");
-    ReplaceAll(text, "&#39;", "'");
-    ReplaceAll(text, "&amp;", "&");
-    return text;
+    state.cancelable = _content.cancelable;
+    return state;
 }
 
-std::vector<AndroidAlertDialog::Shown> AndroidAlertDialog::OnScreen() {
-    std::lock_guard lock(screenMutex);
-    std::vector<Shown> shown;
-    for (const OnScreenDialog& dialog : screen) {
-        Shown entry{dialog.state->title, dialog.state->text, {}};
-        for (const Button& button : dialog.state->buttons) entry.buttons.push_back(button.label);
-        shown.push_back(std::move(entry));
-    }
-    return shown;
+bool AndroidAlertDialog::Cancelable() const {
+    std::lock_guard lock(_mutex);
+    return _content.cancelable;
 }
 
-bool AndroidAlertDialog::Press(std::string_view label) {
-    std::shared_ptr<JavaInstance> dialog;
-    std::shared_ptr<AndroidJavaProxy> listener;
+void AndroidAlertDialog::Show() {
     {
-        std::lock_guard lock(screenMutex);
-        for (std::size_t i = screen.size(); i-- > 0 && !dialog;) {
-            for (const Button& button : screen[i].state->buttons) {
-                if (button.label != label) continue;
-                dialog = screen[i].dialog;
-                listener = button.listener;
-                break;
-            }
-            if (dialog) screen.erase(screen.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+        std::lock_guard lock(_mutex);
+        if (_showing) return;
+        _showing = true;
     }
-    if (!dialog) return false;
-    if (listener) AndroidJavaProxy::Post(listener, "onClick", {JavaValue(dialog), JavaValue(PositiveButton)});
-    return true;
+    if (_field) {
+        std::weak_ptr<AndroidAlertDialog> self = weak_from_this();
+        _field->SetChangedHandler([self] {
+            if (const auto dialog = self.lock()) AndroidDialogs::OnFieldChanged(*dialog);
+        });
+    }
+    AndroidDialogs::OnShown(shared_from_this());
 }
 
-void AndroidAlertDialog::Reset() {
-    std::lock_guard lock(screenMutex);
-    screen.clear();
-    failureReported = false;
+void AndroidAlertDialog::Dismiss() {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_showing) return;
+        _showing = false;
+    }
+    AndroidDialogs::OnDismissed(*this);
+}
+
+JavaValue AndroidAlertDialog::ButtonView(int which) {
+    std::lock_guard lock(_mutex);
+    const auto found = std::find_if(_content.buttons.begin(), _content.buttons.end(),
+                                    [which](const Button& button) { return button.which == which; });
+    // A dialog lays its buttons out when it is first shown.
+    if (!_showing || found == _content.buttons.end()) return JavaNull{};
+    for (const auto& [viewWhich, view] : _buttonViews)
+        if (viewWhich == which) return std::shared_ptr<JavaInstance>(view);
+    auto view = std::make_shared<JavaInstance>(std::string(ButtonClassName));
+    std::weak_ptr<AndroidAlertDialog> self = weak_from_this();
+    view->Members().AddMethod("setEnabled", [self, which](const JavaArguments& args) {
+        args.ExpectCount(1);
+        AndroidUiThread::Expect("Button.setEnabled");
+        if (const auto dialog = self.lock()) dialog->SetEnabled(which, args.Get<bool>(0));
+        return JavaValue(JavaNull{});
+    });
+    view->Members().AddMethod("isEnabled", [self, which](const JavaArguments& args) {
+        args.ExpectCount(0);
+        const auto dialog = self.lock();
+        if (!dialog) return JavaValue(false);
+        for (const Button& button : dialog->Snapshot().buttons)
+            if (button.which == which) return JavaValue(button.enabled);
+        return JavaValue(false);
+    });
+    view->Members().AddMethod("getText", [label = found->label](const JavaArguments& args) {
+        args.ExpectCount(0);
+        return JavaValue(label);
+    });
+    _buttonViews.emplace_back(which, view);
+    return std::shared_ptr<JavaInstance>(view);
+}
+
+void AndroidAlertDialog::SetEnabled(int which, bool enabled) {
+    {
+        std::lock_guard lock(_mutex);
+        for (Button& button : _content.buttons)
+            if (button.which == which) button.enabled = enabled;
+    }
+    AndroidDialogs::OnButtonEnabled(*this, which, enabled);
+}
+
+void AndroidAlertDialog::Press(int which) {
+    std::shared_ptr<AndroidJavaProxy> listener;
+    std::string label;
+    {
+        std::lock_guard lock(_mutex);
+        if (!_showing) return;
+        const auto found = std::find_if(_content.buttons.begin(), _content.buttons.end(),
+                                        [which](const Button& button) { return button.which == which; });
+        if (found == _content.buttons.end() || !found->enabled) return;
+        listener = found->listener;
+        label = found->label;
+    }
+    AndroidDialogs::OnPressed(*this, which, label);
+    // The dialog goes whatever the listener does.
+    struct DismissAfter {
+        AndroidAlertDialog& dialog;
+        ~DismissAfter() { dialog.Dismiss(); }
+    } dismissAfter{*this};
+    if (listener) {
+        const std::vector<JavaValue> values{JavaValue(std::shared_ptr<JavaInstance>(shared_from_this())),
+                                            JavaValue(static_cast<std::int32_t>(which))};
+        listener->Invoke("onClick", JavaArguments("onClick", values));
+    }
+}
+
+void AndroidAlertDialog::Cancel() {
+    if (!Cancelable()) return;
+    {
+        std::lock_guard lock(_mutex);
+        if (!_showing) return;
+    }
+    AndroidDialogs::OnCancelled(*this);
+    Dismiss();
 }
 
 }  // namespace Platform

@@ -81,6 +81,9 @@ struct DeviceProfile {
     // StoreCatalogue.h): what the billing and the phone maker's store sell the products at.
     std::string storeCurrency = "USD";
     std::map<std::string, double> storePrices;
+    // The app's permission to post notifications at install (android/notifications/
+    // NotificationCenter.h): "allowed", "denied", "denied-forever", "blocked" or "never-asked".
+    std::string notificationPermission = "never-asked";
 };
 
 }  // namespace Platform

@@ -11,6 +11,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/android/notifications/NotificationCenter.h"
+
 namespace Platform {
 
 namespace {
@@ -90,6 +92,13 @@ std::optional<std::map<std::string, std::string>> Extras(const Json& value) {
     return extras;
 }
 
+std::string NotificationPermission(const Json& value) {
+    std::string name = Text(value);
+    if (!Notifications::NotificationCenter::ParsePermission(name))
+        throw WrongType("expected \"allowed\", \"denied\", \"denied-forever\", \"blocked\" or \"never-asked\"");
+    return name;
+}
+
 using Setter = std::function<void(const Json&, EngineOptions&)>;
 
 template <typename T, typename Read>
@@ -140,6 +149,7 @@ const std::map<std::string, Setter, std::less<>>& Fields() {
         {"fileManagerFailure", Field(&D::fileManagerFailure, Text)},
         {"storeCurrency", Field(&D::storeCurrency, Text)},
         {"storePrices", Field(&D::storePrices, Prices)},
+        {"notificationPermission", Field(&D::notificationPermission, NotificationPermission)},
         {"width", ScreenField(&ScreenSettings::width, Whole)},
         {"height", ScreenField(&ScreenSettings::height, Whole)},
         {"dpi", ScreenField(&ScreenSettings::dpi, Number)},

@@ -318,6 +318,20 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime(_ticks + static_cast<std::int64_t>(local.tm_gmtoff) * TicksPerSecond, DateTimeKind::Local);
 }
 
+DateTime DateTime::ToUniversalTime() const {
+    if (_kind == DateTimeKind::Utc) return *this;
+    const std::int64_t ticks = _ticks - DateTimeRoundTrip::LocalOffsetTicks(*this);
+    return DateTime(std::clamp<std::int64_t>(ticks, 0, MaxTicks), DateTimeKind::Utc);
+}
+
+DateTime DateTime::Add(TimeSpan length) const {
+    const std::int64_t step = length.Ticks();
+    if ((step > 0 && _ticks > MaxTicks - step) || (step < 0 && _ticks < -step))
+        throw ArgumentOutOfRangeException(fmt::format(
+            "The added or subtracted value results in an un-representable DateTime: {} + {} ticks", _ticks, step));
+    return DateTime(_ticks + step, _kind);
+}
+
 DateTime::Parts DateTime::Split() const {
     Parts p{};
     std::int64_t days = _ticks / TicksPerDay;

@@ -21,7 +21,8 @@ constexpr std::array<std::string_view, 7> billingOutcomes{"success",       "user
 // The store's in-app review package (review/ReviewVendor.h): which step of the flow fails.
 constexpr std::array<std::string_view, 3> reviewOutcomes{"success", "request-error", "launch-error"};
 // The remote-configuration service (remoteconfig/RemoteConfigVendor.h): how a fetch ends.
-constexpr std::array<std::string_view, 4> remoteConfigOutcomes{"success", "failure", "pending", "never"};
+constexpr std::array<std::string_view, 7> remoteConfigOutcomes{
+    "success", "failure-invalid", "failure-throttled", "failure-error", "pending", "late", "never"};
 // The attribution SDK (attribution/AttributionVendor.h): the conversion data it delivers after start.
 constexpr std::array<std::string_view, 4> attributionOutcomes{"organic", "non-organic", "no-conversion",
                                                               "conversion-failure"};

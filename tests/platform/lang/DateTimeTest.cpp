@@ -144,6 +144,32 @@ TEST(DateTimeTest, BinaryFormOfALocalTimeIsItsUtcInstant) {
     EXPECT_EQ(DateTime::FromBinary(early.ToBinary()).Ticks(), 0);
 }
 
+TEST(DateTimeTest, ArithmeticAndComparisonGoByTicksAndKeepTheKind) {
+    const DateTime start(2024, 2, 28, 23, 30, 0, 0, DateTimeKind::Utc);
+    const DateTime later = start + Platform::TimeSpan::FromMinutes(45);
+    EXPECT_EQ(later.Day(), 29);
+    EXPECT_EQ(later.Minute(), 15);
+    EXPECT_EQ(later.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(later - start, Platform::TimeSpan::FromMinutes(45));
+    EXPECT_EQ(later - Platform::TimeSpan::FromMinutes(45), start);
+    EXPECT_LT(start, later);
+    EXPECT_EQ(DateTime::MinValue().Ticks(), 0);
+    EXPECT_THROW(DateTime::MinValue() - Platform::TimeSpan(1), Platform::ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime(DateTime::MaxTicks) + Platform::TimeSpan(1), Platform::ArgumentOutOfRangeException);
+}
+
+TEST(DateTimeTest, ToUniversalTimeTakesLocalAndUnspecifiedTimesAsTheDevicesClock) {
+    UseZoneTwoHoursEast();
+    const DateTime utc(2024, 1, 31, 12, 0, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(utc.ToUniversalTime().Ticks(), utc.Ticks());
+    const DateTime local = utc.ToLocalTime();
+    EXPECT_EQ(local.Hour(), 14);
+    EXPECT_EQ(local.ToUniversalTime().Ticks(), utc.Ticks());
+    EXPECT_EQ(local.ToUniversalTime().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTime(2024, 1, 31, 14, 0).ToUniversalTime().Ticks(), utc.Ticks());
+    EXPECT_EQ(DateTime::MinValue().ToUniversalTime().Ticks(), 0) << "kept within the range";
+}
+
 TEST(DateTimeTest, ExactParsingReadsWhatToStringWrites) {
     const DateTime time = DateTime(DateTime(2024, 5, 1, 9, 4, 6, 7).Ticks() + 1234);
     for (const char* format : {"yyyyMMdd HHmmss fffffff", "yyyy-MM-dd'T'HH:mm:ss.fffffff", "dddd, d MMMM yyyy h:m:s.fffffff tt",

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/android/ActivityStarts.h"
-#include "platform/android/AndroidAlertDialog.h"
-#include "platform/android/JavaThread.h"
+#include "platform/android/AndroidDialogs.h"
+#include "platform/android/AndroidUiThread.h"
 #include "platform/io/Base64.h"
 #include "platform/net/PeerEndpoints.h"
 #include "platform/net/WebRequest.h"
@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         // The alerts are built on the device's UI thread.
-        Platform::JavaThread::WaitIdle();
+        Platform::AndroidUiThread::WaitIdle();
         Platform::PeerEndpoints::ResetForTests();
         PurchaseTest::TearDown();
     }
@@ -78,9 +78,9 @@ protected:
     }
     static std::vector<std::string> Pending() { return YooKassaPurchaser::ReadPendingList(); }
     static std::vector<std::string> AlertTitles() {
-        Platform::JavaThread::WaitIdle();
+        Platform::AndroidUiThread::WaitIdle();
         std::vector<std::string> titles;
-        for (const auto& alert : Platform::AndroidAlertDialog::OnScreen()) titles.push_back(alert.title);
+        for (const auto& alert : Platform::AndroidDialogs::Shown()) titles.push_back(alert.title);
         return titles;
     }
     // A payment made at the service by someone else's app, with the product and the player given.

@@ -1,5 +1,5 @@
 #pragma once
-// How a native alert was left: by its first (Accepted), last (Declined) or middle (Remind) button.
+// How a native alert ended: which kind of button the player pressed.
 
 namespace Velmo::Ostrel::Tools {
 

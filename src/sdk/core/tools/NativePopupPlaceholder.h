@@ -1,5 +1,6 @@
 #pragma once
-// Native alerts where the platform has none: each is logged and nothing more happens.
+// Native alerts where the platform has none: every request logs "Native popup is not supported on
+// this platform" under "NATIVE" and nothing else happens; no action runs.
 
 #include "sdk/core/tools/internal/BaseNativePopup.h"
 
@@ -7,7 +8,36 @@ namespace Velmo::Ostrel::Tools {
 
 class NativePopupPlaceholder : public Internal::BaseNativePopup {
 public:
-    void Show(const std::string& title, const std::string& description, const NativeButton& button) override;
+    void Show(const std::string&, const std::string&, const NativeButton&) override { NotSupported(); }
+    void Show(const std::string&, const std::string&, const NativeButton&, const NativeButton&) override {
+        NotSupported();
+    }
+    void Show(const std::string&, const std::string&, const NativeButton&, const NativeButton&,
+              const NativeButton&) override {
+        NotSupported();
+    }
+    void ShowSingleTextBoxForm(const std::string&, const std::string&, const std::string&, const NativeFormButton&,
+                               const NativeFormButton&) override {
+        NotSupported();
+    }
+    void ShowWithLink(const std::string&, const std::string&, const std::string&, const std::string&,
+                      const NativeButton&) override {
+        NotSupported();
+    }
+    void ShowWithImage(const std::string&, const std::string&, const std::string&, const NativeButton&) override {
+        NotSupported();
+    }
+    void ShowWithImage(const std::string&, const std::string&, const std::string&, const NativeButton&,
+                       const NativeButton&) override {
+        NotSupported();
+    }
+    void ShowWithImage(const std::string&, const std::string&, const std::string&, const NativeButton&,
+                       const NativeButton&, const NativeButton&) override {
+        NotSupported();
+    }
+
+private:
+    static void NotSupported();
 };
 
 }  // namespace Velmo::Ostrel::Tools

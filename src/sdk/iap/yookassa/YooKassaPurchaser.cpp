@@ -154,7 +154,7 @@ void YooKassaPurchaser::BuyProductInternal(const std::string& id, const ExtraCal
 
 void YooKassaPurchaser::FailCreation(const std::string& productId, const char* title, const char* text,
                                      const char* description) {
-    if (title) Tools::NativePopup::Prompt(title, text, Tools::NativeButton("OK", nullptr));
+    if (title) Tools::NativePopup::Prompt(title, text, Tools::NativeButton("OK", Tools::Internal::Action()));
     OnPurchaseFailed(productId, IAPAttemptResult::PurchasingUnavailable, description);
 }
 
@@ -299,7 +299,7 @@ Platform::Routine YooKassaPurchaser::CheckPayment(std::string paymentId) {
                 Tools::NativePopup::Prompt("Error",
                                            "Failed to retrieve purchase data. Please use Restore Purchases button in "
                                            "settings if you have already made a purchase.",
-                                           Tools::NativeButton("OK", nullptr));
+                                           Tools::NativeButton("OK", Tools::Internal::Action()));
                 _redirectedToStore = false;
             }
             co_return;

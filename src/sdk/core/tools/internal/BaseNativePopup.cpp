@@ -1,46 +1,53 @@
 #include "sdk/core/tools/internal/BaseNativePopup.h"
 
-#include <mutex>
-#include <optional>
-
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 
 namespace Velmo::Ostrel::Tools::Internal {
 
-namespace {
-// Presses come on the device's UI thread.
-std::mutex packMutex;
-std::optional<BaseNativePopup::ActionPack> actionPack;
-}  // namespace
-
-void BaseNativePopup::ActionPack::Invoke(MessageState state) const {
-    const std::function<void()>* action = nullptr;
+template <typename... Args>
+void BaseNativePopup::ActionPack<Args...>::Invoke(MessageState state, const Args&... values) const {
+    const Callback* chosen = nullptr;
     switch (state) {
-        case MessageState::Accepted: action = &_firstAction; break;
-        case MessageState::Remind: action = &_secondAction; break;
-        case MessageState::Declined: action = &_thirdAction; break;
+        case MessageState::Accepted: chosen = &_firstAction; break;
+        case MessageState::Remind: chosen = &_secondAction; break;
+        case MessageState::Declined: chosen = &_thirdAction; break;
     }
-    if (action && *action) ListenerControlExtensions::SafeInvoke(Action("NativeButton.action", *action));
+    if (chosen) ListenerControlExtensions::SafeInvoke(*chosen, values...);
 }
 
-void BaseNativePopup::SetActionPack(std::function<void()> first, std::function<void()> second,
-                                    std::function<void()> third) {
-    std::lock_guard lock(packMutex);
-    actionPack = ActionPack{std::move(first), std::move(second), std::move(third)};
+template class BaseNativePopup::ActionPack<>;
+template class BaseNativePopup::ActionPack<std::string>;
+
+void BaseNativePopup::SetActionPack(Action first, Action second, Action third) {
+    std::lock_guard lock(_packMutex);
+    actionPack.emplace(std::move(first), std::move(second), std::move(third));
 }
 
-void BaseNativePopup::InvokeActionPack(MessageState state) {
-    std::optional<ActionPack> pack;
-    {
-        std::lock_guard lock(packMutex);
-        pack.swap(actionPack);
-    }
-    if (pack) pack->Invoke(state);
+void BaseNativePopup::SetActionPack(Listener<std::string> first, Listener<std::string> second,
+                                    Listener<std::string> third) {
+    std::lock_guard lock(_packMutex);
+    formActionPack.emplace(std::move(first), std::move(second), std::move(third));
+}
+
+std::optional<BaseNativePopup::ActionPack<>> BaseNativePopup::TakeActionPack() {
+    std::lock_guard lock(_packMutex);
+    return std::exchange(actionPack, std::nullopt);
+}
+
+std::optional<BaseNativePopup::FormActionPack> BaseNativePopup::TakeFormActionPack() {
+    std::lock_guard lock(_packMutex);
+    return std::exchange(formActionPack, std::nullopt);
+}
+
+bool BaseNativePopup::HasFormActionPack() {
+    std::lock_guard lock(_packMutex);
+    return formActionPack.has_value();
 }
 
 void BaseNativePopup::ResetForTests() {
-    std::lock_guard lock(packMutex);
+    std::lock_guard lock(_packMutex);
     actionPack.reset();
+    formActionPack.reset();
 }
 
 }  // namespace Velmo::Ostrel::Tools::Internal
