@@ -1025,8 +1025,8 @@ SQL
     { printf 'at 5.2 screenshot before-buy.png\nat 5.3 tapobject RemoveAdsButton\nat 5.5 screenshot buying.png\n'
       cat "$work/later.script"; } > "$work/session.script"
     data="$work/data"
-    # The purchases' user property goes to analytics where the remote configuration names it.
-    play_first_session "$data" --remote-config 'OST_user_property_configs={"iap_count": {"isProperty": true}}'
+    # The purchases' user properties go to analytics where the remote configuration names them.
+    play_first_session "$data" --remote-config 'OST_user_property_configs={"iap_count": {"isProperty": true}, "e_class": {"isProperty": true}}'
     billing="$data/vendors/billing.jsonl"
     grep -q '"call":"initialize","products":\[{"id":"com.spyglade.removeads","type":"non-consumable"}' "$billing" \
       || fail "no catalogue registered: $(head -3 "$billing")"
@@ -1044,6 +1044,13 @@ SQL
     awk -v t="$iap" 'BEGIN { match(t, /"usd":[0-9.]+/); u = substr(t, RSTART + 6, RLENGTH - 6); exit !(u > 3.2434 && u < 3.2436) }' \
       || fail "the IAP event is not 0.65 x 4.99: $iap"
     grep -q '"call":"user_property","name":"iap_count","value":"1"' "$analytics" || fail "iap_count is not 1"
+    # The purchase's revenue makes the player a buyer and passes the first-purchase threshold once.
+    class=$(grep -o '"call":"user_property","name":"e_class","value":"[^"]*"' "$analytics" | tail -1)
+    [ "$class" = '"call":"user_property","name":"e_class","value":"3"' ] || fail "the last e_class is not 3: $class"
+    for file in "$analytics" "$data/vendors/attribution.jsonl" "$data/vendors/social.jsonl"; do
+      count=$(grep -c '"call":"event","name":"first_iap_completed"' "$file" || true)
+      [ "$count" -eq 1 ] || fail "$count first_iap_completed events in $file, expected one"
+    done
     grep -q '"name":"af_purchase"' "$data/vendors/attribution.jsonl" || fail "no af_purchase sent to attribution"
     [ "$(stored_value "$data" OST.NonConsumables)" = com.spyglade.removeads ] || fail "OST.NonConsumables is '$(stored_value "$data" OST.NonConsumables)'"
     [ "$(stored_value "$data" OST.IAP.PurchaseCount)" = 1 ] || fail "OST.IAP.PurchaseCount is '$(stored_value "$data" OST.IAP.PurchaseCount)'"
