@@ -1087,6 +1087,38 @@ SQL
     ! grep -q '"name":"IAP"' "$data/vendors/analytics.jsonl" || fail "a payment of the service was sent to analytics"
     ! grep -rq "test_sk-Vx9qTz81LmQ" "$log" "$work/peer.txt" "$data/vendors" || fail "the shop's secret key was written out"
     ;;
+  payment_refused_shows_the_protocol_error_alert)
+    # The payment service refuses the shop's credentials (401): the purchase fails at once and the
+    # "Protocol Error" alert is drawn over the home screen until the player presses its OK.
+    "$3" --geo-country RU --geo-region MOW --geo-continent EU --shop-id 506751 --shop-key test_sk-Vx9qTz81LmQ \
+      < /dev/null > "$work/peer.txt" 2>&1 &
+    peer_pid=$!
+    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    mkdir -p "$work/keys"
+    printf '{"RussianStoreShopID": "506751", "RussianStoreSecretKey": "test_sk-Outdated7Q"}\n' > "$work/keys/OstrelData.keys.json"
+    printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 6.5 screenshot alert.png' \
+      'at 7 alert OK' 'at 7.5 screenshot after.png' 'at 8 focus off' 'at 8.5 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --region RU --peer-url "$peer" --keys "$work/keys" --seconds 20 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q "^POST /v3/payments 401 " "$work/peer.txt" || fail "the payment was not refused: $(cat "$work/peer.txt")"
+    alerts="$data/android/alerts.jsonl"
+    grep -q '"call":"show","dialog":1,"title":"Protocol Error","message":"An error occurred while processing your request. Please try again later.","links":\[\],"buttons":\[{"which":-1,"label":"OK"}\]' \
+      "$alerts" || fail "no Protocol Error alert: $(cat "$alerts")"
+    expect_in_order "$alerts" '"call":"show","dialog":1' '"call":"press","dialog":1,"which":-1,"label":"OK"' '"call":"dismiss","dialog":1'
+    # The alert's white card over the middle of the screen, gone after the press.
+    probe=$4
+    card() { "$probe" box "$data/$1.png" 100 760 880 420 255 255 255 3 | awk '{ print ($1 == "none") ? 0 : $5 }'; }
+    [ "$(card alert)" -gt 200000 ] || fail "no alert drawn over the home screen"
+    [ "$(card after)" -eq 0 ] || fail "the alert is still drawn after its OK"
+    grep -q '"name":"IAP_Attempt","parameters":{"productId":"com.spyglade.removeads","status":-100,' "$data/vendors/analytics.jsonl" \
+      || fail "the purchase did not fail as unavailable"
+    [ "$(stored_value "$data" OST.NonConsumables)" = absent ] || fail "a refused payment granted the product"
+    ! grep -rq "test_sk-" "$data/kivologs" "$work/peer.txt" "$data/vendors" || fail "a shop key was written out"
+    ;;
   maker_store_build_buys_through_its_store)
     # A build for the phone maker's store (--store Samsung) starts that store's SDK and buys the
     # remove-ads product through it.
