@@ -1014,6 +1014,133 @@ SQL
         || fail "the screen changed between $1.png and $2.png"
     done
     ;;
+  remove_ads_purchase_records_and_stops_ads)
+    # The home screen's remove-ads button buys the product through the engine's purchase package:
+    # the spinner turns over the home screen while the store's payment sheet is up, the purchase is
+    # reported at 65 percent to analytics and attribution and recorded, and the first level then
+    # ends without an interstitial. The session's script runs 3 s later than written, after the buy.
+    probe=$PNG_PROBE
+    first_session_script --no-interstitial
+    awk '/^at [0-9.]+ / { t = $2 + 0; if (t >= 6) { $2 = t + 3 } } { print }' "$work/session.script" > "$work/later.script"
+    { printf 'at 5.2 screenshot before-buy.png\nat 5.3 tapobject RemoveAdsButton\nat 5.5 screenshot buying.png\n'
+      cat "$work/later.script"; } > "$work/session.script"
+    data="$work/data"
+    # The purchases' user properties go to analytics where the remote configuration names them.
+    play_first_session "$data" --remote-config 'OST_user_property_configs={"iap_count": {"isProperty": true}, "e_class": {"isProperty": true}}'
+    billing="$data/vendors/billing.jsonl"
+    grep -q '"call":"initialize","products":\[{"id":"com.spyglade.removeads","type":"non-consumable"}' "$billing" \
+      || fail "no catalogue registered: $(head -3 "$billing")"
+    grep -q '"call":"answer","to":"initialize","products":\[{"id":"com.spyglade.removeads","price":4.99,"currency":"USD"' "$billing" \
+      || fail "the store did not answer the catalogue"
+    grep -q '"call":"purchase","product":"com.spyglade.removeads"' "$billing" || fail "no purchase in $billing"
+    grep -q '"call":"answer","to":"purchase","product":"com.spyglade.removeads","result":"Succeeded","transaction":"GPA\.[0-9-]*","processing":"Complete"' \
+      "$billing" || fail "the purchase was not answered: $(tail -2 "$billing")"
+    for shot in before-buy buying; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    whites() { "$probe" box "$data/$1.png" 420 840 240 240 255 255 255 3 | awk '{ print ($1 == "none") ? 0 : $5 }'; }
+    [ "$(whites buying)" -gt $(( $(whites before-buy) + 1500 )) ] || fail "no spinner over the home screen while buying"
+    analytics="$data/vendors/analytics.jsonl"
+    iap=$(grep -o '"name":"IAP","parameters":{[^}]*}' "$analytics" || true)
+    [ -n "$iap" ] || fail "no IAP event in $analytics"
+    awk -v t="$iap" 'BEGIN { match(t, /"usd":[0-9.]+/); u = substr(t, RSTART + 6, RLENGTH - 6); exit !(u > 3.2434 && u < 3.2436) }' \
+      || fail "the IAP event is not 0.65 x 4.99: $iap"
+    grep -q '"call":"user_property","name":"iap_count","value":"1"' "$analytics" || fail "iap_count is not 1"
+    # The purchase's revenue makes the player a buyer and passes the first-purchase threshold once.
+    class=$(grep -o '"call":"user_property","name":"e_class","value":"[^"]*"' "$analytics" | tail -1)
+    [ "$class" = '"call":"user_property","name":"e_class","value":"3"' ] || fail "the last e_class is not 3: $class"
+    for file in "$analytics" "$data/vendors/attribution.jsonl" "$data/vendors/social.jsonl"; do
+      count=$(grep -c '"call":"event","name":"first_iap_completed"' "$file" || true)
+      [ "$count" -eq 1 ] || fail "$count first_iap_completed events in $file, expected one"
+    done
+    grep -q '"name":"af_purchase"' "$data/vendors/attribution.jsonl" || fail "no af_purchase sent to attribution"
+    [ "$(stored_value "$data" OST.NonConsumables)" = com.spyglade.removeads ] || fail "OST.NonConsumables is '$(stored_value "$data" OST.NonConsumables)'"
+    [ "$(stored_value "$data" OST.IAP.PurchaseCount)" = 1 ] || fail "OST.IAP.PurchaseCount is '$(stored_value "$data" OST.IAP.PurchaseCount)'"
+    stored_value "$data" OST.IAP.LastPurchase | grep -q '"ProductId":"com.spyglade.removeads"' || fail "no purchase record"
+    grep -q "Level complete. Collected: 6/6, " "$data/kivologs/kivo_logs.log" || fail "level 1 was not played"
+    ! grep -q '"format":"interstitial"' "$data/vendors/ads.jsonl" || fail "an interstitial was asked for after buying no ads"
+    ;;
+  payment_in_russia_completes_on_return)
+    # A Play Store build in Russia with the deployment's shop account pays through the REST payment
+    # service (the peer server): the payment page opens in the browser, and when the player comes
+    # back the payment is asked after until it is paid (pending twice first), then granted.
+    "$3" --geo-country RU --geo-region MOW --geo-continent EU --shop-id 506751 --shop-key test_sk-Vx9qTz81LmQ \
+      --payment "pending 2" < /dev/null > "$work/peer.txt" 2>&1 &
+    peer_pid=$!
+    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    mkdir -p "$work/keys"
+    printf '{"RussianStoreShopID": "506751", "RussianStoreSecretKey": "test_sk-Vx9qTz81LmQ"}\n' > "$work/keys/OstrelData.keys.json"
+    printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 7 focus off' 'at 8 focus on' \
+      'at 16 focus off' 'at 16.5 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --region RU --peer-url "$peer" --keys "$work/keys" --seconds 40 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q "^POST /v3/payments 200 " "$work/peer.txt" || fail "no payment made: $(cat "$work/peer.txt")"
+    queries=$(grep -c "^GET /v3/payments/[0-9a-f-]* 200 " "$work/peer.txt" || true)
+    [ "$queries" -eq 3 ] || fail "$queries payment queries, expected two pending answers and the paid one"
+    grep -q '"action":"android.intent.action.VIEW","data":"http://127.0.0.1:[0-9]*/payments/confirm?orderId=' \
+      "$data/android/intents.jsonl" || fail "the payment page was not opened"
+    log="$data/kivologs/kivo_logs.log"
+    grep -q "Purchase successful for Remove Ads" "$log" || fail "the game did not grant the product"
+    [ "$(stored_value "$data" OST.Pending.Purchases)" = "[]" ] || fail "a pending payment is left: $(stored_value "$data" OST.Pending.Purchases)"
+    ! grep -q '"name":"IAP"' "$data/vendors/analytics.jsonl" || fail "a payment of the service was sent to analytics"
+    ! grep -rq "test_sk-Vx9qTz81LmQ" "$log" "$work/peer.txt" "$data/vendors" || fail "the shop's secret key was written out"
+    ;;
+  payment_refused_shows_the_protocol_error_alert)
+    # The payment service refuses the shop's credentials (401): the purchase fails at once and the
+    # "Protocol Error" alert is drawn over the home screen until the player presses its OK.
+    "$3" --geo-country RU --geo-region MOW --geo-continent EU --shop-id 506751 --shop-key test_sk-Vx9qTz81LmQ \
+      < /dev/null > "$work/peer.txt" 2>&1 &
+    peer_pid=$!
+    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    mkdir -p "$work/keys"
+    printf '{"RussianStoreShopID": "506751", "RussianStoreSecretKey": "test_sk-Outdated7Q"}\n' > "$work/keys/OstrelData.keys.json"
+    printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 6.5 screenshot alert.png' \
+      'at 7 alert OK' 'at 7.5 screenshot after.png' 'at 8 focus off' 'at 8.5 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --region RU --peer-url "$peer" --keys "$work/keys" --seconds 20 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q "^POST /v3/payments 401 " "$work/peer.txt" || fail "the payment was not refused: $(cat "$work/peer.txt")"
+    alerts="$data/android/alerts.jsonl"
+    grep -q '"call":"show","dialog":1,"title":"Protocol Error","message":"An error occurred while processing your request. Please try again later.","links":\[\],"buttons":\[{"which":-1,"label":"OK"}\]' \
+      "$alerts" || fail "no Protocol Error alert: $(cat "$alerts")"
+    expect_in_order "$alerts" '"call":"show","dialog":1' '"call":"press","dialog":1,"which":-1,"label":"OK"' '"call":"dismiss","dialog":1'
+    # The alert's white card over the middle of the screen, gone after the press.
+    probe=$4
+    card() { "$probe" box "$data/$1.png" 100 760 880 420 255 255 255 3 | awk '{ print ($1 == "none") ? 0 : $5 }'; }
+    [ "$(card alert)" -gt 200000 ] || fail "no alert drawn over the home screen"
+    [ "$(card after)" -eq 0 ] || fail "the alert is still drawn after its OK"
+    grep -q '"name":"IAP_Attempt","parameters":{"productId":"com.spyglade.removeads","status":-100,' "$data/vendors/analytics.jsonl" \
+      || fail "the purchase did not fail as unavailable"
+    [ "$(stored_value "$data" OST.NonConsumables)" = absent ] || fail "a refused payment granted the product"
+    ! grep -rq "test_sk-" "$data/kivologs" "$work/peer.txt" "$data/vendors" || fail "a shop key was written out"
+    ;;
+  maker_store_build_buys_through_its_store)
+    # A build for the phone maker's store (--store Samsung) starts that store's SDK and buys the
+    # remove-ads product through it.
+    status=0
+    "$game" --data-dir "$work/bad" --store Galaxy --seconds 1 > /dev/null 2> "$work/err.txt" || status=$?
+    [ "$status" -eq 2 ] && grep -q -- "--store needs a store's name" "$work/err.txt" || fail "an unknown store was not refused"
+    printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 7.5 focus off' 'at 8 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --store Samsung --seconds 20 --script "$work/run.script" > /dev/null 2> "$work/err.txt" \
+      || fail "the run failed: $(tail -3 "$work/err.txt")"
+    calls="$data/vendors/maker-store.jsonl"
+    [ -f "$calls" ] || fail "the maker store was not asked"
+    grep -q '"call":"owned","type":"all"' "$calls" || fail "no owned products asked"
+    grep -q '"call":"operation_mode","mode":"production"' "$calls" || fail "no production mode"
+    grep -q '"call":"payment","item":"com.spyglade.removeads","pass_through":""' "$calls" || fail "no payment asked"
+    grep -q '"to":"payment","error":{"code":0,"text":"Success"},"items":\[{"id":"com.spyglade.removeads","purchase":"[0-9a-f]*"}\]' "$calls" \
+      || fail "the payment was not answered: $(tail -1 "$calls")"
+    [ ! -s "$data/vendors/billing.jsonl" ] || fail "the platform store was asked in a maker-store build"
+    [ "$(stored_value "$data" OST.NonConsumables)" = com.spyglade.removeads ] || fail "the product was not recorded"
+    grep -q '"name":"IAP_Attempt","parameters":{"productId":"com.spyglade.removeads","status":1,"store":"Samsung"}' \
+      "$data/vendors/analytics.jsonl" || fail "no successful IAP_Attempt from the Samsung store"
+    ;;
   native_services_start)
     # Every start of an enabled notification service cancels what earlier runs left on the device
     # and registers the channel again; every start publishes nothing but starts the shortcuts class.

@@ -52,6 +52,8 @@ struct LoopbackHttpServer::Impl {
         bool stall = false;
         std::size_t stallAfter = 0;
         bool truncate = false;
+        // RespondUnder's: the route answers every path that begins with its own.
+        bool under = false;
     };
 
     struct QueuedFault {
@@ -99,6 +101,9 @@ struct LoopbackHttpServer::Impl {
     bool stopping = false;
 
     void Handle(const httplib::Request& request, httplib::Response& response);
+    // The route of the path: its own, else the longest RespondUnder route it begins with. The caller
+    // holds the lock.
+    std::map<std::string, Route>::const_iterator RouteOf(const std::string& path) const;
     Request Record(const httplib::Request& request);
     static Answer AnswerOf(const httplib::Request& request, int status, std::uint64_t bytes);
     void Log(Answer answer);
@@ -164,6 +169,27 @@ void LoopbackHttpServer::Serve(const std::string& path, Response response) {
         route.answers = true;
         route.response = std::move(response);
         route.responder = nullptr;
+        route.patternBytes.reset();
+    });
+}
+
+std::map<std::string, LoopbackHttpServer::Impl::Route>::const_iterator LoopbackHttpServer::Impl::RouteOf(
+    const std::string& path) const {
+    if (auto exact = routes.find(path); exact != routes.end()) return exact;
+    auto best = routes.end();
+    for (auto route = routes.begin(); route != routes.end(); ++route)
+        if (route->second.under && path.starts_with(route->first) &&
+            (best == routes.end() || route->first.size() > best->first.size()))
+            best = route;
+    return best;
+}
+
+void LoopbackHttpServer::RespondUnder(const std::string& prefix, Responder responder) {
+    _impl->ChangeRoute(prefix, [&](Impl::Route& route) {
+        route.answers = true;
+        route.under = true;
+        route.response = Response{};
+        route.responder = std::move(responder);
         route.patternBytes.reset();
     });
 }
@@ -396,7 +422,8 @@ void LoopbackHttpServer::Impl::Handle(const httplib::Request& request, httplib::
     bool routed = false;
     {
         std::lock_guard lock(mutex);
-        if (auto found = routes.find(request.path); found != routes.end()) {
+        const auto found = RouteOf(request.path);
+        if (found != routes.end()) {
             const Route& route = found->second;
             routed = route.answers;
             if (routed) {
@@ -410,6 +437,7 @@ void LoopbackHttpServer::Impl::Handle(const httplib::Request& request, httplib::
             plan.truncate = route.truncate;
         }
         fault = TakeFault(request.path);
+        if (!fault && found != routes.end() && found->second.under) fault = TakeFault(found->first);
         root = folder;
         generation = releases[request.path];
     }

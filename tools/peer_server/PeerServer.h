@@ -2,7 +2,7 @@
 // The loopback server of the app's own server peers (platform/net/PeerEndpoints.h), for tests and
 // for trying the program by hand: one HTTP server on 127.0.0.1 (the content server's,
 // content_server/LoopbackHttpServer.h) with a route set per peer. Peers so far: "geolocation"
-// (GeolocationRoutes.h).
+// (GeolocationRoutes.h) and "payments", the REST payment service (PaymentRoutes.h).
 //
 // Commands, one line each (Apply; the program's standard input, and the body of a request
 // "POST /_peer/control", answered 200 "ok" or 400 with the reason):
@@ -10,19 +10,21 @@
 //   fault PATH KIND [SECONDS] [COUNT]   a fault for the path's next COUNT requests (every request
 //                                       when left out), as the content server plays them:
 //                                       missing, error, corrupt, truncated, slow, stall, empty
+//                                       (the path "/v3/payments/" plays for every payment query)
 //   clear PATH                          drops the path's faults, lets its stalled answers go on
 //   set NAME [VALUE]                    a setting of a peer's answer, named as the program's
 //                                       option without "--" ("set geo-country DE")
 //   quit                                stops the program (Apply refuses it)
 //
 // Every answer is logged by AnswerLine: method, path with its query (the value of "key" masked),
-// status and the body's bytes sent. Thread-safe.
+// status and the body's bytes sent; no header, so no credentials. Thread-safe.
 
 #include <string>
 #include <string_view>
 
 #include "content_server/LoopbackHttpServer.h"
 #include "peer_server/GeolocationRoutes.h"
+#include "peer_server/PaymentRoutes.h"
 
 namespace Spyglade::Tools {
 
@@ -46,7 +48,7 @@ public:
 
     // "GET /json/?fields=2121734&key=*** 200 113"
     static std::string AnswerLine(const Testing::LoopbackHttpServer::Answer& answer);
-    // The line with the value of a "set geo-key" masked, for echoing it.
+    // The line with the value of a "set geo-key" or "set shop-key" masked, for echoing it.
     static std::string Masked(std::string_view line);
 
 private:
@@ -54,6 +56,7 @@ private:
 
     Testing::LoopbackHttpServer _http;
     GeolocationRoutes _geolocation;
+    PaymentRoutes _payments;
 };
 
 }  // namespace Spyglade::Tools

@@ -1,6 +1,7 @@
 // peer_server [--port PORT] [--geo-country CC] [--geo-region R] [--geo-continent C]
 //             [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]
-//             [--geo-mobile true|false] [--fault "PATH KIND [SECONDS] [COUNT]"]...
+//             [--geo-mobile true|false] [--shop-id ID] [--shop-key KEY]
+//             [--payment paid|canceled|waiting|"pending N"] [--fault "PATH KIND [SECONDS] [COUNT]"]...
 //
 // Serves the app's server peers (PeerServer.h) on 127.0.0.1 at the port (an ephemeral one when none
 // is given). Its first line says where: "Serving peers at http://127.0.0.1:PORT" (the address
@@ -40,7 +41,8 @@ int Usage(const std::string& problem) {
     std::fprintf(stderr,
                  "usage: peer_server [--port PORT] [--geo-country CC] [--geo-region R] [--geo-continent C]\n"
                  "                   [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]\n"
-                 "                   [--geo-mobile true|false] [--fault \"PATH KIND [SECONDS] [COUNT]\"]...\n");
+                 "                   [--geo-mobile true|false] [--shop-id ID] [--shop-key KEY]\n"
+                 "                   [--payment paid|canceled|waiting|\"pending N\"] [--fault \"PATH KIND [SECONDS] [COUNT]\"]...\n");
     return 2;
 }
 
@@ -54,7 +56,7 @@ Options Parse(int argc, char** argv) {
             options.port = ServerProgram::ParsePort(value);
         } else if (flag == "--fault") {
             options.faults.push_back("fault " + std::string(value));
-        } else if (flag.substr(0, 6) == "--geo-") {
+        } else if (flag.substr(0, 6) == "--geo-" || flag == "--shop-id" || flag == "--shop-key" || flag == "--payment") {
             options.settings.emplace_back(std::string(flag.substr(2)), std::string(value));
         } else {
             throw std::invalid_argument("unknown argument '" + std::string(flag) + "'");

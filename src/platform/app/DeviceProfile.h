@@ -76,6 +76,11 @@ struct DeviceProfile {
     // When not empty, every query of the app's NativeFileManager throws java.io.IOException with
     // this text.
     std::string fileManagerFailure;
+    // The app store's currency (ISO 4217) and the localized prices it asks, by product id, over
+    // its own list of the app's products (the resource "Vendors/StoreProducts"; vendors/
+    // StoreCatalogue.h): what the billing and the phone maker's store sell the products at.
+    std::string storeCurrency = "USD";
+    std::map<std::string, double> storePrices;
     // The app's permission to post notifications at install (android/notifications/
     // NotificationCenter.h): "allowed", "denied", "denied-forever", "blocked" or "never-asked".
     std::string notificationPermission = "never-asked";

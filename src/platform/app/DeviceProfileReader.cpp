@@ -74,6 +74,16 @@ Rect Area(const Json& value) {
     return area;
 }
 
+std::map<std::string, double> Prices(const Json& value) {
+    if (!value.is_object()) throw WrongType("expected an object of product ids and prices");
+    std::map<std::string, double> prices;
+    for (const auto& [id, price] : value.items()) {
+        if (!price.is_number() || price.get<double>() < 0) throw WrongType("expected a price of 0 or more for \"" + id + "\"");
+        prices[id] = price.get<double>();
+    }
+    return prices;
+}
+
 std::optional<std::map<std::string, std::string>> Extras(const Json& value) {
     if (value.is_null()) return std::nullopt;
     if (!value.is_object()) throw WrongType("expected an object of texts or null");
@@ -137,6 +147,8 @@ const std::map<std::string, Setter, std::less<>>& Fields() {
         {"updateAvailability", Field(&D::updateAvailability, Whole)},
         {"updateCheckFailure", Field(&D::updateCheckFailure, Text)},
         {"fileManagerFailure", Field(&D::fileManagerFailure, Text)},
+        {"storeCurrency", Field(&D::storeCurrency, Text)},
+        {"storePrices", Field(&D::storePrices, Prices)},
         {"notificationPermission", Field(&D::notificationPermission, NotificationPermission)},
         {"width", ScreenField(&ScreenSettings::width, Whole)},
         {"height", ScreenField(&ScreenSettings::height, Whole)},

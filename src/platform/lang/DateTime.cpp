@@ -346,6 +346,17 @@ DateTime::Parts DateTime::Split() const {
     return p;
 }
 
+DateTime DateTime::AddMonths(int months) const {
+    const Parts parts = Split();
+    const std::int64_t index = static_cast<std::int64_t>(parts.year) * 12 + (parts.month - 1) + months;
+    const std::int64_t year = index >= 0 ? index / 12 : (index - 11) / 12;
+    const int month = static_cast<int>(index - year * 12) + 1;
+    if (year < 1 || year > 9999) throw ArgumentException("AddMonths leaves the years 1 to 9999");
+    const int day = std::min(parts.day, DaysInMonth(static_cast<int>(year), month));
+    const std::int64_t timeOfDay = _ticks % TicksPerDay;
+    return DateTime(DateTime(static_cast<int>(year), month, day).Ticks() + timeOfDay, _kind);
+}
+
 int DateTime::Year() const { return Split().year; }
 int DateTime::Month() const { return Split().month; }
 int DateTime::Day() const { return Split().day; }

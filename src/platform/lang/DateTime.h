@@ -44,6 +44,10 @@ public:
     // is taken as the device's local clock time (its offset at that clock time). Kept within
     // 0..MaxTicks.
     DateTime ToUniversalTime() const;
+    // The same time of day that many months later (earlier for a negative count), the day cut to
+    // the last of a shorter month (March 31 less one month is February 28 or 29); same kind.
+    // Throws ArgumentException when the result lies outside the years 1 to 9999.
+    DateTime AddMonths(int months) const;
     // Midnight of the same day, same kind.
     DateTime Date() const { return DateTime(_ticks - _ticks % TicksPerDay, _kind); }
 

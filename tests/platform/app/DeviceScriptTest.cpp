@@ -288,6 +288,7 @@ TEST_F(DeviceScriptTest, TapLinesThatFindNothingNameTheFileAndTheLine) {
         {"\nat 0 tapobject Nowhere\n", "run.script:2: there is no active object \"Nowhere\""},
         {"at 0 tapworld 1 1\n", "run.script:1: tapworld needs a main camera"},
         {"at 0 panworld 1 1 0.5\n", "run.script:1: panworld needs a main camera"},
+        {"at 0 alert Not now\n", "run.script:1: no alert is shown"},
     };
     for (const Case& c : cases) {
         DeviceScript script = DeviceScript::Parse(c.text, "run.script");

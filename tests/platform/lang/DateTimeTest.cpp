@@ -40,6 +40,19 @@ TEST(DateTimeTest, ComponentsAndTicksAgree) {
     }
 }
 
+TEST(DateTimeTest, AddMonthsKeepsTheTimeOfDayAndCutsTheDayToAShorterMonth) {
+    using Platform::DateTime;
+    using Platform::DateTimeKind;
+    const DateTime march31(2024, 3, 31, 17, 45, 12, 250, DateTimeKind::Utc);
+    EXPECT_EQ(march31.AddMonths(-1).ToString("yyyy-MM-dd HH:mm:ss.fff"), "2024-02-29 17:45:12.250");
+    EXPECT_EQ(march31.AddMonths(-13).ToString("yyyy-MM-dd"), "2023-02-28");
+    EXPECT_EQ(march31.AddMonths(-3).ToString("yyyy-MM-dd"), "2023-12-31");
+    EXPECT_EQ(march31.AddMonths(10).ToString("yyyy-MM-dd"), "2025-01-31");
+    EXPECT_EQ(march31.AddMonths(-3).Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTime(march31.Ticks() + 1234).AddMonths(12).Ticks() % 10'000'000, (march31.Ticks() + 1234) % 10'000'000);
+    EXPECT_THROW(DateTime(1, 2, 1).AddMonths(-2), Platform::ArgumentException);
+}
+
 TEST(DateTimeTest, InvalidValuesThrow) {
     EXPECT_THROW(DateTime(-1), Platform::ArgumentException);
     EXPECT_THROW(DateTime(DateTime::MaxTicks + 1), Platform::ArgumentException);

@@ -42,6 +42,12 @@
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
 #include "sdk/gamedata/data/FirebasePushNotificationManager.h"
 #include "sdk/gamedata/data/FirebaseRemoteConfigManager.h"
+#include "sdk/iap/engine/BaseAssemblyLocator.h"
+#include "sdk/iap/engine/MainPurchaser.h"
+#include "sdk/iap/engine/MainPurchaserAndroid.h"
+#include "sdk/iap/engine/MainPurchaserPlaceholder.h"
+#include "sdk/iap/samsung/SamsungPurchaser.h"
+#include "sdk/iap/yookassa/YooKassaPurchaser.h"
 #include "sdk/monetization/max/MaxAdManager.h"
 #include "sdk/privacy/GdprManagerAndroid.h"
 #include "sdk/privacy/GdprManagerPlaceholder.h"
@@ -104,6 +110,14 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Data::AppsflyerAttributionManager>(Data::AppsflyerAttributionManager::Module);
     TypeRegistry::RegisterName(Data::FacebookSDKManager::VendorTypeName, Data::FacebookSDKManager::VendorModule);
     TypeRegistry::Register<Data::FacebookSDKManager>(Data::FacebookSDKManager::Module);
+    // Purchase back-ends, each in its module, and the engine store's platform parts.
+    TypeRegistry::Register<IAP::Internal::Engine::MainPurchaser>(IAP::Internal::Engine::MainPurchaser::Module);
+    TypeRegistry::Register<IAP::Internal::Engine::AssemblyLocatorPlaceholder>();
+    TypeRegistry::Register<IAP::Internal::Engine::AssemblyLocatorAndroid>(IAP::Internal::Engine::AssemblyLocatorAndroid::Module);
+    TypeRegistry::Register<IAP::Internal::Engine::MainPurchaserPlaceholder>();
+    TypeRegistry::Register<IAP::Internal::Engine::MainPurchaserAndroid>();
+    TypeRegistry::Register<IAP::YooKassaPurchaser>(IAP::YooKassaPurchaser::Module);
+    TypeRegistry::Register<IAP::Internal::Samsung::SamsungPurchaser>(IAP::Internal::Samsung::SamsungPurchaser::Module);
     TypeRegistry::RegisterName(Tools::PushNotificationManager::VendorTypeName, Tools::PushNotificationManager::VendorModule);
     TypeRegistry::Register<Tools::Internal::FirebasePushNotificationManager>(
         Tools::Internal::FirebasePushNotificationManager::Module);

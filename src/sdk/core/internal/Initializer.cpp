@@ -24,6 +24,7 @@
 #include "sdk/core/Log.h"
 #include "sdk/core/PeriodicUpdater.h"
 #include "sdk/core/PersistentData.h"
+#include "sdk/core/ResourceData.h"
 #include "sdk/core/RoutineManager.h"
 #include "sdk/core/SessionTracker.h"
 #include "sdk/core/UserData.h"
@@ -69,6 +70,7 @@
 #include "sdk/gamedata/internal/ProgressiveReportLogger.h"
 #include "sdk/gamedata/internal/SessionSummarizer.h"
 #include "sdk/iap/Purchaser.h"
+#include "sdk/iap/engine/MainPurchaserReflectionHelper.h"
 #include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/monetization/BannerConfig.h"
@@ -361,6 +363,8 @@ void Initializer::ResetForTests() {
     GameData::GeoLocation::ResetForTests();
     ResetDataServicesForTests();
     IAP::Purchaser::ResetForTests();
+    ResourceData::OverrideBuildStore(std::nullopt);
+    IAP::Internal::Engine::MainPurchaserReflectionHelper::ResetForTests();
     Monetization::Ads::ResetForTests();
     Admin::SuperUser::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
