@@ -11,6 +11,7 @@ namespace Platform {
 Event<std::string_view, std::string_view, LogType> Application::LogMessageReceivedThreaded;
 Event<bool> Application::FocusChanged;
 Event<> Application::Quitting;
+Event<const std::string&> Application::DeepLinkActivated;
 
 const char* RuntimePlatformName(RuntimePlatform platform) {
     switch (platform) {
@@ -84,6 +85,11 @@ std::string Application::ProductName() {
 void Application::SetProductName(std::string name) {
     std::lock_guard lock(projectNamesMutex);
     productName = std::move(name);
+}
+
+std::string Application::AbsoluteURL() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->AbsoluteURL() : std::string();
 }
 
 std::string Application::BuildGUID() {

@@ -168,7 +168,7 @@ std::span<const StartupStep> Initializer::LateSteps() {
         Step<Tools::NotificationManager>("Init", &Tools::NotificationManager::Init),
         Step<Monetization::PenaltyManager>("Init", &Monetization::PenaltyManager::Init),
         Step<GameData::Internal::FastConversionTracker>("Init", &GameData::Internal::FastConversionTracker::Init),
-        Pending("Velmo.Ostrel.Tools.DeeplinkManager", "Init"),
+        Step<Tools::DeeplinkManager>("Init", &Tools::DeeplinkManager::Init),
         Step<GameData::Internal::SessionSummarizer>("Init", &GameData::Internal::SessionSummarizer::Init),
         Step<GameData::UserClassification>("Init", &GameData::UserClassification::Init),
         Step<GameData::Internal::NativeDataManager>("Init", &GameData::Internal::NativeDataManager::Init),
