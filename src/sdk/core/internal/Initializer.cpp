@@ -50,6 +50,7 @@
 #include "sdk/core/tools/PushNotificationManager.h"
 #include "sdk/core/tools/QuickActionManager.h"
 #include "sdk/core/tools/internal/InternalLocalization.h"
+#include "sdk/core/tools/Localization.h"
 #include "sdk/core/tools/misc/LoadTimer.h"
 #include "sdk/core/tools/OrientationManager.h"
 #include "sdk/core/tools/Updater.h"
@@ -335,6 +336,7 @@ void Initializer::ResetNativeServicesForTests() {
     Tools::PushNotificationManager::ResetForTests();
     Tools::NativeConsentBeggar::ResetForTests();
     Tools::Internal::InternalLocalization::ResetForTests();
+    Tools::Localization::ResetForTests();
     Tools::QuickActionManager::ResetForTests();
     Tools::DeeplinkManager::ResetForTests();
 }
