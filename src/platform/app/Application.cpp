@@ -28,6 +28,11 @@ std::string Application::PersistentDataPath() {
     return engine ? engine->Options().persistentDataPath.string() : std::string();
 }
 
+std::string Application::DataPath() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().readOnlyDataPath.string() : std::string();
+}
+
 std::string Application::StreamingAssetsPath() {
     Engine* engine = Engine::TryInstance();
     return engine ? PackagedPath::Root(engine->Options().platform, engine->Options().readOnlyDataPath) : std::string();

@@ -27,6 +27,9 @@ public:
 
     // The engine's folders; empty when no engine runs.
     static std::string PersistentDataPath();
+    // The app's own data folder: the read-only data folder's path (on every platform, unlike
+    // StreamingAssetsPath); empty when no engine runs.
+    static std::string DataPath();
     // The read-only data folder as web requests address it: on Android a package URL ending
     // "!/assets", elsewhere the folder's path (net/PackagedPath.h).
     static std::string StreamingAssetsPath();

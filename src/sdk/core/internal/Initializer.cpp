@@ -35,6 +35,7 @@
 #include "sdk/core/internal/TypeRegistry.h"
 #include "sdk/core/internal/UIElements.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/core/tools/ArcadePromotionManager.h"
 #include "sdk/core/tools/BottomAreaBlockerAndroid.h"
 #include "sdk/core/tools/DeviceClassifier.h"
 #include "sdk/core/tools/GameCenterManager.h"
@@ -163,7 +164,7 @@ const StartupStep& Initializer::DebugConsoleStep() {
 
 std::span<const StartupStep> Initializer::LateSteps() {
     static const std::array<StartupStep, 12> steps{
-        Pending("Velmo.Ostrel.Tools.ArcadePromotionManager", "Init"),
+        Step<Tools::ArcadePromotionManager>("Init", &Tools::ArcadePromotionManager::Init),
         Step<Tools::NativeData>("InitMuteCheck", &Tools::NativeData::InitMuteCheck),
         Step<GameData::AppsFlyer>("EarlyInit", &GameData::AppsFlyer::EarlyInit),
         Step<Tools::NotificationManager>("Init", &Tools::NotificationManager::Init),
@@ -339,6 +340,7 @@ void Initializer::ResetNativeServicesForTests() {
     Tools::Localization::ResetForTests();
     Tools::QuickActionManager::ResetForTests();
     Tools::DeeplinkManager::ResetForTests();
+    Tools::ArcadePromotionManager::ResetForTests();
 }
 
 void Initializer::ResetForTests() {

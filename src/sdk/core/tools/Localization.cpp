@@ -61,8 +61,10 @@ void Localization::SetLanguage(Language language) {
         return;
     }
     Platform::PlayerPrefs::SetString(LANGUAGE_KEY, GameData::LanguageName(language));
-    if (Instance() == table) return;
+    // The table in use, not a first lookup now, which would already find the stored choice.
+    if (_instanceChosen && _Instance == table) return;
     _Instance = table;
+    _instanceChosen = true;
     NotifyListeners();
 }
 

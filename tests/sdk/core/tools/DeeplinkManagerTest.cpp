@@ -128,7 +128,7 @@ protected:
 TEST_F(LaunchedByLinkTest, InitHandlesTheLaunchLinkAndListenersAddedLaterHearIt) {
     DeeplinkManager::Init();
     RunFrames(1);
-    EXPECT_EQ(Events("store_event_install"), std::vector<json>{json{{"name", "launch"}}});
+    EXPECT_EQ(Events("store_event_install"), (std::vector<json>{json{{"name", "launch"}}}));
     ListenToAll();
     EXPECT_EQ(heard, (std::vector<std::string>{"text: spyglade://store_event?name=launch",
                                                 "persistent text: spyglade://store_event?name=launch",

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/SettingsAssetFiles.h"
 #include "sdk/core/Log.h"

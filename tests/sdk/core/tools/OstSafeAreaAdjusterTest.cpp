@@ -93,4 +93,27 @@ TEST_F(OstSafeAreaAdjusterTest, ItStartsFromTheBannersBottomAreaAndFollowsIt) {
     EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{100.0f / 1080, 300.0f / 2400})) << "a destroyed adjuster hears nothing";
 }
 
+TEST_F(OstSafeAreaAdjusterTest, ReapplyingReadsTheDeviceAnewAndCanIgnoreTheBannersStrip) {
+    Velmo::Ostrel::Monetization::BottomArea area;
+    area.Activate({320, 48});
+    OstSafeAreaAdjuster* adjuster = Adjust();
+    const float raised = 162.0f / 2400 * 1800;
+    Screen::SetSafeArea({0, 200, 1080, 2000});
+    area.Deactivate();
+    EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{100.0f / 1080, 300.0f / 2400}))
+        << "a change of the strip keeps the device's area as read at the creation";
+    adjuster->ReapplyBannerArea(true);
+    area.Activate({320, 48});
+    EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{0, 200.0f / 2400})) << "read anew; the strip ignored";
+    EXPECT_TRUE(VectorNear(panel->AnchorMax(), Vector2{1, 2200.0f / 2400}));
+    adjuster->ReapplyBannerArea(false);
+    const float raisedNow = 162.0f / 2400 * 2000;
+    EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{0, (200 + raisedNow) / 2400}));
+    EXPECT_NE(raised, raisedNow);
+    Platform::DestroyImmediate(adjuster);
+    area.Deactivate();
+    EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{0, (200 + raisedNow) / 2400}))
+        << "every registration of a destroyed adjuster is withdrawn";
+}
+
 }  // namespace
