@@ -9,6 +9,7 @@
 
 #include "platform/scene/SceneManager.h"
 #include "sdk/core/tools/DeeplinkManager.h"
+#include "sdk/core/tools/QuickActionManager.h"
 #include "sdk/gamedata/AppsFlyer.h"
 #include "sdk/gamedata/AnalyticsTest.h"
 
@@ -133,6 +134,18 @@ TEST_F(LaunchedByLinkTest, InitHandlesTheLaunchLinkAndListenersAddedLaterHearIt)
     EXPECT_EQ(heard, (std::vector<std::string>{"text: spyglade://store_event?name=launch",
                                                 "persistent text: spyglade://store_event?name=launch",
                                                 "data: store_event", "persistent data: store_event"}));
+}
+
+class LaunchedByShortcutTest : public DeeplinkManagerTest {
+protected:
+    LaunchedByShortcutTest() { launchURL = "spyglade://open?quickAction=play"; }
+};
+
+TEST_F(LaunchedByShortcutTest, TheShortcutServiceStartedEarlierHearsTheLaunchLink) {
+    Velmo::Ostrel::Tools::QuickActionManager::Init();  // the early phase's last step
+    DeeplinkManager::Init();                            // the late phase's
+    EXPECT_EQ(Velmo::Ostrel::Tools::Internal::BaseQuickActionManager::LastIntent, "play");
+    EXPECT_EQ(Lines("DLINK"), std::vector<std::string>{"spyglade://open?quickAction=play"});
 }
 
 }  // namespace
