@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "sdk/core/tools/OstSafeAreaAdjuster.h"
 #include "sdk/monetization/BottomArea.h"
+#include "support/AllocationCounter.h"
 #include "support/PlatformTest.h"
 #include "support/VectorAssertions.h"
 
@@ -114,6 +115,16 @@ TEST_F(OstSafeAreaAdjusterTest, ReapplyingReadsTheDeviceAnewAndCanIgnoreTheBanne
     area.Deactivate();
     EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{0, (200 + raisedNow) / 2400}))
         << "every registration of a destroyed adjuster is withdrawn";
+}
+
+TEST_F(OstSafeAreaAdjusterTest, ABottomAreaChangeAllocatesNothing) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
+    OstSafeAreaAdjuster* adjuster = Adjust(true);
+    adjuster->Apply(0.1f, 0.1f);
+    ASSERT_TRUE(Testing::AllocationCounter::Start());
+    adjuster->Apply(0.05f, 0.05f);
+    adjuster->Apply(0, 0);
+    EXPECT_EQ(Testing::AllocationCounter::Stop(), 0) << "the device's area is read at the creation only";
 }
 
 }  // namespace
