@@ -44,7 +44,8 @@ const char* CommandLine::Usage() {
     return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE]\n"
            "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n"
            "                [--peer-url URL] [--region CC] [--device phone|tablet|FILE]\n"
-           "                [--store STORE] [--keys DIR] [--remote-config KEY=VALUE]... [--verbose]\n";
+           "                [--store STORE] [--keys DIR] [--remote-config KEY=VALUE]... [--deeplink URL]\n"
+           "                [--verbose]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -100,7 +101,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             options.keys = value();
             if (!std::filesystem::is_directory(options.keys)) throw UsageError("--keys needs a folder, got \"" + options.keys.string() + "\"");
         } else if (arg == "--remote-config") options.remoteConfig.push_back(ParseRemoteConfig(value()));
-        else if (arg == "--help" || arg == "-h") options.help = true;
+        else if (arg == "--deeplink") {
+            options.deeplink = value();
+            if (options.deeplink.empty()) throw UsageError("--deeplink needs a link");
+        } else if (arg == "--help" || arg == "-h") options.help = true;
         else throw UsageError("unknown argument \"" + arg + "\"");
     }
     if (options.frames && options.seconds) throw UsageError("give --frames or --seconds, not both");

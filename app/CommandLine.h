@@ -52,6 +52,8 @@ struct CommandLine {
     // Remote-configuration values the simulated service serves (--remote-config KEY=VALUE, in the
     // order given; a later one of the same key wins), beside those of DATA/vendors/remote-config.json.
     std::vector<std::pair<std::string, std::string>> remoteConfig;
+    // The deep link the app is launched by (EngineOptions::launchURL); empty: a plain launch.
+    std::string deeplink;
 
     // Throws UsageError naming the bad argument.
     static CommandLine Parse(const std::vector<std::string>& args);

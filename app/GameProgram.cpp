@@ -31,6 +31,7 @@ Platform::EngineOptions EngineOptionsOf(const CommandLine& options) {
     engineOptions.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
     engineOptions.developmentBuild = options.development;
     engineOptions.deploymentResourcesPath = options.keys;
+    engineOptions.launchURL = options.deeplink;
     Platform::DeviceProfileReader::Apply(options.device, engineOptions);
     if (!options.region.empty()) engineOptions.device.region = options.region;
     return engineOptions;

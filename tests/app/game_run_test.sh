@@ -1175,6 +1175,74 @@ SQL
     grep -q "OSTREL/FCM: Token: ${token:0:4}\.\.\.${token: -4}" "$log" || fail "no masked token line"
     ! grep -q -F "$token" "$log" || fail "the whole token is in the log"
     ;;
+  deep_links_reach_analytics_and_shortcuts)
+    # A store-event link opening the running app is recorded as an install with analytics and the
+    # attribution service; a shortcut's link that launches the app reaches the shortcut service, and
+    # a development run logs it.
+    printf 'at 2 deeplink spyglade://store_event?name=abc\nat 2.5 focus off\nat 2.6 quit\n' > "$work/link.script"
+    "$game" --data-dir "$work/link" --region US --seconds 4 --script "$work/link.script" > /dev/null 2> "$work/link.err" \
+      || fail "the link run failed: $(tail -3 "$work/link.err")"
+    grep -q '"call":"event","name":"store_event_install","parameters":{"name":"abc"}' "$work/link/vendors/analytics.jsonl" \
+      || fail "analytics has no store_event_install: $(grep -m3 store_event "$work/link/vendors/analytics.jsonl")"
+    grep -q '"call":"event","name":"store_event_install","values":{"name":"abc"}' "$work/link/vendors/attribution.jsonl" \
+      || fail "attribution has no store_event_install: $(grep -m3 store_event "$work/link/vendors/attribution.jsonl")"
+    "$game" --data-dir "$work/launch" --region US --development --seconds 3 --deeplink 'spyglade://open?quickAction=play' \
+      > /dev/null 2> "$work/launch.err" || fail "the launch run failed: $(tail -3 "$work/launch.err")"
+    grep -q "OSTREL/DLINK: spyglade://open?quickAction=play" "$work/launch/kivologs/kivo_logs.log" \
+      || fail "the launch link is not in the log"
+    ! grep -q '"name":"store_event_install"' "$work/launch/vendors/analytics.jsonl" || fail "a shortcut link recorded an install"
+    set +e
+    "$game" --deeplink > /dev/null 2> "$work/usage.err"
+    status=$?
+    set -e
+    [ "$status" -eq 2 ] && grep -q -- "--deeplink needs a value" "$work/usage.err" || fail "--deeplink without a link: $status"
+    ;;
+  gameplay_fits_cutout_and_banner)
+    # Level 1 with both skills unlocked, its screen fitted to the device's safe area and raised
+    # above the banner's strip: on a phone, on a phone with a 200-pixel top cutout, and on that one
+    # with the banner held back to a later level. png_probe finds the buttons by their colours: the
+    # Home and Settings labels (68, 70, 79) and the skills' "FREE" badges (17, 51, 34).
+    probe=$3
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300' \
+      'at 9 screenshot level.png' 'at 9.5 quit' > "$work/level.script"
+    echo '{"safeArea": {"x": 0, "y": 0, "width": 1080, "height": 1720}}' > "$work/cutout.json"
+    play_level() {
+      local data="$work/$1" device=$2
+      shift 2
+      "$game" --data-dir "$data" --region US --device "$device" --seconds 1 > /dev/null 2>&1 || fail "$data: the first start failed"
+      sqlite3 "$data/prefs.sqlite" <<'SQL'
+INSERT OR REPLACE INTO prefs VALUES ('hint_skill_state', 2, '{"SkillType": 0, "Count": 3, "IsUnlocked": true}');
+INSERT OR REPLACE INTO prefs VALUES ('compass_skill_state', 2, '{"SkillType": 1, "Count": 3, "IsUnlocked": true}');
+SQL
+      "$game" --data-dir "$data" --region US --device "$device" --seconds 60 --script "$work/level.script" "$@" \
+        > /dev/null 2> "$data.err" || fail "$data: the level run failed: $(tail -3 "$data.err")"
+      [ -s "$data/level.png" ] || fail "$data: no level.png"
+    }
+    play_level phone phone --remote-config 'OST_banner_config={"min_level": 0}'
+    play_level cutout "$work/cutout.json" --remote-config 'OST_banner_config={"min_level": 0}'
+    play_level nobanner "$work/cutout.json" --remote-config 'OST_banner_config={"min_level": 100}'
+    grep -q '"call":"banner_show"' "$work/cutout/vendors/ads.jsonl" || fail "no banner in level 1"
+    ! grep -q '"call":"banner_show"' "$work/nobanner/vendors/ads.jsonl" || fail "a banner under its minimum level"
+    # "left bottom right top count" of the colour in the area, or "none".
+    # shellcheck disable=SC2086
+    found() { "$probe" box "$work/$1/level.png" $2 $3 3; }
+    for side in "0 1300 300 620" "780 1300 300 620"; do
+      read -r _ phoneBottom _ phoneTop _ <<< "$(found phone "$side" "68 70 79")"
+      read -r _ cutBottom _ cutTop _ <<< "$(found cutout "$side" "68 70 79")"
+      [ -n "$phoneTop" ] && [ -n "$cutTop" ] && [ "$phoneTop" != none ] || fail "no top button in $side"
+      [ "$phoneTop" -gt 1720 ] || fail "the phone's top button ($phoneTop) is not where the cutout goes"
+      [ "$cutTop" -lt 1720 ] || fail "a top button reaches into the cutout: $cutTop"
+      [ "$((phoneTop - cutTop))" -eq 200 ] && [ "$((phoneBottom - cutBottom))" -eq 200 ] \
+        || fail "the top buttons moved from $phoneBottom..$phoneTop to $cutBottom..$cutTop, not by the cutout's 200"
+    done
+    read -r _ bannerBottom _ _ _ <<< "$(found cutout "800 0 280 1000" "17 51 34")"
+    read -r _ plainBottom _ _ _ <<< "$(found nobanner "800 0 280 1000" "17 51 34")"
+    # The banner's strip is 1080 / 320 x 48 = 162 of the screen's 1920 pixels: 145 of the safe
+    # area's 1720.
+    lift=$((bannerBottom - plainBottom))
+    [ "$lift" -ge 143 ] && [ "$lift" -le 147 ] || fail "the skill buttons rose by $lift over the banner, not 145"
+    [ "$bannerBottom" -gt 162 ] || fail "the skill buttons reach into the banner's strip: $bannerBottom"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"

@@ -11,6 +11,7 @@ namespace Platform {
 Event<std::string_view, std::string_view, LogType> Application::LogMessageReceivedThreaded;
 Event<bool> Application::FocusChanged;
 Event<> Application::Quitting;
+Event<const std::string&> Application::DeepLinkActivated;
 
 const char* RuntimePlatformName(RuntimePlatform platform) {
     switch (platform) {
@@ -25,6 +26,11 @@ const char* RuntimePlatformName(RuntimePlatform platform) {
 std::string Application::PersistentDataPath() {
     Engine* engine = Engine::TryInstance();
     return engine ? engine->Options().persistentDataPath.string() : std::string();
+}
+
+std::string Application::DataPath() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().readOnlyDataPath.string() : std::string();
 }
 
 std::string Application::StreamingAssetsPath() {
@@ -84,6 +90,11 @@ std::string Application::ProductName() {
 void Application::SetProductName(std::string name) {
     std::lock_guard lock(projectNamesMutex);
     productName = std::move(name);
+}
+
+std::string Application::AbsoluteURL() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->AbsoluteURL() : std::string();
 }
 
 std::string Application::BuildGUID() {

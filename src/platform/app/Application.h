@@ -22,9 +22,14 @@ public:
     static Event<std::string_view, std::string_view, LogType> LogMessageReceivedThreaded;
     static Event<bool> FocusChanged;
     static Event<> Quitting;
+    // A deep link that opens the running app (Engine::OpenDeepLink), with the link; main thread.
+    static Event<const std::string&> DeepLinkActivated;
 
     // The engine's folders; empty when no engine runs.
     static std::string PersistentDataPath();
+    // The app's own data folder: the read-only data folder's path (on every platform, unlike
+    // StreamingAssetsPath); empty when no engine runs.
+    static std::string DataPath();
     // The read-only data folder as web requests address it: on Android a package URL ending
     // "!/assets", elsewhere the folder's path (net/PackagedPath.h).
     static std::string StreamingAssetsPath();
@@ -45,6 +50,9 @@ public:
     // The scheme of the app's deep links ("spyglade" in "spyglade://..."), as the project's
     // settings name it (ProjectSettings.h); empty until they are applied.
     static std::string DeepLinkScheme();
+    // The latest link that opened the app: the launch link (EngineOptions::launchURL), then each
+    // link since; empty when none did or no engine runs.
+    static std::string AbsoluteURL();
     static void SetDeepLinkScheme(std::string scheme);
     // The app's name as the project's settings give it ("Spyglade"); empty until they are applied.
     static std::string ProductName();

@@ -260,6 +260,12 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         if (entry.text.empty()) Fail(source, lineNumber, "expected \"alert LABEL\"");
         return entry;
     }
+    if (command == "deeplink") {
+        entry.action = Action::DeepLink;
+        entry.text = AfterFirstWord(rest);
+        if (entry.text.empty()) Fail(source, lineNumber, "expected \"deeplink URL\"");
+        return entry;
+    }
     if (command == "type") {
         entry.action = Action::Type;
         entry.text = AfterFirstWord(rest);
@@ -460,6 +466,7 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
             if (n[1] > 0) _frameTimes.push_back(n[1]);
             break;
         case Action::FrameTimeOff: _frameTimes.clear(); break;
+        case Action::DeepLink: engine.OpenDeepLink(entry.text); break;
     }
 }
 

@@ -49,6 +49,8 @@
 //                                  shown, changes the permission in the system settings)
 //   push [opened] KEY=VALUE...     a push message with that data reaches the analytics vendor's
 //                                  messaging; "opened": the player opened it from its notification
+//   deeplink URL                   the device opens the running app by that link (the rest of the
+//                                  line, not empty; Engine::OpenDeepLink)
 //   frametime SECONDS [SECONDS2]   each frame from now on advances the clock by SECONDS, or by
 //                                  SECONDS and SECONDS2 in turn (frames of a device that stutters);
 //                                  both more than 0. "frametime off" goes back to the run's own
@@ -115,7 +117,8 @@ public:
         NotificationPermission,
         Push,
         FrameTime,
-        FrameTimeOff
+        FrameTimeOff,
+        DeepLink
     };
     struct Entry {
         double at = 0;
@@ -135,7 +138,7 @@ public:
         std::string gamesState;
         // An orientation line's device orientation (DeviceOrientation's number).
         int orientation = 0;
-        // An alert line's button label, a type line's text.
+        // An alert line's button label, a type line's text, a deeplink line's link.
         std::string text;
         // A notification line's id; a permission line's answer.
         int notificationId = 0;

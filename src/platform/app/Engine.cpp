@@ -98,7 +98,8 @@ const char* Loop::PhaseName(Phase phase) {
 }
 
 Engine::Engine(EngineOptions options)
-    : _options(std::move(options)), _mainThread(std::this_thread::get_id()), _reachable(_options.device.reachable) {
+    : _options(std::move(options)), _mainThread(std::this_thread::get_id()), _reachable(_options.device.reachable),
+      _absoluteURL(_options.launchURL) {
     Engine* expected = nullptr;
     if (!currentEngine.compare_exchange_strong(expected, this))
         throw InvalidOperationException("An engine already exists in this process.");
@@ -289,6 +290,17 @@ void Engine::SetPause(bool paused) {
     if (_paused == paused) return;
     _paused = paused;
     _scenes->SendApplicationPause(paused);
+}
+
+void Engine::OpenDeepLink(std::string url) {
+    _absoluteURL = std::move(url);
+    // A handler may open another link meanwhile.
+    const std::string link = _absoluteURL;
+    try {
+        Application::DeepLinkActivated.Invoke(link);
+    } catch (...) {
+        ReportEscaped(std::current_exception());
+    }
 }
 
 void Engine::Quit() {

@@ -46,6 +46,8 @@ struct EngineOptions {
     DeviceProfile device;
     // A development build (Debug::IsDebugBuild); the program makes a release build unless asked.
     bool developmentBuild = false;
+    // The deep link the app is launched by (Application::AbsoluteURL); empty: a plain launch.
+    std::string launchURL;
 };
 
 class Engine {
@@ -79,6 +81,10 @@ public:
     void SetReachable(bool reachable) { _reachable.store(reachable, std::memory_order_release); }
     // Sets the quitting flag and tells components and subscribers; frames may still be run.
     void Quit();
+    // The device opens the running app by a deep link: it becomes the absolute URL and
+    // Application::DeepLinkActivated is raised with it. Main thread.
+    void OpenDeepLink(std::string url);
+    const std::string& AbsoluteURL() const { return _absoluteURL; }
 
     // Application::TargetFrameRate; -1 until set.
     int TargetFrameRate() const { return _targetFrameRate; }
@@ -129,6 +135,7 @@ private:
     int _targetFrameRate = -1;
     std::atomic<bool> _quitting{false};
     std::atomic<bool> _reachable{true};
+    std::string _absoluteURL;
 };
 
 }  // namespace Platform

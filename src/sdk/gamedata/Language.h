@@ -1,5 +1,14 @@
 #pragma once
-// The SDK's languages; the device language the engine reports converts by its number.
+// The SDK's languages and their member names (how a stored choice names one). The device language
+// the engine reports converts by its number where both name the same language (the engine's
+// Portuguese is PortuguesePortugal), by name for the engine's Vietnamese and its two Chinese forms;
+// the others (Basque, Catalan, Unknown, ...) have none.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/app/SystemLanguage.h"
 
 namespace Velmo::Ostrel::GameData {
 
@@ -47,5 +56,12 @@ enum class Language {
     Uzbek = 45,
     Vietnamese = 46,
 };
+
+// "English"; the number's digits for a value that is no member.
+std::string LanguageName(Language language);
+// The member of exactly that name; none for any other text.
+std::optional<Language> ParseLanguage(std::string_view name);
+// The SDK's language of the device's; none where the SDK has no such language.
+std::optional<Language> LanguageOf(Platform::SystemLanguage language);
 
 }  // namespace Velmo::Ostrel::GameData

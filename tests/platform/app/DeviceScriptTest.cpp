@@ -99,6 +99,19 @@ TEST_F(DeviceScriptTest, AppliesDueEventsToTheEngineAndStopsAtQuit) {
     EXPECT_FALSE(Engine().IsFocused());  // nothing after quit runs
 }
 
+TEST_F(DeviceScriptTest, ADeeplinkLineOpensTheRunningAppByItsLink) {
+    std::vector<std::string> heard;
+    const Platform::SubscriptionToken token =
+        Platform::Application::DeepLinkActivated.Add([&](const std::string& link) { heard.push_back(link); });
+    DeviceScript script = DeviceScript::Parse("at 1 deeplink spyglade://x?a=1&b=two words\n", "s");
+    EXPECT_EQ(Platform::Application::AbsoluteURL(), "") << "a plain launch";
+    script.ApplyDue(Engine(), 1);
+    Platform::Application::DeepLinkActivated.Remove(token);
+    EXPECT_EQ(heard, std::vector<std::string>{"spyglade://x?a=1&b=two words"});
+    EXPECT_EQ(Platform::Application::AbsoluteURL(), "spyglade://x?a=1&b=two words");
+    EXPECT_THROW(DeviceScript::Parse("at 1 deeplink\n", "s"), DeviceScriptError);
+}
+
 TEST_F(DeviceScriptTest, BackPressesTheBackKeyForOneFrame) {
     DeviceScript script = DeviceScript::Parse("at 1 back\n", "s");
     ASSERT_EQ(script.Entries().size(), 1u);

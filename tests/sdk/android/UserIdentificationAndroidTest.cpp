@@ -197,7 +197,8 @@ class ManualSignInTest : public IdentificationTest<SettingsAssetTest> {
 protected:
     void SetUp() override {
         IdentificationTest::SetUp();
-        for (const char* name : {"OstrelData.json", "ResourceData.json"}) CopyShippedResource(name);
+        for (const char* name : {"OstrelData.json", "ResourceData.json", "InternalLocalizationEnglish.json"})
+            CopyShippedResource(name);
         WriteResource("DeveloperData.json", R"({"UserIdentificationManual": {"Android": true}})");
     }
 };

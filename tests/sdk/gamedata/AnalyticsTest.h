@@ -31,7 +31,7 @@ protected:
         if (!ownResources) return options;
         const std::filesystem::path resources = TempDir() / "build" / "Resources";
         std::filesystem::create_directories(resources);
-        for (const char* name : {"OstrelData.json", "ResourceData.json", "DeveloperData.json",
+        for (const char* name : {"OstrelData.json", "ResourceData.json", "InternalLocalizationEnglish.json", "DeveloperData.json",
                                  "OstrelRemoteDefaults.txt", "OstrelRemoteConfigConditions.txt"})
             std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name,
                                        resources / name, std::filesystem::copy_options::overwrite_existing);

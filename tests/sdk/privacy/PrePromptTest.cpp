@@ -56,8 +56,8 @@ protected:
     }
 };
 
-// No text tables ship: every text is the marker, so the title is the product name and the alert
-// still shows, links to the privacy policy, and calls back on the main thread.
+// The shipped English texts: the alert shows a frame after the start, links to the privacy policy,
+// and calls back on the main thread.
 TEST_F(PreATTNativePopupShowTest, TheComponentShowsTheLinkAlertAFrameAfterItStartsAndItsButtonCallsBack) {
     Platform::GameObject* object = Platform::GameObject::Create("PreATT");
     auto* popup = object->AddComponent<PreATTNativePopup>();
@@ -70,9 +70,9 @@ TEST_F(PreATTNativePopupShowTest, TheComponentShowsTheLinkAlertAFrameAfterItStar
     ASSERT_TRUE(Platform::AndroidUiThread::WaitIdle());
     const auto shown = Platform::AndroidDialogs::Shown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Spyglade");
-    EXPECT_EQ(shown[0].buttons.at(0).label, "%@");
-    ASSERT_EQ(Platform::AndroidDialogs::Press("%@"), Platform::AndroidDialogs::PressResult::Pressed);
+    EXPECT_EQ(shown[0].title, "Accept the Privacy Policy to play Spyglade");
+    EXPECT_EQ(shown[0].buttons.at(0).label, "Continue");
+    ASSERT_EQ(Platform::AndroidDialogs::Press("Continue"), Platform::AndroidDialogs::PressResult::Pressed);
     ASSERT_TRUE(Platform::AndroidUiThread::WaitIdle());
     EXPECT_EQ(calledBack, 0) << "not on the UI thread";
     RunFrames(1);

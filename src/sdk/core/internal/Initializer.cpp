@@ -35,6 +35,7 @@
 #include "sdk/core/internal/TypeRegistry.h"
 #include "sdk/core/internal/UIElements.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/core/tools/ArcadePromotionManager.h"
 #include "sdk/core/tools/BottomAreaBlockerAndroid.h"
 #include "sdk/core/tools/DeviceClassifier.h"
 #include "sdk/core/tools/GameCenterManager.h"
@@ -50,6 +51,7 @@
 #include "sdk/core/tools/PushNotificationManager.h"
 #include "sdk/core/tools/QuickActionManager.h"
 #include "sdk/core/tools/internal/InternalLocalization.h"
+#include "sdk/core/tools/Localization.h"
 #include "sdk/core/tools/misc/LoadTimer.h"
 #include "sdk/core/tools/OrientationManager.h"
 #include "sdk/core/tools/Updater.h"
@@ -162,13 +164,13 @@ const StartupStep& Initializer::DebugConsoleStep() {
 
 std::span<const StartupStep> Initializer::LateSteps() {
     static const std::array<StartupStep, 12> steps{
-        Pending("Velmo.Ostrel.Tools.ArcadePromotionManager", "Init"),
+        Step<Tools::ArcadePromotionManager>("Init", &Tools::ArcadePromotionManager::Init),
         Step<Tools::NativeData>("InitMuteCheck", &Tools::NativeData::InitMuteCheck),
         Step<GameData::AppsFlyer>("EarlyInit", &GameData::AppsFlyer::EarlyInit),
         Step<Tools::NotificationManager>("Init", &Tools::NotificationManager::Init),
         Step<Monetization::PenaltyManager>("Init", &Monetization::PenaltyManager::Init),
         Step<GameData::Internal::FastConversionTracker>("Init", &GameData::Internal::FastConversionTracker::Init),
-        Pending("Velmo.Ostrel.Tools.DeeplinkManager", "Init"),
+        Step<Tools::DeeplinkManager>("Init", &Tools::DeeplinkManager::Init),
         Step<GameData::Internal::SessionSummarizer>("Init", &GameData::Internal::SessionSummarizer::Init),
         Step<GameData::UserClassification>("Init", &GameData::UserClassification::Init),
         Step<GameData::Internal::NativeDataManager>("Init", &GameData::Internal::NativeDataManager::Init),
@@ -335,8 +337,10 @@ void Initializer::ResetNativeServicesForTests() {
     Tools::PushNotificationManager::ResetForTests();
     Tools::NativeConsentBeggar::ResetForTests();
     Tools::Internal::InternalLocalization::ResetForTests();
+    Tools::Localization::ResetForTests();
     Tools::QuickActionManager::ResetForTests();
     Tools::DeeplinkManager::ResetForTests();
+    Tools::ArcadePromotionManager::ResetForTests();
 }
 
 void Initializer::ResetForTests() {

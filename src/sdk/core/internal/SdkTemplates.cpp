@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vendors/makerstore/MakerStore.h"
+#include "sdk/core/tools/ArcadePromotion.h"
 #include "sdk/core/tools/ForceUpdatePanel.h"
 #include "sdk/iap/internal/LoadingIndicator.h"
 #include "sdk/monetization/BottomAreaTemplates.h"
@@ -128,6 +129,45 @@ void BuildForceUpdateImmediate(Platform::GameObject& root) {
     root.AddComponent<Tools::ForceUpdatePanel>()->SetUpdateButton(button);
 }
 
+Platform::UI::Button& FilledButton(Platform::GameObject& object, const Platform::Color& color, std::string caption,
+                                   int size) {
+    Platform::UI::Image& face = Fill(object, color);
+    auto* button = object.AddComponent<Platform::UI::Button>();
+    button->SetTargetGraphic(&face);
+    Platform::GameObject& label = Child(object, "Label");
+    SdkTemplates::Stretch(label);
+    Label(label, std::move(caption), size, {1, 1, 1, 1});
+    return *button;
+}
+
+// A veil over the game with a card: the edition's name, a line about it, "Play now" and a close
+// button at the card's top right. Its component is added last, with the tree built inactive, so
+// that it starts with both buttons.
+void BuildArcadePromotionPopup(Platform::GameObject& root) {
+    root.SetActive(false);
+    SdkTemplates::Stretch(root);
+    Fill(root, {0.02f, 0.02f, 0.06f, 0.8f}).SetRaycastTarget(true);
+    Platform::GameObject& card = Child(root, "Card");
+    SdkTemplates::Place(card, {0.5f, 0.5f}, {900, 1000});
+    Fill(card, {0.24f, 0.12f, 0.45f, 1});
+    Platform::GameObject& title = Child(card, "Title");
+    SdkTemplates::Place(title, {0.5f, 0.8f}, {800, 160});
+    Label(title, "Spyglade Arcade", 76, {1, 0.85f, 0.3f, 1});
+    Platform::GameObject& message = Child(card, "Message");
+    SdkTemplates::Place(message, {0.5f, 0.55f}, {800, 260});
+    Label(message, "Every level, no ads. Play the Arcade edition now.", 44, {1, 1, 1, 1});
+    Platform::GameObject& play = Child(card, "PlayNowButton");
+    SdkTemplates::Place(play, {0.5f, 0.15f}, {600, 160});
+    Platform::UI::Button& playButton = FilledButton(play, {0.18f, 0.62f, 0.33f, 1}, "Play now", 60);
+    Platform::GameObject& close = Child(card, "CloseButton");
+    SdkTemplates::Place(close, {1, 1}, {120, 120});
+    Platform::UI::Button& closeButton = FilledButton(close, {0.75f, 0.2f, 0.25f, 1}, "X", 60);
+    auto* promotion = root.AddComponent<Tools::ArcadePromotion>();
+    promotion->_playNowButton = &playButton;
+    promotion->_closeButton = &closeButton;
+    root.SetActive(true);
+}
+
 void RegisterIfMissing(std::string_view name, Platform::Prefab::Builder builder,
                        Platform::Prefab::Root root = Platform::Prefab::Root::UI) {
     if (Platform::PrefabLibrary::Find(name)) return;
@@ -164,6 +204,7 @@ void SdkTemplates::RegisterMissing() {
     RegisterIfMissing(HeaderAreaName, &BuildHeaderArea);
     RegisterIfMissing(ForceUpdateImmediateName, &BuildForceUpdateImmediate);
     RegisterIfMissing(SamsungIAPName, &BuildSamsungIAP, Platform::Prefab::Root::Object);
+    RegisterIfMissing(ArcadePromotionPopupName, &BuildArcadePromotionPopup);
     Privacy::PrivacyTemplates::RegisterMissing();
     Monetization::BottomAreaTemplates::RegisterMissing();
 }

@@ -5,7 +5,9 @@
 // panel, the admin button, the screenshot button and the admin header strip, the immediate update
 // popup (a veil over the whole screen with its message and the "Update" button of its
 // ForceUpdatePanel), the privacy part's two popups (PrivacyTemplates.h) and the two strips under
-// the banner (BottomAreaTemplates.h). Their content beyond that comes with the parts that use them.
+// the banner (BottomAreaTemplates.h), and the arcade promotion popup (a veil with a card, its
+// "Play now" and close buttons on its ArcadePromotion). Their content beyond that comes with the
+// parts that use them.
 
 #include <string_view>
 
@@ -27,6 +29,7 @@ public:
     static constexpr std::string_view HeaderAreaName = "Ostrel/HeaderArea";
     static constexpr std::string_view ForceUpdateImmediateName = "Ostrel/ForceUpdateImmediate";
     static constexpr std::string_view ForceUpdateMessage = "A new version of the game is available. Please update to keep playing.";
+    static constexpr std::string_view ArcadePromotionPopupName = "Ostrel/ArcadePromotionPopup";
     // Sorts the SDK canvas above the game's canvases.
     static constexpr int CanvasSortingOrder = 30000;
 

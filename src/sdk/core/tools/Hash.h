@@ -1,5 +1,6 @@
 #pragma once
-// Digests of texts, as lower-case hexadecimal text. Callable from any thread.
+// Digests of texts, as lower-case hexadecimal text: two digits per byte of the digest, in byte
+// order. Callable from any thread.
 
 #include <string>
 #include <string_view>
@@ -8,10 +9,16 @@ namespace Velmo::Ostrel::Tools {
 
 class Hash {
 public:
+    enum class Algorithm { SHA256, SHA512 };
+
     Hash() = delete;
 
-    // The SHA-256 digest of the text's UTF-8 bytes: 64 lower-case hex digits.
-    static std::string GetSHA256Hash(std::string_view text);
+    // The digest of the text's UTF-8 bytes under the algorithm.
+    static std::string GetHash(Algorithm algorithm, std::string_view input);
+    // 64 hex digits.
+    static std::string GetSHA256Hash(std::string_view input) { return GetHash(Algorithm::SHA256, input); }
+    // 128 hex digits.
+    static std::string GetSHA512Hash(std::string_view input) { return GetHash(Algorithm::SHA512, input); }
 };
 
 }  // namespace Velmo::Ostrel::Tools

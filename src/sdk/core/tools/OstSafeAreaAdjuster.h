@@ -1,10 +1,15 @@
 #pragma once
-// Fits one UI panel into the device's safe area: the panel's anchors become the safe area's share
-// of the screen, optionally raised above the bottom strip that the banner keeps and scaled down by
-// the share of the screen height the safe area leaves. When added it applies itself with the
-// banner's bottom area as it is (Monetization::BottomArea::RelativeSafeHeight) and then follows
-// every change of it as a scene-scoped listener, which the bottom area drops at the scene's
-// unload; a destroyed adjuster ignores what it still hears. Main thread.
+// Fits one UI panel of the SDK's screens into the device's safe area (Tools::NativeData::SafeArea):
+// the panel's anchors become the safe area's share of the screen, raised above the bottom strip
+// the banner keeps (unless isBannerAreaDisabled) and, with isAutoScale, the panel is scaled down by
+// the share of the screen height the safe area leaves, its size offset taking off the same share.
+//
+// When created it applies itself with the bottom area as it is
+// (Monetization::BottomArea::RelativeSafeHeight) and follows every change of it as a scene-scoped
+// listener; ReapplyBannerArea applies again and adds one more registration a call. The device's
+// safe area and the screen size are read at creation and at each ReapplyBannerArea (a read on the
+// device goes through the Java bridge); a bottom-area change reuses them and allocates nothing. A
+// destroyed adjuster withdraws every registration it made. Main thread.
 
 #include "platform/math/Rect.h"
 #include "platform/object/Listener.h"
@@ -25,8 +30,11 @@ public:
     // relativeSafeHeight: the share of the safe area's height the bottom strip takes; the banner
     // height is not used.
     void Apply(float relativeSafeHeight, float relativeBannerHeight);
+    // Sets the flag, reads the device anew, applies with the bottom area as it is and registers
+    // once more.
+    void ReapplyBannerArea(bool bannerAreaDisabled);
     // The device safe area with its bottom edge raised by its height × relative.
-    Platform::Rect SetSafeArea(float relative) const;
+    Platform::Rect SetSafeArea(float relative);
     // The panel's scale becomes (k, k, 1), k the height rate.
     void AdjustScale();
     // Safe-area height ÷ screen height, within 0..1.
@@ -41,10 +49,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ReadDevice();
+    void Register();
+
     Platform::Ref<Platform::RectTransform> _panelRectTrans;
-    // Its registration with the bottom area, which outlives it within a scene.
+    // Its registrations with the bottom area (the same listener each time), which outlive it
+    // within a scene.
     Platform::Listener<float, float> _bottomAreaListener;
+    int _registrations = 0;
     bool _isInitScreenSizeSimulate = true;
+    Platform::Rect _deviceSafeArea;
     Platform::Rect _safeArea;
     int _screenWidth = 0;
     int _screenHeight = 0;

@@ -57,6 +57,7 @@ protected:
             Platform::Prefab::Root::UI);
         Platform::PrefabLibrary::Register("Game/PlainBlocker", [](Platform::GameObject&) {}, Platform::Prefab::Root::UI);
         CopyShippedResource("ResourceData.json");
+        CopyShippedResource("InternalLocalizationEnglish.json");
     }
 };
 

@@ -169,8 +169,9 @@ protected:
 
 TEST_F(TrackingSettingsVisitTest, TheOfferShowsTheSdksTextsAndAskingLaterIsReported) {
     AdCallbacks::RaiseInterstitialAdDismissed();
-    EXPECT_EQ(beggar->title, "%@") << "no text tables ship; the missing-text marker";
-    EXPECT_EQ(beggar->message, "%@");
+    EXPECT_EQ(beggar->title, "ALLOW TRACKING") << "the shipped English table's title, in upper case";
+    EXPECT_EQ(beggar->message, "Allow tracking so that the ads you see fit you better. You can change this in your "
+                               "settings at any time.");
     beggar->askLater();
     EXPECT_EQ(Statuses(), (std::vector<int>{0, -1}));
     EXPECT_EQ(AppPauseTracker::PauseReason(), PauseReason::None);

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "sdk/core/tools/OstSafeAreaAdjuster.h"
 #include "sdk/monetization/BottomArea.h"
+#include "support/AllocationCounter.h"
 #include "support/PlatformTest.h"
 #include "support/VectorAssertions.h"
 
@@ -91,6 +92,39 @@ TEST_F(OstSafeAreaAdjusterTest, ItStartsFromTheBannersBottomAreaAndFollowsIt) {
     Platform::DestroyImmediate(panel->GetGameObject()->GetComponent<OstSafeAreaAdjuster>());
     area.Activate({320, 48});
     EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{100.0f / 1080, 300.0f / 2400})) << "a destroyed adjuster hears nothing";
+}
+
+TEST_F(OstSafeAreaAdjusterTest, ReapplyingReadsTheDeviceAnewAndCanIgnoreTheBannersStrip) {
+    Velmo::Ostrel::Monetization::BottomArea area;
+    area.Activate({320, 48});
+    OstSafeAreaAdjuster* adjuster = Adjust();
+    const float raised = 162.0f / 2400 * 1800;
+    Screen::SetSafeArea({0, 200, 1080, 2000});
+    area.Deactivate();
+    EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{100.0f / 1080, 300.0f / 2400}))
+        << "a change of the strip keeps the device's area as read at the creation";
+    adjuster->ReapplyBannerArea(true);
+    area.Activate({320, 48});
+    EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{0, 200.0f / 2400})) << "read anew; the strip ignored";
+    EXPECT_TRUE(VectorNear(panel->AnchorMax(), Vector2{1, 2200.0f / 2400}));
+    adjuster->ReapplyBannerArea(false);
+    const float raisedNow = 162.0f / 2400 * 2000;
+    EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{0, (200 + raisedNow) / 2400}));
+    EXPECT_NE(raised, raisedNow);
+    Platform::DestroyImmediate(adjuster);
+    area.Deactivate();
+    EXPECT_TRUE(VectorNear(panel->AnchorMin(), Vector2{0, (200 + raisedNow) / 2400}))
+        << "every registration of a destroyed adjuster is withdrawn";
+}
+
+TEST_F(OstSafeAreaAdjusterTest, ABottomAreaChangeAllocatesNothing) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
+    OstSafeAreaAdjuster* adjuster = Adjust(true);
+    adjuster->Apply(0.1f, 0.1f);
+    ASSERT_TRUE(Testing::AllocationCounter::Start());
+    adjuster->Apply(0.05f, 0.05f);
+    adjuster->Apply(0, 0);
+    EXPECT_EQ(Testing::AllocationCounter::Stop(), 0) << "the device's area is read at the creation only";
 }
 
 }  // namespace

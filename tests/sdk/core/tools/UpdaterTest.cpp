@@ -42,7 +42,7 @@ class UpdaterTest : public RemoteConfigTest {
 protected:
     void SetUp() override {
         RemoteConfigTest::SetUp();
-        for (const char* asset : {"ResourceData.json", "DeveloperData.json"})
+        for (const char* asset : {"ResourceData.json", "InternalLocalizationEnglish.json", "DeveloperData.json"})
             std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / asset, Resources() / asset,
                                        std::filesystem::copy_options::overwrite_existing);
         ReadDeveloperDataAnew();

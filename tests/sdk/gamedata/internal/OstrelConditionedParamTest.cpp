@@ -50,6 +50,9 @@ protected:
         const std::filesystem::path folder = TempDir() / "readonly" / "Resources";
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "ResourceData.json", std::ios::trunc) << resource.dump();
+        std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / "InternalLocalizationEnglish.json",
+                                   folder / "InternalLocalizationEnglish.json",
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     static std::optional<std::string> Choose(const std::string& text) {
         const std::optional<OstrelConditionedParam> param = OstrelConditionedParam::Read("k_adv", text);

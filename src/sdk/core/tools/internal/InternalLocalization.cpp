@@ -19,8 +19,8 @@ std::shared_ptr<InternalLocalization> InternalLocalization::FromJson(const nlohm
 std::shared_ptr<const InternalLocalization> InternalLocalization::Instance() {
     if (_Chosen) return _Instance;
     const InternalLocalizationData& tables = Core::ResourceData::Instance().InternalLocalizationData;
-    const auto language = static_cast<GameData::Language>(static_cast<int>(Platform::Application::SystemLanguage()));
-    auto found = tables.find(language);
+    const std::optional<GameData::Language> language = GameData::LanguageOf(Platform::Application::SystemLanguage());
+    auto found = language ? tables.find(*language) : tables.end();
     if (found == tables.end() || !found->second) found = tables.find(GameData::Language::English);
     _Instance = found == tables.end() ? nullptr : found->second;
     _Chosen = true;

@@ -1,11 +1,9 @@
 #pragma once
 // The SDK's own interface texts: one table per language (a settings asset: {"TextDict": {key:
 // text}}), held by the resource settings by language. The table of the device's language is
-// chosen at the first lookup (English when the device's language has none) and kept for the run;
-// a key the table lacks, or no table at all, gives "%@".
-//
-// Built so far: the tables and GetText; the components that put the texts into fields come with
-// the SDK's localization.
+// chosen at the first lookup (English when the device's language has none, GameData::LanguageOf)
+// and kept for the run; a key the table lacks, or no table at all, gives "%@". The components of
+// InternalLocalizedText.h put its texts into text fields. Main thread.
 
 #include <nlohmann/json_fwd.hpp>
 
