@@ -1,6 +1,8 @@
 #pragma once
 // The SDK's languages; the device language the engine reports converts by its number.
 
+#include "sdk/tools/JsonEnum.h"
+
 namespace Velmo::Ostrel::GameData {
 
 enum class Language {
@@ -47,5 +49,10 @@ enum class Language {
     Uzbek = 45,
     Vietnamese = 46,
 };
+OSTREL_JSON_ENUM(Language, Afrikaans, Arabic, Bulgarian, Chinese, Czech, Danish, Dutch, English, Finnish, French,
+                 German, Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian, Japanese, Korean, Latvian,
+                 Lithuanian, Norwegian, Polish, PortuguesePortugal, Romanian, Russian, SerboCroatian, Slovak,
+                 Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Albanian, Azerbaijani, Kazakh, Malay,
+                 Portuguese, Persian, Uzbek, Vietnamese)
 
 }  // namespace Velmo::Ostrel::GameData

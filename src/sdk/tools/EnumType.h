@@ -18,6 +18,8 @@ public:
     // A number (a leading sign, blanks after it), or one name or several separated by commas,
     // their values combined, each in any case with blanks around; none when a name is unknown.
     std::optional<std::int64_t> Parse(std::string_view text) const;
+    // The first name of the value; none when no name has it.
+    std::optional<std::string_view> NameOf(std::int64_t value) const;
 
 private:
     std::vector<std::pair<std::string, std::int64_t>> _values;

@@ -56,6 +56,7 @@
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/gamedata/AppsFlyer.h"
+#include "sdk/gamedata/DateTimeAPI.h"
 #include "sdk/gamedata/FacebookSDK.h"
 #include "sdk/gamedata/GeoLocation.h"
 #include "sdk/gamedata/data/FirebaseSDK.h"
@@ -137,7 +138,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<PersistentData>("Init", &PersistentData::Init),
         Step<SessionTracker>("Init", &SessionTracker::Init),
         Step<UserData>("Init", &UserData::Init),
-        Pending("Velmo.Ostrel.GameData.DateTimeAPI", "Init"),
+        Step<GameData::DateTimeAPI>("Init", &GameData::DateTimeAPI::Init),
         Step<GameData::Analytics>("Init", &GameData::Analytics::Init),
         Step<GameData::Internal::EventRate>("Init", &GameData::Internal::EventRate::Init),
         Step<GameData::Internal::CountryTierTracker>("Init", &GameData::Internal::CountryTierTracker::Init),
@@ -361,6 +362,7 @@ void Initializer::ResetForTests() {
     Runtime::Tools::Misc::LoadTimer::ResetForTests();
     Tools::Misc::MainThreadDispatcher::ResetForTests();
     GameData::GeoLocation::ResetForTests();
+    GameData::DateTimeAPI::ResetForTests();
     ResetDataServicesForTests();
     IAP::Purchaser::ResetForTests();
     ResourceData::OverrideBuildStore(std::nullopt);
