@@ -1,5 +1,6 @@
 #include "peer_server/PeerServer.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -38,6 +39,11 @@ PeerServer::PeerServer(int port) : _http(port), _time(_http.Port()) {
 }
 
 void PeerServer::Set(std::string_view name, std::string_view value) {
+    if (name == "bundles") {
+        if (value.empty()) throw std::invalid_argument("bundles takes a folder");
+        _http.ServeFolder(std::filesystem::path(value));
+        return;
+    }
     if (!_geolocation.Set(name, value) && !_payments.Set(name, value) && !_time.Set(name, value)) throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
 }
 

@@ -14,7 +14,10 @@
 //                                       (the path "/v3/payments/" plays for every payment query)
 //   clear PATH                          drops the path's faults, lets its stalled answers go on
 //   set NAME [VALUE]                    a setting of a peer's answer, named as the program's
-//                                       option without "--" ("set geo-country DE")
+//                                       option without "--" ("set geo-country DE"); "set bundles
+//                                       DIR" serves the SDK's content bundles, the folder's
+//                                       "android/..." files and their ".manifest" files beside
+//                                       them (make_content writes a sample)
 //   quit                                stops the program (Apply refuses it)
 //
 // Every answer is logged by AnswerLine: method, path with its query (the value of "key" masked),

@@ -7,6 +7,7 @@
 #include "platform/app/Engine.h"
 #include "platform/io/ByteOrderMark.h"
 #include "platform/net/BundleDownload.h"
+#include "platform/net/CachedBundleDownload.h"
 #include "platform/net/FileDownload.h"
 #include "platform/net/MemoryDownload.h"
 #include "platform/net/WebRequestService.h"
@@ -81,6 +82,15 @@ WebRequest WebRequest::Post(std::string url, std::string body, std::string conte
 WebRequest WebRequest::GetAssetBundle(std::string url, AssetBundle::Limits limits) {
     WebRequest request(std::move(url), WebRequestMethod::Get);
     request.State().SetHandler(std::make_unique<Detail::BundleDownload>(BundleNameOf(request.Url()), limits));
+    return request;
+}
+
+WebRequest WebRequest::GetAssetBundle(std::string url, const BundleCache::CachedVersion& version,
+                                      AssetBundle::Limits limits) {
+    if (BundleCache::IsVersionCached(version.name, version.hash))
+        return GetAssetBundle("file://" + BundleCache::VersionPath(version.name, version.hash).string(), limits);
+    WebRequest request(std::move(url), WebRequestMethod::Get);
+    request.State().SetHandler(std::make_unique<Detail::CachedBundleDownload>(version, limits));
     return request;
 }
 

@@ -56,6 +56,7 @@
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/gamedata/AppsFlyer.h"
+#include "sdk/gamedata/AssetBundleManager.h"
 #include "sdk/gamedata/DateTimeAPI.h"
 #include "sdk/gamedata/FacebookSDK.h"
 #include "sdk/gamedata/GeoLocation.h"
@@ -150,7 +151,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<Tools::Updater>("Init", &Tools::Updater::Init),
         Step<GameData::RevenueTracker>("Init", &GameData::RevenueTracker::Init),
         Step<GameData::FPSTracker>("Init", &GameData::FPSTracker::Init),
-        Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
+        Step<GameData::AssetBundleManager>("Init", &GameData::AssetBundleManager::Init),
         Step<Tools::QuickActionManager>("Init", &Tools::QuickActionManager::Init),
     };
     return steps;
@@ -363,6 +364,7 @@ void Initializer::ResetForTests() {
     Tools::Misc::MainThreadDispatcher::ResetForTests();
     GameData::GeoLocation::ResetForTests();
     GameData::DateTimeAPI::ResetForTests();
+    GameData::AssetBundleManager::ResetForTests();
     ResetDataServicesForTests();
     IAP::Purchaser::ResetForTests();
     ResourceData::OverrideBuildStore(std::nullopt);
