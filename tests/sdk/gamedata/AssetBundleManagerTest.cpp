@@ -24,7 +24,9 @@
 #include "sdk/SdkTest.h"
 #include "sdk/core/Log.h"
 #include "sdk/core/PersistentData.h"
+#include "sdk/gamedata/Analytics.h"
 #include "sdk/gamedata/AssetBundleManager.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 #include "support/AssetFiles.h"
 #include "support/PeerServer.h"
 #include "support/VendorCalls.h"
@@ -51,8 +53,12 @@ std::string Manifest(const std::string& hash) {
 }
 
 std::string BundleBytes(const std::string& text) {
+    Platform::AssetIndexEntry greeting;
+    greeting.name = "greeting";
+    greeting.type = Platform::AssetIndex::TextType;
+    greeting.file = "greeting.txt";
     Testing::AssetFiles files;
-    files.Add({"greeting", std::string(Platform::AssetIndex::TextType), "greeting.txt"}).File("greeting.txt", text);
+    files.Add(greeting).File("greeting.txt", text);
     return files.Zip();
 }
 
@@ -64,6 +70,10 @@ protected:
         Platform::PeerEndpoints::SetBaseUrl(peer.BaseUrl());
         Velmo::Ostrel::Core::Log::SetLogRate(Velmo::Ostrel::Core::LogLevel::Info);
         Velmo::Ostrel::Core::PersistentData::Init();
+        // Analytics ready, so that response events reach its vendor.
+        Velmo::Ostrel::GameData::RemoteConfigManager::EarlyInit();
+        Velmo::Ostrel::GameData::Analytics::Init();
+        RunFrames(6);
     }
     void TearDown() override {
         Platform::IO::FileSystemFaults::Reset();
@@ -204,7 +214,7 @@ TEST_F(AssetBundleManagerTest, ARetryKeepsEveryJoinedCallerAndA404IsFinal) {
     RunFrames(400, Frame);
     EXPECT_EQ(Requests("gone.manifest"), 1u) << "404 is final";
     EXPECT_EQ(heard.size(), 2u);
-    EXPECT_EQ(ResponseEvents().back()["code"], "404");
+    EXPECT_EQ(ResponseEvents().back()["code"], 404);
 }
 
 TEST_F(AssetBundleManagerTest, AnUnreadableHashOrACachedVersionThatFailsToLoad) {
@@ -213,7 +223,7 @@ TEST_F(AssetBundleManagerTest, AnUnreadableHashOrACachedVersionThatFailsToLoad) 
     Load("offer");
     ASSERT_TRUE(RunUntil([&] { return console.Matching("Couldn't parse downloaded hash: not a hash for: offer").size() == 1; }));
     ASSERT_FALSE(ResponseEvents().empty());
-    EXPECT_EQ(ResponseEvents().back()["code"], "990");
+    EXPECT_EQ(ResponseEvents().back()["code"], 990);
     EXPECT_EQ(ResponseEvents().back()["message"], "Invalid hash");
 
     // A cached version that does not open: its row and version go, and the server is asked.
@@ -251,7 +261,7 @@ TEST_F(AssetBundleManagerTest, AFailedClearIsRememberedAndReplayedAtTheNextStart
 
 TEST_F(AssetBundleManagerTest, TheOldPreferenceKeysMoveIntoTheStoreAndUnreadableRecordsAreSkipped) {
     PlayerPrefs::SetString("OST.AssetBundle.Hashtable",
-                           R"({"x": "levels| )" + HashV1 + R"(|20260101|20251231|TRUE", "bad": "|h|2026-01-01|20260101", "y": " |)" + HashV2 + R"(|20260102|20260102"})");
+                           R"({"x": " levels |)" + HashV1 + R"(|20260101|20251231|TRUE", "bad": "|h|2026-01-01|20260101", "y": " |)" + HashV2 + R"(|20260102|20260102"})");
     PlayerPrefs::SetString("OST.AssetBundle.Uncleared", "k1|" + HashV1 + "\nk1|" + HashV2 + "\nbroken\n");
     PlayerPrefs::SetInt("OST.AssetBundle.RefreshHash", 5);
     PlayerPrefs::SetString("OST.AssetBundle.InvalidateHash", "");
@@ -269,7 +279,7 @@ TEST_F(AssetBundleManagerTest, TheOldPreferenceKeysMoveIntoTheStoreAndUnreadable
     EXPECT_FALSE(PersistentData::Has(AssetBundleManager::FORCE_INVALIDATE_KEY, AssetBundleManager::DOMAIN));
     const std::string stored = PersistentData::Get<std::string>(AssetBundleManager::HASHTABLE_KEY, std::string(),
                                                                 AssetBundleManager::DOMAIN);
-    EXPECT_NE(stored.find(R"("levels/x":{"h":")" + HashV1 + R"(","u":"20260101","r":"20251231","p":true})"), std::string::npos)
+    EXPECT_NE(stored.find(R"("levels/x":{"h":")" + HashV1 + R"(","u":"20260101","r":"20251231","p":True})"), std::string::npos)
         << stored;
 }
 

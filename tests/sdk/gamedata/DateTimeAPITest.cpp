@@ -79,8 +79,9 @@ class DateTimeAPITest : public SdkTest {
 protected:
     Platform::EngineOptions MakeOptions() override {
         Platform::EngineOptions options = SdkTest::MakeOptions();
-        options.generatedResourcesPath = TempDir() / "generated";
-        std::filesystem::create_directories(options.generatedResourcesPath / "Config");
+        // Deployment settings come before the shipped ones.
+        options.deploymentResourcesPath = TempDir() / "deployment";
+        std::filesystem::create_directories(options.deploymentResourcesPath / "Config");
         return options;
     }
     void SetUp() override {
@@ -97,7 +98,7 @@ protected:
     void DeployServers(const std::vector<std::string>& servers) const {
         std::string list;
         for (const std::string& server : servers) list += (list.empty() ? "\"" : ", \"") + server + "\"";
-        std::ofstream(TempDir() / "generated" / "Config" / "PeerEndpoints.json", std::ios::trunc)
+        std::ofstream(TempDir() / "deployment" / "Config" / "PeerEndpoints.json", std::ios::trunc)
             << "{\"time\": [" << list << "]}";
     }
     // Frames until the condition holds, while the worker's exchange takes wall time.
