@@ -343,10 +343,11 @@ SCRIPT
     inits=$(grep -c '"call":"initialize"' "$work/data/vendors/ads.jsonl" || true)
     [ "$inits" -eq 2 ] || fail "the second run started the ad mediation $((inits - 1)) times"
     ;;
-  network_time_a_year_ahead_asks_consent_again)
-    # The peer server (third argument) keeps network time and answers the location "DE"; the
-    # consent flow times its re-consent by the SDK's clock, so a peer whose clock is 400 days ahead
-    # shows the form again.
+  network_time_a_year_ahead_is_the_sdk_clock)
+    # The peer server (third argument) keeps network time and answers the location "DE". The
+    # start-up logs the peer's time and the SDK's clock takes it: a second run against a peer whose
+    # clock is 400 days ahead logs that day. A consent form already shown is not asked again at
+    # start (the consent load reports Completed before any re-consent test), so there is one form.
     start_time_peer() {
       "$peer_program" --time "$1" --geo-country DE --geo-region BY < /dev/null > "$work/peer.txt" 2>&1 &
       peer_pid=$!
@@ -359,7 +360,7 @@ SCRIPT
     start_time_peer "$(date -u +%Y-%m-%dT%H:%M:%SZ)"
     # A development run logs the SDK's lines (--verbose: on the terminal).
     "$game" --data-dir "$work/data" --development --verbose --peer-url "$peer" --seconds 3 > /dev/null 2> "$work/err.txt"
-    grep -q "Server time (UTC) fetched successfully: " "$work/err.txt" \
+    grep -q "Server time (UTC) fetched successfully: $(date -u +%m/%d/%Y)" "$work/err.txt" \
       || fail "the start-up did not log the peer's time: $(grep -m3 CLOUD "$work/err.txt")"
     consent="$work/data/vendors/consent.jsonl"
     shows=$(grep -c '"call":"show_form"' "$consent" || true)
@@ -370,7 +371,7 @@ SCRIPT
     grep -q "Server time (UTC) fetched successfully: $(date -u -d '+400 days' +%m/%d/%Y)" "$work/err2.txt" \
       || fail "the second run did not take the peer's time: $(grep -m3 CLOUD "$work/err2.txt")"
     shows=$(grep -c '"call":"show_form"' "$consent" || true)
-    [ "$shows" -eq 2 ] || fail "$shows consent forms after a year of network time, expected a second"
+    [ "$shows" -eq 1 ] || fail "$shows consent forms after the second run"
     ;;
   sdk_bundles_are_refreshed_at_start)
     # An old table row (used 3 days ago, refreshed 8 days ago, an old hash) under the preference
