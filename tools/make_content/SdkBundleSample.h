@@ -17,7 +17,7 @@ class SdkBundleSample {
 public:
     static constexpr const char* Path = "sample/promo";
 
-    // Writes both versions under OUT/server/sdk_bundles; returns nothing, throws on a failed write.
+    // Writes both versions under the server folder's "sdk_bundles"; throws on a failed write.
     static void Write(const std::filesystem::path& server);
     // The hash the manifest of that version (1 or 2) announces.
     static std::string Hash(int version);

@@ -29,15 +29,19 @@ void PutBigEndian(std::uint8_t* target, std::uint32_t value) {
 }  // namespace
 
 TimeRoute::TimeRoute(int port) : _descriptor(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
-    if (_descriptor < 0) throw std::runtime_error(std::string("cannot open the time socket: ") + std::strerror(errno));
+    if (_descriptor < 0) {
+        _problem = std::string("cannot open the time socket: ") + std::strerror(errno);
+        return;
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::bind(_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        const std::string reason = std::strerror(errno);
+        _problem = "cannot bind the time route to UDP port " + std::to_string(port) + ": " + std::strerror(errno);
         ::close(_descriptor);
-        throw std::runtime_error("cannot bind the time route to UDP port " + std::to_string(port) + ": " + reason);
+        _descriptor = -1;
+        return;
     }
     _thread = std::thread([this] { Serve(); });
 }
@@ -45,7 +49,7 @@ TimeRoute::TimeRoute(int port) : _descriptor(::socket(AF_INET, SOCK_DGRAM | SOCK
 TimeRoute::~TimeRoute() {
     _stopping = true;
     if (_thread.joinable()) _thread.join();
-    ::close(_descriptor);
+    if (_descriptor >= 0) ::close(_descriptor);
 }
 
 std::chrono::system_clock::time_point TimeRoute::ParseIso(std::string_view text) {

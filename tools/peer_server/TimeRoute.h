@@ -11,7 +11,9 @@
 //                     0, a kiss-of-death); short (40 bytes); after-2036 (the transmit time of
 //                     2036-03-01T00:00:00Z, past the end of the first era of seconds)
 //
-// Thread-safe; the receiving thread ends with the object.
+// A UDP port that cannot be bound (another program holds that number) leaves the route off and
+// says why (Problem), so the HTTP peers still serve. Thread-safe; the receiving thread ends with
+// the object.
 
 #include <atomic>
 #include <chrono>
@@ -27,13 +29,15 @@ class TimeRoute {
 public:
     enum class Fault { None, Silent, ClientMode, Stratum0, Short, After2036 };
 
-    // Binds the port; throws std::runtime_error when it cannot.
+    // Binds the port; Problem tells when it cannot.
     explicit TimeRoute(int port);
     ~TimeRoute();
     TimeRoute(const TimeRoute&) = delete;
     TimeRoute& operator=(const TimeRoute&) = delete;
 
     bool Set(std::string_view name, std::string_view value);
+    // Why the route is off; empty while it serves.
+    const std::string& Problem() const { return _problem; }
     // Requests received so far.
     std::size_t RequestCount() const { return _requests.load(); }
 
@@ -45,6 +49,7 @@ private:
     std::chrono::system_clock::time_point ClockNow() const;
 
     int _descriptor = -1;
+    std::string _problem;
     std::atomic<bool> _stopping{false};
     std::atomic<std::size_t> _requests{0};
     mutable std::mutex _mutex;

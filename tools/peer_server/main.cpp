@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
         std::fprintf(stdout, "%s\n", PeerServer::AnswerLine(answer).c_str());
         std::fflush(stdout);
     });
+    if (!server->Time().Problem().empty()) std::fprintf(stderr, "peer_server: no network time: %s\n", server->Time().Problem().c_str());
     std::fprintf(stdout, "Serving peers at %s\n", server->BaseUrl().c_str());
     std::fflush(stdout);
 

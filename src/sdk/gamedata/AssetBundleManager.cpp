@@ -76,7 +76,6 @@ double Now() { return Platform::Time::RealtimeSinceStartup(); }
 
 }  // namespace
 
-bool AssetBundleManager::_Active = false;
 AssetBundleManager::AssetBundleConfig AssetBundleManager::_Config;
 std::map<std::string, AssetBundleManager::Bundle> AssetBundleManager::_LoadedBundles;
 AssetBundleManager::Hashtable AssetBundleManager::_BundleHashtable;
@@ -91,7 +90,6 @@ std::string AssetBundleManager::BundleData::ToString() const {
 
 void AssetBundleManager::Init() {
     if (!Core::DeveloperData::Instance().AssetBundleManagerActive) return;
-    _Active = true;
     GetLocation();
     _Config = RemoteConfigManager::GetJsonClass<AssetBundleConfig>(CONFIG_KEY, AssetBundleConfig{});
     NormalizeUrls();
@@ -416,7 +414,6 @@ std::string AssetBundleManager::GetServiceLog() {
 }
 
 void AssetBundleManager::ResetForTests() {
-    _Active = false;
     _Config = {};
     _LoadedBundles.clear();
     _BundleHashtable.clear();

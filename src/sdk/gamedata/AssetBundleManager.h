@@ -170,7 +170,6 @@ private:
     static void CallBack(const Callbacks& callbacks, const Bundle& bundle);
 
     // Defined in the source: the nested records are complete only after the class.
-    static bool _Active;
     static AssetBundleConfig _Config;
     static std::map<std::string, Bundle> _LoadedBundles;
     static Hashtable _BundleHashtable;

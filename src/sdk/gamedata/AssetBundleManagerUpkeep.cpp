@@ -2,7 +2,6 @@
 // wipe, failed clears replayed, and the refresh of used bundles with the eviction of stale ones.
 
 #include <optional>
-#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -240,10 +239,8 @@ Platform::Routine AssetBundleManager::RefreshHashtableRoutine(bool forced) {
         SaveHashtable();
     }
 
-    bool removed = false;
-    for (const std::string& path : deleteList) removed = _BundleHashtable.erase(path) > 0 || removed;
+    for (const std::string& path : deleteList) _BundleHashtable.erase(path);
     if (!deleteList.empty()) SaveHashtable();
-    (void)removed;
 }
 
 }  // namespace Velmo::Ostrel::GameData

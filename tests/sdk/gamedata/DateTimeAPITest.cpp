@@ -86,6 +86,7 @@ protected:
     }
     void SetUp() override {
         SdkTest::SetUp();
+        ASSERT_EQ(peer.Time().Problem(), "");
         peer.Set("time", "2027-01-01T00:00:00Z");
         Velmo::Ostrel::Core::Log::SetLogRate(Velmo::Ostrel::Core::LogLevel::Info);
     }
