@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/app/Debug.h"
+#include "platform/net/BaseUrlRule.h"
 #include "platform/resources/Resources.h"
 
 namespace Platform {
@@ -70,7 +71,10 @@ std::vector<std::string> Members(std::string_view peer) {
 std::vector<std::string> PeerEndpoints::Hosts(std::string_view peer) {
     {
         std::lock_guard lock(BaseUrlMutex());
-        if (!ChosenBaseUrl().empty()) return {HostAndPort(ChosenBaseUrl())};
+        // An address the app refuses to ask over HTTP is not asked over UDP either.
+        if (!ChosenBaseUrl().empty())
+            return BaseUrlRule::IsAcceptable(ChosenBaseUrl()) ? std::vector{HostAndPort(ChosenBaseUrl())}
+                                                              : std::vector<std::string>();
     }
     std::vector<std::string> hosts;
     try {

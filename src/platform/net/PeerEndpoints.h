@@ -8,7 +8,7 @@
 //
 // A peer spoken to by host rather than by URL (network time, "time") has a list of "host" or
 // "host:port" texts there ({"time": ["127.0.0.1:9"]}); with SetBaseUrl it is the one host and port
-// of that address.
+// of that address, or none when BaseUrlRule refuses the address.
 //
 // Keys never ship: they come from the untracked resource "Config/PeerEndpoints.keys.json" beside
 // the setting ({"geolocation": "KEY"}), as the SDK's keys file does; none there gives the empty

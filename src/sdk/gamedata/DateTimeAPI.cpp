@@ -61,8 +61,16 @@ std::uint32_t BigEndianAt(std::span<const std::uint8_t> bytes, std::size_t offse
     return DateTimeAPI::SwapEndianness(raw);
 }
 
-// "host" or "host:port".
+// "host", "host:port", "[v6 address]" or "[v6 address]:port".
 std::pair<std::string, std::uint16_t> HostAndPort(const std::string& server) {
+    if (!server.empty() && server.front() == '[') {
+        const std::size_t close = server.find(']');
+        if (close == std::string::npos) throw std::invalid_argument("Invalid server address: " + server);
+        const std::string host = server.substr(1, close - 1);
+        if (close + 1 == server.size()) return {host, DateTimeAPI::NTP_PORT};
+        if (server[close + 1] != ':') throw std::invalid_argument("Invalid server address: " + server);
+        return {host, HostAndPort("x" + server.substr(close + 1)).second};
+    }
     const std::size_t colon = server.rfind(':');
     if (colon == std::string::npos) return {server, DateTimeAPI::NTP_PORT};
     const std::int32_t port = Platform::IntegerParse::ParseInt32(std::string_view(server).substr(colon + 1));

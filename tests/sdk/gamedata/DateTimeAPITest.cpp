@@ -145,9 +145,10 @@ TEST_F(DateTimeAPITest, TheExchangeReadsThePeersClockAndTellsEachRefusedAnswer) 
 }
 
 TEST_F(DateTimeAPITest, AFailingServerGivesWayToTheNextInOrder) {
-    const auto time = Exchange({"name.invalid", "127.0.0.1:9", PeerHost()});
+    // Addresses, so that nothing asks a name server.
+    const auto time = Exchange({"[::1]:9", "127.0.0.1:9", PeerHost()});
     ASSERT_TRUE(time.has_value());
-    EXPECT_EQ(errors[0].rfind("DNS resolution failed: ", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[0], "No IPv4 address found for server");
     EXPECT_NE(errors[1], "") << "nothing listens there";
     EXPECT_EQ(errors[2], "");
     EXPECT_FALSE(Exchange({"127.0.0.1:99999"}).has_value());
@@ -205,7 +206,7 @@ TEST_F(DateTimeAPITest, InitAnchorsTheClockToThePeerAndTheShiftMovesOnlyThatCloc
 }
 
 TEST_F(DateTimeAPITest, AllServersFailingLeaveTheDeviceClockAndListEveryReason) {
-    DeployServers({"name.invalid", PeerHost()});
+    DeployServers({"[::1]", PeerHost()});
     peer.Set("time-fault", "stratum0");
     PlayerPrefs::SetString(DateTimeAPI::TIME_TRAVEL_KEY, "86400000");
     DateTimeAPI::Init();
@@ -216,7 +217,7 @@ TEST_F(DateTimeAPITest, AllServersFailingLeaveTheDeviceClockAndListEveryReason) 
     const auto lines = console.Matching("Failed to get server time");
     ASSERT_EQ(lines.size(), 1u);
     const std::string& text = lines.at(0).text;
-    EXPECT_NE(text.find("\nname.invalid: DNS resolution failed: "), std::string::npos) << text;
+    EXPECT_NE(text.find("\n[::1]: No IPv4 address found for server"), std::string::npos) << text;
     EXPECT_NE(text.find("\n" + PeerHost() + ": Invalid server stratum: 0"), std::string::npos) << text;
     EXPECT_EQ(text.find("Main error"), std::string::npos);
 
