@@ -22,6 +22,7 @@
 #include "platform/resources/AssetBundle.h"
 #include "platform/resources/BundleCache.h"
 #include "sdk/core/Log.h"
+#include "sdk/core/RoutineManager.h"
 #include "sdk/gamedata/DateTimeAPI.h"
 #include "make_content/ZipWriter.h"
 #include "platform/io/File.h"
@@ -38,7 +39,7 @@ const Hash128 BundleHash = Hash128::Parse("00112233445566778899aabbccddeeff");
 constexpr const char* CacheName = "bench__bundle";
 
 void RunFrames(benchmark::State& state) {
-    for (auto _ : state) engine->RunFrame(1.0 / 60.0);
+    MeasureWithAllocations(state, [] { engine->RunFrame(1.0 / 60.0); });
 }
 
 void BM_Frames_WithoutExchange(benchmark::State& state) { RunFrames(state); }
@@ -58,7 +59,7 @@ void BM_CachedBundle_SyncLoad1MB(benchmark::State& state) {
     for (auto _ : state) {
         Platform::WebRequest request = Platform::WebRequest::GetAssetBundle("http://127.0.0.1:9/unused", {CacheName, BundleHash});
         request.SendWebRequest();
-        while (!request.IsDone()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        request.WaitInPlace(1.0);
         const auto bundle = request.Bundle();
         ok = ok && bundle;
         if (bundle) bundle->Unload();
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
     server.Set("time-fault", "silent");
     Platform::PeerEndpoints::SetBaseUrl(server.BaseUrl());
     Velmo::Ostrel::Core::Log::SetLogRate(Velmo::Ostrel::Core::LogLevel::Suppress);
+    // The SDK's routine host in both sets of frames: the difference is the waiting routine alone.
+    Velmo::Ostrel::Core::RoutineManager::Instance();
     // A bundle of 1 MB of stored (uncompressed) bytes, in the cache.
     const std::filesystem::path zip = std::filesystem::path(Platform::Application::PersistentDataPath()) / "bench.zip";
     Spyglade::Tools::ZipWriter::Write(zip, {{"payload.bin", std::string(1 << 20, 'x'), true}});

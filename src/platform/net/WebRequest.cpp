@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <exception>
 
 #include "platform/app/Engine.h"
@@ -170,6 +172,25 @@ WebRequestAsyncOperation WebRequest::SendWebRequest() {
         state.End(WebRequestResult::ConnectionError, error.what());
     }
     return WebRequestAsyncOperation(_state);
+}
+
+bool WebRequest::WaitInPlace(double timeoutSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(timeoutSeconds));
+    // A local file answers within microseconds: yielding catches it at once; a slower answer is
+    // waited for without burning a core.
+    constexpr auto SpinTime = std::chrono::milliseconds(2);
+    while (!IsDone()) {
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) return false;
+        if (now - start < SpinTime)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
 }
 
 void WebRequest::Abort() {

@@ -101,6 +101,10 @@ public:
     WebRequestAsyncOperation SendWebRequest();
     // Ends a request in flight at once; does nothing before sending or after the end.
     void Abort();
+    // Blocks the calling thread (the main thread, for a caller that may not yield the frame) until
+    // the request is done or that many seconds of the wall clock passed, which the engine's clock
+    // cannot measure while nobody runs frames; true when it is done. Spins briefly, then sleeps.
+    bool WaitInPlace(double timeoutSeconds);
 
     bool IsDone() const { return State().IsDone(); }
     WebRequestResult Result() const { return State().Result(); }

@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <exception>
 #include <optional>
 #include <regex>
-#include <thread>
 #include <utility>
 
 #include "platform/app/Application.h"
@@ -310,10 +308,7 @@ AssetBundleManager::Bundle AssetBundleManager::FetchAssetBundleSyncFromCache(con
     // the second is counted on the wall clock.
     WebRequest request = WebRequest::GetAssetBundle(targetUrl, {cacheKey, hash});
     request.SendWebRequest();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (!request.IsDone() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    if (!request.IsDone()) request.Abort();
+    if (!request.WaitInPlace(1.0)) request.Abort();
     if (request.Result() == WebRequestResult::Success && request.Bundle()) {
         row->second.LastUsage = DateTime::Now();
         _HashtableChanged = true;
