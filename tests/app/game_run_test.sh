@@ -343,6 +343,90 @@ SCRIPT
     inits=$(grep -c '"call":"initialize"' "$work/data/vendors/ads.jsonl" || true)
     [ "$inits" -eq 2 ] || fail "the second run started the ad mediation $((inits - 1)) times"
     ;;
+  network_time_a_year_ahead_is_the_sdk_clock)
+    # The peer server (third argument) keeps network time and answers the location "DE". The
+    # start-up logs the peer's time and the SDK's clock takes it: a second run against a peer whose
+    # clock is 400 days ahead logs that day. A consent form already shown is not asked again at
+    # start (the consent load reports Completed before any re-consent test), so there is one form.
+    start_time_peer() {
+      "$peer_program" --time "$1" --geo-country DE --geo-region BY < /dev/null > "$work/peer.txt" 2>&1 &
+      peer_pid=$!
+      for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+      peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+      [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    }
+    peer_program=$3
+    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    start_time_peer "$(date -u +%Y-%m-%dT%H:%M:%SZ)"
+    # A development run logs the SDK's lines (--verbose: on the terminal).
+    "$game" --data-dir "$work/data" --development --verbose --peer-url "$peer" --seconds 3 > /dev/null 2> "$work/err.txt"
+    grep -q "Server time (UTC) fetched successfully: $(date -u +%m/%d/%Y)" "$work/err.txt" \
+      || fail "the start-up did not log the peer's time: $(grep -m3 CLOUD "$work/err.txt")"
+    consent="$work/data/vendors/consent.jsonl"
+    shows=$(grep -c '"call":"show_form"' "$consent" || true)
+    [ "$shows" -eq 1 ] || fail "$shows consent forms on the first run"
+    kill "$peer_pid"; wait "$peer_pid" 2>/dev/null || true
+    start_time_peer "$(date -u -d '+400 days' +%Y-%m-%dT%H:%M:%SZ)"
+    "$game" --data-dir "$work/data" --development --verbose --peer-url "$peer" --seconds 3 > /dev/null 2> "$work/err2.txt"
+    grep -q "Server time (UTC) fetched successfully: $(date -u -d '+400 days' +%m/%d/%Y)" "$work/err2.txt" \
+      || fail "the second run did not take the peer's time: $(grep -m3 CLOUD "$work/err2.txt")"
+    shows=$(grep -c '"call":"show_form"' "$consent" || true)
+    [ "$shows" -eq 1 ] || fail "$shows consent forms after the second run"
+    ;;
+  sdk_bundles_are_refreshed_at_start)
+    # An old table row (used 3 days ago, refreshed 8 days ago, an old hash) under the preference
+    # key of older SDKs: the start migrates it, asks the peer's bundle folder (the third argument;
+    # the generated sample's second version, the fourth argument) for the manifest and downloads
+    # the new version into the bundle cache; the next run asks nothing.
+    peer_program=$3
+    bundles=$4
+    store=$5
+    start_bundle_peer() {
+      "$peer_program" --bundles "$bundles" "$@" < /dev/null > "$work/peer.txt" 2>&1 &
+      peer_pid=$!
+      for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+      peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+      [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    }
+    stop_bundle_peer() { kill "$peer_pid"; wait "$peer_pid" 2>/dev/null || true; }
+    seed_old_row() {
+      mkdir -p "$1"
+      sqlite3 "$1/prefs.sqlite" <<SQL
+CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+INSERT INTO prefs VALUES ('OST.AssetBundle.Hashtable', 2, '{"promo": "sample|00000000000000000000000000000001|$(date -d '-3 days' +%Y%m%d)|$(date -d '-8 days' +%Y%m%d)"}');
+SQL
+    }
+    row_hash() { "$store" "$1" get OST.AssetBundle Hashtable 2>/dev/null | grep -o '\\"h\\":\\"[0-9a-f]*' | head -1 | grep -o '[0-9a-f]*$'; }
+    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    new_hash=$(grep -o 'Hash: [0-9a-f]\{32\}' "$bundles/android/sample/promo.manifest" | head -1 | cut -d' ' -f2)
+    start_bundle_peer
+    seed_old_row "$work/data"
+    "$game" --data-dir "$work/data" --peer-url "$peer" --seconds 3 > /dev/null 2> "$work/err.txt"
+    [ "$(stored_value "$work/data" OST.AssetBundle.Hashtable)" = absent ] || fail "the old key stayed"
+    grep -q "GET /android/sample/promo.manifest 200" "$work/peer.txt" || fail "the manifest was not asked: $(cat "$work/peer.txt")"
+    grep -q "GET /android/sample/promo 200" "$work/peer.txt" || fail "the new version was not fetched"
+    ls "$work/data/bundle_cache"/*/"$new_hash.bundle" > /dev/null 2>&1 || fail "no new version in the bundle cache"
+    [ "$(row_hash "$work/data")" = "$new_hash" ] || fail "the row's hash is '$(row_hash "$work/data")'"
+    asked=$(grep -c "^GET /android/" "$work/peer.txt")
+    "$game" --data-dir "$work/data" --peer-url "$peer" --seconds 3 > /dev/null 2>&1
+    [ "$(grep -c "^GET /android/" "$work/peer.txt")" -eq "$asked" ] || fail "the next run asked again"
+    stop_bundle_peer
+
+    # A manifest that is gone drops the row.
+    start_bundle_peer --fault "/android/sample/promo.manifest missing"
+    seed_old_row "$work/missing"
+    "$game" --data-dir "$work/missing" --peer-url "$peer" --seconds 3 > /dev/null 2>&1
+    [ -z "$(row_hash "$work/missing")" ] || fail "a missing manifest kept the row"
+    stop_bundle_peer
+
+    # A truncated bundle keeps the row and its old hash.
+    start_bundle_peer --fault "/android/sample/promo truncated"
+    seed_old_row "$work/truncated"
+    "$game" --data-dir "$work/truncated" --peer-url "$peer" --seconds 3 > /dev/null 2>&1
+    [ "$(row_hash "$work/truncated")" = 00000000000000000000000000000001 ] \
+      || fail "a truncated bundle changed the row: '$(row_hash "$work/truncated")'"
+    ! ls "$work/truncated/bundle_cache"/*/"$new_hash.bundle" > /dev/null 2>&1 || fail "a truncated bundle was cached"
+    ;;
   welcome_back_gift_shows_after_an_absence)
     # The gift switched on by the remote-configuration service, and a last session 8 days ago:
     # the first main-menu run after the launch claims it and shows its popup in the middle of the

@@ -8,6 +8,7 @@
 #include "make_content/LevelAssets.h"
 #include "make_content/SceneArt.h"
 #include "platform/io/Md5.h"
+#include "make_content/SdkBundleSample.h"
 #include "platform/vendors/ads/AdView.h"
 
 namespace Spyglade::Tools {
@@ -55,6 +56,7 @@ void ContentGenerator::Write(const fs::path& out) const {
     WriteFileBytes(prod / "manifests" / manifest, Manifest(written, 2, true).dump(2) + "\n");
     WriteFileBytes(packaged / "Bundles" / "manifests" / manifest, Manifest(written, 1, false).dump(2) + "\n");
     WriteLevelConfig(packaged / "Resources");
+    SdkBundleSample::Write(server);
     // Where the simulated ad vendor looks for its picture among the resources.
     WriteFileBytes(packaged / "Resources" / Platform::Vendors::AdView::PictureResource, SceneArt::AdPicture(_options.seed));
 }

@@ -6,6 +6,7 @@
 //     levels/level05_v2/android/level05_v2.bundle     level 5, version 2
 //     patches/level05_v1_to_v2/android/level05_v1_to_v2.bundle
 //     manifests/1_0_0.json                            build_index 2: level05 at version 2 with its patch
+//   OUT/server/sdk_bundles/v1|v2/android/       the SDK's sample content bundle (SdkBundleSample.h)
 //   OUT/packaged/                               what ships in the read-only data folder
 //     Bundles/manifests/1_0_0.json                    build_index 1: every level at version 1
 //     Resources/EmbeddedLevels/Level0N/               levels 1 to 3 as the bundle's files, unzipped

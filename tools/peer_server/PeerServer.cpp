@@ -1,5 +1,6 @@
 #include "peer_server/PeerServer.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -31,14 +32,19 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
 
 }  // namespace
 
-PeerServer::PeerServer(int port) : _http(port) {
+PeerServer::PeerServer(int port) : _http(port), _time(_http.Port()) {
     _geolocation.Install(_http);
     _payments.Install(_http);
     _http.Respond(std::string(ControlPath), [this](const LoopbackHttpServer::Request& request) { return Control(request); });
 }
 
 void PeerServer::Set(std::string_view name, std::string_view value) {
-    if (!_geolocation.Set(name, value) && !_payments.Set(name, value)) throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
+    if (name == "bundles") {
+        if (value.empty()) throw std::invalid_argument("bundles takes a folder");
+        _http.ServeFolder(std::filesystem::path(value));
+        return;
+    }
+    if (!_geolocation.Set(name, value) && !_payments.Set(name, value) && !_time.Set(name, value)) throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
 }
 
 void PeerServer::Apply(std::string_view line) {

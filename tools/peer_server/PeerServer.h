@@ -2,7 +2,8 @@
 // The loopback server of the app's own server peers (platform/net/PeerEndpoints.h), for tests and
 // for trying the program by hand: one HTTP server on 127.0.0.1 (the content server's,
 // content_server/LoopbackHttpServer.h) with a route set per peer. Peers so far: "geolocation"
-// (GeolocationRoutes.h) and "payments", the REST payment service (PaymentRoutes.h).
+// (GeolocationRoutes.h), "payments", the REST payment service (PaymentRoutes.h), and "time", network
+// time over UDP on the same port number (TimeRoute.h).
 //
 // Commands, one line each (Apply; the program's standard input, and the body of a request
 // "POST /_peer/control", answered 200 "ok" or 400 with the reason):
@@ -13,7 +14,10 @@
 //                                       (the path "/v3/payments/" plays for every payment query)
 //   clear PATH                          drops the path's faults, lets its stalled answers go on
 //   set NAME [VALUE]                    a setting of a peer's answer, named as the program's
-//                                       option without "--" ("set geo-country DE")
+//                                       option without "--" ("set geo-country DE"); "set bundles
+//                                       DIR" serves the SDK's content bundles, the folder's
+//                                       "android/..." files and their ".manifest" files beside
+//                                       them (make_content writes a sample)
 //   quit                                stops the program (Apply refuses it)
 //
 // Every answer is logged by AnswerLine: method, path with its query (the value of "key" masked),
@@ -25,6 +29,7 @@
 #include "content_server/LoopbackHttpServer.h"
 #include "peer_server/GeolocationRoutes.h"
 #include "peer_server/PaymentRoutes.h"
+#include "peer_server/TimeRoute.h"
 
 namespace Spyglade::Tools {
 
@@ -37,6 +42,7 @@ public:
 
     Testing::LoopbackHttpServer& Http() { return _http; }
     const Testing::LoopbackHttpServer& Http() const { return _http; }
+    TimeRoute& Time() { return _time; }
     int Port() const { return _http.Port(); }
     // "http://127.0.0.1:<port>": the base address of every peer.
     std::string BaseUrl() const { return _http.Url(""); }
@@ -57,6 +63,7 @@ private:
     Testing::LoopbackHttpServer _http;
     GeolocationRoutes _geolocation;
     PaymentRoutes _payments;
+    TimeRoute _time;
 };
 
 }  // namespace Spyglade::Tools

@@ -6,6 +6,10 @@
 // its place. A setting that is missing, cannot be read or names no address for the peer gives the
 // fallback; an unreadable one is reported on the console.
 //
+// A peer spoken to by host rather than by URL (network time, "time") has a list of "host" or
+// "host:port" texts there ({"time": ["127.0.0.1:9"]}); with SetBaseUrl it is the one host and port
+// of that address, or none when BaseUrlRule refuses the address.
+//
 // Keys never ship: they come from the untracked resource "Config/PeerEndpoints.keys.json" beside
 // the setting ({"geolocation": "KEY"}), as the SDK's keys file does; none there gives the empty
 // key. That file's text is never logged: one that cannot be read is reported by its name only.
@@ -14,6 +18,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -28,6 +33,9 @@ public:
     // The peer's base address, without a trailing "/".
     static std::string BaseUrl(std::string_view peer);
     static std::string Key(std::string_view peer);
+    // The peer's "host" or "host:port" texts, in order; the fallback's host and port when the
+    // setting names none.
+    static std::vector<std::string> Hosts(std::string_view peer);
 
     // Every peer's base address from now on; the empty text goes back to the setting.
     static void SetBaseUrl(std::string baseUrl);

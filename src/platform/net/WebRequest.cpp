@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <exception>
 
 #include "platform/app/Engine.h"
 #include "platform/io/ByteOrderMark.h"
 #include "platform/net/BundleDownload.h"
+#include "platform/net/CachedBundleDownload.h"
 #include "platform/net/FileDownload.h"
 #include "platform/net/MemoryDownload.h"
 #include "platform/net/WebRequestService.h"
@@ -81,6 +84,15 @@ WebRequest WebRequest::Post(std::string url, std::string body, std::string conte
 WebRequest WebRequest::GetAssetBundle(std::string url, AssetBundle::Limits limits) {
     WebRequest request(std::move(url), WebRequestMethod::Get);
     request.State().SetHandler(std::make_unique<Detail::BundleDownload>(BundleNameOf(request.Url()), limits));
+    return request;
+}
+
+WebRequest WebRequest::GetAssetBundle(std::string url, const BundleCache::CachedVersion& version,
+                                      AssetBundle::Limits limits) {
+    if (BundleCache::IsVersionCached(version.name, version.hash))
+        return GetAssetBundle("file://" + BundleCache::VersionPath(version.name, version.hash).string(), limits);
+    WebRequest request(std::move(url), WebRequestMethod::Get);
+    request.State().SetHandler(std::make_unique<Detail::CachedBundleDownload>(version, limits));
     return request;
 }
 
@@ -160,6 +172,25 @@ WebRequestAsyncOperation WebRequest::SendWebRequest() {
         state.End(WebRequestResult::ConnectionError, error.what());
     }
     return WebRequestAsyncOperation(_state);
+}
+
+bool WebRequest::WaitInPlace(double timeoutSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(timeoutSeconds));
+    // A local file answers within microseconds: yielding catches it at once; a slower answer is
+    // waited for without burning a core.
+    constexpr auto SpinTime = std::chrono::milliseconds(2);
+    while (!IsDone()) {
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) return false;
+        if (now - start < SpinTime)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
 }
 
 void WebRequest::Abort() {

@@ -49,6 +49,7 @@
 #include "platform/net/WebRequestMethod.h"
 #include "platform/net/WebRequestResult.h"
 #include "platform/resources/AssetBundle.h"
+#include "platform/resources/BundleCache.h"
 
 namespace Platform {
 
@@ -66,6 +67,10 @@ public:
     // A GET whose response opens as an asset bundle (Bundle()); bytes that are not one end the
     // request as a data-processing error with the bundle's reason.
     static WebRequest GetAssetBundle(std::string url, AssetBundle::Limits limits = {});
+    // The same through the bundle cache: the cached version's file when the cache holds it (the
+    // URL is then not asked), else the URL's body stored as that version and opened from there.
+    static WebRequest GetAssetBundle(std::string url, const BundleCache::CachedVersion& version,
+                                     AssetBundle::Limits limits = {});
 
     // The text for a URL's query or form: letters, digits and "-_.~" as they are, a blank as
     // "+", every other byte of the UTF-8 text as "%" and two upper-case hexadecimal digits.
@@ -96,6 +101,10 @@ public:
     WebRequestAsyncOperation SendWebRequest();
     // Ends a request in flight at once; does nothing before sending or after the end.
     void Abort();
+    // Blocks the calling thread (the main thread, for a caller that may not yield the frame) until
+    // the request is done or that many seconds of the wall clock passed, which the engine's clock
+    // cannot measure while nobody runs frames; true when it is done. Spins briefly, then sleeps.
+    bool WaitInPlace(double timeoutSeconds);
 
     bool IsDone() const { return State().IsDone(); }
     WebRequestResult Result() const { return State().Result(); }

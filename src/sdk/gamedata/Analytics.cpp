@@ -17,6 +17,8 @@
 #include "sdk/gamedata/AppsFlyer.h"
 #include "sdk/gamedata/FacebookSDK.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
+#include "sdk/commonevents/CommonEventBase.h"
+#include "sdk/tools/OstrelJson.h"
 
 namespace Velmo::Ostrel::GameData {
 
@@ -31,6 +33,18 @@ std::unique_ptr<Internal::BaseAnalyticsManager> ChooseService() {
         FirebaseAnalyticsManager::VendorType(), FirebaseAnalyticsManager::AdapterType());
     if (!service) throw Platform::NullReferenceException("The analytics service of this build is not one.");
     return service;
+}
+
+// A member of a shared event's JSON as the reader gives it.
+EventParam::Value CommonEventValue(const Tools::JsonObject& value) {
+    switch (value.Kind()) {
+        case Tools::JsonKind::Empty: return std::monostate();
+        case Tools::JsonKind::Boolean: return value.BoolValue();
+        case Tools::JsonKind::Integer: return value.LongValue();
+        case Tools::JsonKind::Real: return value.DoubleValue();
+        case Tools::JsonKind::Text: return value.StringValue();
+        default: return value;
+    }
 }
 
 // Whether the call comes from another thread than the running engine's main thread.
@@ -137,6 +151,15 @@ void Analytics::LogEvent(const std::string& eventName, const EventParams& parame
     if (OffMainThread())
         return OnMainThread("LogEvent", [eventName, parameters] { LogEvent(eventName, parameters); });
     Instance().LogEvent(eventName, parameters);
+}
+
+void Analytics::LogCommonEvent(const CommonEventBase& commonEvent, const EventParams& extraParameters) {
+    const Tools::JsonObject tree = Tools::OstrelJson::Deserialize(commonEvent.ToJson());
+    EventParams parameters;
+    parameters.reserve(tree.DictValue().Count() + extraParameters.size());
+    for (const auto& [key, value] : tree.DictValue()) parameters.emplace_back(key, CommonEventValue(value));
+    parameters.insert(parameters.end(), extraParameters.begin(), extraParameters.end());
+    LogEvent(commonEvent.eventName(), parameters);
 }
 
 void Analytics::LogEvent(const Service::QueuedEvent& event) {

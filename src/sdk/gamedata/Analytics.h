@@ -31,6 +31,8 @@
 #include "sdk/monetization/AdType.h"
 #include "sdk/monetization/RewardedAttemptResult.h"
 
+class CommonEventBase;
+
 namespace Velmo::Ostrel::GameData {
 
 class Analytics {
@@ -76,6 +78,10 @@ public:
     static void LogEvent(const std::string& eventName, const EventParams& parameters);
     // The parameters' overload when they are given, else the name-only one.
     static void LogEvent(const Service::QueuedEvent& event);
+    // A shared event (sdk/commonevents/CommonEvents.h): its compact JSON read back, the members in
+    // order as parameters (numbers, texts, booleans, lists as the reader gives them), then the
+    // extras, sent by LogEvent under the record's name.
+    static void LogCommonEvent(const CommonEventBase& commonEvent, const EventParams& extraParameters = {});
     static void LogIAPEvent(const std::string& transactionId, const std::string& name, float localRevenue,
                             const std::string& localCurrency, float usdRevenue, std::int32_t purchaseCount);
     static void LogAdImpressionEvent(const std::string& platform, const std::string& source,

@@ -10,6 +10,8 @@
 
 #include "platform/app/SystemLanguage.h"
 
+#include "sdk/tools/JsonEnum.h"
+
 namespace Velmo::Ostrel::GameData {
 
 enum class Language {
@@ -56,6 +58,11 @@ enum class Language {
     Uzbek = 45,
     Vietnamese = 46,
 };
+OSTREL_JSON_ENUM(Language, Afrikaans, Arabic, Bulgarian, Chinese, Czech, Danish, Dutch, English, Finnish, French,
+                 German, Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian, Japanese, Korean, Latvian,
+                 Lithuanian, Norwegian, Polish, PortuguesePortugal, Romanian, Russian, SerboCroatian, Slovak,
+                 Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Albanian, Azerbaijani, Kazakh, Malay,
+                 Portuguese, Persian, Uzbek, Vietnamese)
 
 // "English"; the number's digits for a value that is no member.
 std::string LanguageName(Language language);

@@ -35,4 +35,16 @@ std::optional<std::int64_t> EnumType::Parse(std::string_view text) const {
     }
 }
 
+std::optional<std::string_view> EnumType::NameOf(std::int64_t value) const {
+    for (const auto& [name, held] : _values)
+        if (held == value) return std::string_view(name);
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> EnumType::ValueNamed(std::string_view name) const {
+    for (const auto& [held, value] : _values)
+        if (held == name) return value;
+    return std::nullopt;
+}
+
 }  // namespace Velmo::Ostrel::Tools

@@ -10,6 +10,7 @@
 
 #include <concepts>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -54,6 +55,15 @@ const EnumType& EnumTypeOf() {
         return description.Type();
     }();
     return type;
+}
+
+// The value's name, as the language library writes an enumeration; its number for a value
+// without one.
+template <typename E>
+std::string EnumName(E value) {
+    const auto number = static_cast<std::int64_t>(value);
+    const std::optional<std::string_view> name = EnumTypeOf<E>().NameOf(number);
+    return name ? std::string(*name) : std::to_string(number);
 }
 
 }  // namespace Velmo::Ostrel::Tools

@@ -58,6 +58,8 @@
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
 #include "sdk/gamedata/AppsFlyer.h"
+#include "sdk/gamedata/AssetBundleManager.h"
+#include "sdk/gamedata/DateTimeAPI.h"
 #include "sdk/gamedata/FacebookSDK.h"
 #include "sdk/gamedata/GeoLocation.h"
 #include "sdk/gamedata/data/FirebaseSDK.h"
@@ -139,7 +141,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<PersistentData>("Init", &PersistentData::Init),
         Step<SessionTracker>("Init", &SessionTracker::Init),
         Step<UserData>("Init", &UserData::Init),
-        Pending("Velmo.Ostrel.GameData.DateTimeAPI", "Init"),
+        Step<GameData::DateTimeAPI>("Init", &GameData::DateTimeAPI::Init),
         Step<GameData::Analytics>("Init", &GameData::Analytics::Init),
         Step<GameData::Internal::EventRate>("Init", &GameData::Internal::EventRate::Init),
         Step<GameData::Internal::CountryTierTracker>("Init", &GameData::Internal::CountryTierTracker::Init),
@@ -151,7 +153,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<Tools::Updater>("Init", &Tools::Updater::Init),
         Step<GameData::RevenueTracker>("Init", &GameData::RevenueTracker::Init),
         Step<GameData::FPSTracker>("Init", &GameData::FPSTracker::Init),
-        Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
+        Step<GameData::AssetBundleManager>("Init", &GameData::AssetBundleManager::Init),
         Step<Tools::QuickActionManager>("Init", &Tools::QuickActionManager::Init),
     };
     return steps;
@@ -365,6 +367,8 @@ void Initializer::ResetForTests() {
     Runtime::Tools::Misc::LoadTimer::ResetForTests();
     Tools::Misc::MainThreadDispatcher::ResetForTests();
     GameData::GeoLocation::ResetForTests();
+    GameData::DateTimeAPI::ResetForTests();
+    GameData::AssetBundleManager::ResetForTests();
     ResetDataServicesForTests();
     IAP::Purchaser::ResetForTests();
     ResourceData::OverrideBuildStore(std::nullopt);
