@@ -37,6 +37,7 @@
 #include "sdk/monetization/IBannerController.h"
 #include "sdk/monetization/IInterstitialController.h"
 #include "sdk/monetization/IRewardedController.h"
+#include "sdk/monetization/IRewardedInter.h"
 #include "sdk/monetization/InterstitialWrapper.h"
 #include "sdk/monetization/MediationConfig.h"
 #include "sdk/monetization/RewardedWrapper.h"
@@ -54,6 +55,8 @@ public:
     static IBannerController* Banner();
     static IInterstitialController* Interstitial();
     static IRewardedController* RewardedVideo();
+    // The rewarded-inter placement (RewardedInterController.h); never null.
+    static IRewardedInter* RewardedInter();
 
     static int BannerMinimumLevel();
     static int BannerMinimumDays();
