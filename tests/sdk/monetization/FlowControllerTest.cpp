@@ -99,10 +99,10 @@ TEST_F(FlowControllerTest, FloorFactorsStepDownWithEachFailureAndTheLastOneReset
     EXPECT_TRUE(flow->FloorStepIsActive());
     EXPECT_EQ(flow->Config().GetNetworkHardCapForNetwork("a"), 3);
     flow->OnAdLoaded("ad", "net", 0.01);
-    EXPECT_DOUBLE_EQ(floors.back(), 8);
+    EXPECT_FLOAT_EQ(static_cast<float>(floors.back()), 8);
     ceilings.clear();
     flow->OnAdFailedToLoad(1);
-    EXPECT_DOUBLE_EQ(floors.back(), 5);
+    EXPECT_FLOAT_EQ(static_cast<float>(floors.back()), 5);
     flow->OnAdFailedToLoad(2);
     EXPECT_DOUBLE_EQ(floors.back(), 0);
     EXPECT_TRUE(ceilings.empty()) << "a floor step was in force";

@@ -221,6 +221,8 @@ void BaseBannerController::ExecuteDestroy() {
         return;
     }
     _isOnScreen = false;
+    // The view goes with what it had loaded, so a show before the next fill is refused.
+    _isLoaded = false;
     RoutineManager::Stop(_loadRoutine);
     _loadRoutine = {};
     DestroyInternal();

@@ -37,7 +37,8 @@ public:
     BaseBannerController();
     ~BaseBannerController() override;
 
-    void Initialize();
+    // Called once by the ad manager that made the controller.
+    virtual void Initialize();
     virtual void RefreshAdUnitIds() = 0;
 
     bool OnScreen() const override { return _isOnScreen; }

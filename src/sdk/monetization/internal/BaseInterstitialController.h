@@ -28,7 +28,8 @@ public:
     BaseInterstitialController();
     ~BaseInterstitialController() override;
 
-    void Initialize();
+    // Called once by the ad manager that made the controller.
+    virtual void Initialize();
     virtual void RefreshAdUnitIds() = 0;
 
     AdAttemptResult CanShow(const AdConditionModifier* modifier) override;

@@ -26,7 +26,8 @@ public:
     BaseRewardedController();
     ~BaseRewardedController() override;
 
-    void Initialize();
+    // Called once by the ad manager that made the controller.
+    virtual void Initialize();
     virtual void RefreshAdUnitIds() = 0;
 
     void Show(const GameData::ScreenInternal& screen, const std::string& reason, Callback callback) override;

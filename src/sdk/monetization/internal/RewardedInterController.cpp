@@ -25,8 +25,13 @@ RewardedInterController& RewardedInterController::Instance() {
 }
 
 void RewardedInterController::ResetForTests() {
-    if (std::unique_ptr<RewardedInterController>& held = Held())
-        GameData::RemoteConfigManager::RemoveFetchListener(held->_fetchListener);
+    if (std::unique_ptr<RewardedInterController>& held = Held()) {
+        try {
+            GameData::RemoteConfigManager::RemoveFetchListener(held->_fetchListener);
+        } catch (...) {
+            // No remote configuration left to hold the listener.
+        }
+    }
     Held().reset();
 }
 
