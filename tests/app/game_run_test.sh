@@ -414,20 +414,22 @@ SQL
     ;;
   ads_no_fill_shows_no_interstitial_and_reaches_the_menu)
     # The ads vendor has no ad from the start: level 1's success goes on to the main menu (the
-    # script waits for its play button) without an interstitial, and none is counted.
+    # script waits for its play button) without an interstitial, and none is counted. No load
+    # fills, so no show reaches the vendor and the loads are retried; the banner never fills either.
     first_session_script --no-interstitial
     echo "at 0 vendor ads no-fill" >> "$work/session.script"
     play_first_session "$work/data"
     ads="$work/data/vendors/ads.jsonl"
-    grep -q '"call":"banner_show"' "$ads" || fail "the level was not played: no banner"
-    answers=$(grep -o '"to":"show","format":"interstitial","outcome":"[a-z-]*"' "$ads" | cut -d'"' -f12 | tr '\n' ' ')
-    [ "$answers" = "no-fill " ] || fail "the interstitials were answered: '$answers', expected one no-fill"
+    ! grep -q '"call":"show","format":"interstitial"' "$ads" || fail "an interstitial show reached the vendor"
+    loads=$(grep -c '"call":"load","format":"interstitial"' "$ads" || true)
+    [ "$loads" -ge 2 ] || fail "$loads interstitial loads, expected the first and its retries"
+    grep -q '"call":"load_failed","format":"interstitial","error":"No fill (204)"' "$ads" || fail "no failed load"
     count=$(stored_value "$work/data" interstitial_count)
     [ "$count" = absent ] || [ "$count" = 0 ] || fail "interstitial_count is $count"
     # After the level: the menu again, and its post-level routines to their end.
     after=$(sed -n '/Level complete. Collected: 6\/6, /,$p' "$work/data/kivologs/kivo_logs.log")
     [ -n "$after" ] || fail "level 1 did not succeed"
-    grep -q "Interstitial Result: NoFill" <<< "$after" || fail "the game did not hear the no-fill"
+    grep -q "Interstitial Result: NoFillFirstRequest" <<< "$after" || fail "the game did not hear the no-fill"
     grep -q "Showing VC MainMenuViewController" <<< "$after" || fail "the main menu did not come back"
     grep -q "Post-level routines completed." <<< "$after" || fail "the post-level routines did not end"
     ;;
@@ -456,7 +458,7 @@ SQL
     grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
     ads="$work/data/vendors/ads.jsonl"
     ! grep -q '"call":"banner_show"' "$ads" || fail "a banner was shown"
-    grep -q '"to":"show","format":"interstitial","outcome":"success"' "$ads" || fail "no interstitial after the level"
+    grep -q '"call":"hidden","format":"interstitial"' "$ads" || fail "no interstitial after the level"
     ;;
   window_session_plays_by_mouse_with_the_headless_screens)
     # The first session in the window (SDL's dummy driver), its taps as mouse clicks there: the
@@ -476,7 +478,7 @@ SQL
       || fail "the window's screens differ from the headless ones: $(head -5 "$work/screens.diff")"
     grep -q "Level complete. Collected: 6/6, " "$work/window/kivologs/kivo_logs.log" || fail "the clicks did not find the items"
     grep -q '"to":"show_form","choice":"accept-all"' "$work/window/vendors/consent.jsonl" || fail "the click did not accept all"
-    grep -q '"to":"show","format":"interstitial","outcome":"success"' "$work/window/vendors/ads.jsonl" \
+    grep -q '"call":"hidden","format":"interstitial"' "$work/window/vendors/ads.jsonl" \
       || fail "the interstitial's close button did not end it"
     ;;
   first_session_reports_to_analytics_attribution_and_social)
@@ -614,14 +616,28 @@ SQL
     grep -q '"name":"bundle_download_start","parameters":{"level_name":"level04"' "$analytics" || fail "no download started"
     grep -q '"name":"bundle_download_complete","parameters":{"level_name":"level04",.*"success":"false"' "$analytics" \
       || fail "no failed download"
-    # The mediation's start with its ads muted (the shipped setting); the banner while the level
-    # plays; the interstitial of the coin button, shown as the game's.
-    [[ "$(calls ads)" =~ ^initialize\ set_muted\ answer\ banner_show\ (banner_hide\ )+show\ answer\ banner_hide\ $ ]] \
-      || fail "unexpected ad calls: $(calls ads)"
-    grep -q '"call":"set_muted","muted":true' "$vendors/ads.jsonl" || fail "the ads were not muted"
-    grep -q '"call":"show","format":"interstitial","screen":"Game","reason":"level_success_continue"' "$vendors/ads.jsonl" \
-      || fail "the interstitial was not shown for the level's success: $(grep '"show"' "$vendors/ads.jsonl")"
-    grep -q '"to":"show","format":"interstitial","outcome":"success"' "$vendors/ads.jsonl" || fail "no answer to the interstitial"
+    # The mediation's start with its ads muted (the shipped setting), the first loads and the
+    # banner's view; the banner while the level plays; after it the interstitial shown as the
+    # game's, answered, and loaded again.
+    ads="$vendors/ads.jsonl"
+    grep -q '"call":"set_muted","muted":true' "$ads" || fail "the ads were not muted"
+    expect_in_order "$ads" '"call":"initialize"' '"call":"answer","to":"initialize"' '"call":"banner_create"'
+    for format in interstitial rewarded; do
+      expect_in_order "$ads" '"call":"answer","to":"initialize"' "\"call\":\"load\",\"format\":\"$format\"" \
+        "\"call\":\"loaded\",\"format\":\"$format\""
+    done
+    expect_in_order "$ads" '"call":"banner_create"' '"call":"loaded","format":"banner"' '"call":"banner_show"' \
+      '"call":"banner_hide"' \
+      '"call":"show","format":"interstitial","unit":"","screen":"Game","reason":"level_success_continue"' \
+      '"call":"displayed","format":"interstitial"' '"call":"hidden","format":"interstitial"' \
+      '"call":"load","format":"interstitial"' '"call":"loaded","format":"interstitial"'
+    shows=$(grep -c '"call":"show"' "$ads" || true)
+    [ "$shows" -eq 1 ] || fail "$shows shows, expected the one interstitial"
+    expect_in_order "$analytics" '"name":"Inter_Request","parameters":{"ceiling":' '"name":"Inter_Loaded"' \
+      '"name":"Inter_Attempt","parameters":{"screen":"Game","reason":"level_success_continue","status":1}' \
+      '"name":"Inter_Impression"'
+    grep -q '"call":"user_property","name":"InterSeen"' "$analytics" || fail "no InterSeen property"
+    grep -q '"name":"Banner_Impression"' "$analytics" || fail "no Banner_Impression"
     [[ "$(calls consent)" == *"consent_status show_form answer "* ]] || fail "unexpected consent calls: $(calls consent)"
     grep -q '"to":"show_form","choice":"accept-all",.*"stored":true' "$vendors/consent.jsonl" || fail "the form's answer was not stored"
     [ "$(stored_tc_string_cmp_id "$data")" -eq 300 ] || fail "the TC string's CMP id is not 300"
@@ -640,7 +656,8 @@ SQL
     play_first_session "$data"
     revenue=$(stored_value "$data" OST.AdRevenue.Inter)
     awk -v r="$revenue" 'BEGIN { exit !(r > 0.01199 && r < 0.01201) }' || fail "OST.AdRevenue.Inter is '$revenue'"
-    [ "$(stored_value "$data" OST.AdRevenue.Banner)" = absent ] || fail "a banner impression was counted"
+    banner=$(stored_value "$data" OST.AdRevenue.Banner)
+    awk -v r="$banner" 'BEGIN { exit !(r > 0.00049 && r < 0.00051) }' || fail "OST.AdRevenue.Banner is '$banner'"
     reached=$(grep -c '"call":"event","name":"Revenue_Reached_1"' "$data/vendors/analytics.jsonl" || true)
     [ "$reached" -eq 1 ] || fail "$reached Revenue_Reached_1 events, expected one"
     ! grep -q '"name":"Revenue_Reached_10"' "$data/vendors/analytics.jsonl" || fail "the 0.1 milestone fired"

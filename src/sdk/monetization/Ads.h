@@ -119,8 +119,10 @@ private:
     static inline std::vector<BannerWrapper> _BannerAdAlternatives;
     static inline std::vector<InterstitialWrapper> _InterstitialAdAlternatives;
     static inline std::vector<RewardedWrapper> _RewardedAdAlternatives;
-    // In the order made.
-    static inline std::vector<ManagerEntry> _AdManagers;
+    // In the order made. Never destroyed: the managers' controllers leave the SDK's listener
+    // lists and routines when they go, which must not happen while the process tears its
+    // statics down.
+    static inline std::vector<ManagerEntry>& _AdManagers = *new std::vector<ManagerEntry>();
 };
 
 }  // namespace Velmo::Ostrel::Monetization

@@ -29,8 +29,9 @@ struct ShownAd {
 AdsVendor::AdsVendor() : SimulatedVendor("ads") {}
 
 AdsVendor& AdsVendor::Instance() {
-    static AdsVendor vendor;
-    return vendor;
+    // Never destroyed: controllers held by the SDK's statics unsubscribe from it at exit.
+    static AdsVendor* const vendor = new AdsVendor();
+    return *vendor;
 }
 
 void AdsVendor::OnReset() {

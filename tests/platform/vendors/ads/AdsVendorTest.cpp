@@ -126,9 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"no-fill", Format::Rewarded, {"rewarded load_failed No fill (204) @1"}},
         OutcomeCase{"no-connection", Format::Interstitial,
                     {"interstitial load_failed No internet connection (-1009) @1"}},
-        OutcomeCase{"never", Format::Rewarded, {}},
-        // A banner's fill is what its view shows: its impression comes with it.
-        OutcomeCase{"success", Format::Banner, {"banner loaded banner-1 @5", "banner impression 0 @5"}}),
+        OutcomeCase{"never", Format::Rewarded, {}}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) {
         std::string name = std::string(AdsVendor::FormatName(info.param.format)) + "_" + info.param.outcome;
         for (char& c : name)
