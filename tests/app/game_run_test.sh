@@ -433,6 +433,33 @@ SQL
     grep -q "Showing VC MainMenuViewController" <<< "$after" || fail "the main menu did not come back"
     grep -q "Post-level routines completed." <<< "$after" || fail "the post-level routines did not end"
     ;;
+  background_return_after_level_1_shows_an_interstitial)
+    # After level 1 and its interstitial the app goes to the background for 10 seconds: coming
+    # back offers the background interstitial (no required time is configured), shown with its own
+    # screen and reason.
+    first_session_script
+    sed -i 's/^at 22.6 focus off$/at 22.3 pause on\nat 32.3 pause off\nat 36 focus off/; s/^at 23.1 quit$/at 36.5 quit/' \
+      "$work/session.script"
+    grep -q ' pause off$' "$work/session.script" || fail "no return in the session's script"
+    play_first_session "$work/data"
+    ads="$work/data/vendors/ads.jsonl"
+    expect_in_order "$ads" '"call":"show","format":"interstitial","unit":"","screen":"Game","reason":"level_success_continue"' \
+      '"call":"hidden","format":"interstitial"' \
+      '"call":"show","format":"interstitial","unit":"","screen":"Background","reason":"background"' \
+      '"call":"hidden","format":"interstitial"'
+    grep -q '"name":"Inter_Attempt","parameters":{"screen":"Background","reason":"background","status":1}' \
+      "$work/data/vendors/analytics.jsonl" || fail "no background attempt: $(grep Inter_Attempt "$work/data/vendors/analytics.jsonl")"
+    ;;
+  network_loss_during_a_level_destroys_the_banner_until_it_returns)
+    # The connection lost during level 1 destroys the banner (its area stays); when it returns a
+    # new banner is made and shown once it has filled.
+    first_session_script
+    sed -i 's/^at 9.1 tapworld/at 8 network off\nat 14 network on\n&/' "$work/session.script"
+    play_first_session "$work/data"
+    grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
+    expect_in_order "$work/data/vendors/ads.jsonl" '"call":"banner_create"' '"call":"banner_show"' \
+      '"call":"banner_destroy"' '"call":"banner_create"' '"call":"loaded","format":"banner"' '"call":"banner_show"'
+    ;;
   first_session_skip_shows_no_interstitial_and_reaches_the_menu)
     # Interstitials skipped in the first session by the remote interstitial settings: level 1's
     # success asks the facade, whose gate answers NoAdFirstSession without an ad, and the menu comes
@@ -510,7 +537,7 @@ SQL
     # at level 1.
     grep -q '"call":"event","name":"visual_prefs","parameters":{"darkMode":"off","fontSize":"0","displaySize":"0"}' \
       "$analytics" || fail "no visual_prefs: $(grep -m1 visual_prefs "$analytics")"
-    fill=$(grep '"call":"event","name":"first_ad_fill"' "$analytics" || true)
+    fill=$(grep '"call":"event","name":"first_ad_fill".*"type":"Inter"' "$analytics" || true)
     [ "$(jq -r '.parameters | keys_unsorted | join(",")' <<< "$fill")" = value,type ] \
       && [ "$(jq -r '.parameters.type' <<< "$fill")" = Inter ] \
       && jq -e '.parameters.value > 0.01199 and .parameters.value < 0.01201' <<< "$fill" > /dev/null \
@@ -860,6 +887,8 @@ SQL
     sqlite3 "$data/prefs.sqlite" "UPDATE prefs SET value = '$kill' WHERE key = 'OST.AppKillDateTime';"
     revenue=$(stored_value "$data" OST.AdRevenue.Inter)
     awk -v r="$revenue" 'BEGIN { exit !(r > 0.01199 && r < 0.01201) }' || fail "OST.AdRevenue.Inter is '$revenue'"
+    # The session's revenue is the interstitial's and the banner's.
+    revenue=$(awk -v i="$revenue" -v b="$(stored_value "$data" OST.AdRevenue.Banner)" 'BEGIN { printf "%.9f", i + b }')
     printf 'at 9.5 focus off\n' > "$work/second.script"
     "$game" --data-dir "$data" --seconds 10 --script "$work/second.script" > /dev/null 2> "$work/second.err" \
       || fail "the second run failed: $(tail -3 "$work/second.err")"
@@ -929,7 +958,7 @@ SQL
     first_session_script --no-interstitial
     play_first_session "$work/data"
     grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
-    ! grep -q '"format":"interstitial"' "$work/data/vendors/ads.jsonl" || fail "an interstitial was asked for"
+    ! grep -q '"call":"show","format":"interstitial"' "$work/data/vendors/ads.jsonl" || fail "an interstitial was shown"
     grep -q "Skipping interstitial for screen: " "$work/data/kivologs/kivo_logs.log" || fail "the game did not skip the interstitial"
     ;;
   tablet_device_shows_the_tablet_home_layout)
@@ -1073,7 +1102,7 @@ SQL
     [ "$(stored_value "$data" OST.IAP.PurchaseCount)" = 1 ] || fail "OST.IAP.PurchaseCount is '$(stored_value "$data" OST.IAP.PurchaseCount)'"
     stored_value "$data" OST.IAP.LastPurchase | grep -q '"ProductId":"com.spyglade.removeads"' || fail "no purchase record"
     grep -q "Level complete. Collected: 6/6, " "$data/kivologs/kivo_logs.log" || fail "level 1 was not played"
-    ! grep -q '"format":"interstitial"' "$data/vendors/ads.jsonl" || fail "an interstitial was asked for after buying no ads"
+    ! grep -q '"call":"show","format":"interstitial"' "$data/vendors/ads.jsonl" || fail "an interstitial was shown after buying no ads"
     ;;
   payment_in_russia_completes_on_return)
     # A Play Store build in Russia with the deployment's shop account pays through the REST payment
