@@ -452,13 +452,13 @@ SQL
     ;;
   network_loss_during_a_level_destroys_the_banner_until_it_returns)
     # The connection lost during level 1 destroys the banner (its area stays); when it returns a
-    # new banner is made and shown once it has filled.
+    # new banner is made and filled (polled every 5 seconds, the return may come after the level).
     first_session_script
     sed -i 's/^at 9.1 tapworld/at 8 network off\nat 14 network on\n&/' "$work/session.script"
     play_first_session "$work/data"
     grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
     expect_in_order "$work/data/vendors/ads.jsonl" '"call":"banner_create"' '"call":"banner_show"' \
-      '"call":"banner_destroy"' '"call":"banner_create"' '"call":"loaded","format":"banner"' '"call":"banner_show"'
+      '"call":"banner_destroy"' '"call":"banner_create"' '"call":"loaded","format":"banner"'
     ;;
   first_session_skip_shows_no_interstitial_and_reaches_the_menu)
     # Interstitials skipped in the first session by the remote interstitial settings: level 1's

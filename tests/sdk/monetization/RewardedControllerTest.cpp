@@ -12,6 +12,8 @@
 #include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/core/AppPauseTracker.h"
+#include "sdk/core/Log.h"
+#include "sdk/core/LogLevel.h"
 #include "sdk/core/UserData.h"
 #include "sdk/gamedata/AnalyticsTest.h"
 #include "sdk/gamedata/ScreenName.h"
@@ -137,6 +139,11 @@ TEST_F(RewardedControllerTest, RefusalsAnswerAtOnceWithTheirCode) {
 }
 
 TEST_F(RewardedControllerTest, RewardedInterPicksTheInterstitialOnlyWhenItsEcpmWins) {
+    std::vector<int> early;
+    Velmo::Ostrel::Core::Log::SetLogRate(Velmo::Ostrel::Core::LogLevel::Suppress);
+    RewardedInterController::Instance().Show(ScreenName::Game, "r",
+                                             {"E", [&](RewardedAttemptResult r) { early.push_back(int(r)); }});
+    EXPECT_EQ(early, (std::vector<int>{-100})) << "no controller yet: still one answer";
     Ads::EarlyInit();
     RewardedInterController& slot = RewardedInterController::Instance();
     EXPECT_EQ(slot.InterCoefficient(), 999);

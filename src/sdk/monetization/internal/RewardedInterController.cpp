@@ -72,27 +72,31 @@ double RewardedInterController::LoadedAdEcpm() const {
 
 void RewardedInterController::Show(const GameData::ScreenInternal& screen, const std::string& reason,
                                    IRewardedController::Callback callback) {
-    if (NextAdType() == AdType::Inter) {
-        if (IInterstitialController* inter = Ads::Interstitial()) {
-            AdConditionModifier modifier;
-            modifier.MinimumLevel = 0;
-            modifier.Cooldown = 0;
-            modifier.IgnoreNoAds = true;
-            modifier.ResetCooldown = false;
-            modifier.MinimumEcpm = -1.0;
-            modifier.MaxAdsPerSession = -1;
-            // The interstitial's code as it is, codes outside the rewarded list included.
-            inter->Show(screen, reason,
-                        IInterstitialController::Callback("RewardedInterCallback",
-                                                          [callback](AdAttemptResult result) {
-                                                              if (callback)
-                                                                  Tools::Internal::ListenerControlExtensions::SafeInvoke(
-                                                                      callback, static_cast<RewardedAttemptResult>(result));
-                                                          }),
-                        &modifier);
-        }
-    } else if (IRewardedController* rewarded = Ads::RewardedVideo()) {
+    using Tools::Internal::ListenerControlExtensions;
+    IInterstitialController* inter = NextAdType() == AdType::Inter ? Ads::Interstitial() : nullptr;
+    IRewardedController* rewarded = inter ? nullptr : Ads::RewardedVideo();
+    if (inter) {
+        AdConditionModifier modifier;
+        modifier.MinimumLevel = 0;
+        modifier.Cooldown = 0;
+        modifier.IgnoreNoAds = true;
+        modifier.ResetCooldown = false;
+        modifier.MinimumEcpm = -1.0;
+        modifier.MaxAdsPerSession = -1;
+        // The interstitial's code as it is, codes outside the rewarded list included.
+        inter->Show(screen, reason,
+                    IInterstitialController::Callback("RewardedInterCallback",
+                                                      [callback](AdAttemptResult result) {
+                                                          if (callback)
+                                                              ListenerControlExtensions::SafeInvoke(
+                                                                  callback, static_cast<RewardedAttemptResult>(result));
+                                                      }),
+                    &modifier);
+    } else if (rewarded) {
         rewarded->Show(screen, reason, std::move(callback));
+    } else if (callback) {
+        // No controller to ask (before the facade's start): the show is still answered once.
+        ListenerControlExtensions::SafeInvoke(callback, RewardedAttemptResult::NotReady);
     }
     Ads::LastShownFullscreenAdType = AdType::RewardedInter;
 }
