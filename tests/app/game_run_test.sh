@@ -498,22 +498,51 @@ SQL
     ;;
   ads_no_fill_shows_no_interstitial_and_reaches_the_menu)
     # The ads vendor has no ad from the start: level 1's success goes on to the main menu (the
-    # script waits for its play button) without an interstitial, and none is counted.
+    # script waits for its play button) without an interstitial, and none is counted. No load
+    # fills, so no show reaches the vendor and the loads are retried; the banner never fills either.
     first_session_script --no-interstitial
     echo "at 0 vendor ads no-fill" >> "$work/session.script"
     play_first_session "$work/data"
     ads="$work/data/vendors/ads.jsonl"
-    grep -q '"call":"banner_show"' "$ads" || fail "the level was not played: no banner"
-    answers=$(grep -o '"to":"show","format":"interstitial","outcome":"[a-z-]*"' "$ads" | cut -d'"' -f12 | tr '\n' ' ')
-    [ "$answers" = "no-fill " ] || fail "the interstitials were answered: '$answers', expected one no-fill"
+    ! grep -q '"call":"show","format":"interstitial"' "$ads" || fail "an interstitial show reached the vendor"
+    loads=$(grep -c '"call":"load","format":"interstitial"' "$ads" || true)
+    [ "$loads" -ge 2 ] || fail "$loads interstitial loads, expected the first and its retries"
+    grep -q '"call":"load_failed","format":"interstitial","error":"No fill (204)"' "$ads" || fail "no failed load"
     count=$(stored_value "$work/data" interstitial_count)
     [ "$count" = absent ] || [ "$count" = 0 ] || fail "interstitial_count is $count"
     # After the level: the menu again, and its post-level routines to their end.
     after=$(sed -n '/Level complete. Collected: 6\/6, /,$p' "$work/data/kivologs/kivo_logs.log")
     [ -n "$after" ] || fail "level 1 did not succeed"
-    grep -q "Interstitial Result: NoFill" <<< "$after" || fail "the game did not hear the no-fill"
+    grep -q "Interstitial Result: NoFillFirstRequest" <<< "$after" || fail "the game did not hear the no-fill"
     grep -q "Showing VC MainMenuViewController" <<< "$after" || fail "the main menu did not come back"
     grep -q "Post-level routines completed." <<< "$after" || fail "the post-level routines did not end"
+    ;;
+  background_return_after_level_1_shows_an_interstitial)
+    # After level 1 and its interstitial the app goes to the background for 10 seconds: coming
+    # back offers the background interstitial (no required time is configured), shown with its own
+    # screen and reason.
+    first_session_script
+    sed -i 's/^at 22.6 focus off$/at 22.3 pause on\nat 32.3 pause off\nat 36 focus off/; s/^at 23.1 quit$/at 36.5 quit/' \
+      "$work/session.script"
+    grep -q ' pause off$' "$work/session.script" || fail "no return in the session's script"
+    play_first_session "$work/data"
+    ads="$work/data/vendors/ads.jsonl"
+    expect_in_order "$ads" '"call":"show","format":"interstitial","unit":"","screen":"Game","reason":"level_success_continue"' \
+      '"call":"hidden","format":"interstitial"' \
+      '"call":"show","format":"interstitial","unit":"","screen":"Background","reason":"background"' \
+      '"call":"hidden","format":"interstitial"'
+    grep -q '"name":"Inter_Attempt","parameters":{"screen":"Background","reason":"background","status":1}' \
+      "$work/data/vendors/analytics.jsonl" || fail "no background attempt: $(grep Inter_Attempt "$work/data/vendors/analytics.jsonl")"
+    ;;
+  network_loss_during_a_level_destroys_the_banner_until_it_returns)
+    # The connection lost during level 1 destroys the banner (its area stays); when it returns a
+    # new banner is made and filled (polled every 5 seconds, the return may come after the level).
+    first_session_script
+    sed -i 's/^at 9.1 tapworld/at 8 network off\nat 14 network on\n&/' "$work/session.script"
+    play_first_session "$work/data"
+    grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
+    expect_in_order "$work/data/vendors/ads.jsonl" '"call":"banner_create"' '"call":"banner_show"' \
+      '"call":"banner_destroy"' '"call":"banner_create"' '"call":"loaded","format":"banner"'
     ;;
   first_session_skip_shows_no_interstitial_and_reaches_the_menu)
     # Interstitials skipped in the first session by the remote interstitial settings: level 1's
@@ -540,7 +569,7 @@ SQL
     grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
     ads="$work/data/vendors/ads.jsonl"
     ! grep -q '"call":"banner_show"' "$ads" || fail "a banner was shown"
-    grep -q '"to":"show","format":"interstitial","outcome":"success"' "$ads" || fail "no interstitial after the level"
+    grep -q '"call":"hidden","format":"interstitial"' "$ads" || fail "no interstitial after the level"
     ;;
   window_session_plays_by_mouse_with_the_headless_screens)
     # The first session in the window (SDL's dummy driver), its taps as mouse clicks there: the
@@ -560,7 +589,7 @@ SQL
       || fail "the window's screens differ from the headless ones: $(head -5 "$work/screens.diff")"
     grep -q "Level complete. Collected: 6/6, " "$work/window/kivologs/kivo_logs.log" || fail "the clicks did not find the items"
     grep -q '"to":"show_form","choice":"accept-all"' "$work/window/vendors/consent.jsonl" || fail "the click did not accept all"
-    grep -q '"to":"show","format":"interstitial","outcome":"success"' "$work/window/vendors/ads.jsonl" \
+    grep -q '"call":"hidden","format":"interstitial"' "$work/window/vendors/ads.jsonl" \
       || fail "the interstitial's close button did not end it"
     ;;
   first_session_reports_to_analytics_attribution_and_social)
@@ -592,7 +621,7 @@ SQL
     # at level 1.
     grep -q '"call":"event","name":"visual_prefs","parameters":{"darkMode":"off","fontSize":"0","displaySize":"0"}' \
       "$analytics" || fail "no visual_prefs: $(grep -m1 visual_prefs "$analytics")"
-    fill=$(grep '"call":"event","name":"first_ad_fill"' "$analytics" || true)
+    fill=$(grep '"call":"event","name":"first_ad_fill".*"type":"Inter"' "$analytics" || true)
     [ "$(jq -r '.parameters | keys_unsorted | join(",")' <<< "$fill")" = value,type ] \
       && [ "$(jq -r '.parameters.type' <<< "$fill")" = Inter ] \
       && jq -e '.parameters.value > 0.01199 and .parameters.value < 0.01201' <<< "$fill" > /dev/null \
@@ -698,14 +727,28 @@ SQL
     grep -q '"name":"bundle_download_start","parameters":{"level_name":"level04"' "$analytics" || fail "no download started"
     grep -q '"name":"bundle_download_complete","parameters":{"level_name":"level04",.*"success":"false"' "$analytics" \
       || fail "no failed download"
-    # The mediation's start with its ads muted (the shipped setting); the banner while the level
-    # plays; the interstitial of the coin button, shown as the game's.
-    [[ "$(calls ads)" =~ ^initialize\ set_muted\ answer\ banner_show\ (banner_hide\ )+show\ answer\ banner_hide\ $ ]] \
-      || fail "unexpected ad calls: $(calls ads)"
-    grep -q '"call":"set_muted","muted":true' "$vendors/ads.jsonl" || fail "the ads were not muted"
-    grep -q '"call":"show","format":"interstitial","screen":"Game","reason":"level_success_continue"' "$vendors/ads.jsonl" \
-      || fail "the interstitial was not shown for the level's success: $(grep '"show"' "$vendors/ads.jsonl")"
-    grep -q '"to":"show","format":"interstitial","outcome":"success"' "$vendors/ads.jsonl" || fail "no answer to the interstitial"
+    # The mediation's start with its ads muted (the shipped setting), the first loads and the
+    # banner's view; the banner while the level plays; after it the interstitial shown as the
+    # game's, answered, and loaded again.
+    ads="$vendors/ads.jsonl"
+    grep -q '"call":"set_muted","muted":true' "$ads" || fail "the ads were not muted"
+    expect_in_order "$ads" '"call":"initialize"' '"call":"answer","to":"initialize"' '"call":"banner_create"'
+    for format in interstitial rewarded; do
+      expect_in_order "$ads" '"call":"answer","to":"initialize"' "\"call\":\"load\",\"format\":\"$format\"" \
+        "\"call\":\"loaded\",\"format\":\"$format\""
+    done
+    expect_in_order "$ads" '"call":"banner_create"' '"call":"loaded","format":"banner"' '"call":"banner_show"' \
+      '"call":"banner_hide"' \
+      '"call":"show","format":"interstitial","unit":"","screen":"Game","reason":"level_success_continue"' \
+      '"call":"displayed","format":"interstitial"' '"call":"hidden","format":"interstitial"' \
+      '"call":"load","format":"interstitial"' '"call":"loaded","format":"interstitial"'
+    shows=$(grep -c '"call":"show"' "$ads" || true)
+    [ "$shows" -eq 1 ] || fail "$shows shows, expected the one interstitial"
+    expect_in_order "$analytics" '"name":"Inter_Request","parameters":{"ceiling":' '"name":"Inter_Loaded"' \
+      '"name":"Inter_Attempt","parameters":{"screen":"Game","reason":"level_success_continue","status":1}' \
+      '"name":"Inter_Impression"'
+    grep -q '"call":"user_property","name":"InterSeen"' "$analytics" || fail "no InterSeen property"
+    grep -q '"name":"Banner_Impression"' "$analytics" || fail "no Banner_Impression"
     [[ "$(calls consent)" == *"consent_status show_form answer "* ]] || fail "unexpected consent calls: $(calls consent)"
     grep -q '"to":"show_form","choice":"accept-all",.*"stored":true' "$vendors/consent.jsonl" || fail "the form's answer was not stored"
     [ "$(stored_tc_string_cmp_id "$data")" -eq 300 ] || fail "the TC string's CMP id is not 300"
@@ -724,7 +767,8 @@ SQL
     play_first_session "$data"
     revenue=$(stored_value "$data" OST.AdRevenue.Inter)
     awk -v r="$revenue" 'BEGIN { exit !(r > 0.01199 && r < 0.01201) }' || fail "OST.AdRevenue.Inter is '$revenue'"
-    [ "$(stored_value "$data" OST.AdRevenue.Banner)" = absent ] || fail "a banner impression was counted"
+    banner=$(stored_value "$data" OST.AdRevenue.Banner)
+    awk -v r="$banner" 'BEGIN { exit !(r > 0.00049 && r < 0.00051) }' || fail "OST.AdRevenue.Banner is '$banner'"
     reached=$(grep -c '"call":"event","name":"Revenue_Reached_1"' "$data/vendors/analytics.jsonl" || true)
     [ "$reached" -eq 1 ] || fail "$reached Revenue_Reached_1 events, expected one"
     ! grep -q '"name":"Revenue_Reached_10"' "$data/vendors/analytics.jsonl" || fail "the 0.1 milestone fired"
@@ -927,6 +971,8 @@ SQL
     sqlite3 "$data/prefs.sqlite" "UPDATE prefs SET value = '$kill' WHERE key = 'OST.AppKillDateTime';"
     revenue=$(stored_value "$data" OST.AdRevenue.Inter)
     awk -v r="$revenue" 'BEGIN { exit !(r > 0.01199 && r < 0.01201) }' || fail "OST.AdRevenue.Inter is '$revenue'"
+    # The session's revenue is the interstitial's and the banner's.
+    revenue=$(awk -v i="$revenue" -v b="$(stored_value "$data" OST.AdRevenue.Banner)" 'BEGIN { printf "%.9f", i + b }')
     printf 'at 9.5 focus off\n' > "$work/second.script"
     "$game" --data-dir "$data" --seconds 10 --script "$work/second.script" > /dev/null 2> "$work/second.err" \
       || fail "the second run failed: $(tail -3 "$work/second.err")"
@@ -996,7 +1042,7 @@ SQL
     first_session_script --no-interstitial
     play_first_session "$work/data"
     grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
-    ! grep -q '"format":"interstitial"' "$work/data/vendors/ads.jsonl" || fail "an interstitial was asked for"
+    ! grep -q '"call":"show","format":"interstitial"' "$work/data/vendors/ads.jsonl" || fail "an interstitial was shown"
     grep -q "Skipping interstitial for screen: " "$work/data/kivologs/kivo_logs.log" || fail "the game did not skip the interstitial"
     ;;
   tablet_device_shows_the_tablet_home_layout)
@@ -1140,7 +1186,7 @@ SQL
     [ "$(stored_value "$data" OST.IAP.PurchaseCount)" = 1 ] || fail "OST.IAP.PurchaseCount is '$(stored_value "$data" OST.IAP.PurchaseCount)'"
     stored_value "$data" OST.IAP.LastPurchase | grep -q '"ProductId":"com.spyglade.removeads"' || fail "no purchase record"
     grep -q "Level complete. Collected: 6/6, " "$data/kivologs/kivo_logs.log" || fail "level 1 was not played"
-    ! grep -q '"format":"interstitial"' "$data/vendors/ads.jsonl" || fail "an interstitial was asked for after buying no ads"
+    ! grep -q '"call":"show","format":"interstitial"' "$data/vendors/ads.jsonl" || fail "an interstitial was shown after buying no ads"
     ;;
   payment_in_russia_completes_on_return)
     # A Play Store build in Russia with the deployment's shop account pays through the REST payment

@@ -14,6 +14,9 @@
 #include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/monetization/BannerConfig.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/monetization/internal/BaseInterstitialController.h"
+#include "sdk/monetization/internal/BaseRewardedController.h"
+#include "sdk/monetization/internal/RewardedInterController.h"
 #include "sdk/monetization/internal/AdManagerPlaceholder.h"
 #include "sdk/monetization/internal/BannerPlaceholder.h"
 #include "sdk/tools/OstrelJson.h"
@@ -130,6 +133,8 @@ typename Wrapper::Controller* Best(const std::vector<Wrapper>& wrappers) {
 IBannerController* Ads::Banner() { return Best(_BannerAdAlternatives); }
 IInterstitialController* Ads::Interstitial() { return Best(_InterstitialAdAlternatives); }
 IRewardedController* Ads::RewardedVideo() { return Best(_RewardedAdAlternatives); }
+
+IRewardedInter* Ads::RewardedInter() { return &Internal::RewardedInterController::Instance(); }
 
 int Ads::BannerMinimumLevel() { return BannerConfig::BannerMinLevel(); }
 int Ads::BannerMinimumDays() { return BannerConfig::BannerMinDays(); }
@@ -320,6 +325,11 @@ void Ads::ResetForTests() {
     RewardedMultipleMediation = false;
     Internal::BannerPlaceholder::ManualDestroy = false;
     Internal::BannerPlaceholder::ManualHide = true;
+    Internal::RewardedInterController::ResetForTests();
+    Internal::BaseInterstitialController::ScreenName.clear();
+    Internal::BaseInterstitialController::Reason.clear();
+    Internal::BaseRewardedController::ScreenName.clear();
+    Internal::BaseRewardedController::Reason.clear();
 }
 
 }  // namespace Velmo::Ostrel::Monetization

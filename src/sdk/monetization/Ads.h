@@ -37,6 +37,7 @@
 #include "sdk/monetization/IBannerController.h"
 #include "sdk/monetization/IInterstitialController.h"
 #include "sdk/monetization/IRewardedController.h"
+#include "sdk/monetization/IRewardedInter.h"
 #include "sdk/monetization/InterstitialWrapper.h"
 #include "sdk/monetization/MediationConfig.h"
 #include "sdk/monetization/RewardedWrapper.h"
@@ -54,6 +55,8 @@ public:
     static IBannerController* Banner();
     static IInterstitialController* Interstitial();
     static IRewardedController* RewardedVideo();
+    // The rewarded-inter placement (RewardedInterController.h); never null.
+    static IRewardedInter* RewardedInter();
 
     static int BannerMinimumLevel();
     static int BannerMinimumDays();
@@ -116,8 +119,10 @@ private:
     static inline std::vector<BannerWrapper> _BannerAdAlternatives;
     static inline std::vector<InterstitialWrapper> _InterstitialAdAlternatives;
     static inline std::vector<RewardedWrapper> _RewardedAdAlternatives;
-    // In the order made.
-    static inline std::vector<ManagerEntry> _AdManagers;
+    // In the order made. Never destroyed: the managers' controllers leave the SDK's listener
+    // lists and routines when they go, which must not happen while the process tears its
+    // statics down.
+    static inline std::vector<ManagerEntry>& _AdManagers = *new std::vector<ManagerEntry>();
 };
 
 }  // namespace Velmo::Ostrel::Monetization

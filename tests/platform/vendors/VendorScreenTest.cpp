@@ -131,20 +131,34 @@ class AdScreenTest : public VendorScreenTest {
 protected:
     // Frames of a tenth of a second.
     static constexpr double Frame = 0.1;
+    enum class Ended { Played, Rewarded, Failed };
 
     void SetUp() override {
         VendorScreenTest::SetUp();
         AdsVendor::Instance().Initialize(nullptr);
         RunFrames(1, Frame);
     }
-    std::optional<AdsVendor::ShowResult> result;
+    std::optional<Ended> result;
     int answers = 0;
 
+    // Loads an ad of the format and shows it; the end of its play is the result.
     void Show(AdsVendor::Format format) {
-        AdsVendor::Instance().Show(format, "Game", "test", [this](const AdsVendor::ShowAnswer& shown) {
+        AdsVendor& vendor = AdsVendor::Instance();
+        auto rewarded = std::make_shared<bool>(false);
+        AdsVendor::ShowEvents events;
+        events.reward = [rewarded] { *rewarded = true; };
+        events.hidden = [this, rewarded](const std::string&) {
             ++answers;
-            result = shown.result;
-        });
+            result = *rewarded ? Ended::Rewarded : Ended::Played;
+        };
+        events.displayFailed = [this](const std::string&, const std::string&) {
+            ++answers;
+            result = Ended::Failed;
+        };
+        vendor.SetShowEvents(format, std::move(events));
+        vendor.Load(format, "unit");
+        RunFrames(6, Frame);
+        vendor.Show(format, "unit", "Game", "test");
         RunFrames(1, Frame);
     }
 };
@@ -167,7 +181,7 @@ TEST_F(AdScreenTest, AnAdCoversTheAppWithItsPictureUntilItsOutcomeEndsIt) {
         EXPECT_GT(middle.r + middle.g + middle.b, 150) << name << ": the picture, not the black behind it";
         RunFrames(6, Frame);
         EXPECT_EQ(answers, 1) << name;
-        EXPECT_EQ(result, AdsVendor::ShowResult::Success) << name;
+        EXPECT_EQ(result, format == AdsVendor::Format::Rewarded ? Ended::Rewarded : Ended::Played) << name;
         EXPECT_EQ(Shown(name), nullptr) << name << ": gone with its answer";
     }
     EXPECT_EQ(app->clicks, 0);
@@ -189,11 +203,11 @@ TEST_F(AdScreenTest, WhereAPlayerAnswersAnAdThatPlaysThroughEndsWithATapOnItsClo
     EXPECT_EQ(answers, 0) << "only the player closes it";
     TapObject(AdView::CloseButtonName);
     EXPECT_EQ(answers, 1);
-    EXPECT_EQ(result, AdsVendor::ShowResult::Success) << "played to its end: the reward is granted";
+    EXPECT_EQ(result, Ended::Rewarded) << "played to its end: the reward is granted";
     EXPECT_EQ(Shown(AdView::RewardedName), nullptr);
 
-    const std::pair<const char*, AdsVendor::ShowResult> endingByThemselves[] = {
-        {"failed-to-play", AdsVendor::ShowResult::FailedToPlay}, {"aborted", AdsVendor::ShowResult::Aborted}};
+    const std::pair<const char*, Ended> endingByThemselves[] = {{"failed-to-play", Ended::Failed},
+                                                                {"aborted", Ended::Played}};
     for (const auto& [outcome, expected] : endingByThemselves) {
         VendorSettings::ChooseOutcome("ads", outcome);
         answers = 0;

@@ -59,13 +59,14 @@ TEST_F(AdsTest, ThePlaceholderRefusesAtOnceAndTheMediationAnswersOnceOnTheMainTh
     EXPECT_EQ(results, (std::vector<AdAttemptResult>{AdAttemptResult::NotReady}));
 
     Ads::Init();
-    RunFrames(1, 0.1);
+    RunFrames(7, 0.1);
     const std::vector<nlohmann::json> calls = VendorCalls("ads");
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[0]["call"], "initialize");
 
     std::vector<RewardedAttemptResult> rewarded;
     std::vector<int> frames;
+    const int shownAt = Platform::Time::FrameCount();
     Ads::RewardedVideo()->Show(ScreenName::Game, "hint", {"R", [&](RewardedAttemptResult r) {
                                                               rewarded.push_back(r);
                                                               frames.push_back(Platform::Time::FrameCount());
@@ -75,7 +76,8 @@ TEST_F(AdsTest, ThePlaceholderRefusesAtOnceAndTheMediationAnswersOnceOnTheMainTh
     RunFrames(10, 0.1);
     EXPECT_EQ(rewarded, (std::vector<RewardedAttemptResult>{RewardedAttemptResult::NoFill,
                                                             RewardedAttemptResult::Success}));
-    EXPECT_EQ(frames, (std::vector<int>{6})) << "half a second of play";
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0] - shownAt, 5) << "half a second of play";
 }
 
 TEST_F(AdsTest, AShownInterstitialRunsTheDismissedListenersAfterItsCallbackAndARefusalDoesNot) {
@@ -145,11 +147,13 @@ protected:
         Velmo::Ostrel::Admin::RemoteConfigPanel::ModifiedParametersDict[key] = value;
     }
     static void Rules(const std::string& rules) { Remote(MediationConfig::RC_KEY, rules); }
-    // The facade's start-up steps, and the frame of the ads vendor's start.
+    // The facade's start-up steps, the frame of the ads vendor's start and the half second of
+    // its first fills.
     void Start() {
         Ads::EarlyInit();
         Ads::Init();
         RunFrames(1);
+        RunFrames(6, 0.1);
     }
     template <typename Wrapper>
     static std::vector<std::string> Managers(const std::vector<Wrapper>& wrappers) {
@@ -264,7 +268,8 @@ TEST_F(AdsFacadeTest, TwoMediationsNeedBothMultiMediationAdUnits) {
                      .empty());
     Ads::Interstitial();
     EXPECT_FALSE(
-        console.WithFirstLine("OSTREL/ADS: Best Interstitial eCPM: 0 from Max (multiplier: 1 multiplied: 0)").empty());
+        console.WithFirstLine("OSTREL/ADS: Best Interstitial eCPM: 12 from Max (multiplier: 1 multiplied: 12)").empty())
+        << "the loaded ad's eCPM";
 }
 
 TEST_F(AdsFacadeTest, WithBothMultiMediationAdUnitsTwoMediationsShareTheList) {
@@ -398,7 +403,8 @@ TEST_F(AdsFacadeTest, AnAdFreePlayerKeepsTheInterstitialAndTheAdminCanForceBanne
 
     SuperUser::ForceAds(true);
     EXPECT_EQ(Ads::Banner(), banner) << "the same controller";
-    EXPECT_TRUE(banner->OnScreen()) << "shown again, as the game last asked";
+    RunFrames(6, 0.1);
+    EXPECT_TRUE(banner->OnScreen()) << "shown again once its new view filled, as the game last asked";
     SuperUser::ForceAds(false);
     EXPECT_EQ(TypeOf(Ads::Banner()), "BannerVipPlaceholder");
     SuperUser::RevokeForcedAdsStatus();

@@ -3,6 +3,7 @@
 // as the real ones are, once Register runs) make controllers that write every call the managers
 // make of them into the manager's log, and report the eCPM the test gives their manager.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,22 @@ public:
     void Show() override {}
     void Hide() override {}
 
+protected:
+    // The hooks of the base, which the overrides above never reach.
+    bool InitializedInternal() const override { return true; }
+    void SetInitializationEventInternal(Velmo::Ostrel::Tools::Internal::Action) override {}
+    void SetEventsInternal() override {}
+    void UnsetEventsInternal() override {}
+    void CreateInternal() override {}
+    void DestroyInternal() override {}
+    void LoadInternal() override {}
+    void ShowInternal() override {}
+    void HideInternal() override {}
+    void SetCeilingInternal(double) override {}
+    void SetFloorInternal(double) override {}
+    void SetManualFlowInternal(bool) override {}
+    void SetRefreshRateInternal(std::int32_t) override {}
+
 private:
     Recorder _recorder;
 };
@@ -87,6 +104,20 @@ public:
     bool IsReady() const override { return true; }
     float TimeSinceLastImpression() const override { return 0; }
 
+protected:
+    // The hooks of the base, which the overrides above never reach.
+    bool InitializedInternal() const override { return true; }
+    void SetInitializationEventInternal(Velmo::Ostrel::Tools::Internal::Action) override {}
+    void SetRequestEventsInternal() override {}
+    void SetEventsInternal() override {}
+    void UnsetRequestEventsInternal() override {}
+    void UnsetEventsInternal() override {}
+    void RequestInternal() override {}
+    bool IsReadyInternal() const override { return true; }
+    void ShowInternal() override {}
+    void SetCeilingInternal(double) override {}
+    void SetFloorInternal(double) override {}
+
 private:
     Recorder _recorder;
 };
@@ -104,6 +135,20 @@ public:
     }
     bool IsReady() const override { return true; }
     float TimeSinceLastImpression() const override { return 0; }
+
+protected:
+    // The hooks of the base, which the overrides above never reach.
+    bool InitializedInternal() const override { return true; }
+    void SetInitializationEventInternal(Velmo::Ostrel::Tools::Internal::Action) override {}
+    void SetRequestEventsInternal() override {}
+    void SetEventsInternal() override {}
+    void UnsetRequestEventsInternal() override {}
+    void UnsetEventsInternal() override {}
+    void RequestInternal() override {}
+    bool IsReadyInternal() const override { return true; }
+    void ShowInternal() override {}
+    void SetCeilingInternal(double) override {}
+    void SetFloorInternal(double) override {}
 
 private:
     Recorder _recorder;

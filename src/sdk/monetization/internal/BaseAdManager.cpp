@@ -125,4 +125,10 @@ BaseRewardedController* BaseAdManager::ActiveStoredRewardedVideo() const {
     return _rewardedVideoComp.StoredIsActive() ? _rewardedVideoComp.Stored() : nullptr;
 }
 
+void BaseAdManager::DeactivateReplacedControllers() {
+    if (_bannerComp.Stored() && !_bannerComp.StoredIsActive()) _bannerComp.Stored()->Deactivate();
+    if (_interstitialComp.Stored() && !_interstitialComp.StoredIsActive()) _interstitialComp.Stored()->Deactivate();
+    if (_rewardedVideoComp.Stored() && !_rewardedVideoComp.StoredIsActive()) _rewardedVideoComp.Stored()->Deactivate();
+}
+
 }  // namespace Velmo::Ostrel::Monetization::Internal

@@ -70,6 +70,9 @@ protected:
     BaseBannerController* ActiveStoredBanner() const;
     BaseInterstitialController* ActiveStoredInterstitial() const;
     BaseRewardedController* ActiveStoredRewardedVideo() const;
+    // Deactivates each stored controller a placeholder stands in for (one that activated itself
+    // when its SDK became ready while a gate had it replaced).
+    void DeactivateReplacedControllers();
 
 private:
     template <typename Plain, typename Slot>

@@ -1,6 +1,7 @@
 #include "sdk/monetization/max/MaxAdManager.h"
 
 #include "platform/vendors/ads/AdsVendor.h"
+#include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/monetization/max/MaxBannerController.h"
 #include "sdk/monetization/max/MaxInterstitialController.h"
@@ -10,7 +11,18 @@ namespace Velmo::Ostrel::Monetization::Internal::Max {
 
 MaxAdManager::MaxAdManager() : _alive(std::make_shared<bool>(true)) {}
 
-MaxAdManager::~MaxAdManager() { *_alive = false; }
+MaxAdManager::~MaxAdManager() {
+    *_alive = false;
+    _OnSdkInitialized.Clear();
+}
+
+void MaxAdManager::AddSdkInitializedListener(const Tools::Internal::Action& listener) {
+    if (Platform::Vendors::AdsVendor::Instance().IsInitialized()) {
+        Tools::Internal::ListenerControlExtensions::SafeInvoke(listener);
+        return;
+    }
+    _OnSdkInitialized.Add(listener);
+}
 
 void MaxAdManager::InitializeSDK() {
     if (InitInvoked) return;
@@ -23,9 +35,10 @@ void MaxAdManager::InitializeSDK() {
 }
 
 void MaxAdManager::OnSdkInitialized() {
-    if (IAdComponent* banner = ActiveStoredBanner()) banner->Activate();
-    if (IAdComponent* interstitial = ActiveStoredInterstitial()) interstitial->Activate();
-    if (IAdComponent* rewarded = ActiveStoredRewardedVideo()) rewarded->Activate();
+    const Tools::Internal::ListenerList<> waiting = _OnSdkInitialized;
+    _OnSdkInitialized.Clear();
+    Tools::Internal::ListenerControlExtensions::SafeInvoke(waiting);
+    DeactivateReplacedControllers();
 }
 
 bool MaxAdManager::ActivateBannerComponent() {

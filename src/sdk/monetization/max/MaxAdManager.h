@@ -2,13 +2,15 @@
 // The ad manager of the mediation "max" (module "Ostrel.Mediation.Max.Core"), over the simulated
 // ad-mediation SDK: its SDK start initializes the vendor once and mutes its ads by the remote bool
 // "OST_max_ads_muted" (true by default), and its activations make the type's controller (once:
-// the base keeps it). A controller made before the vendor has started is activated when the
-// vendor answers, if it is still the component handed out. Built so far: that; consent, keys,
-// header bidding, revenue events and the test panel come with the primary mediation adapter.
+// the base keeps it). A controller made before the vendor has started initializes itself when the
+// vendor answers (AddSdkInitializedListener); one a gate has meanwhile replaced is deactivated
+// again. Built so far: that; consent, keys, header bidding, revenue events and the test panel come
+// with the primary mediation adapter.
 
 #include <memory>
 #include <string_view>
 
+#include "sdk/core/tools/internal/ListenerList.h"
 #include "sdk/monetization/internal/BaseAdManager.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
@@ -16,6 +18,9 @@ namespace Velmo::Ostrel::Monetization::Internal::Max {
 class MaxAdManager : public BaseAdManager {
 public:
     static constexpr std::string_view Module = "Ostrel.Mediation.Max.Core";
+    // The extra parameters of the eCPM flow.
+    static constexpr const char* PRICE_CEILING_KEY = "mCv4b";
+    static constexpr const char* PRICE_FLOOR_KEY = "jC7Fp";
 
     MaxAdManager();
     ~MaxAdManager() override;
@@ -26,9 +31,13 @@ public:
     bool ActivateRewardedVideoComponent() override;
     void OpenTestPanel() override {}
 
+    // Runs once the vendor has started (at once when it has); each listener once.
+    static void AddSdkInitializedListener(const Tools::Internal::Action& listener);
+
 private:
     void OnSdkInitialized();
 
+    static inline Tools::Internal::ListenerList<> _OnSdkInitialized;
     // Cleared when the manager goes, so a late vendor answer finds no manager.
     std::shared_ptr<bool> _alive;
 };

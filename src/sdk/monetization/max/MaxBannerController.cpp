@@ -1,93 +1,77 @@
 #include "sdk/monetization/max/MaxBannerController.h"
 
-#include <exception>
-#include <string>
-
+#include "platform/lang/FloatText.h"
 #include "platform/vendors/ads/AdsVendor.h"
-#include "sdk/core/Log.h"
-#include "sdk/core/internal/Tag.h"
-#include "sdk/monetization/internal/BannerPlaceholder.h"
+#include "sdk/core/OstrelData.h"
+#include "sdk/monetization/max/MaxAdManager.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
+namespace {
 using Platform::Vendors::AdsVendor;
+constexpr AdsVendor::Format Format = AdsVendor::Format::Banner;
 
-MaxBannerController::MaxBannerController() {
-    try {
-        _bottomArea = std::make_unique<BottomArea>();
-    } catch (const std::exception& error) {
-        Core::Log::Error(Core::Internal::Tag::BNR, std::string("The banner has no bottom area: ") + error.what());
-    }
+const char* Text(bool value) { return value ? "true" : "false"; }
+}  // namespace
+
+MaxBannerController::MaxBannerController() { RefreshAdUnitIds(); }
+
+MaxBannerController::~MaxBannerController() {
+    AdsVendor::Instance().SetLoadEvents(Format, {});
+    AdsVendor::Instance().SetShowEvents(Format, {});
 }
 
-void MaxBannerController::Initialize() {
-    if (AdsVendor::Instance().IsInitialized()) Activate();
+void MaxBannerController::RefreshAdUnitIds() { _adUnitId = Core::OstrelData::GetApplovinBannerAdUnit(); }
+
+bool MaxBannerController::InitializedInternal() const { return AdsVendor::Instance().IsInitialized(); }
+
+void MaxBannerController::SetInitializationEventInternal(Tools::Internal::Action action) {
+    MaxAdManager::AddSdkInitializedListener(action);
 }
 
-void MaxBannerController::Activate() {
-    if (_isActivated) return;
-    _isActivated = true;
-    _created = !BannerPlaceholder::ManualDestroy;
-    _wantShown = !BannerPlaceholder::ManualHide;
-    if (_created && _wantShown) ShowNow();
+void MaxBannerController::SetEventsInternal() {
+    AdsVendor& vendor = AdsVendor::Instance();
+    vendor.SetLoadEvents(Format, {[this](const AdsVendor::LoadedAd& ad) {
+                                      _lastLatencyMillis = ad.latencyMillis;
+                                      OnBannerShown(ad.adId, ad.network, ad.revenue, ad.creativeId, ad.adId);
+                                  },
+                                  [this](const std::string& error) { OnBannerFailedToLoad(error); }});
+    AdsVendor::ShowEvents events;
+    events.impression = [this](double ecpm) { OnBannerImpressionTracked(static_cast<float>(ecpm), _lastLatencyMillis); };
+    events.clicked = [this](const AdsVendor::LoadedAd& ad) {
+        OnBannerClicked(ad.network, "banner", ad.creativeId, ad.revenue);
+    };
+    vendor.SetShowEvents(Format, std::move(events));
 }
 
-void MaxBannerController::Deactivate() {
-    if (!_isActivated) return;
-    BannerPlaceholder::ManualDestroy = !_created;
-    BannerPlaceholder::ManualHide = !_wantShown;
-    if (OnScreen()) HideNow();
-    _isActivated = false;
+void MaxBannerController::UnsetEventsInternal() {
+    AdsVendor::Instance().SetLoadEvents(Format, {});
+    AdsVendor::Instance().SetShowEvents(Format, {});
 }
 
-bool MaxBannerController::OnScreen() const { return _isActivated && AdsVendor::Instance().IsBannerShown(); }
+void MaxBannerController::CreateInternal() { AdsVendor::Instance().CreateBanner(_adUnitId); }
+void MaxBannerController::DestroyInternal() { AdsVendor::Instance().DestroyBanner(_adUnitId); }
+void MaxBannerController::LoadInternal() { AdsVendor::Instance().LoadBanner(_adUnitId); }
+void MaxBannerController::ShowInternal() { AdsVendor::Instance().ShowBanner(_adUnitId); }
+void MaxBannerController::HideInternal() { AdsVendor::Instance().HideBanner(_adUnitId); }
 
-void MaxBannerController::Create() {
-    if (!_isActivated) {
-        BannerPlaceholder::ManualDestroy = false;
-        return;
-    }
-    _created = true;
+void MaxBannerController::SetCeilingInternal(double ceiling) {
+    AdsVendor::Instance().SetParameter(_adUnitId, MaxAdManager::PRICE_CEILING_KEY, Platform::FloatText::ToString(ceiling));
 }
 
-void MaxBannerController::Destroy() {
-    if (!_isActivated) {
-        BannerPlaceholder::ManualDestroy = true;
-        return;
-    }
-    if (OnScreen()) AdsVendor::Instance().HideBanner();
-    if (_bottomArea) _bottomArea->Deactivate();
-    _created = false;
+void MaxBannerController::SetFloorInternal(double floor) {
+    AdsVendor::Instance().SetParameter(_adUnitId, MaxAdManager::PRICE_FLOOR_KEY, Platform::FloatText::ToString(floor));
 }
 
-void MaxBannerController::Show() {
-    if (!_isActivated) {
-        BannerPlaceholder::ManualHide = false;
-        return;
-    }
-    _wantShown = true;
-    ShowNow();
+void MaxBannerController::SetManualFlowInternal(bool manual) {
+    if (manual == _manualFlow) return;
+    _manualFlow = manual;
+    AdsVendor::Instance().SetParameter(_adUnitId, "disable_auto_retries", Text(manual));
+    AdsVendor::Instance().SetParameter(_adUnitId, "disable_precache", Text(manual));
 }
 
-void MaxBannerController::Hide() {
-    if (!_isActivated) {
-        BannerPlaceholder::ManualHide = true;
-        return;
-    }
-    _wantShown = false;
-    HideNow();
-}
-
-void MaxBannerController::ShowNow() {
-    AdsVendor::Instance().ShowBanner();
-    if (!_bottomArea) return;
-    _bottomArea->Activate(BannerSize);
-    _bottomArea->SetBannerArea(true, static_cast<float>(BannerSize.x), static_cast<float>(BannerSize.y));
-}
-
-void MaxBannerController::HideNow() {
-    AdsVendor::Instance().HideBanner();
-    if (_bottomArea) _bottomArea->SetBannerArea(false, 0, 0);
+void MaxBannerController::SetRefreshRateInternal(std::int32_t seconds) {
+    AdsVendor::Instance().SetParameter(_adUnitId, "ad_refresh_seconds", std::to_string(seconds));
 }
 
 }  // namespace Velmo::Ostrel::Monetization::Internal::Max

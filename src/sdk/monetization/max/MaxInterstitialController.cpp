@@ -1,70 +1,71 @@
 #include "sdk/monetization/max/MaxInterstitialController.h"
 
-#include "platform/loop/Time.h"
+#include "platform/lang/FloatText.h"
 #include "platform/vendors/ads/AdsVendor.h"
-#include "sdk/core/AppPauseTracker.h"
-#include "sdk/core/tools/internal/ListenerControlExtensions.h"
-#include "sdk/gamedata/RevenueTracker.h"
-#include "sdk/monetization/AdCallbacks.h"
-#include "sdk/monetization/PenaltyManager.h"
+#include "sdk/core/OstrelData.h"
+#include "sdk/monetization/max/MaxAdManager.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
 namespace {
 using Platform::Vendors::AdsVendor;
-
-AdAttemptResult ToAttemptResult(AdsVendor::ShowResult result) {
-    switch (result) {
-        case AdsVendor::ShowResult::Success:
-        case AdsVendor::ShowResult::Aborted: return AdAttemptResult::Success;
-        case AdsVendor::ShowResult::NoFill: return AdAttemptResult::NoFill;
-        case AdsVendor::ShowResult::NoConnection: return AdAttemptResult::NoConnection;
-        case AdsVendor::ShowResult::FailedToPlay: return AdAttemptResult::FailedToPlay;
-    }
-    return AdAttemptResult::FailedToPlay;
-}
-
-// What the revenue tracking, the load listeners and the offline penalty learn of an attempt.
-void Report(const AdsVendor::ShowAnswer& answer, AdAttemptResult result) {
-    if (result == AdAttemptResult::Success) {
-        GameData::RevenueTracker::AddAdRevenue(static_cast<float>(answer.revenue * 1000.0), AdType::Inter);
-        // The ad that played was one the SDK had filled.
-        AdCallbacks::RaiseInterstitialAdLoaded(static_cast<float>(answer.revenue));
-    }
-    if (result == AdAttemptResult::Success || result == AdAttemptResult::NoFill)
-        PenaltyManager::RegisterInterstitialWatched();
-    else if (result == AdAttemptResult::NoConnection)
-        PenaltyManager::RegisterInterstitialMissed();
-}
+constexpr AdsVendor::Format Format = AdsVendor::Format::Interstitial;
 }  // namespace
 
-void MaxInterstitialController::Initialize() {
-    if (AdsVendor::Instance().IsInitialized()) Activate();
+MaxInterstitialController::MaxInterstitialController() { RefreshAdUnitIds(); }
+
+MaxInterstitialController::~MaxInterstitialController() {
+    // The vendor's events must not reach a controller that is gone.
+    AdsVendor::Instance().SetLoadEvents(Format, {});
+    AdsVendor::Instance().SetShowEvents(Format, {});
 }
 
-bool MaxInterstitialController::IsReady() const { return _isActivated && AdsVendor::Instance().IsInitialized(); }
+void MaxInterstitialController::RefreshAdUnitIds() { _adUnitId = Core::OstrelData::GetApplovinInterstitialAdUnit(); }
 
-AdAttemptResult MaxInterstitialController::CanShow(const AdConditionModifier*) {
-    return IsReady() ? AdAttemptResult::Success : AdAttemptResult::NotReady;
+bool MaxInterstitialController::InitializedInternal() const { return AdsVendor::Instance().IsInitialized(); }
+
+void MaxInterstitialController::SetInitializationEventInternal(Tools::Internal::Action action) {
+    MaxAdManager::AddSdkInitializedListener(action);
 }
 
-void MaxInterstitialController::Show(const GameData::ScreenInternal& screen, const std::string& reason,
-                                     Callback callback, const AdConditionModifier*) {
-    _lastImpressionTime = Platform::Time::RealtimeSinceStartup();
-    // The ad covers the game: the SDK is paused for it until it answers.
-    Core::AppPauseTracker::NotifyPause(Core::PauseReason::Interstitial);
-    AdsVendor::Instance().Show(AdsVendor::Format::Interstitial, screen.name, reason,
-                               [callback = std::move(callback)](const AdsVendor::ShowAnswer& answer) {
-                                   Core::AppPauseTracker::NotifyResume(Core::PauseReason::Interstitial);
-                                   const AdAttemptResult result = ToAttemptResult(answer.result);
-                                   Report(answer, result);
-                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, result);
-                                   if (result == AdAttemptResult::Success) AdCallbacks::RaiseInterstitialAdDismissed();
-                               });
+void MaxInterstitialController::SetRequestEventsInternal() {
+    AdsVendor::Instance().SetLoadEvents(
+        Format, {[this](const AdsVendor::LoadedAd& ad) {
+                     OnInterstitialLoaded(ad.adId, ad.network, ad.revenue, ad.latencyMillis, ad.creativeId, ad.adId);
+                 },
+                 [this](const std::string& error) { OnInterstitialFailedToLoad(error); }});
 }
 
-float MaxInterstitialController::TimeSinceLastImpression() const {
-    return static_cast<float>(Platform::Time::RealtimeSinceStartup() - _lastImpressionTime);
+void MaxInterstitialController::UnsetRequestEventsInternal() { AdsVendor::Instance().SetLoadEvents(Format, {}); }
+
+void MaxInterstitialController::SetEventsInternal() {
+    AdsVendor::ShowEvents events;
+    events.displayed = [this](const std::string& adId) { OnInterstitialShown(adId, adId); };
+    events.impression = [this](double ecpm) { OnInterstitialImpressionTracked(static_cast<float>(ecpm)); };
+    events.clicked = [this](const AdsVendor::LoadedAd& ad) {
+        OnInterstitialClicked(ad.network, "interstitial", ad.creativeId, ad.revenue);
+    };
+    events.hidden = [this](const std::string& adId) { OnInterstitialDismissed(adId); };
+    events.displayFailed = [this](const std::string& adId, const std::string& error) {
+        OnInterstitialFailedToPlay(adId, error);
+    };
+    AdsVendor::Instance().SetShowEvents(Format, std::move(events));
+}
+
+void MaxInterstitialController::UnsetEventsInternal() { AdsVendor::Instance().SetShowEvents(Format, {}); }
+
+void MaxInterstitialController::RequestInternal() { AdsVendor::Instance().Load(Format, _adUnitId); }
+
+bool MaxInterstitialController::IsReadyInternal() const { return AdsVendor::Instance().IsReady(Format); }
+
+void MaxInterstitialController::ShowInternal() { AdsVendor::Instance().Show(Format, _adUnitId, ScreenName, Reason); }
+
+void MaxInterstitialController::SetCeilingInternal(double ceiling) {
+    AdsVendor::Instance().SetParameter(_adUnitId, MaxAdManager::PRICE_CEILING_KEY, Platform::FloatText::ToString(ceiling));
+}
+
+void MaxInterstitialController::SetFloorInternal(double floor) {
+    AdsVendor::Instance().SetParameter(_adUnitId, MaxAdManager::PRICE_FLOOR_KEY, Platform::FloatText::ToString(floor));
 }
 
 }  // namespace Velmo::Ostrel::Monetization::Internal::Max

@@ -1,59 +1,72 @@
 #include "sdk/monetization/max/MaxRewardedController.h"
 
-#include "platform/loop/Time.h"
+#include "platform/lang/FloatText.h"
 #include "platform/vendors/ads/AdsVendor.h"
-#include "sdk/core/AppPauseTracker.h"
-#include "sdk/core/tools/internal/ListenerControlExtensions.h"
-#include "sdk/gamedata/RevenueTracker.h"
-#include "sdk/monetization/AdCallbacks.h"
+#include "sdk/core/OstrelData.h"
+#include "sdk/monetization/max/MaxAdManager.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
 namespace {
 using Platform::Vendors::AdsVendor;
-
-RewardedAttemptResult ToAttemptResult(AdsVendor::ShowResult result) {
-    switch (result) {
-        case AdsVendor::ShowResult::Success: return RewardedAttemptResult::Success;
-        case AdsVendor::ShowResult::Aborted: return RewardedAttemptResult::Aborted;
-        case AdsVendor::ShowResult::NoFill: return RewardedAttemptResult::NoFill;
-        case AdsVendor::ShowResult::NoConnection: return RewardedAttemptResult::NoConnection;
-        case AdsVendor::ShowResult::FailedToPlay: return RewardedAttemptResult::FailedToPlay;
-    }
-    return RewardedAttemptResult::FailedToPlay;
-}
+constexpr AdsVendor::Format Format = AdsVendor::Format::Rewarded;
 }  // namespace
 
-void MaxRewardedController::Initialize() {
-    if (AdsVendor::Instance().IsInitialized()) Activate();
+MaxRewardedController::MaxRewardedController() { RefreshAdUnitIds(); }
+
+MaxRewardedController::~MaxRewardedController() {
+    // The vendor's events must not reach a controller that is gone.
+    AdsVendor::Instance().SetLoadEvents(Format, {});
+    AdsVendor::Instance().SetShowEvents(Format, {});
 }
 
-bool MaxRewardedController::IsReady() const { return _isActivated && AdsVendor::Instance().IsInitialized(); }
+void MaxRewardedController::RefreshAdUnitIds() { _adUnitId = Core::OstrelData::GetApplovinRewardedAdUnit(); }
 
-void MaxRewardedController::Show(const GameData::ScreenInternal& screen, const std::string& reason,
-                                 Callback callback) {
-    _lastImpressionTime = Platform::Time::RealtimeSinceStartup();
-    // The ad covers the game: the SDK is paused for it until it answers.
-    Core::AppPauseTracker::NotifyPause(Core::PauseReason::RewardedVideo);
-    AdsVendor::Instance().Show(AdsVendor::Format::Rewarded, screen.name, reason,
-                               [callback = std::move(callback)](const AdsVendor::ShowAnswer& answer) {
-                                   Core::AppPauseTracker::NotifyResume(Core::PauseReason::RewardedVideo);
-                                   const RewardedAttemptResult result = ToAttemptResult(answer.result);
-                                   if (result == RewardedAttemptResult::Success)
-                                       GameData::RevenueTracker::AddAdRevenue(
-                                           static_cast<float>(answer.revenue * 1000.0), AdType::Rewarded);
-                                   // The ad that played, to its end or not, was one the SDK had filled.
-                                   if (result == RewardedAttemptResult::Success ||
-                                       result == RewardedAttemptResult::Aborted) {
-                                       AdCallbacks::RaiseRewardedAdLoaded(static_cast<float>(answer.revenue));
-                                       AdCallbacks::RaiseRewardedAdDismissed();
-                                   }
-                                   Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, result);
-                               });
+bool MaxRewardedController::InitializedInternal() const { return AdsVendor::Instance().IsInitialized(); }
+
+void MaxRewardedController::SetInitializationEventInternal(Tools::Internal::Action action) {
+    MaxAdManager::AddSdkInitializedListener(action);
 }
 
-float MaxRewardedController::TimeSinceLastImpression() const {
-    return static_cast<float>(Platform::Time::RealtimeSinceStartup() - _lastImpressionTime);
+void MaxRewardedController::SetRequestEventsInternal() {
+    AdsVendor::Instance().SetLoadEvents(
+        Format, {[this](const AdsVendor::LoadedAd& ad) {
+                     OnRewardedVideoLoaded(ad.adId, ad.network, ad.revenue, ad.latencyMillis, ad.creativeId, ad.adId);
+                 },
+                 [this](const std::string& error) { OnRewardedVideoFailedToLoad(error); }});
+}
+
+void MaxRewardedController::UnsetRequestEventsInternal() { AdsVendor::Instance().SetLoadEvents(Format, {}); }
+
+void MaxRewardedController::SetEventsInternal() {
+    AdsVendor::ShowEvents events;
+    events.displayed = [this](const std::string& adId) { OnRewardedVideoShown(adId, AdsVendor::Network, adId); };
+    events.reward = [this] { OnRewardedVideoReceivedReward(); };
+    events.impression = [this](double ecpm) { OnRewardedVideoImpressionTracked(static_cast<float>(ecpm)); };
+    events.clicked = [this](const AdsVendor::LoadedAd& ad) {
+        OnRewardedVideoClicked(ad.network, "rewarded", ad.creativeId, ad.revenue);
+    };
+    events.hidden = [this](const std::string& adId) { OnRewardedVideoClosed(adId); };
+    events.displayFailed = [this](const std::string& adId, const std::string& error) {
+        OnRewardedVideoFailedToPlay(adId, error);
+    };
+    AdsVendor::Instance().SetShowEvents(Format, std::move(events));
+}
+
+void MaxRewardedController::UnsetEventsInternal() { AdsVendor::Instance().SetShowEvents(Format, {}); }
+
+void MaxRewardedController::RequestInternal() { AdsVendor::Instance().Load(Format, _adUnitId); }
+
+bool MaxRewardedController::IsReadyInternal() const { return AdsVendor::Instance().IsReady(Format); }
+
+void MaxRewardedController::ShowInternal() { AdsVendor::Instance().Show(Format, _adUnitId, ScreenName, Reason); }
+
+void MaxRewardedController::SetCeilingInternal(double ceiling) {
+    AdsVendor::Instance().SetParameter(_adUnitId, MaxAdManager::PRICE_CEILING_KEY, Platform::FloatText::ToString(ceiling));
+}
+
+void MaxRewardedController::SetFloorInternal(double floor) {
+    AdsVendor::Instance().SetParameter(_adUnitId, MaxAdManager::PRICE_FLOOR_KEY, Platform::FloatText::ToString(floor));
 }
 
 }  // namespace Velmo::Ostrel::Monetization::Internal::Max

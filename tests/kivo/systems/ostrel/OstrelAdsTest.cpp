@@ -10,6 +10,7 @@
 #include "OstrelAdapterTest.h"
 #include "kivo/systems/ostrel/OstrelAds.h"
 #include "platform/vendors/VendorSettings.h"
+#include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/monetization/Ads.h"
 
@@ -32,12 +33,12 @@ constexpr double Frame = 0.1;
 class OstrelAdsTest : public OstrelAdapterTest {
 protected:
     // Advertising as after consent: the shipped remote defaults loaded (the banner from level 0),
-    // the mediation started and answered.
+    // the mediation started and answered, and its first loads answered.
     void StartAds() {
         Velmo::Ostrel::GameData::RemoteConfigManager::EarlyInit();
         Ads::EarlyInit();
         Ads::Init();
-        RunFrames(1, Frame);
+        RunFrames(7, Frame);
     }
     OstrelAds::AdCallback Record() {
         return [this](const AdResult& result) { results.push_back(result); };
@@ -55,42 +56,51 @@ protected:
 
 struct OutcomeCase {
     const char* name;
+    // The vendor's outcome; "offline" is the device without a network.
     const char* outcome;
     bool rewarded;
     AdResult expected;
     const char* resultText;
     bool failureLine;
+    // Whether a show reaches the vendor.
+    bool shown;
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << c.name; }
 
 const OutcomeCase outcomeCases[] = {
-    {"RewardedSuccess", "success", true, AdResult(RewardedAttemptResult::Success), "Success", false},
-    {"RewardedAborted", "aborted", true, AdResult(RewardedAttemptResult::Aborted), "Aborted", false},
-    {"RewardedNoFill", "no-fill", true, AdResult(RewardedAttemptResult::NoFill), "NoFill", false},
-    {"RewardedNoConnection", "no-connection", true, AdResult(RewardedAttemptResult::NoConnection), "NoConnection",
-     true},
+    {"RewardedSuccess", "success", true, AdResult(RewardedAttemptResult::Success), "Success", false, true},
+    {"RewardedAborted", "aborted", true, AdResult(RewardedAttemptResult::Aborted), "Aborted", false, true},
+    {"RewardedNoFill", "no-fill", true, AdResult(RewardedAttemptResult::NoFillFirstRequest), "NoFillFirstRequest",
+     false, false},
+    {"RewardedNoConnection", "offline", true, AdResult(RewardedAttemptResult::NoConnection), "NoConnection", true,
+     false},
     {"RewardedFailedToPlay", "failed-to-play", true, AdResult(RewardedAttemptResult::FailedToPlay), "FailedToPlay",
+     true, true},
+    {"InterSuccess", "success", false, AdResult(AdAttemptResult::Success), "Success", false, true},
+    {"InterNoFill", "no-fill", false, AdResult(AdAttemptResult::NoFillFirstRequest), "NoFillFirstRequest", false,
+     false},
+    {"InterNoConnection", "offline", false, AdResult(AdAttemptResult::NoConnection), "NoConnection", true, false},
+    {"InterFailedToPlay", "failed-to-play", false, AdResult(AdAttemptResult::FailedToPlay), "FailedToPlay", true,
      true},
-    {"InterSuccess", "success", false, AdResult(AdAttemptResult::Success), "Success", false},
-    {"InterNoFill", "no-fill", false, AdResult(AdAttemptResult::NoFill), "NoFill", false},
-    {"InterNoConnection", "no-connection", false, AdResult(AdAttemptResult::NoConnection), "NoConnection", true},
-    {"InterFailedToPlay", "failed-to-play", false, AdResult(AdAttemptResult::FailedToPlay), "FailedToPlay", true},
 };
 
 class OstrelAdsOutcomeTest : public OstrelAdsTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(OstrelAdsOutcomeTest, TheSdkAnswerComesBackOnceAsAnAdResult) {
     const OutcomeCase& c = GetParam();
+    if (std::string(c.outcome) == "offline")
+        Engine().SetReachable(false);
+    else
+        VendorSettings::ChooseOutcome("ads", c.outcome);
     StartAds();
-    VendorSettings::ChooseOutcome("ads", c.outcome);
     if (c.rewarded)
         ads.ShowRewarded("LevelEnd", "hint", Record());
     else
         ads.ShowInterstitial("LevelEnd", "level_end", Record());
-    EXPECT_TRUE(results.empty()) << "the SDK answers in a later frame";
-    EXPECT_TRUE(ads.IsAdActive());
-    RunFrames(10, Frame);
+    EXPECT_EQ(results.empty(), c.shown) << "a shown ad answers in a later frame, a refusal at once";
+    EXPECT_EQ(ads.IsAdActive(), c.shown);
+    RunFrames(20, Frame);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], c.expected);
     EXPECT_EQ(results[0].IsSuccess(), std::string(c.resultText) == "Success");
@@ -106,7 +116,8 @@ TEST_P(OstrelAdsOutcomeTest, TheSdkAnswerComesBackOnceAsAnAdResult) {
     // The vendor saw the SDK's fixed screen, not the game's text.
     const std::vector<json> calls = VendorCalls("ads");
     const auto show = std::find_if(calls.begin(), calls.end(), [](const json& call) { return call["call"] == "show"; });
-    ASSERT_NE(show, calls.end());
+    ASSERT_EQ(show != calls.end(), c.shown);
+    if (!c.shown) return;
     EXPECT_EQ((*show)["screen"], "Game");
     EXPECT_EQ((*show)["format"], c.rewarded ? "rewarded" : "interstitial");
 }
@@ -134,8 +145,9 @@ TEST_F(OstrelAdsTest, OneAdAtATime) {
 
 TEST_F(OstrelAdsTest, AnSdkThatNeverAnswersKeepsTheAdapterBusyUntilReset) {
     StartAds();
-    VendorSettings::ChooseOutcome("ads", "never");
     ads.ShowInterstitial("Home", "start", Record());
+    // The SDK's answers to the shown ad are lost.
+    Platform::Vendors::AdsVendor::Instance().SetShowEvents(Platform::Vendors::AdsVendor::Format::Interstitial, {});
     RunFrames(50, Frame);
     EXPECT_TRUE(results.empty());
     ads.ShowRewarded("Home", "hint", Record());
@@ -160,7 +172,8 @@ TEST_F(OstrelAdsTest, TheBannerFollowsItsCallsAlsoWhileAnAdIsActive) {
     std::vector<std::string> banner;
     for (const json& call : VendorCalls("ads"))
         if (call["call"].get<std::string>().starts_with("banner_")) banner.push_back(call["call"]);
-    EXPECT_EQ(banner, (std::vector<std::string>{"banner_show", "banner_hide", "banner_show", "banner_hide"}));
+    EXPECT_EQ(banner, (std::vector<std::string>{"banner_create", "banner_show", "banner_hide", "banner_show",
+                                                "banner_hide"}));
     EXPECT_TRUE(ads.IsAdActive());
     const std::vector<std::string> lines = DomainLines("OstrelAds");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Setting banner visibility to: True"), 1);

@@ -1,3 +1,6 @@
+// The simulated ad mediation: loads answered by the outcome it plays, shows of what was loaded,
+// the banner's view, and the records a person reads.
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -17,37 +20,53 @@ using nlohmann::json;
 using Platform::Vendors::AdsVendor;
 using Platform::Vendors::VendorSettings;
 using Format = AdsVendor::Format;
-using ShowResult = AdsVendor::ShowResult;
 
-// Frames of a tenth of a second: the half second of play ends on the fifth frame.
+// Frames of a tenth of a second: the half second of a fill or a play ends on the fifth frame.
 constexpr double Frame = 0.1;
 
 class AdsVendorTest : public Testing::PlatformTest {
 protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Listen(Format::Interstitial);
+        Listen(Format::Rewarded);
+        Listen(Format::Banner);
+    }
     void Initialize() {
         AdsVendor::Instance().Initialize(nullptr);
         RunFrames(1, Frame);
     }
-    // Shows once; the frame (from 1) at which the answer came and the answer, within 20 frames.
-    struct Answer {
-        std::optional<int> frame;
-        std::optional<ShowResult> result;
-        double revenue = -1;
-        int count = 0;
-    };
-    Answer Show(Format format) {
-        Answer answer;
-        AdsVendor::Instance().Show(format, "Game", "level_end", [&](const AdsVendor::ShowAnswer& shown) {
-            ++answer.count;
-            answer.result = shown.result;
-            answer.revenue = shown.revenue;
-        });
-        for (int frame = 1; frame <= 20; ++frame) {
-            RunFrames(1, Frame);
-            if (answer.count > 0 && !answer.frame) answer.frame = frame;
-        }
-        return answer;
+    // Every event of a format as "<format> <event>", with the frame (from the test's start) it came.
+    void Listen(Format format) {
+        const std::string name = AdsVendor::FormatName(format);
+        AdsVendor::Instance().SetLoadEvents(format, {[this, name](const AdsVendor::LoadedAd& ad) {
+                                                         Note(name + " loaded " + ad.adId);
+                                                         revenue = ad.revenue;
+                                                     },
+                                                     [this, name](const std::string& error) {
+                                                         Note(name + " load_failed " + error);
+                                                     }});
+        AdsVendor::ShowEvents events;
+        events.displayed = [this, name](const std::string&) { Note(name + " displayed"); };
+        events.impression = [this, name](double ecpm) { Note(name + " impression " + std::to_string(int(ecpm))); };
+        events.clicked = [this, name](const AdsVendor::LoadedAd&) { Note(name + " clicked"); };
+        events.reward = [this, name] { Note(name + " reward"); };
+        events.hidden = [this, name](const std::string&) { Note(name + " hidden"); };
+        events.displayFailed = [this, name](const std::string&, const std::string&) { Note(name + " display_failed"); };
+        AdsVendor::Instance().SetShowEvents(format, std::move(events));
     }
+    void Note(const std::string& event) { events.push_back(event + " @" + std::to_string(frame)); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            ++frame;
+            RunFrames(1, Frame);
+        }
+    }
+    std::vector<std::string> Take() { return std::exchange(events, {}); }
+
+    int frame = 0;
+    double revenue = -1;
+    std::vector<std::string> events;
 };
 
 TEST_F(AdsVendorTest, InitializeAnswersOnTheNextFrameAndIsRecorded) {
@@ -65,49 +84,49 @@ TEST_F(AdsVendorTest, InitializeAnswersOnTheNextFrameAndIsRecorded) {
 struct OutcomeCase {
     const char* outcome;
     Format format;
-    std::optional<ShowResult> result;
-    std::optional<int> frame;
-    // What the answer says the ad earned.
-    double revenue = 0;
+    std::vector<std::string> events;
 };
 void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << AdsVendor::FormatName(c.format) << " " << c.outcome; }
 
 class AdsVendorOutcomeTest : public AdsVendorTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
-TEST_P(AdsVendorOutcomeTest, EachShowIsAnsweredOnceWithTheOutcomeAndWhatTheAdEarned) {
+// A load, then a show of what it filled (if anything): the events in order with their frames.
+TEST_P(AdsVendorOutcomeTest, ALoadAndAShowAnswerByTheOutcome) {
     const OutcomeCase& c = GetParam();
     Initialize();
     if (std::string(c.outcome) != "success") VendorSettings::ChooseOutcome("ads", c.outcome);
-    const Answer answer = Show(c.format);
-    EXPECT_EQ(answer.result, c.result);
-    EXPECT_EQ(answer.frame, c.frame);
-    EXPECT_EQ(answer.count, c.result ? 1 : 0);
-    if (c.result) EXPECT_DOUBLE_EQ(answer.revenue, c.revenue);
-    const std::vector<json> calls = Testing::VendorCalls("ads");
-    const char* format = AdsVendor::FormatName(c.format);
-    ASSERT_EQ(calls.size(), c.result ? 4u : 3u);
-    EXPECT_EQ(calls[2], (json{{"call", "show"}, {"format", format}, {"screen", "Game"}, {"reason", "level_end"}}));
-    if (c.result) {
-        EXPECT_EQ(calls[3], (json{{"call", "answer"},
-                                  {"to", "show"},
-                                  {"format", format},
-                                  {"outcome", AdsVendor::ShowResultName(*c.result)},
-                                  {"revenue", c.revenue}}));
+    AdsVendor::Instance().Load(c.format, "unit");
+    Frames(6);
+    if (AdsVendor::Instance().IsReady(c.format)) {
+        AdsVendor::Instance().Show(c.format, "unit", "Game", "level_end");
+        Frames(8);
     }
+    EXPECT_EQ(Take(), c.events);
+    EXPECT_FALSE(AdsVendor::Instance().IsReady(c.format)) << "a shown ad is used up";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, AdsVendorOutcomeTest,
-    ::testing::Values(OutcomeCase{"success", Format::Interstitial, ShowResult::Success, 5, 0.012},
-                      OutcomeCase{"success", Format::Rewarded, ShowResult::Success, 5, 0.02},
-                      OutcomeCase{"no-fill", Format::Rewarded, ShowResult::NoFill, 1},
-                      OutcomeCase{"no-connection", Format::Interstitial, ShowResult::NoConnection, 1},
-                      OutcomeCase{"failed-to-play", Format::Interstitial, ShowResult::FailedToPlay, 5},
-                      // Seen, though not to its end.
-                      OutcomeCase{"aborted", Format::Rewarded, ShowResult::Aborted, 5, 0.02},
-                      // An interstitial has no reward to lose.
-                      OutcomeCase{"aborted", Format::Interstitial, ShowResult::Success, 5, 0.012},
-                      OutcomeCase{"never", Format::Rewarded, std::nullopt, std::nullopt}),
+    ::testing::Values(
+        OutcomeCase{"success", Format::Interstitial,
+                    {"interstitial loaded interstitial-1 @5", "interstitial displayed @7",
+                     "interstitial impression 12 @7", "interstitial hidden @11"}},
+        OutcomeCase{"success", Format::Rewarded,
+                    {"rewarded loaded rewarded-1 @5", "rewarded displayed @7", "rewarded impression 20 @7",
+                     "rewarded reward @11", "rewarded hidden @11"}},
+        OutcomeCase{"aborted", Format::Rewarded,
+                    {"rewarded loaded rewarded-1 @5", "rewarded displayed @7", "rewarded impression 20 @7",
+                     "rewarded hidden @11"}},
+        // An interstitial has no reward to lose.
+        OutcomeCase{"aborted", Format::Interstitial,
+                    {"interstitial loaded interstitial-1 @5", "interstitial displayed @7",
+                     "interstitial impression 12 @7", "interstitial hidden @11"}},
+        OutcomeCase{"failed-to-play", Format::Interstitial,
+                    {"interstitial loaded interstitial-1 @5", "interstitial display_failed @7"}},
+        OutcomeCase{"no-fill", Format::Rewarded, {"rewarded load_failed No fill (204) @1"}},
+        OutcomeCase{"no-connection", Format::Interstitial,
+                    {"interstitial load_failed No internet connection (-1009) @1"}},
+        OutcomeCase{"never", Format::Rewarded, {}}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) {
         std::string name = std::string(AdsVendor::FormatName(info.param.format)) + "_" + info.param.outcome;
         for (char& c : name)
@@ -115,30 +134,68 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(AdsVendorTest, AFormatsRevenueIsATestsToSetUntilANewEngine) {
+TEST_F(AdsVendorTest, AnOfflineDeviceFailsEveryLoadWithTheNetworkError) {
+    Initialize();
+    Engine().SetReachable(false);
+    AdsVendor::Instance().Load(Format::Rewarded, "unit");
+    Frames(6);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"rewarded load_failed No internet connection (-1009) @1"}));
+}
+
+TEST_F(AdsVendorTest, AShowWithoutAReadyAdAndALoadBeforeInitializeFail) {
+    AdsVendor::Instance().Load(Format::Interstitial, "unit");
+    Frames(1);
+    AdsVendor::Instance().Show(Format::Interstitial, "unit", "Game", "end");
+    Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"interstitial load_failed SDK not initialized @1",
+                                                "interstitial display_failed @2"}));
+}
+
+TEST_F(AdsVendorTest, AFillCarriesTheFormatsRevenueUntilANewEngine) {
     Initialize();
     AdsVendor::Instance().SetRevenue(Format::Interstitial, 0.5);
-    EXPECT_DOUBLE_EQ(Show(Format::Interstitial).revenue, 0.5);
-    EXPECT_DOUBLE_EQ(Show(Format::Rewarded).revenue, AdsVendor::DefaultRewardedRevenue);
+    AdsVendor::Instance().Load(Format::Interstitial, "unit");
+    Frames(6);
+    EXPECT_DOUBLE_EQ(revenue, 0.5);
     RestartEngine();
     EXPECT_DOUBLE_EQ(AdsVendor::Instance().Revenue(Format::Interstitial), AdsVendor::DefaultInterstitialRevenue);
 }
 
-TEST_F(AdsVendorTest, AShowBeforeInitializeFindsNoAd) {
-    const Answer answer = Show(Format::Interstitial);
-    EXPECT_EQ(answer.result, ShowResult::NoFill);
-    EXPECT_EQ(answer.frame, 1);
+TEST_F(AdsVendorTest, TheBannerViewIsRecordedAndADestroyedViewsLoadIsDropped) {
+    Initialize();
+    AdsVendor& vendor = AdsVendor::Instance();
+    vendor.CreateBanner("b");
+    vendor.DestroyBanner("b");
+    Frames(6);
+    EXPECT_TRUE(Take().empty()) << "the view went before its fill";
+    vendor.CreateBanner("b");
+    Frames(6);
+    vendor.ShowBanner("b");
+    EXPECT_TRUE(vendor.IsBannerShown());
+    vendor.ClickBanner();
+    vendor.LoadBanner("b");
+    vendor.SetParameter("b", "ad_refresh_seconds", "30");
+    vendor.HideBanner("b");
+    EXPECT_FALSE(vendor.IsBannerShown());
+    Frames(6);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"banner loaded banner-1 @11", "banner impression 0 @11",
+                                                "banner clicked @12", "banner loaded banner-2 @17",
+                                                "banner impression 0 @17"}));
+    std::vector<std::string> calls;
+    for (const json& call : Testing::VendorCalls("ads")) calls.push_back(call["call"]);
+    EXPECT_EQ(calls, (std::vector<std::string>{"initialize", "answer", "banner_create", "banner_destroy",
+                                               "banner_create", "loaded", "impression", "banner_show", "clicked",
+                                               "banner_load", "parameter", "banner_hide", "loaded", "impression"}));
 }
 
-TEST_F(AdsVendorTest, TheBannerIsRecordedAsShownAndHidden) {
-    AdsVendor::Instance().ShowBanner();
-    EXPECT_TRUE(AdsVendor::Instance().IsBannerShown());
-    AdsVendor::Instance().HideBanner();
-    EXPECT_FALSE(AdsVendor::Instance().IsBannerShown());
-    const std::vector<json> calls = Testing::VendorCalls("ads");
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0]["call"], "banner_show");
-    EXPECT_EQ(calls[1]["call"], "banner_hide");
+TEST_F(AdsVendorTest, AnswersWhileNobodyListensAreRecordedAndDropped) {
+    Initialize();
+    AdsVendor::Instance().SetLoadEvents(Format::Rewarded, {});
+    AdsVendor::Instance().Load(Format::Rewarded, "unit");
+    Frames(6);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(AdsVendor::Instance().IsReady(Format::Rewarded));
+    EXPECT_EQ(Testing::VendorCalls("ads").back()["call"], "loaded");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "sdk/SdkTest.h"
 #include "platform/app/Engine.h"
+#include "platform/vendors/VendorSettings.h"
 #include "sdk/cloud/UserDataSynchronizer.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/Log.h"
@@ -98,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Exits, LoaderHoldExitTest, ::testing::Range(0, static_c
                          [](const ::testing::TestParamInfo<int>& info) { return exitCases[info.param].name; });
 
 TEST_F(LoaderHoldTest, PausedTimeIsNotCounted) {
+    // No ad to greet the return from the background: the hold counts the pause alone.
+    Platform::Vendors::VendorSettings::ChooseOutcome("ads", "no-fill");
     Initializer::StartLoadingProcess();
     RunFrames(8, Frame);  // 2 s counted
     Engine().SetPause(true);

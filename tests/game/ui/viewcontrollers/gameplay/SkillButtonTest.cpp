@@ -113,7 +113,8 @@ protected:
         Play({{3, 0}, {-4, 5}});
         Velmo::Ostrel::Monetization::Ads::EarlyInit();
         Velmo::Ostrel::Monetization::Ads::Init();
-        RunFrames(1, 0.1);
+        // The mediation's start, then its first loads' fills.
+        RunFrames(7, 0.1);
     }
 
     ZuvodoRazidav::Config::EconomyConfig& Economy() { return *Game::Config()->EconomyConfig(); }
@@ -245,7 +246,8 @@ TEST_F(SkillButtonTest, APressLeadsToTheRunTheCoinsTheOfferTheShopOrAnAdvertisem
         const std::size_t shows = RewardedShows().size();
         console.Clear();
         button->SimpleButton_->Press();
-        RunFrames(10, 0.1);
+        // An aborted ad: its half second, the second of grace before its answer, the next fill.
+        RunFrames(20, 0.1);
         std::string outcome;
         if (effect->runs == 1) outcome = Data().CoinCount.Value() == coins ? "run" : "coins";
         else if (RewardedShows().size() == shows + 1) outcome = "ad";
@@ -322,6 +324,7 @@ TEST_F(SkillButtonTest, AWatchedAdvertisementGrantsTheUseAndRunsItAlsoWhenTheBut
     effect->Finish();
 
     // The level left while the advertisement plays: the use is kept for later.
+    RunFrames(6, 0.1);  // the next ad's fill
     button->SimpleButton_->Press();
     Destroy(button);
     RunFrames(10, 0.1);
