@@ -34,11 +34,12 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
 PeerServer::PeerServer(int port) : _http(port) {
     _geolocation.Install(_http);
     _payments.Install(_http);
+    _reports.Install(_http);
     _http.Respond(std::string(ControlPath), [this](const LoopbackHttpServer::Request& request) { return Control(request); });
 }
 
 void PeerServer::Set(std::string_view name, std::string_view value) {
-    if (!_geolocation.Set(name, value) && !_payments.Set(name, value)) throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
+    if (!_geolocation.Set(name, value) && !_payments.Set(name, value) && !_reports.Set(name, value)) throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
 }
 
 void PeerServer::Apply(std::string_view line) {

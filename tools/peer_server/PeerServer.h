@@ -2,7 +2,8 @@
 // The loopback server of the app's own server peers (platform/net/PeerEndpoints.h), for tests and
 // for trying the program by hand: one HTTP server on 127.0.0.1 (the content server's,
 // content_server/LoopbackHttpServer.h) with a route set per peer. Peers so far: "geolocation"
-// (GeolocationRoutes.h) and "payments", the REST payment service (PaymentRoutes.h).
+// (GeolocationRoutes.h), "payments", the REST payment service (PaymentRoutes.h), and "reports"
+// with "uploads", the diagnostic reports (ReportRoutes.h).
 //
 // Commands, one line each (Apply; the program's standard input, and the body of a request
 // "POST /_peer/control", answered 200 "ok" or 400 with the reason):
@@ -25,6 +26,7 @@
 #include "content_server/LoopbackHttpServer.h"
 #include "peer_server/GeolocationRoutes.h"
 #include "peer_server/PaymentRoutes.h"
+#include "peer_server/ReportRoutes.h"
 
 namespace Spyglade::Tools {
 
@@ -36,6 +38,7 @@ public:
     explicit PeerServer(int port = 0);
 
     Testing::LoopbackHttpServer& Http() { return _http; }
+    const ReportRoutes& Reports() const { return _reports; }
     const Testing::LoopbackHttpServer& Http() const { return _http; }
     int Port() const { return _http.Port(); }
     // "http://127.0.0.1:<port>": the base address of every peer.
@@ -57,6 +60,7 @@ private:
     Testing::LoopbackHttpServer _http;
     GeolocationRoutes _geolocation;
     PaymentRoutes _payments;
+    ReportRoutes _reports;
 };
 
 }  // namespace Spyglade::Tools

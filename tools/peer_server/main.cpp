@@ -2,6 +2,7 @@
 //             [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]
 //             [--geo-mobile true|false] [--shop-id ID] [--shop-key KEY]
 //             [--payment paid|canceled|waiting|"pending N"] [--fault "PATH KIND [SECONDS] [COUNT]"]...
+//             [--reports-dir DIR]
 //
 // Serves the app's server peers (PeerServer.h) on 127.0.0.1 at the port (an ephemeral one when none
 // is given). Its first line says where: "Serving peers at http://127.0.0.1:PORT" (the address
@@ -42,7 +43,8 @@ int Usage(const std::string& problem) {
                  "usage: peer_server [--port PORT] [--geo-country CC] [--geo-region R] [--geo-continent C]\n"
                  "                   [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]\n"
                  "                   [--geo-mobile true|false] [--shop-id ID] [--shop-key KEY]\n"
-                 "                   [--payment paid|canceled|waiting|\"pending N\"] [--fault \"PATH KIND [SECONDS] [COUNT]\"]...\n");
+                 "                   [--payment paid|canceled|waiting|\"pending N\"] [--fault \"PATH KIND [SECONDS] [COUNT]\"]...\n"
+                 "                   [--reports-dir DIR]\n");
     return 2;
 }
 
@@ -56,7 +58,8 @@ Options Parse(int argc, char** argv) {
             options.port = ServerProgram::ParsePort(value);
         } else if (flag == "--fault") {
             options.faults.push_back("fault " + std::string(value));
-        } else if (flag.substr(0, 6) == "--geo-" || flag == "--shop-id" || flag == "--shop-key" || flag == "--payment") {
+        } else if (flag.substr(0, 6) == "--geo-" || flag == "--shop-id" || flag == "--shop-key" || flag == "--payment" ||
+                   flag == "--reports-dir") {
             options.settings.emplace_back(std::string(flag.substr(2)), std::string(value));
         } else {
             throw std::invalid_argument("unknown argument '" + std::string(flag) + "'");
