@@ -1175,6 +1175,71 @@ SQL
     grep -q "OSTREL/FCM: Token: ${token:0:4}\.\.\.${token: -4}" "$log" || fail "no masked token line"
     ! grep -q -F "$token" "$log" || fail "the whole token is in the log"
     ;;
+  settings_and_language)
+    # From the home screen's settings: the music switched off (the session state stored), the terms
+    # of use opened in the browser, Turkish chosen in the language popup, whose select only closes
+    # it; back on the home screen the texts are Turkish (the tab bar's labels change). A second run
+    # starts with the music off and the Turkish texts. Pictures read with png_probe (third argument).
+    probe=$3
+    printf '%s\n' 'at 1 waitfor SettingsButton 60' 'at 3.8 screenshot home-english.png' 'at 4 tapobject SettingsButton' \
+      'at 5 screenshot settings.png' 'at 5.2 tapobject MusicToggle' 'at 5.6 tapobject TermsButton' 'at 6 tapobject LanguageButton' \
+      'at 7 screenshot language.png' 'at 7.2 tapobject Language_Turkish' 'at 7.6 tapobject SelectButton' 'at 8.2 back' \
+      'at 9.2 screenshot home-turkish.png' 'at 9.5 focus off' 'at 10 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --region US --seconds 12 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in home-english settings language home-turkish; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    stored_value "$data" audio_session_state | grep -q '"MusicEnabled":false' \
+      || fail "the music switch was not stored: $(stored_value "$data" audio_session_state)"
+    [ "$(stored_value "$data" selected_language)" = tr ] || fail "the language stored is '$(stored_value "$data" selected_language)'"
+    grep -q '"action":"android.intent.action.VIEW","data":"https://www.zuvodo-razidav.example/termsofuse.html"' \
+      "$data/android/intents.jsonl" || fail "the terms of use were not opened: $(cat "$data/android/intents.jsonl" 2>/dev/null)"
+    # The settings popup covers the middle of the screen; the tab bar's labels changed language.
+    [ "$("$probe" diff "$data/settings.png" "$data/language.png" 140 560 800 800)" -gt 10000 ] \
+      || fail "the language popup was not drawn over the settings"
+    [ "$("$probe" diff "$data/home-english.png" "$data/home-turkish.png" 0 0 1080 200)" -gt 100 ] \
+      || fail "the tab bar's labels did not change language"
+    [ "$(stored_value "$data" user_has_set_brightness)" = absent ] || fail "opening the settings stored a brightness choice"
+    ;;
+  support_message_reaches_the_server)
+    # The support form from the settings: the contact and the message typed into their fields and
+    # sent to the peer server (--peer-url), which keeps the "USER_MESSAGE__..." archive and the
+    # "user_report" with the message; the next run shows the contact and an empty message. With
+    # the server stopped the send fails: "message_send_failed", the message kept.
+    "$3" --reports-dir "$work/reports" < /dev/null > "$work/peer.txt" 2>&1 &
+    peer_pid=$!
+    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    form() {
+      printf '%s\n' 'at 1 waitfor SettingsButton 60' 'at 4 tapobject SettingsButton' 'at 5 tapobject SupportButton' \
+        'at 6 tapobject ContactField' "at 6.2 type $1" 'at 6.4 tapobject MessageField' "at 6.6 type $2" \
+        "at 6.8 screenshot $3-form.png" 'at 7 tapobject SendButton' "at 7.6 screenshot $3-toast.png" \
+        'at 11 screenshot '"$3"'-after.png' 'at 11.5 focus off' 'at 12 quit'
+    }
+    data="$work/data"
+    form jo@example.com "The lamp hides behind the door" sent > "$work/run.script"
+    "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 14 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q "^PUT /kivogames-stage/USER_MESSAGE__.*__joexample_com\.zip 200 " \
+      "$work/peer.txt" || fail "no archive uploaded: $(cat "$work/peer.txt")"
+    ls "$work/reports"/USER_MESSAGE__*.zip > /dev/null 2>&1 || fail "the server kept no archive"
+    grep -q '"type": "user_report", "user_message": "jo@example.com\\n\\nThe lamp hides behind the door"' \
+      "$work/reports/reports.jsonl" || fail "no user report with the message: $(cat "$work/reports/reports.jsonl" 2>/dev/null)"
+    for shot in sent-form sent-toast sent-after; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    stored_value "$data" support_state | grep -q '"Contact":"jo@example.com","Message":""' \
+      || fail "the form stored is $(stored_value "$data" support_state)"
+    # The second run: the contact is there, the message empty; the server is gone, so the send fails.
+    kill "$peer_pid"
+    wait "$peer_pid" 2>/dev/null || true
+    form jo@example.com "Still hidden" failed | sed 's/^at 6.2 type .*$/at 6.2 screenshot failed-kept.png/' > "$work/run.script"
+    "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 14 --script "$work/run.script" \
+      > /dev/null 2> "$work/err2.txt" || fail "the second run failed: $(tail -3 "$work/err2.txt")"
+    grep -q "message_send_failed\|Failed to send logs" "$data/kivologs/kivo_logs.log" || fail "the failed send was not logged"
+    stored_value "$data" support_state | grep -q '"Contact":"jo@example.com","Message":"Still hidden"' \
+      || fail "the failed form is $(stored_value "$data" support_state)"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"

@@ -33,7 +33,7 @@ void Build(Platform::GameObject& root, EditNameViewController& popup) {
     text->SetRaycastTarget(false);
     field->SetTextComponent(text);
     popup.NameInputField_ = field;
-    popup.SaveButton_ = TemplateParts::LocalizedButton(*panel, "SaveButton", {0.5f, 0}, {420, 130}, {0, 60},
+    popup.SaveButton_ = TemplateParts::LocalizedButton(*panel, "SaveNameButton", {0.5f, 0}, {420, 130}, {0, 60},
                                                        Platform::Color{0.2f, 0.6f, 0.3f, 1}, "save", 56);
     Platform::GameObject* disabled = TemplateParts::AnchoredChild(*panel, "DisableButton", {0.5f, 0}, {420, 130}, {0, 60});
     disabled->AddComponent<Platform::UI::Image>()->SetColor({0.4f, 0.4f, 0.45f, 1});

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "game/analytics/Tracker.h"
 #include "game/config/EconomyConfig.h"
@@ -50,11 +51,12 @@ Platform::GameObject* Row(Platform::GameObject& list, std::string_view name, flo
     return row;
 }
 
+// The row "<name>Row" with its switch "<name>Toggle".
 Common::SettingsToggle* ToggleRow(Platform::GameObject& list, std::string_view name, std::string_view key) {
-    Platform::GameObject* row = Row(list, name);
+    Platform::GameObject* row = Row(list, std::string(name) + "Row");
     TemplateParts::LocalizedLabel(*TemplateParts::AnchoredChild(*row, "Name", {0, 0.5f}, {500, RowHeight}), "Label",
                                   key, 52);
-    Platform::GameObject* track = TemplateParts::AnchoredChild(*row, "Toggle", {1, 0.5f}, {160, 80});
+    Platform::GameObject* track = TemplateParts::AnchoredChild(*row, std::string(name) + "Toggle", {1, 0.5f}, {160, 80});
     auto* trackImage = track->AddComponent<Platform::UI::Image>();
     trackImage->SetColor(TrackColor);
     auto* button = track->AddComponent<Kivo::Core::EngineUIReplacements::SimpleButton>();
@@ -90,11 +92,12 @@ Platform::UI::Slider* SliderRow(Platform::GameObject& list) {
     return slider;
 }
 
+// The row "<name>Row" with its button "<name>Button".
 Kivo::Core::EngineUIReplacements::SimpleButton* ButtonRow(Platform::GameObject& list, std::string_view name,
                                                           std::string_view key) {
-    Platform::GameObject* row = Row(list, name);
-    return TemplateParts::LocalizedButton(*row, "Button", {0.5f, 0.5f}, {RowWidth, RowHeight - 10}, {},
-                                          RowButtonColor, key, 52);
+    Platform::GameObject* row = Row(list, std::string(name) + "Row");
+    return TemplateParts::LocalizedButton(*row, std::string(name) + "Button", {0.5f, 0.5f}, {RowWidth, RowHeight - 10},
+                                          {}, RowButtonColor, key, 52);
 }
 
 void Build(Platform::GameObject& root, SettingsViewController& popup) {
@@ -113,19 +116,19 @@ void Build(Platform::GameObject& root, SettingsViewController& popup) {
     stack->SetBottomSpacing(0);
     stack->SetSpacing(12);
     popup.VerticalContentListComponent_ = stack;
-    popup.MusicToggle_ = ToggleRow(*list, "MusicRow", "music");
-    popup.SoundToggle_ = ToggleRow(*list, "SoundRow", "sound");
-    popup.HapticToggle_ = ToggleRow(*list, "HapticRow", "haptic");
+    popup.MusicToggle_ = ToggleRow(*list, "Music", "music");
+    popup.SoundToggle_ = ToggleRow(*list, "Sound", "sound");
+    popup.HapticToggle_ = ToggleRow(*list, "Haptic", "haptic");
     popup.BrightnessSlider_ = SliderRow(*list);
-    popup.LanguageButton_ = ButtonRow(*list, "LanguageRow", "language");
-    popup.SupportButton_ = ButtonRow(*list, "SupportRow", "support");
-    popup.HelpButton_ = ButtonRow(*list, "HelpRow", "help");
-    popup.RestoreButton_ = ButtonRow(*list, "RestoreRow", "restore_purchases");
+    popup.LanguageButton_ = ButtonRow(*list, "Language", "language");
+    popup.SupportButton_ = ButtonRow(*list, "Support", "support");
+    popup.HelpButton_ = ButtonRow(*list, "Help", "help");
+    popup.RestoreButton_ = ButtonRow(*list, "Restore", "restore_purchases");
     Platform::GameObject* separator = Row(*list, "SkipButtonSeperator", 6);
     separator->AddComponent<Platform::UI::Image>()->SetColor({1, 1, 1, 0.4f});
     separator->SetActive(false);
     popup.SkipButtonSeperator_ = separator;
-    popup.SkipButton_ = ButtonRow(*list, "SkipRow", "skip_level");
+    popup.SkipButton_ = ButtonRow(*list, "Skip", "skip_level");
     popup.SkipButton_->GetGameObject()->SetActive(false);
     stack->CalculateAndArrangeContent();
 

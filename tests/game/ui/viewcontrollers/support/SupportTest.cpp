@@ -95,7 +95,7 @@ TEST_F(SupportTest, ASentMessageReachesThePeersKeepsTheContactAndClosesBothPopup
 
     ASSERT_EQ(peers.Reports().Uploads().size(), 1u);
     EXPECT_EQ(peers.Reports().Uploads()[0].first.rfind("USER_MESSAGE__", 0), 0u);
-    EXPECT_NE(peers.Reports().Uploads()[0].first.find("__joexamplecom.zip"), std::string::npos);
+    EXPECT_NE(peers.Reports().Uploads()[0].first.find("__joexample_com.zip"), std::string::npos);
     ASSERT_EQ(peers.Reports().Reports().size(), 1u);
     const std::string report = peers.Reports().Reports()[0];
     EXPECT_NE(report.find(R"("type": "user_report")"), std::string::npos) << report;
