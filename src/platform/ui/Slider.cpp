@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/RectTransformUtility.h"
 
 namespace Platform::UI {
@@ -18,8 +19,11 @@ void Slider::UpdateFromPointer(const PointerEventData& eventData) {
     if (!IsActive() || !IsInteractable() || eventData.button != PointerEventData::InputButton::Left) return;
     auto* rect = dynamic_cast<RectTransform*>(GetTransform());
     if (!rect) return;
+    // Through the camera of the raycaster that found the slider (none on an overlay canvas).
+    const BaseRaycaster* raycaster = eventData.pointerPressRaycast.module.GetOrNull();
+    const Camera* camera = raycaster ? raycaster->EventCamera() : nullptr;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, eventData.position, nullptr, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, eventData.position, camera, local)) return;
     const Rect area = rect->GetRect();
     if (area.width <= 0) return;
     SetValue((local.x - area.x) / area.width);

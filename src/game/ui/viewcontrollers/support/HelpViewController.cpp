@@ -22,13 +22,14 @@ Platform::UI::Text* ItemText(Platform::GameObject& item, std::string_view name, 
     Platform::GameObject* box = TemplateParts::AnchoredChild(item, name, {0.5f, 1}, {ItemWidth - 40, height}, {0, y});
     auto* text = TemplateParts::LocalizedLabel(*box, "Text", key, fontSize)->GetComponent<Platform::UI::Text>();
     text->SetAlignment(Platform::TextAnchor::UpperLeft);
-    // The text's own rectangle is the one that grows: the label fills its box exactly.
+    // The text's own rectangle is the one that grows, about its middle: the label fills its box
+    // exactly, hung from the box's top.
     Platform::RectTransform* rect = TemplateParts::RectOf(*text->GetGameObject());
     rect->SetAnchorMin({0.5f, 1});
     rect->SetAnchorMax({0.5f, 1});
-    rect->SetPivot({0.5f, 1});
+    rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta({ItemWidth - 40, height});
-    rect->SetAnchoredPosition({0, 0});
+    rect->SetAnchoredPosition({0, -height / 2});
     return text;
 }
 

@@ -107,6 +107,7 @@ TEST_F(ProfileTest, APictureSavedInTheEditorReachesEveryViewAndHidesTheWarning) 
 }
 
 TEST_F(ProfileTest, AStoredPictureOutsideTheLibraryShowsTheFirstAndIsKept) {
+    MakeHandler();
     Data().PlayerProfilePicIndex.SetValue(99);
     StartGame();
     RunFrames(2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "platform/ui/EventSystem.h"
 #include <vector>
 
 #include "game/ingame/session/GameSessionAdmin.h"
@@ -43,8 +44,13 @@ protected:
         const auto corners = dynamic_cast<Platform::RectTransform*>(component->GetTransform())->GetWorldCorners();
         return {corners[0].x + (corners[2].x - corners[0].x) * across, (corners[0].y + corners[2].y) / 2};
     }
-    // A finger down at one fraction of the slider, moved to the other, and up.
+    // A finger down at one fraction of the slider, moved to the other, and up, through the event
+    // system the program's first scene has; the start-up's overlays (which stand still here) taken
+    // away first, or they would take the finger.
     void Drag(SettingsViewController& popup, float from, float to) {
+        if (!Platform::UI::EventSystem::Current())
+            Platform::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
+        HideStartUpOverlays();
         Platform::UI::Slider* slider = popup.BrightnessSlider_.GetOrNull();
         Platform::InputInjection::PressFinger(0, ScreenPoint(slider, from));
         RunFrames(1);
