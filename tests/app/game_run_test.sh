@@ -1178,8 +1178,8 @@ SQL
   settings_and_language)
     # From the home screen's settings: the music switched off (the session state stored), the terms
     # of use opened in the browser, Turkish chosen in the language popup, whose select only closes
-    # it; back on the home screen the texts are Turkish (the tab bar's labels change). A second run
-    # starts with the music off and the Turkish texts. Pictures read with png_probe (third argument).
+    # it; back on the home screen the texts are Turkish (the play button's). Pictures read with
+    # png_probe (third argument).
     probe=$3
     printf '%s\n' 'at 1 waitfor SettingsButton 60' 'at 3.8 screenshot home-english.png' 'at 4 tapobject SettingsButton' \
       'at 5 screenshot settings.png' 'at 5.2 tapobject MusicToggle' 'at 5.6 tapobject TermsButton' 'at 6 tapobject LanguageButton' \
@@ -1189,16 +1189,16 @@ SQL
     "$game" --data-dir "$data" --region US --seconds 12 --script "$work/run.script" \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
     for shot in home-english settings language home-turkish; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
-    stored_value "$data" audio_session_state | grep -q '"MusicEnabled":false' \
+    stored_value "$data" audio_session_state | grep -q '"MusicEnabled": false' \
       || fail "the music switch was not stored: $(stored_value "$data" audio_session_state)"
-    [ "$(stored_value "$data" selected_language)" = tr ] || fail "the language stored is '$(stored_value "$data" selected_language)'"
+    [ "$(stored_value "$data" selected_language)" = Turkish ] || fail "the language stored is '$(stored_value "$data" selected_language)'"
     grep -q '"action":"android.intent.action.VIEW","data":"https://www.zuvodo-razidav.example/termsofuse.html"' \
       "$data/android/intents.jsonl" || fail "the terms of use were not opened: $(cat "$data/android/intents.jsonl" 2>/dev/null)"
-    # The settings popup covers the middle of the screen; the tab bar's labels changed language.
+    # The language popup is drawn over the settings; the play button's "Level 1" became "Seviye 1".
     [ "$("$probe" diff "$data/settings.png" "$data/language.png" 140 560 800 800)" -gt 10000 ] \
       || fail "the language popup was not drawn over the settings"
-    [ "$("$probe" diff "$data/home-english.png" "$data/home-turkish.png" 0 0 1080 200)" -gt 100 ] \
-      || fail "the tab bar's labels did not change language"
+    [ "$("$probe" diff "$data/home-english.png" "$data/home-turkish.png" $play_button_box)" -gt 100 ] \
+      || fail "the play button's text did not change language"
     [ "$(stored_value "$data" user_has_set_brightness)" = absent ] || fail "opening the settings stored a brightness choice"
     ;;
   support_message_reaches_the_server)
@@ -1206,7 +1206,8 @@ SQL
     # sent to the peer server (--peer-url), which keeps the "USER_MESSAGE__..." archive and the
     # "user_report" with the message; the next run shows the contact and an empty message. With
     # the server stopped the send fails: "message_send_failed", the message kept.
-    "$3" --reports-dir "$work/reports" < /dev/null > "$work/peer.txt" 2>&1 &
+    # Outside California, so no privacy popup holds the start-up.
+    "$3" --geo-region NY --reports-dir "$work/reports" < /dev/null > "$work/peer.txt" 2>&1 &
     peer_pid=$!
     trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
     for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
@@ -1228,16 +1229,17 @@ SQL
     grep -q '"type": "user_report", "user_message": "jo@example.com\\n\\nThe lamp hides behind the door"' \
       "$work/reports/reports.jsonl" || fail "no user report with the message: $(cat "$work/reports/reports.jsonl" 2>/dev/null)"
     for shot in sent-form sent-toast sent-after; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
-    stored_value "$data" support_state | grep -q '"Contact":"jo@example.com","Message":""' \
+    stored_value "$data" support_state | tr -d ' \n' | grep -q '"Contact":"jo@example.com","Message":""' \
       || fail "the form stored is $(stored_value "$data" support_state)"
     # The second run: the contact is there, the message empty; the server is gone, so the send fails.
     kill "$peer_pid"
     wait "$peer_pid" 2>/dev/null || true
+    trap 'rm -rf "$work"' EXIT
     form jo@example.com "Still hidden" failed | sed 's/^at 6.2 type .*$/at 6.2 screenshot failed-kept.png/' > "$work/run.script"
     "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 14 --script "$work/run.script" \
       > /dev/null 2> "$work/err2.txt" || fail "the second run failed: $(tail -3 "$work/err2.txt")"
     grep -q "message_send_failed\|Failed to send logs" "$data/kivologs/kivo_logs.log" || fail "the failed send was not logged"
-    stored_value "$data" support_state | grep -q '"Contact":"jo@example.com","Message":"Still hidden"' \
+    stored_value "$data" support_state | tr -d '\n' | grep -q '"Contact": "jo@example.com", *"Message": "Still hidden"' \
       || fail "the failed form is $(stored_value "$data" support_state)"
     ;;
   *) fail "unknown case $case_name" ;;

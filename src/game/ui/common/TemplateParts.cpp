@@ -48,10 +48,22 @@ Platform::GameObject* TemplateParts::Panel(Platform::GameObject& parent, std::st
     return panel;
 }
 
+namespace {
+
+// The label's text from now on the key's in the current language; shown at once, as the component
+// has already woken on a live tree.
+void SetLocalizedKey(Platform::GameObject& label, std::string_view key) {
+    auto* localized = label.AddComponent<Kivo::Systems::Localization::Components::LocalizedRichText>();
+    localized->SetKey(std::string(key));
+    localized->Refresh();
+}
+
+}  // namespace
+
 Platform::GameObject* TemplateParts::LocalizedLabel(Platform::GameObject& parent, std::string_view name,
                                                     std::string_view key, int fontSize) {
     Platform::GameObject* label = Label(parent, name, "", fontSize);
-    label->AddComponent<Kivo::Systems::Localization::Components::LocalizedRichText>()->SetKey(std::string(key));
+    SetLocalizedKey(*label, key);
     return label;
 }
 
@@ -109,9 +121,7 @@ Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::LocalizedButton(
     Kivo::Core::EngineUIReplacements::SimpleButton* button =
         Button(parent, name, anchor, size, position, color, "", fontSize);
     // The button's label is its only child.
-    Platform::GameObject* label = button->GetTransform()->GetChild(0)->GetGameObject();
-    label->AddComponent<Kivo::Systems::Localization::Components::LocalizedRichText>()->SetKey(
-        std::string(key));
+    SetLocalizedKey(*button->GetTransform()->GetChild(0)->GetGameObject(), key);
     return button;
 }
 

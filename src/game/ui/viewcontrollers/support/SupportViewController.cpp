@@ -16,6 +16,7 @@
 #include "platform/net/MailAddress.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -52,8 +53,9 @@ Platform::UI::InputField* Field(Platform::GameObject& panel, std::string_view na
     return field;
 }
 
+// The toast below the form; it takes no touches, so the fields stay reachable while it shows.
 void BuildToast(Platform::GameObject& root, SupportViewController& popup) {
-    Platform::GameObject* toastRoot = TemplateParts::AnchoredChild(root, "Toast", {0.5f, 0.5f}, {900, 140});
+    Platform::GameObject* toastRoot = TemplateParts::AnchoredChild(root, "Toast", {0.5f, 0.2f}, {900, 140});
     auto* toast = toastRoot->AddComponent<ToastAnimation>();
     Platform::GameObject* target = TemplateParts::StretchedChild(*toastRoot, "ToastContent");
     target->AddComponent<Platform::UI::Image>()->SetColor({0.1f, 0.1f, 0.12f, 0.9f});
@@ -66,6 +68,10 @@ void BuildToast(Platform::GameObject& root, SupportViewController& popup) {
     toast->RectTransform_ = TemplateParts::RectOf(*toastRoot);
     toast->IconImage_ = icon->AddComponent<Platform::UI::Image>();
     toast->MessageText_ = composite;
+    for (Platform::UI::Graphic* graphic : target->GetComponentsInChildren<Platform::UI::Graphic>(true))
+        graphic->SetRaycastTarget(false);
+    // As the toast does when it is made with its target set.
+    target->SetActive(false);
     popup.ToastAnimation_ = toast;
 }
 
