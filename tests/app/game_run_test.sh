@@ -1242,6 +1242,22 @@ SQL
     stored_value "$data" support_state | tr -d '\n' | grep -q '"Contact": "jo@example.com", *"Message": "Still hidden"' \
       || fail "the failed form is $(stored_value "$data" support_state)"
     ;;
+  rating_at_the_third_level)
+    # A player at level 3 (index 2, seeded in the store): the rating popup comes at the level's
+    # start; five stars and confirm store "rated" and ask the store's review sheet for its flow.
+    data="$work/data"
+    mkdir -p "$data"
+    sqlite3 "$data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+      INSERT INTO prefs VALUES ('level_index', 0, 2);"
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor StarButton5 60' \
+      'at 8.6 tapobject StarButton5' 'at 9.2 screenshot rating.png' 'at 9.4 tapobject ConfirmButton' \
+      'at 10.5 screenshot after-rating.png' 'at 11 focus off' 'at 11.5 quit' > "$work/run.script"
+    "$game" --data-dir "$data" --region US --seconds 60 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    [ -s "$data/rating.png" ] || fail "no rating.png"
+    [ "$(stored_value "$data" rated)" = 1 ] || fail "rated is '$(stored_value "$data" rated)'"
+    grep -q '"call":"launch_flow"' "$data/vendors/review.jsonl" || fail "no review flow launched: $(cat "$data/vendors/review.jsonl" 2>/dev/null)"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"
