@@ -1258,6 +1258,27 @@ SQL
     [ "$(stored_value "$data" rated)" = 1 ] || fail "rated is '$(stored_value "$data" rated)'"
     grep -q '"call":"launch_flow"' "$data/vendors/review.jsonl" || fail "no review flow launched: $(cat "$data/vendors/review.jsonl" 2>/dev/null)"
     ;;
+  profile_name_and_picture_on_the_home_button)
+    # The home tab's profile button: its statistics popup, the profile editor with a new picture,
+    # the name editor with a name typed into its field; saved, the home button shows the new
+    # picture and its warning mark (no name yet) is gone. Pictures read with png_probe (third argument).
+    probe=$3
+    printf '%s\n' 'at 1 waitfor ProfileButton 60' 'at 3.8 screenshot home-before.png' 'at 4 tapobject ProfileButton' \
+      'at 5 screenshot profile-stats.png' 'at 5.2 tapobject EditProfileButton' 'at 6 tapobject Avatar4' \
+      'at 6.3 tapobject EditNameButton' 'at 7 tapobject NameField' 'at 7.2 type Ada' 'at 7.4 tapobject SaveNameButton' \
+      'at 8 screenshot profile-edit.png' 'at 8.2 tapobject SaveButton' 'at 9 tapobject StatsCloseButton' 'at 10 screenshot home-after.png' \
+      'at 10.5 focus off' 'at 11 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --region US --seconds 20 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in home-before profile-stats profile-edit home-after; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    [ "$(stored_value "$data" player_name)" = Ada ] || fail "the name stored is '$(stored_value "$data" player_name)'"
+    [ "$(stored_value "$data" player_name_change_count)" = 1 ] || fail "not one name change"
+    [ "$(stored_value "$data" player_picture_index)" = 3 ] || fail "the picture stored is '$(stored_value "$data" player_picture_index)'"
+    # The button (140 wide, 170 below the top left): another face, and no warning mark.
+    [ "$("$probe" diff "$data/home-before.png" "$data/home-after.png" 40 1610 150 150)" -gt 1000 ] \
+      || fail "the home button does not show the new picture"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"
