@@ -138,9 +138,15 @@ TEST_F(SettingsTest, InALevelHomeShowsAndTheSkipButtonComesWithItsLayoutWhereSki
     struct Layout {
         float bottomTop, bottomHeight, homeY, lastRowY, designedHeight, homeOffset;
     };
+    // The first start, then one restart with the other settings.
     auto layoutIn = [this](const char* levelSettings, bool skip) {
         SetRemoteValues({{"KIVO_level_settings", levelSettings}});
-        RestartGame();
+        if (ZuvodoRazidav::Main::Game::PersistentDataHandler())
+            RestartGame();
+        else
+            StartGame();
+        // A level past the first ones, whose start-up brings no tutorial and no rating popup.
+        Data().CurrentLevel.SetValue(3);
         EXPECT_NE(StartSession(Level01()), nullptr);
         SettingsViewController* popup = Show();
         EXPECT_NE(popup, nullptr);
@@ -152,7 +158,10 @@ TEST_F(SettingsTest, InALevelHomeShowsAndTheSkipButtonComesWithItsLayoutWhereSki
         const Layout layout{bottom->GetWorldCorners()[1].y, bottom->GetRect().height,
                             dynamic_cast<Platform::RectTransform*>(popup->HomeButton_->GetTransform())->AnchoredPosition().y,
                             restoreRow->AnchoredPosition().y, popup->BottomViewHeight_, popup->HomeButtonVerticalOffset_};
+        // The level ends before the next start, as going home ends it.
+        ZuvodoRazidav::InGame::Session::GameSessionAdmin::TryDestroyActiveGameSession();
         UIAdmin::Clear();
+        RunFrames(2);
         return layout;
     };
     const Layout plain = layoutIn(R"({"LevelSkipEnabled": false})", false);
