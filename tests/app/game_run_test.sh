@@ -1177,18 +1177,19 @@ SQL
     ;;
   settings_and_language)
     # From the home screen's settings: the music switched off (the session state stored), the terms
-    # of use opened in the browser, Turkish chosen in the language popup, whose select only closes
-    # it; back on the home screen the texts are Turkish (the play button's). Pictures read with
-    # png_probe (third argument).
+    # of use opened in the browser, the help popup, Turkish chosen in the language popup (whose select
+    # only closes it); back on the home screen the texts are Turkish (the play button's). Pictures
+    # read with png_probe (third argument).
     probe=$3
     printf '%s\n' 'at 1 waitfor SettingsButton 60' 'at 3.8 screenshot home-english.png' 'at 4 tapobject SettingsButton' \
       'at 5 screenshot settings.png' 'at 5.2 tapobject MusicToggle' 'at 5.6 tapobject TermsButton' 'at 6 tapobject LanguageButton' \
-      'at 7 screenshot language.png' 'at 7.2 tapobject Language_Turkish' 'at 7.6 tapobject SelectButton' 'at 8.2 back' \
-      'at 9.2 screenshot home-turkish.png' 'at 9.5 focus off' 'at 10 quit' > "$work/run.script"
+      'at 7 screenshot language.png' 'at 7.2 tapobject Language_Turkish' 'at 7.6 tapobject SelectButton' \
+      'at 8.2 tapobject HelpButton' 'at 8.8 screenshot help.png' 'at 9 back' 'at 9.4 back' \
+      'at 10.2 screenshot home-turkish.png' 'at 10.5 focus off' 'at 11 quit' > "$work/run.script"
     data="$work/data"
-    "$game" --data-dir "$data" --region US --seconds 12 --script "$work/run.script" \
+    "$game" --data-dir "$data" --region US --seconds 16 --script "$work/run.script" \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
-    for shot in home-english settings language home-turkish; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    for shot in home-english settings language help home-turkish; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
     stored_value "$data" audio_session_state | grep -q '"MusicEnabled": false' \
       || fail "the music switch was not stored: $(stored_value "$data" audio_session_state)"
     [ "$(stored_value "$data" selected_language)" = Turkish ] || fail "the language stored is '$(stored_value "$data" selected_language)'"
@@ -1197,6 +1198,7 @@ SQL
     # The language popup is drawn over the settings; the play button's "Level 1" became "Seviye 1".
     [ "$("$probe" diff "$data/settings.png" "$data/language.png" 140 560 800 800)" -gt 10000 ] \
       || fail "the language popup was not drawn over the settings"
+    [ "$("$probe" diff "$data/settings.png" "$data/help.png" 140 560 800 800)" -gt 10000 ] || fail "no help popup drawn"
     [ "$("$probe" diff "$data/home-english.png" "$data/home-turkish.png" $play_button_box)" -gt 100 ] \
       || fail "the play button's text did not change language"
     [ "$(stored_value "$data" user_has_set_brightness)" = absent ] || fail "opening the settings stored a brightness choice"
