@@ -1373,6 +1373,112 @@ SQL
     [ "$lift" -ge 143 ] && [ "$lift" -le 147 ] || fail "the skill buttons rose by $lift over the banner, not 145"
     [ "$bannerBottom" -gt 162 ] || fail "the skill buttons reach into the banner's strip: $bannerBottom"
     ;;
+  settings_and_language)
+    # From the home screen's settings: the music switched off (the session state stored), the terms
+    # of use opened in the browser, the help popup, Turkish chosen in the language popup (whose select
+    # only closes it); back on the home screen the texts are Turkish (the play button's). Pictures
+    # read with png_probe (third argument).
+    probe=$3
+    printf '%s\n' 'at 1 waitfor SettingsButton 60' 'at 3.8 screenshot home-english.png' 'at 4 tapobject SettingsButton' \
+      'at 5 screenshot settings.png' 'at 5.2 tapobject MusicToggle' 'at 5.6 tapobject TermsButton' 'at 6 tapobject LanguageButton' \
+      'at 7 screenshot language.png' 'at 7.2 tapobject Language_Turkish' 'at 7.6 tapobject SelectButton' \
+      'at 8.2 tapobject HelpButton' 'at 8.8 screenshot help.png' 'at 9 back' 'at 9.4 back' \
+      'at 10.2 screenshot home-turkish.png' 'at 10.5 focus off' 'at 11 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --region US --seconds 16 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in home-english settings language help home-turkish; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    stored_value "$data" audio_session_state | grep -q '"MusicEnabled": false' \
+      || fail "the music switch was not stored: $(stored_value "$data" audio_session_state)"
+    [ "$(stored_value "$data" selected_language)" = Turkish ] || fail "the language stored is '$(stored_value "$data" selected_language)'"
+    grep -q '"action":"android.intent.action.VIEW","data":"https://www.zuvodo-razidav.example/termsofuse.html"' \
+      "$data/android/intents.jsonl" || fail "the terms of use were not opened: $(cat "$data/android/intents.jsonl" 2>/dev/null)"
+    # The language popup is drawn over the settings; the play button's "Level 1" became "Seviye 1".
+    [ "$("$probe" diff "$data/settings.png" "$data/language.png" 140 560 800 800)" -gt 10000 ] \
+      || fail "the language popup was not drawn over the settings"
+    [ "$("$probe" diff "$data/settings.png" "$data/help.png" 140 560 800 800)" -gt 10000 ] || fail "no help popup drawn"
+    [ "$("$probe" diff "$data/home-english.png" "$data/home-turkish.png" $play_button_box)" -gt 100 ] \
+      || fail "the play button's text did not change language"
+    [ "$(stored_value "$data" user_has_set_brightness)" = absent ] || fail "opening the settings stored a brightness choice"
+    ;;
+  support_message_reaches_the_server)
+    # The support form from the settings: the contact and the message typed into their fields and
+    # sent to the peer server (--peer-url), which keeps the "USER_MESSAGE__..." archive and the
+    # "user_report" with the message; the next run shows the contact and an empty message. With
+    # the server stopped the send fails: "message_send_failed", the message kept.
+    # Outside California, so no privacy popup holds the start-up.
+    "$3" --geo-region NY --reports-dir "$work/reports" < /dev/null > "$work/peer.txt" 2>&1 &
+    peer_pid=$!
+    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    form() {
+      printf '%s\n' 'at 1 waitfor SettingsButton 60' 'at 4 tapobject SettingsButton' 'at 5 tapobject SupportButton' \
+        'at 6 tapobject ContactField' "at 6.2 type $1" 'at 6.4 tapobject MessageField' "at 6.6 type $2" \
+        "at 6.8 screenshot $3-form.png" 'at 7 tapobject SendButton' "at 7.6 screenshot $3-toast.png" \
+        'at 11 screenshot '"$3"'-after.png' 'at 11.5 focus off' 'at 12 quit'
+    }
+    data="$work/data"
+    form jo@example.com "The lamp hides behind the door" sent > "$work/run.script"
+    "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 14 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q "^PUT /kivogames-stage/USER_MESSAGE__.*__joexample_com\.zip 200 " \
+      "$work/peer.txt" || fail "no archive uploaded: $(cat "$work/peer.txt")"
+    ls "$work/reports"/USER_MESSAGE__*.zip > /dev/null 2>&1 || fail "the server kept no archive"
+    grep -q '"type": "user_report", "user_message": "jo@example.com\\n\\nThe lamp hides behind the door"' \
+      "$work/reports/reports.jsonl" || fail "no user report with the message: $(cat "$work/reports/reports.jsonl" 2>/dev/null)"
+    for shot in sent-form sent-toast sent-after; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    stored_value "$data" support_state | tr -d ' \n' | grep -q '"Contact":"jo@example.com","Message":""' \
+      || fail "the form stored is $(stored_value "$data" support_state)"
+    # The second run: the contact is there, the message empty; the server is gone, so the send fails.
+    kill "$peer_pid"
+    wait "$peer_pid" 2>/dev/null || true
+    trap 'rm -rf "$work"' EXIT
+    form jo@example.com "Still hidden" failed | sed 's/^at 6.2 type .*$/at 6.2 screenshot failed-kept.png/' > "$work/run.script"
+    "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 14 --script "$work/run.script" \
+      > /dev/null 2> "$work/err2.txt" || fail "the second run failed: $(tail -3 "$work/err2.txt")"
+    grep -q "message_send_failed\|Failed to send logs" "$data/kivologs/kivo_logs.log" || fail "the failed send was not logged"
+    stored_value "$data" support_state | tr -d '\n' | grep -q '"Contact": "jo@example.com", *"Message": "Still hidden"' \
+      || fail "the failed form is $(stored_value "$data" support_state)"
+    ;;
+  rating_at_the_third_level)
+    # A player at level 3 (index 2, seeded in the store): the rating popup comes at the level's
+    # start; five stars and confirm store "rated" and ask the store's review sheet for its flow.
+    data="$work/data"
+    mkdir -p "$data"
+    sqlite3 "$data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+      INSERT INTO prefs VALUES ('level_index', 0, 2);"
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor StarButton5 60' \
+      'at 8.6 tapobject StarButton5' 'at 9.2 screenshot rating.png' 'at 9.4 tapobject ConfirmButton' \
+      'at 10.5 screenshot after-rating.png' 'at 11 focus off' 'at 11.5 quit' > "$work/run.script"
+    "$game" --data-dir "$data" --region US --seconds 60 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    [ -s "$data/rating.png" ] || fail "no rating.png"
+    [ "$(stored_value "$data" rated)" = 1 ] || fail "rated is '$(stored_value "$data" rated)'"
+    grep -q '"call":"launch_flow"' "$data/vendors/review.jsonl" || fail "no review flow launched: $(cat "$data/vendors/review.jsonl" 2>/dev/null)"
+    ;;
+  profile_name_and_picture_on_the_home_button)
+    # The home tab's profile button: its statistics popup, the profile editor with a new picture,
+    # the name editor with a name typed into its field; saved, the home button shows the new
+    # picture and its warning mark (no name yet) is gone. Pictures read with png_probe (third argument).
+    probe=$3
+    printf '%s\n' 'at 1 waitfor ProfileButton 60' 'at 3.8 screenshot home-before.png' 'at 4 tapobject ProfileButton' \
+      'at 5 screenshot profile-stats.png' 'at 5.2 tapobject EditProfileButton' 'at 6 tapobject Avatar4' \
+      'at 6.3 tapobject EditNameButton' 'at 7 tapobject NameField' 'at 7.2 type Ada' 'at 7.4 tapobject SaveNameButton' \
+      'at 8 screenshot profile-edit.png' 'at 8.2 tapobject SaveButton' 'at 9 tapobject StatsCloseButton' 'at 10 screenshot home-after.png' \
+      'at 10.5 focus off' 'at 11 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --region US --seconds 20 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in home-before profile-stats profile-edit home-after; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    [ "$(stored_value "$data" player_name)" = Ada ] || fail "the name stored is '$(stored_value "$data" player_name)'"
+    [ "$(stored_value "$data" player_name_change_count)" = 1 ] || fail "not one name change"
+    [ "$(stored_value "$data" player_picture_index)" = 3 ] || fail "the picture stored is '$(stored_value "$data" player_picture_index)'"
+    # The button (140 wide, 170 below the top left): another face, and no warning mark.
+    [ "$("$probe" diff "$data/home-before.png" "$data/home-after.png" 40 1610 150 150)" -gt 1000 ] \
+      || fail "the home button does not show the new picture"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"

@@ -35,6 +35,7 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
 PeerServer::PeerServer(int port) : _http(port), _time(_http.Port()) {
     _geolocation.Install(_http);
     _payments.Install(_http);
+    _reports.Install(_http);
     _http.Respond(std::string(ControlPath), [this](const LoopbackHttpServer::Request& request) { return Control(request); });
 }
 
@@ -44,7 +45,8 @@ void PeerServer::Set(std::string_view name, std::string_view value) {
         _http.ServeFolder(std::filesystem::path(value));
         return;
     }
-    if (!_geolocation.Set(name, value) && !_payments.Set(name, value) && !_time.Set(name, value)) throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
+    if (!_geolocation.Set(name, value) && !_payments.Set(name, value) && !_time.Set(name, value) &&
+        !_reports.Set(name, value)) throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
 }
 
 void PeerServer::Apply(std::string_view line) {

@@ -2,8 +2,9 @@
 // The loopback server of the app's own server peers (platform/net/PeerEndpoints.h), for tests and
 // for trying the program by hand: one HTTP server on 127.0.0.1 (the content server's,
 // content_server/LoopbackHttpServer.h) with a route set per peer. Peers so far: "geolocation"
-// (GeolocationRoutes.h), "payments", the REST payment service (PaymentRoutes.h), and "time", network
-// time over UDP on the same port number (TimeRoute.h).
+// (GeolocationRoutes.h), "payments", the REST payment service (PaymentRoutes.h), "time", network
+// time over UDP on the same port number (TimeRoute.h), and "reports" with "uploads", the diagnostic
+// reports (ReportRoutes.h).
 //
 // Commands, one line each (Apply; the program's standard input, and the body of a request
 // "POST /_peer/control", answered 200 "ok" or 400 with the reason):
@@ -30,6 +31,7 @@
 #include "peer_server/GeolocationRoutes.h"
 #include "peer_server/PaymentRoutes.h"
 #include "peer_server/TimeRoute.h"
+#include "peer_server/ReportRoutes.h"
 
 namespace Spyglade::Tools {
 
@@ -41,6 +43,7 @@ public:
     explicit PeerServer(int port = 0);
 
     Testing::LoopbackHttpServer& Http() { return _http; }
+    const ReportRoutes& Reports() const { return _reports; }
     const Testing::LoopbackHttpServer& Http() const { return _http; }
     TimeRoute& Time() { return _time; }
     int Port() const { return _http.Port(); }
@@ -64,6 +67,7 @@ private:
     GeolocationRoutes _geolocation;
     PaymentRoutes _payments;
     TimeRoute _time;
+    ReportRoutes _reports;
 };
 
 }  // namespace Spyglade::Tools

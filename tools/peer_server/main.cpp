@@ -2,7 +2,7 @@
 //             [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]
 //             [--geo-mobile true|false] [--shop-id ID] [--shop-key KEY]
 //             [--payment paid|canceled|waiting|"pending N"] [--fault "PATH KIND [SECONDS] [COUNT]"]...
-//             [--time YYYY-MM-DDTHH:MM:SSZ] [--time-fault KIND] [--bundles DIR]
+//             [--time YYYY-MM-DDTHH:MM:SSZ] [--time-fault KIND] [--bundles DIR] [--reports-dir DIR]
 //
 // Serves the app's server peers (PeerServer.h) on 127.0.0.1 at the port (an ephemeral one when none
 // is given). Its first line says where: "Serving peers at http://127.0.0.1:PORT" (the address
@@ -44,7 +44,8 @@ int Usage(const std::string& problem) {
                  "                   [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]\n"
                  "                   [--geo-mobile true|false] [--shop-id ID] [--shop-key KEY]\n"
                  "                   [--payment paid|canceled|waiting|\"pending N\"] [--fault \"PATH KIND [SECONDS] [COUNT]\"]...\n"
-                 "                   [--time YYYY-MM-DDTHH:MM:SSZ] [--time-fault KIND] [--bundles DIR]\n");
+                 "                   [--time YYYY-MM-DDTHH:MM:SSZ] [--time-fault KIND] [--bundles DIR]\n"
+                 "                   [--reports-dir DIR]\n");
     return 2;
 }
 
@@ -59,7 +60,8 @@ Options Parse(int argc, char** argv) {
         } else if (flag == "--fault") {
             options.faults.push_back("fault " + std::string(value));
         } else if (flag.substr(0, 6) == "--geo-" || flag == "--shop-id" || flag == "--shop-key" || flag == "--payment" ||
-                   flag == "--time" || flag == "--time-fault" || flag == "--bundles") {
+                   flag == "--time" || flag == "--time-fault" || flag == "--bundles" ||
+                   flag == "--reports-dir") {
             options.settings.emplace_back(std::string(flag.substr(2)), std::string(value));
         } else {
             throw std::invalid_argument("unknown argument '" + std::string(flag) + "'");

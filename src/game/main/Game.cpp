@@ -35,6 +35,7 @@
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/coin/CoinCountView.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
+#include "game/utilities/BrightnessAdmin.h"
 #include "kivo/core/development/Reporting.h"
 #include "kivo/core/logging/KivoLogger.h"
 #include "kivo/core/tools/routinerunner/RoutineRunner.h"
@@ -298,6 +299,7 @@ void Game::ResetForTests() {
     AssetBundles::BundlePaths::ResetForTests();
     Meta::MetaEventAdmin::ResetForTests();
     IAP::IAPAdmin::ResetForTests();
+    Utilities::BrightnessAdmin::ResetForTests();
     InGame::Item::ItemInputController::ResetForTests();
     InGame::Session::GameSessionAdmin::ResetForTests();
     InGame::Session::GameSession::ResetCounterForTests();

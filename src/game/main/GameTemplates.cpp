@@ -16,7 +16,17 @@
 #include "game/ui/viewcontrollers/ConnectionErrorViewController.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
 #include "game/ui/viewcontrollers/RateUsViewController.h"
+#include "game/ui/viewcontrollers/ComingSoonViewController.h"
+#include "game/ui/viewcontrollers/NewLevelsArrivedViewController.h"
 #include "game/ui/viewcontrollers/RemoveAdsOfferViewController.h"
+#include "game/ui/viewcontrollers/profile/EditNameViewController.h"
+#include "game/ui/viewcontrollers/profile/EditProfileViewController.h"
+#include "game/ui/viewcontrollers/profile/ProfileStatsViewController.h"
+#include "game/ui/viewcontrollers/settings/LanguageViewController.h"
+#include "game/ui/viewcontrollers/settings/SettingsViewController.h"
+#include "game/ui/viewcontrollers/support/DislikeViewController.h"
+#include "game/ui/viewcontrollers/support/HelpViewController.h"
+#include "game/ui/viewcontrollers/support/SupportViewController.h"
 #include "game/ui/viewcontrollers/coin/CoinCollectViewController.h"
 #include "game/ui/viewcontrollers/gameplay/CompassView.h"
 #include "game/ui/viewcontrollers/gameplay/HintView.h"
@@ -123,6 +133,16 @@ void GameTemplates::Register() {
     UI::ViewControllers::LevelSuccess::LevelSuccessViewController::RegisterTemplate();
     UI::ViewControllers::RateUsViewController::RegisterTemplate();
     UI::ViewControllers::RemoveAdsOfferViewController::RegisterTemplate();
+    UI::ViewControllers::Settings::SettingsViewController::RegisterTemplate();
+    UI::ViewControllers::Settings::LanguageViewController::RegisterTemplate();
+    UI::ViewControllers::Support::SupportViewController::RegisterTemplate();
+    UI::ViewControllers::Support::HelpViewController::RegisterTemplate();
+    UI::ViewControllers::Support::DislikeViewController::RegisterTemplate();
+    UI::ViewControllers::Profile::ProfileStatsViewController::RegisterTemplate();
+    UI::ViewControllers::Profile::EditProfileViewController::RegisterTemplate();
+    UI::ViewControllers::Profile::EditNameViewController::RegisterTemplate();
+    UI::ViewControllers::NewLevelsArrivedViewController::RegisterTemplate();
+    UI::ViewControllers::ComingSoonViewController::RegisterTemplate();
     UI::ViewControllers::BundleDownloadProgressViewController::RegisterTemplate();
     UI::ViewControllers::ConnectionErrorViewController::RegisterTemplate();
     UI::ViewControllers::Tutorial::HintTutorialViewController::RegisterTemplate();

@@ -1,4 +1,5 @@
 #include "platform/app/DeviceScript.h"
+#include "platform/ui/InputField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -451,7 +452,7 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::AutoRotateOff: Screen::SetSystemAutoRotation(false); break;
         case Action::Alert: PressAlert(entry); break;
         case Action::Type:
-            if (!AndroidDialogs::Type(entry.text))
+            if (!AndroidDialogs::Type(entry.text) && !UI::InputField::TypeIntoFocused(entry.text))
                 Debug::LogWarning(_sourceName + ":" + std::to_string(entry.line) + ": no text field is shown to type into");
             break;
         case Action::NotificationOpen:

@@ -41,7 +41,8 @@
 //   alert LABEL                    presses the button of that label on the top native dialog
 //                                  (android/AndroidDialogs.h); a disabled button does nothing
 //   type TEXT                      replaces the text of the shown native form (the rest of the
-//                                  line, possibly empty); nothing happens when none is shown
+//                                  line, possibly empty), else of the focused engine input field
+//                                  (ui/InputField.h); nothing happens when neither is shown
 //   notification open ID           the player opens the shown notification of that id
 //                                  (android/notifications/NotificationCenter.h)
 //   notification permission allow | notification permission deny

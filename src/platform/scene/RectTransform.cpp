@@ -62,4 +62,14 @@ Vector2 RectTransform::AnchorReference() const {
     return parent.Min() + Vector2::Scale(parent.Size(), Lerp(_anchorMin, _anchorMax, _pivot));
 }
 
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Rect parent = ParentRect();
+    Vector2 sizeDelta = _sizeDelta;
+    if (axis == Axis::Horizontal)
+        sizeDelta.x = size - parent.width * (_anchorMax.x - _anchorMin.x);
+    else
+        sizeDelta.y = size - parent.height * (_anchorMax.y - _anchorMin.y);
+    SetSizeDelta(sizeDelta);
+}
+
 }  // namespace Platform

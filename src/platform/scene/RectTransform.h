@@ -38,6 +38,11 @@ public:
     Vector2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vector2 size) { RenderChanges::Set(_sizeDelta, size); }
 
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    // The rectangle's width or height becomes size with its anchors as they are: the size delta
+    // takes the difference to the anchors' span of the parent.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
     // Setting one corner's offset moves only that corner.
     Vector2 OffsetMin() const;
     void SetOffsetMin(Vector2 offset);

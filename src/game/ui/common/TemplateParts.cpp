@@ -4,6 +4,7 @@
 
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/core/utilities/engine/RectTransformUtilities.h"
+#include "kivo/systems/localization/components/LocalizedRichText.h"
 #include "platform/render/Font.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -45,6 +46,25 @@ Platform::GameObject* TemplateParts::Panel(Platform::GameObject& parent, std::st
     Platform::GameObject* panel = StretchedChild(parent, name);
     panel->AddComponent<Platform::UI::Image>()->SetColor(color);
     return panel;
+}
+
+namespace {
+
+// The label's text from now on the key's in the current language; shown at once, as the component
+// has already woken on a live tree.
+void SetLocalizedKey(Platform::GameObject& label, std::string_view key) {
+    auto* localized = label.AddComponent<Kivo::Systems::Localization::Components::LocalizedRichText>();
+    localized->SetKey(std::string(key));
+    localized->Refresh();
+}
+
+}  // namespace
+
+Platform::GameObject* TemplateParts::LocalizedLabel(Platform::GameObject& parent, std::string_view name,
+                                                    std::string_view key, int fontSize) {
+    Platform::GameObject* label = Label(parent, name, "", fontSize);
+    SetLocalizedKey(*label, key);
+    return label;
 }
 
 Platform::GameObject* TemplateParts::Label(Platform::GameObject& parent, std::string_view name, std::string_view text,
@@ -92,6 +112,16 @@ Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::Button(Platform::
     auto* button = object->AddComponent<Kivo::Core::EngineUIReplacements::SimpleButton>();
     button->SetTargetGraphic(image);
     Label(*object, "Label", text, fontSize);
+    return button;
+}
+
+Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::LocalizedButton(
+    Platform::GameObject& parent, std::string_view name, Platform::Vector2 anchor, Platform::Vector2 size,
+    Platform::Vector2 position, Platform::Color color, std::string_view key, int fontSize) {
+    Kivo::Core::EngineUIReplacements::SimpleButton* button =
+        Button(parent, name, anchor, size, position, color, "", fontSize);
+    // The button's label is its only child.
+    SetLocalizedKey(*button->GetTransform()->GetChild(0)->GetGameObject(), key);
     return button;
 }
 

@@ -36,6 +36,9 @@ public:
     // A stretched child with a centred line of text in the default font.
     static Platform::GameObject* Label(Platform::GameObject& parent, std::string_view name, std::string_view text,
                                        int fontSize);
+    // A label whose text is the localized text of key in the current language, kept up to date.
+    static Platform::GameObject* LocalizedLabel(Platform::GameObject& parent, std::string_view name, std::string_view key,
+                                                int fontSize);
     // The game's name in large bold letters over a soft shadow, centred in a child of that size
     // pinned at anchor: the title of the start-up and loading screens.
     static Platform::GameObject* GameTitle(Platform::GameObject& parent, Platform::Vector2 anchor, Platform::Vector2 size,
@@ -49,6 +52,12 @@ public:
                                                                   Platform::Vector2 anchor, Platform::Vector2 size,
                                                                   Platform::Vector2 position, Platform::Color color,
                                                                   std::string_view text, int fontSize);
+    // The same with the localized text of key as its label.
+    static Kivo::Core::EngineUIReplacements::SimpleButton* LocalizedButton(Platform::GameObject& parent,
+                                                                           std::string_view name, Platform::Vector2 anchor,
+                                                                           Platform::Vector2 size, Platform::Vector2 position,
+                                                                           Platform::Color color, std::string_view key,
+                                                                           int fontSize);
 };
 
 }  // namespace ZuvodoRazidav::UI::Common

@@ -1,15 +1,26 @@
 #pragma once
-// The game's coming-soon popup, behind the coming-soon activator while the arena runs. Built so
-// far: the type the activator shows; its template, play and close buttons come with the small
-// popups' own work, so until then showing it logs the missing template and shows nothing.
+// The coming-soon popup behind the coming-soon activator while the arena runs: play and close
+// both hide it. Main thread.
 
+#include <string_view>
+
+#include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/systems/uisystem/ViewController.h"
+#include "platform/object/Ref.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers {
 
 class ComingSoonViewController : public Kivo::Systems::UISystem::ViewController<> {
 public:
-    void Initialize() override {}
+    static constexpr std::string_view TemplateName = "ComingSoon";
+
+    static void RegisterTemplate();
+
+    void Initialize() override;
+    bool OnBackKey() override;
+
+    Platform::Ref<Kivo::Core::EngineUIReplacements::SimpleButton> PlayButton_;
+    Platform::Ref<Kivo::Core::EngineUIReplacements::SimpleButton> CloseButton_;
 };
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers

@@ -5,7 +5,12 @@
 #include "game/iap/IAPAdmin.h"
 #include "game/main/Game.h"
 #include "game/ui/common/TemplateParts.h"
+#include "kivo/systems/tweensystem/components/GenericTweenComponentParentExtensions.h"
+#include "kivo/systems/tweensystem/components/TweenComponent.h"
+#include "kivo/systems/tweensystem/helpers/TweenDescription.h"
+#include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
+#include "platform/resources/SettingsAssets.h"
 #include "platform/scene/GameObject.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers {
@@ -18,15 +23,45 @@ void RemoveAdsOfferViewController::RegisterTemplate() {
         std::string(TemplateName), [](Platform::GameObject& root, RemoveAdsOfferViewController& popup) {
             TemplateParts::InteractiveScreenRoot(root);
             Platform::GameObject* panel = TemplateParts::Panel(root, "Panel", Platform::Color{0.15f, 0.2f, 0.35f, 1});
-            TemplateParts::Label(*panel, "Title", "No more ads!", 72);
-            popup.SetPurchaseButton(TemplateParts::Button(*panel, "PurchaseButton", {0.5f, 0.3f}, {420, 140}, {},
-                                                          Platform::Color{0.2f, 0.7f, 0.3f, 1}, "Remove ads", 52));
+            TemplateParts::LocalizedLabel(*TemplateParts::AnchoredChild(*panel, "Title", {0.5f, 0.7f}, {900, 200}), "Label",
+                                          "remove_ads_title", 72);
+            Platform::GameObject* price = TemplateParts::AnchoredChild(*panel, "Price", {0.5f, 0.5f}, {600, 120});
+            TemplateParts::Label(*price, "Label", "", 60);
+            auto* priceText = price->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+            priceText->OnValidate();
+            popup.SetPriceText(priceText);
+            using Kivo::Systems::TweenSystem::Helpers::TweenDescription;
+            auto* tween = root.AddComponent<Kivo::Systems::TweenSystem::Components::TweenComponent>();
+            tween->ShowTweenDescription_ = Platform::SettingsAssets::Load<TweenDescription>("UI/Popup/PopupShowTween");
+            tween->HideTweenDescription_ = Platform::SettingsAssets::Load<TweenDescription>("UI/Popup/PopupHideTween");
+            popup.SetPurchaseButton(TemplateParts::LocalizedButton(*panel, "PurchaseButton", {0.5f, 0.3f}, {420, 140}, {},
+                                                                   Platform::Color{0.2f, 0.7f, 0.3f, 1}, "remove_ads_buy",
+                                                                   52));
             popup.SetCloseButton(TemplateParts::Button(*panel, "CloseButton", {0.9f, 0.9f}, {120, 120}, {},
                                                        Platform::Color{0.6f, 0.2f, 0.2f, 1}, "X", 60));
         });
 }
 
+void RemoveAdsOfferViewController::Dev_RemoveAds() {
+    Kivo::Systems::UISystem::UIAdmin::Show<RemoveAdsOfferViewController>();
+}
+
+std::shared_ptr<const IAP::AssetProduct> RemoveAdsOfferViewController::Product() const {
+    if (EmbeddedProduct_) return EmbeddedProduct_;
+    const auto& config = Main::Game::Config();
+    if (config && config->IAPConfig() && !config->IAPConfig()->Products().empty())
+        return config->IAPConfig()->Products().front();
+    return nullptr;
+}
+
+void RemoveAdsOfferViewController::OnShow() {
+    Kivo::Systems::TweenSystem::Components::GenericTweenComponentParentExtensions::TryTweenSetActive(GetGameObject(), true,
+                                                                                                 true, true);
+}
+
 void RemoveAdsOfferViewController::Initialize() {
+    if (const auto product = Product())
+        if (auto* price = PriceText_.GetOrNull()) IAP::IAPAdmin::SetupPriceText(price, product->GetProduct());
     if (auto* close = CloseButton_.GetOrNull()) close->Clicked.Add(this, &RemoveAdsOfferViewController::OnCloseClicked);
     if (auto* purchase = PurchaseButton_.GetOrNull())
         purchase->Clicked.Add(this, &RemoveAdsOfferViewController::PurchaseButtonClick);
@@ -40,12 +75,7 @@ void RemoveAdsOfferViewController::OnDestroy() {
 }
 
 void RemoveAdsOfferViewController::PurchaseButtonClick() {
-    std::shared_ptr<const IAP::AssetProduct> product = EmbeddedProduct_;
-    if (!product) {
-        const auto& config = Main::Game::Config();
-        if (config && config->IAPConfig() && !config->IAPConfig()->Products().empty())
-            product = config->IAPConfig()->Products().front();
-    }
+    const std::shared_ptr<const IAP::AssetProduct> product = Product();
     if (!product) {
         Logger().Error("RemoveAdsOfferViewController: no product to purchase");
         return;

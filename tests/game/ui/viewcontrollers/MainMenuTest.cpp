@@ -22,6 +22,7 @@
 #include "game/ui/viewcontrollers/home/HomeViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/PlaceholderTabViewController.h"
+#include "game/ui/viewcontrollers/settings/SettingsViewController.h"
 #include "kivo/core/tools/CompositeRichText.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
@@ -320,10 +321,11 @@ TEST_F(MainMenuTest, ThePlayTextFollowsTheLevelAndTheLanguage) {
     EXPECT_FALSE(LogFileLines("EliteRoundsEvent.StartEliteRounds", [this] { Tick(); }).empty());
 }
 
-TEST_F(MainMenuTest, TheSettingsButtonAsksTheStackForTheSettingsScreen) {
+TEST_F(MainMenuTest, TheSettingsButtonShowsTheSettingsPopup) {
     MainMenuViewController* menu = ShowMenu(false);
     Part(menu, "SettingsButton")->GetGameObject()->GetComponent<Kivo::Core::EngineUIReplacements::SimpleButton>()->Press();
-    EXPECT_EQ(ErrorsContaining("SettingsViewController"), 1u) << "no template provides it yet";
+    RunFrames(60);
+    EXPECT_TRUE(UIAdmin::IsVisible<ZuvodoRazidav::UI::ViewControllers::Settings::SettingsViewController>());
 }
 
 TEST_F(MainMenuTest, ChangingTheTabPlaysTheButtonFeedbackVibration) {

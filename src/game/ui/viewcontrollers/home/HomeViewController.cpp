@@ -19,6 +19,7 @@
 #include "game/ui/common/TemplateParts.h"
 #include "game/ui/viewcontrollers/rewards/RewardIcon.h"
 #include "game/utilities/MiscUtilities.h"
+#include "game/ui/viewcontrollers/profile/ProfileButton.h"
 #include "game/ui/viewcontrollers/settings/SettingsViewController.h"
 #include "kivo/core/tools/components/VerticalContentListComponent.h"
 #include "kivo/core/utilities/engine/AnimationCurveUtilities.h"
@@ -401,6 +402,24 @@ std::shared_ptr<const IAP::AssetProduct> RemoveAdsProduct() {
     return nullptr;
 }
 
+// The profile button under the coin counter: the player's picture, a warning mark in its corner.
+void BuildProfileButton(Platform::GameObject& edges) {
+    auto* button = TemplateParts::Button(edges, "ProfileButton", {0, 1}, {140, 140}, {40, -170},
+                                         {0.2f, 0.2f, 0.3f, 0.8f}, "", 20);
+    Platform::GameObject& object = *button->GetGameObject();
+    Platform::GameObject* picture = TemplateParts::AnchoredChild(object, "Picture", {0.5f, 0.5f}, {124, 124});
+    auto* pictureImage = picture->AddComponent<Platform::UI::Image>();
+    pictureImage->SetRaycastTarget(false);
+    Platform::GameObject* warning = TemplateParts::AnchoredChild(object, "WarningIcon", {1, 1}, {48, 48}, {6, 6});
+    warning->AddComponent<Platform::UI::Image>()->SetColor({0.95f, 0.3f, 0.2f, 1});
+    TemplateParts::Label(*warning, "Label", "!", 36);
+    auto* profile = object.AddComponent<Profile::ProfileButton>();
+    profile->ProfilePicture_ = pictureImage;
+    profile->SimpleButton_ = button;
+    profile->WarningIcon_ = warning;
+    SlidesFrom(object, EnterScreenViewControllerChild::Direction::Left, 0.05f);
+}
+
 void BuildHome(Platform::GameObject& root, HomeViewController& home) {
     using Direction = EnterScreenViewControllerChild::Direction;
     TemplateParts::InteractiveScreenRoot(root);
@@ -440,6 +459,7 @@ void BuildHome(Platform::GameObject& root, HomeViewController& home) {
     coinView->SetCoinText(coinText);
     SlidesFrom(*coins, Direction::Left, 0);
     home.SetCoinCountView(coinView);
+    BuildProfileButton(*edges);
 
     auto* settings = TemplateParts::Button(*edges, "SettingsButton", {1, 1}, {140, 140}, {-40, -40},
                                            {0.2f, 0.2f, 0.3f, 0.8f}, "Settings", 26);

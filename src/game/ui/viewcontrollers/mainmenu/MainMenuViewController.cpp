@@ -8,6 +8,7 @@
 #include "game/config/AudioLibrary.h"
 #include "game/config/EconomyConfig.h"
 #include "game/config/GameConfig.h"
+#include "game/ui/viewcontrollers/leaderboard/LeaderboardViewController.h"
 #include "game/haptic/HapticPatternConfigExtensions.h"
 #include "game/main/Game.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
@@ -124,7 +125,7 @@ void BuildMainMenu(Platform::GameObject& root, MainMenuViewController& menu) {
     menu.SetTabContainer(TemplateParts::RectOf(*container));
     menu.SetTabTemplates({ShopTabPlaceholder::MakeTemplate("ShopTab", "Shop", {0.55f, 0.35f, 0.6f, 1}),
                           Home::HomeViewController::MakeTemplate(),
-                          LeaderboardTabPlaceholder::MakeTemplate("LeaderboardTab", "Leaderboard", {0.3f, 0.45f, 0.7f, 1})});
+                          Leaderboard::LeaderboardViewController::MakeTemplate()});
     menu.SetJourneyTabTemplate(JourneyTabPlaceholder::MakeTemplate("JourneyTab", "Journey", {0.4f, 0.6f, 0.35f, 1}));
     menu.SetLeaderboardTabTemplate(menu.TabTemplates()[2]);
     menu.SetActiveTabIndex(1);

@@ -23,6 +23,7 @@
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
+#include "game/ui/viewcontrollers/settings/SettingsViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "kivo/systems/uisystem/PictureTestSupport.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
@@ -231,10 +232,13 @@ TEST_F(GameplayViewControllerTest, ACoinPurchaseSlidesTheCounterInForTwoSecondsA
     EXPECT_EQ(CounterAlpha(), 0);
 }
 
-TEST_F(GameplayViewControllerTest, HomeUnloadsTheLevelAndSettingsAsksTheStackForItsScreen) {
+TEST_F(GameplayViewControllerTest, HomeUnloadsTheLevelAndSettingsShowsItsPopup) {
     Start();
     screen->SettingsButton()->Press();
-    EXPECT_EQ(ErrorsContaining("SettingsViewController"), 1u) << "no template provides it yet";
+    RunFrames(60);
+    EXPECT_TRUE(UIAdmin::IsVisible<ZuvodoRazidav::UI::ViewControllers::Settings::SettingsViewController>());
+    UIAdmin::Hide<ZuvodoRazidav::UI::ViewControllers::Settings::SettingsViewController>();
+    RunFrames(60);
 
     screen->HomeButton()->Press();
     EXPECT_FALSE(Interactable());

@@ -26,8 +26,6 @@
 #include "game/ui/viewcontrollers/support/DislikeViewController.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
-#include "kivo/systems/uisystem/ViewControllerAdmin.h"
-#include "kivo/systems/uisystem/ViewControllerContainer.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "platform/android/KivoNativeShareHelper.h"
 #include "platform/object/Exceptions.h"
@@ -410,31 +408,14 @@ TEST_F(LevelSuccessScreenTest, LikeIsCountedOnlyAfterItsAnimation) {
     EXPECT_TRUE(Shown(screen->LikeButton_));
 }
 
-// The popup's own screen comes later: until then the registry reports that no template gives it.
 TEST_F(LevelSuccessScreenTest, DislikeOpensThePopupWithTheLevelNameAndRemovesTheChoice) {
-    using Kivo::Systems::UISystem::ViewControllerAdmin;
     LevelSuccessViewController* screen = Show();
     RunToButtons();
     screen->DislikeButton_->Press();
-    EXPECT_EQ(ErrorsContaining("No view controller template provides ZuvodoRazidav.UI.ViewControllers.Support."
-                               "DislikeViewController"),
-              1u);
     for (const bool gone : {Shown(screen->DislikeButton_), Shown(screen->LikeButton_),
                             screen->LikeButtonBorder_->ActiveSelf(), Shown(screen->SharedHideElementCanvasGroup_)})
         EXPECT_FALSE(gone);
     EXPECT_FALSE(screen->LikeButton_->IsInteractable());
-    Clear();
-
-    std::vector<Kivo::Systems::UISystem::ViewControllerTemplate> templates =
-        Game::Config()->ViewControllerContainer()->Templates();
-    templates.push_back(Kivo::Systems::UISystem::ViewControllerTemplate::Register<DislikeViewController>(
-        "Dislike",
-        [](Platform::GameObject& root, DislikeViewController&) { root.AddComponent<Platform::UI::Canvas>(); }));
-    ViewControllerAdmin::Initialize(
-        std::make_shared<const Kivo::Systems::UISystem::ViewControllerContainer>(templates));
-    screen = Show();
-    RunToButtons();
-    screen->DislikeButton_->Press();
     DislikeViewController* popup = UIAdmin::GetVisible<DislikeViewController>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->ViewData(), "level01");
