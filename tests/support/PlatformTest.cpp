@@ -1,15 +1,19 @@
 #include "support/PlatformTest.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/android/ActivityStarts.h"
 #include "platform/android/JavaClassRegistry.h"
+#include "platform/android/JavaThread.h"
 #include "platform/android/KivoNativeShareHelper.h"
 #include "platform/app/Debug.h"
 #include "platform/io/FileSystemFaults.h"
 #include "platform/loop/EntryPoints.h"
 #include "platform/net/PeerEndpoints.h"
+#include "platform/net/WebRequestService.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/task/ThreadPool.h"
 #include "support/ProcessStateResets.h"
@@ -54,6 +58,26 @@ Platform::EngineOptions PlatformTest::MakeOptions() {
 }
 
 void PlatformTest::RunFrames(int count, double deltaSeconds) { _engine->RunFrames(count, deltaSeconds); }
+
+bool PlatformTest::SettleRequests(double deltaSeconds, double limitSeconds) {
+    // Answers hop between the main thread, the transfer thread and the Java thread: quiet for a
+    // few frames means nothing is on its way.
+    constexpr int QuietFrames = 4;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    int quiet = 0;
+    while (quiet < QuietFrames) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        const bool javaIdle = Platform::JavaThread::WaitIdle(limitSeconds);
+        _engine->RunFrames(1, deltaSeconds);
+        if (javaIdle && _engine->WebRequests().HttpRequestsInFlight() == 0) {
+            ++quiet;
+        } else {
+            quiet = 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return true;
+}
 
 void PlatformTest::SetTimeScale(double scale) { _engine->TimeData().timeScale = scale; }
 

@@ -25,6 +25,10 @@ protected:
     void SetTimeScale(double scale);
     // Waits until the shared thread pool has no work left (fails the test on time-out).
     void WaitForThreadPool();
+    // Runs frames of deltaSeconds, keeping the pace of the loopback answers (wall time), until no
+    // web request is in flight and the simulated Java side has nothing left to answer for a few
+    // frames in a row; false when that does not come within the wall-time limit.
+    bool SettleRequests(double deltaSeconds = 1.0 / 60.0, double limitSeconds = 15.0);
 
     // Makes the engine anew on the same data folder, as a restart of the app would.
     void RestartEngine();

@@ -31,13 +31,19 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
 
 }  // namespace
 
-PeerServer::PeerServer(int port) : _http(port) {
+PeerServer::PeerServer(int port, const std::optional<std::filesystem::path>& stateFolder) : _http(port) {
+    if (stateFolder) {
+        _cloud.SetStateFolder(*stateFolder);
+        _gamesCloud.SetStateFolder(*stateFolder);
+    }
     _geolocation.Install(_http);
+    _cloud.Install(_http);
+    _gamesCloud.Install(_http);
     _http.Respond(std::string(ControlPath), [this](const LoopbackHttpServer::Request& request) { return Control(request); });
 }
 
 void PeerServer::Set(std::string_view name, std::string_view value) {
-    if (!_geolocation.Set(name, value)) throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
+    if (!_geolocation.Set(name, value) && !_cloud.Set(name, value)) throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
 }
 
 void PeerServer::Apply(std::string_view line) {
@@ -76,7 +82,7 @@ std::string PeerServer::AnswerLine(const LoopbackHttpServer::Answer& answer) {
 std::string PeerServer::Masked(std::string_view line) {
     const auto [command, rest] = FirstWord(line);
     const auto [name, value] = FirstWord(rest);
-    if (command == "set" && name == "geo-key") return "set geo-key " + std::string(Mask);
+    if (command == "set" && name.ends_with("-key")) return "set " + std::string(name) + " " + std::string(Mask);
     return std::string(line);
 }
 

@@ -1,9 +1,9 @@
-// peer_server [--port PORT] [--geo-country CC] [--geo-region R] [--geo-continent C]
+// peer_server [--port PORT] [--state DIR] [--geo-country CC] [--geo-region R] [--geo-continent C]
 //             [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]
-//             [--geo-mobile true|false] [--fault "PATH KIND [SECONDS] [COUNT]"]...
+//             [--geo-mobile true|false] [--cloud-key KEY] [--fault "[METHOD] PATH KIND [SECONDS] [COUNT]"]...
 //
 // Serves the app's server peers (PeerServer.h) on 127.0.0.1 at the port (an ephemeral one when none
-// is given). Its first line says where: "Serving peers at http://127.0.0.1:PORT" (the address
+// is given), keeping what the cloud peers store in DIR when it is given (else in memory). Its first line says where: "Serving peers at http://127.0.0.1:PORT" (the address
 // spyglade's --peer-url takes); then one line per answer: "GET /json/?fields=2121734&key=*** 200
 // 113" (method, path and query with the key masked, status, bytes of the body sent). Commands on
 // standard input or in the body of "POST /_peer/control" (PeerServer.h) change answers and play
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -36,6 +37,7 @@ using Spyglade::Tools::PeerServer;
 
 struct Options {
     int port = 0;
+    std::optional<std::string> state;
     // "set" settings and "fault" lines, in the order given.
     std::vector<std::pair<std::string, std::string>> settings;
     std::vector<std::string> faults;
@@ -44,9 +46,10 @@ struct Options {
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "peer_server: %s\n", problem.c_str());
     std::fprintf(stderr,
-                 "usage: peer_server [--port PORT] [--geo-country CC] [--geo-region R] [--geo-continent C]\n"
-                 "                   [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]\n"
-                 "                   [--geo-mobile true|false] [--fault \"PATH KIND [SECONDS] [COUNT]\"]...\n");
+                 "usage: peer_server [--port PORT] [--state DIR] [--geo-country CC] [--geo-region R]\n"
+                 "                   [--geo-continent C] [--geo-status success|fail] [--geo-key KEY]\n"
+                 "                   [--geo-proxy true|false] [--geo-mobile true|false] [--cloud-key KEY]\n"
+                 "                   [--fault \"[METHOD] PATH KIND [SECONDS] [COUNT]\"]...\n");
     return 2;
 }
 
@@ -62,9 +65,11 @@ Options Parse(int argc, char** argv) {
             if (error != std::errc() || end != value.data() + value.size() || port < 1 || port > 65535)
                 throw std::invalid_argument("the port is a number from 1 to 65535");
             options.port = port;
+        } else if (flag == "--state") {
+            options.state = std::string(value);
         } else if (flag == "--fault") {
             options.faults.push_back("fault " + std::string(value));
-        } else if (flag.substr(0, 6) == "--geo-") {
+        } else if (flag.substr(0, 6) == "--geo-" || flag == "--cloud-key") {
             options.settings.emplace_back(std::string(flag.substr(2)), std::string(value));
         } else {
             throw std::invalid_argument("unknown argument '" + std::string(flag) + "'");
@@ -112,7 +117,8 @@ int main(int argc, char** argv) {
 
     std::optional<PeerServer> server;
     try {
-        server.emplace(options.port);
+        server.emplace(options.port, options.state ? std::optional<std::filesystem::path>(*options.state)
+                                                   : std::optional<std::filesystem::path>());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "peer_server: %s\n", error.what());
         return 1;

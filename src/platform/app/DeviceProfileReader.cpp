@@ -128,6 +128,7 @@ const std::map<std::string, Setter, std::less<>>& Fields() {
         {"updateAvailability", Field(&D::updateAvailability, Whole)},
         {"updateCheckFailure", Field(&D::updateCheckFailure, Text)},
         {"fileManagerFailure", Field(&D::fileManagerFailure, Text)},
+        {"gamesAccount", Field(&D::gamesAccount, Text)},
         {"width", ScreenField(&ScreenSettings::width, Whole)},
         {"height", ScreenField(&ScreenSettings::height, Whole)},
         {"dpi", ScreenField(&ScreenSettings::dpi, Number)},
