@@ -58,7 +58,7 @@ start_peer() {
   shift
   "$PEER_SERVER" --state "$state" --geo-country DE --geo-region BY "$@" < /dev/null > "$work/peer.txt" 2>&1 &
   peer_pid=$!
-  trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+  trap 'kill "$peer_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
   for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
   peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
   [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
@@ -921,7 +921,7 @@ SQL
       [ "$(stored_value "$work/$mode-a" level_index)" = 1 ] || fail "$mode: level 1 was not played"
       [ "$(cloud_copy "$work/$mode-state" $mode | jq .level_index)" = 1 ] \
         || fail "$mode: the cloud holds no level 1: $(cloud_copy "$work/$mode-state" $mode)"
-      printf 'at 0 waitfor PlayButton 60\nat 3 screenshot reinstall-home.png\nat 3.5 quit\n' > "$work/reinstall.script"
+      printf 'at 0 waitfor PlayButton 60\nat 3 screenshot reinstall-home.png\nat 3.2 focus off\nat 3.5 quit\n' > "$work/reinstall.script"
       mkdir -p "$work/$mode-b"
       "$game" --data-dir "$work/$mode-b" --seconds 120 --script "$work/reinstall.script" --peer-url "$peer" \
         --remote-config "$(cloud_settings $mode)" > "$work/$mode-b.out" 2> "$work/$mode-b.err" \
@@ -953,7 +953,7 @@ SQL
       [ "$(stored_value "$work/$mode-b" level_index)" = 1 ] || fail "$mode: B did not play level 1"
       coins_a=$(stored_value "$work/$mode-a" coin_count)
       coins_b=$(stored_value "$work/$mode-b" coin_count)
-      printf 'at 0 waitfor PlayButton 60\nat 2 quit\n' > "$work/again.script"
+      printf 'at 0 waitfor PlayButton 60\nat 1.5 focus off\nat 2 quit\n' > "$work/again.script"
       for device in a b; do
         "$game" --data-dir "$work/$mode-$device" --seconds 120 --script "$work/again.script" --peer-url "$peer" \
           --remote-config "$(cloud_settings $mode)" > /dev/null 2> "$work/$mode-$device.err" \
@@ -978,7 +978,7 @@ SQL
       play_first_session "$work/$mode-a" --peer-url "$peer" --remote-config "$(cloud_settings $mode)"
       stop_peer
       data_path=$(cloud_data_path $mode "$(stored_value "$work/$mode-a" OST.VelmoID)")
-      printf 'at 0 waitfor PlayButton 60\nat 2 quit\n' > "$work/start.script"
+      printf 'at 0 waitfor PlayButton 60\nat 1.5 focus off\nat 2 quit\n' > "$work/start.script"
       for fault in truncated empty stopped; do
         if [ $fault != stopped ]; then start_peer "$work/$mode-state" --fault "GET $data_path $fault"; fi
         "$game" --data-dir "$work/$mode-b" --seconds 120 --script "$work/start.script" ${peer:+--peer-url "$peer"} \
@@ -988,7 +988,7 @@ SQL
           stop_peer
           ! grep -q "^PUT $data_path " "$work/peer.txt" || fail "$mode, $fault: B uploaded: $(grep "^PUT" "$work/peer.txt")"
         fi
-        [ "$(grep "Cloud save status, status:" "$work/$mode-b/kivologs/kivo_logs.log" | tail -1 | grep -o "status: [A-Za-z]*$")" = "status: Fail" ] \
+        [ "$(grep "Cloud save status, status:" "$work/$mode-b/kivologs/kivo_logs.log" | tail -1 | grep -o "status: [A-Za-z]*")" = "status: Fail" ] \
           || fail "$mode, $fault: $(grep "Cloud save status" "$work/$mode-b/kivologs/kivo_logs.log" | tail -1)"
         case "$(stored_value "$work/$mode-b" level_index)" in absent|0) ;; *) fail "$mode, $fault: B's level changed" ;; esac
         peer=""
@@ -1011,8 +1011,9 @@ SQL
       [ "$(stored_value "$work/$mode-b" OST.ChangedUserData)" = absent ] || fail "$mode: the change log stayed"
       copy=$(cloud_copy "$work/$mode-state" $mode)
       for key in level_index coin_count OST.SessionCount; do
-        [ "$(jq -r --arg k "$key" '.[$k]' <<< "$copy")" = "$(stored_value "$work/$mode-b" "$key")" ] \
-          || fail "$mode: the cloud's $key is $(jq -r --arg k "$key" '.[$k]' <<< "$copy"), B's $(stored_value "$work/$mode-b" "$key")"
+        cloud=$(jq -r --arg k "$key" '.[$k] // "absent"' <<< "$copy")
+        [ "$cloud" = "$(stored_value "$work/$mode-b" "$key")" ] \
+          || fail "$mode: the cloud's $key is $cloud, B's $(stored_value "$work/$mode-b" "$key")"
       done
     done
     ;;
