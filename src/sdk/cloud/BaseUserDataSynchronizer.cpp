@@ -702,9 +702,9 @@ void BaseUserDataSynchronizer::SyncUserData(bool forceSync) {
         SyncCloudData(forceSync);
 }
 
-bool BaseUserDataSynchronizer::Differs(const Entry& entry, const JsonObject& pictureValue) {
+bool BaseUserDataSynchronizer::Differs(const Entry& entry, const JsonObject& local, const JsonObject& pictureValue) {
     try {
-        return entry.op->CheckIfDifferent(entry.key, entry.domain, pictureValue);
+        return entry.op->IsDifferent(local, pictureValue);
     } catch (const std::exception&) {
         return true;
     }
@@ -718,8 +718,10 @@ void BaseUserDataSynchronizer::SyncServerData(bool forceSync) {
         const JsonObject* picture = _latestServerData->Find(entry.entryKey);
         const ComparisonType* rule = _combinationDict.Find(entry.entryKey);
         // The cloud's first value is kept: never sent over.
-        if (picture && ((rule && *rule == ComparisonType::First) || !Differs(entry, *picture))) return;
-        changes.Set(std::string(entry.entryKey), entry.op->GetPrefsUntyped(entry.key, entry.domain));
+        if (picture && rule && *rule == ComparisonType::First) return;
+        JsonObject local = entry.op->GetPrefsUntyped(entry.key, entry.domain);
+        if (picture && !Differs(entry, local, *picture)) return;
+        changes.Set(std::string(entry.entryKey), std::move(local));
         anyChanged = true;
         anyPrimary = anyPrimary || entry.config.updatePriority == UpdatePriority::Primary;
     });
@@ -747,9 +749,11 @@ void BaseUserDataSynchronizer::SyncCloudData(bool forceSync) {
     bool anyChanged = false;
     bool anyPrimary = false;
     WalkLocalValues([&](const Entry& entry) {
-        saveData.Set(std::string(entry.entryKey), entry.op->GetPrefsUntyped(entry.key, entry.domain));
+        JsonObject local = entry.op->GetPrefsUntyped(entry.key, entry.domain);
         const JsonObject* picture = _latestServerData->Find(entry.entryKey);
-        if (picture && !Differs(entry, *picture)) return;
+        const bool differs = !picture || Differs(entry, local, *picture);
+        saveData.Set(std::string(entry.entryKey), std::move(local));
+        if (!differs) return;
         anyChanged = true;
         anyPrimary = anyPrimary || entry.config.updatePriority == UpdatePriority::Primary;
     });

@@ -173,9 +173,9 @@ private:
     std::optional<Entry> Find(std::string_view entryKey) const;
     // Every tracked value the device holds: preferences first, then the SDK store's domains.
     void WalkLocalValues(const std::function<void(const Entry&)>& visit) const;
-    // Whether the stored value differs from the picture's; a picture value that does not convert
-    // counts as different, so the device's value is sent over it.
-    static bool Differs(const Entry& entry, const JsonObject& pictureValue);
+    // Whether the stored value (read as local) differs from the picture's; a picture value that
+    // does not convert counts as different, so the device's value is sent over it.
+    static bool Differs(const Entry& entry, const JsonObject& local, const JsonObject& pictureValue);
     void SyncServerData(bool forceSync);
     void SyncCloudData(bool forceSync);
     void WriteChangeLog(const std::string& log) const;

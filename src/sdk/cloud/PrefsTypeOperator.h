@@ -50,6 +50,10 @@ public:
         return true;
     }
 
+    bool IsDifferent(const JsonObject& local, const JsonObject& value) const override {
+        return Compare(GetTypedValue(value), GetTypedValue(local)) != 0;
+    }
+
     bool IsConvertible(const JsonObject& value) const override {
         try {
             GetTypedValue(value);

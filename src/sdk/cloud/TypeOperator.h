@@ -33,6 +33,9 @@ public:
                                     ComparisonType comparisonType) const = 0;
     // Whether the cloud value converts to the key's type.
     virtual bool IsConvertible(const JsonObject& value) const = 0;
+    // CheckIfDifferent of a present key whose stored value was read as local (GetPrefsUntyped),
+    // without reading the store again.
+    virtual bool IsDifferent(const JsonObject& local, const JsonObject& value) const = 0;
 
 protected:
     // Who wins by the rule when the values differ (cmp != 0): 1 the cloud, -1 the device.

@@ -107,6 +107,10 @@ TEST_F(CloudValueOperatorsTest, DifferenceIsPresenceOrAnotherValue) {
     EXPECT_EQ(PlayerPrefs::GetInt(Key, 0), 2);
     EXPECT_TRUE(prefsInt.SetPrefsIfDifferent(Key, {}, Cloud("\" 7 \"")));
     EXPECT_EQ(PlayerPrefs::GetInt(Key, 0), 7) << "a decimal text";
+    EXPECT_FALSE(prefsInt.IsDifferent(prefsInt.GetPrefsUntyped(Key, {}), Cloud("7"))) << "the stored value as read";
+    EXPECT_TRUE(prefsInt.IsDifferent(prefsInt.GetPrefsUntyped(Key, {}), Cloud("8")));
+    PlayerPrefs::SetFloat(Key, 0.1f);
+    EXPECT_FALSE(PrefsFloatOperator().IsDifferent(PrefsFloatOperator().GetPrefsUntyped(Key, {}), Cloud("0.1")));
 
     const PersistentDataIntOperator storeInt;
     EXPECT_TRUE(storeInt.SetPrefsIfDifferent(Key, Domain, Cloud("\"12\"")));
