@@ -781,7 +781,8 @@ SQL
     done
     [ "$(stored_value "$work/data" OST.VelmoIDVerified)" = 1 ] || fail "the id was not verified"
     id=$(stored_value "$work/data" OST.VelmoID)
-    [ "$(curl -s "$peer/games-cloud/player-1/OST.VelmoID")" = "$id" ] || fail "the games cloud does not hold $id"
+    [ "$(jq -r '."player-1"."OST.VelmoID"' "$work/peer-state/games-cloud.json")" = "$id" ] \
+      || fail "the games cloud does not hold $id"
     first=$(wc -l < "$analytics")
     "$game" --data-dir "$work/data" --seconds 3 --peer-url "$peer" > /dev/null 2>&1
     stop_peer
