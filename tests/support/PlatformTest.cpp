@@ -59,22 +59,30 @@ Platform::EngineOptions PlatformTest::MakeOptions() {
 
 void PlatformTest::RunFrames(int count, double deltaSeconds) { _engine->RunFrames(count, deltaSeconds); }
 
-bool PlatformTest::SettleRequests(double deltaSeconds, double limitSeconds) {
+bool PlatformTest::SettleRequests(double deltaSeconds, double limitSeconds, bool wallPace) {
     // Answers hop between the main thread, the transfer thread and the Java thread: quiet for a
-    // few frames means nothing is on its way.
+    // few frames and a little wall time (threads of a loaded machine wake late) means nothing is
+    // on its way.
     constexpr int QuietFrames = 4;
+    constexpr auto QuietTime = std::chrono::milliseconds(50);
     const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
     int quiet = 0;
-    while (quiet < QuietFrames) {
+    auto quietSince = std::chrono::steady_clock::now();
+    while (quiet < QuietFrames || std::chrono::steady_clock::now() - quietSince < QuietTime) {
         if (std::chrono::steady_clock::now() > limit) return false;
         const bool javaIdle = Platform::JavaThread::WaitIdle(limitSeconds);
+        const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(deltaSeconds);
         _engine->RunFrames(1, deltaSeconds);
         if (javaIdle && _engine->WebRequests().HttpRequestsInFlight() == 0) {
-            ++quiet;
-        } else {
-            quiet = 0;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (quiet++ == 0) quietSince = std::chrono::steady_clock::now();
+            if (quiet >= QuietFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
         }
+        quiet = 0;
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (wallPace && _engine->WebRequests().HttpRequestsInFlight() > 0 &&
+                 std::chrono::steady_clock::now() < frameEnd);
     }
     return true;
 }

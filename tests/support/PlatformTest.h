@@ -25,10 +25,12 @@ protected:
     void SetTimeScale(double scale);
     // Waits until the shared thread pool has no work left (fails the test on time-out).
     void WaitForThreadPool();
-    // Runs frames of deltaSeconds, keeping the pace of the loopback answers (wall time), until no
-    // web request is in flight and the simulated Java side has nothing left to answer for a few
-    // frames in a row; false when that does not come within the wall-time limit.
-    bool SettleRequests(double deltaSeconds = 1.0 / 60.0, double limitSeconds = 15.0);
+    // Runs frames of deltaSeconds until no web request is in flight and the simulated Java side
+    // has nothing left to answer for a few frames in a row; false when that does not come within
+    // the wall-time limit. While requests are in flight a frame lasts its deltaSeconds of wall
+    // time (or until they end), so their time-outs count as a device's would however slow the
+    // machine is; without wallPace the frames outrun the wall clock, to reach a time-out quickly.
+    bool SettleRequests(double deltaSeconds = 1.0 / 60.0, double limitSeconds = 15.0, bool wallPace = true);
 
     // Makes the engine anew on the same data folder, as a restart of the app would.
     void RestartEngine();

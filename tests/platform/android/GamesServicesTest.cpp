@@ -209,7 +209,7 @@ TEST_F(GamesServicesTest, ThePeersAnswersBecomeTheCloudsStatusCodes) {
                 manager.Call("loadStringFromCloud", "k", loaded);
             else
                 manager.Call("saveStringToCloud", "k", "stored", saved);
-            ASSERT_TRUE(SettleRequests(1.0)) << c.name;
+            ASSERT_TRUE(SettleRequests(1.0, 15.0, false)) << c.name;
             peer.Http().ClearFaults("/games-cloud/*/k");
         }
         EXPECT_EQ(loaded->Calls(), (std::vector<std::string>{"onCloudLoadComplete " + c.load})) << c.name;

@@ -108,7 +108,10 @@ protected:
         Synchronizer::Init();
         Settle();
     }
-    void Settle(double frame = 1.0 / 60.0) { ASSERT_TRUE(SettleRequests(frame)); }
+    void Settle() { ASSERT_TRUE(SettleRequests()); }
+    // Frames of a second that outrun the wall clock: a request that gets no answer reaches its
+    // time-out at once.
+    void OutwaitSilence() { ASSERT_TRUE(SettleRequests(1.0, 15.0, false)); }
 
     static std::string App() { return Platform::Application::Identifier(); }
     static std::string DataKey() { return App() + ".cloudData"; }
