@@ -180,7 +180,8 @@ TEST_F(GamesServicesTest, TheAccountStateComesFromItsFileAndTheScriptLine) {
     EXPECT_THROW(Platform::DeviceScript::Parse("at 0 games\n", "s"), Platform::DeviceScriptError);
 }
 
-// Frames of a second: a stalled answer reaches the games manager's time-out in a few.
+// Frames of a second for the silent peer: its stalled answer reaches the games manager's
+// time-out in a few.
 TEST_F(GamesServicesTest, ThePeersAnswersBecomeTheCloudsStatusCodes) {
     const AndroidJavaObject manager = Manager();
     manager.Call("saveStringToCloud", "k", "stored", std::make_shared<Noting>(PlayGamesManager::CloudSaveCallback));
@@ -209,7 +210,9 @@ TEST_F(GamesServicesTest, ThePeersAnswersBecomeTheCloudsStatusCodes) {
                 manager.Call("loadStringFromCloud", "k", loaded);
             else
                 manager.Call("saveStringToCloud", "k", "stored", saved);
-            ASSERT_TRUE(SettleRequests(1.0, 15.0, false)) << c.name;
+            // Only the silent peer is outwaited; the others answer at the wall clock's pace.
+            const bool silent = c.fault == Kind::Stall;
+            ASSERT_TRUE(silent ? SettleRequests(1.0, 15.0, false) : SettleRequests()) << c.name;
             peer.Http().ClearFaults("/games-cloud/*/k");
         }
         EXPECT_EQ(loaded->Calls(), (std::vector<std::string>{"onCloudLoadComplete " + c.load})) << c.name;

@@ -101,7 +101,7 @@ TEST_F(RestUserDataStoreTest, AFailedOrSilentUploadKeepsItsChangeLogAndIsSentAga
         PlayerPrefs::SetInt("coin_count", fault == FaultKind::Error ? 31 : 32);
         peer.Http().PlayFault("/*/items/*", {fault, 0, "PUT"}, 1);
         Synchronizer::SyncUserData(true);
-        OutwaitSilence();
+        if (fault == FaultKind::Stall) OutwaitSilence(); else Settle();
         EXPECT_EQ(PlayerPrefs::GetString("OST.ChangedUserData", ""), R"({"coin_count":10,"OSTPD.CloudSave/LocalDataVersion":2})")
             << "the keys being sent with the values the cloud held";
         EXPECT_EQ(PlayerPrefs::GetString("OST.LastDataChange", ""), stamp) << "no stamp for an unconfirmed upload";
@@ -139,7 +139,7 @@ TEST_F(RestUserDataStoreTest, AReadThatFailsOrCannotBeReadIsNeverAnEmptyStore) {
     for (const Case& c : cases) {
         peer.Http().PlayFault("/*/items/*", {c.fault, 0, "GET"}, 1);
         Synchronizer::Init();
-        OutwaitSilence();
+        if (c.fault == FaultKind::Stall) OutwaitSilence(); else Settle();
         peer.Http().ClearFaults("/*/items/*");
         EXPECT_EQ(heard, (std::vector<Status>{Status::Fail})) << c.name;
         EXPECT_EQ(PlayerPrefs::GetInt("level_index", 0), 3) << c.name;
