@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "sdk/core/Store.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -42,7 +44,7 @@ const char* CommandLine::Usage() {
     return "usage: spyglade [--data-dir DIR] [--frames N | --seconds S] [--fps F] [--script FILE]\n"
            "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n"
            "                [--peer-url URL] [--region CC] [--device phone|tablet|FILE]\n"
-           "                [--remote-config KEY=VALUE]... [--verbose]\n";
+           "                [--store STORE] [--keys DIR] [--remote-config KEY=VALUE]... [--verbose]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -89,7 +91,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             options.device = value();
             if (options.device.empty()) throw UsageError("--device needs phone, tablet or a device file");
         }
-        else if (arg == "--remote-config") options.remoteConfig.push_back(ParseRemoteConfig(value()));
+        else if (arg == "--store") {
+            options.store = value();
+            if (!Velmo::Ostrel::Core::ParseStore(options.store))
+                throw UsageError("--store needs a store's name (PlayStore, AppStore, Amazon, Huawei, Samsung, Xiaomi, "
+                                 "Oppo, Arcade, Unknown), got \"" + options.store + "\"");
+        } else if (arg == "--keys") {
+            options.keys = value();
+            if (!std::filesystem::is_directory(options.keys)) throw UsageError("--keys needs a folder, got \"" + options.keys.string() + "\"");
+        } else if (arg == "--remote-config") options.remoteConfig.push_back(ParseRemoteConfig(value()));
         else if (arg == "--help" || arg == "-h") options.help = true;
         else throw UsageError("unknown argument \"" + arg + "\"");
     }

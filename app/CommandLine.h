@@ -43,6 +43,12 @@ struct CommandLine {
     // The simulated device: "phone", "tablet" or a device file (platform/app/DeviceProfileReader.h),
     // read when the engine is made; --region applies over it.
     std::string device = "phone";
+    // The store the build is made for (a member name of the SDK's Store, "Samsung"), in place of the
+    // shipped ResourceData's BuildStore; empty: the shipped one.
+    std::string store;
+    // The folder of the deployment's keys files (OstrelData.keys.json,
+    // Config/PeerEndpoints.keys.json), looked up before the shipped resources; empty: none.
+    std::filesystem::path keys;
     // Remote-configuration values the simulated service serves (--remote-config KEY=VALUE, in the
     // order given; a later one of the same key wins), beside those of DATA/vendors/remote-config.json.
     std::vector<std::pair<std::string, std::string>> remoteConfig;

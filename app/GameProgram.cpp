@@ -20,6 +20,7 @@
 #include "platform/vendors/remoteconfig/RemoteConfigVendor.h"
 #include "platform/window/GameWindow.h"
 #include "sdk/OstrelEntryPoints.h"
+#include "sdk/core/ResourceData.h"
 
 namespace Spyglade {
 
@@ -29,6 +30,7 @@ Platform::EngineOptions EngineOptionsOf(const CommandLine& options) {
     engineOptions.persistentDataPath = options.dataDir;
     engineOptions.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
     engineOptions.developmentBuild = options.development;
+    engineOptions.deploymentResourcesPath = options.keys;
     Platform::DeviceProfileReader::Apply(options.device, engineOptions);
     if (!options.region.empty()) engineOptions.device.region = options.region;
     return engineOptions;
@@ -40,6 +42,8 @@ GameProgram::GameProgram(const CommandLine& options) : _engine(EngineOptionsOf(o
         Platform::Vendors::RemoteConfigVendor::Instance().SetValue(key, value);
     ZuvodoRazidav::AssetBundles::Cdn::CdnProvider::SetBuiltInBaseUrl(options.contentUrl);
     Platform::PeerEndpoints::SetBaseUrl(options.peerUrl);
+    Velmo::Ostrel::Core::ResourceData::OverrideBuildStore(
+        options.store.empty() ? std::nullopt : Velmo::Ostrel::Core::ParseStore(options.store));
     Platform::ProjectSettings::ApplyShipped();
     Kivo::RegisterEntryPoints();
     Velmo::Ostrel::RegisterEntryPoints();
@@ -68,7 +72,7 @@ int GameProgram::Run(Platform::DeviceScript& script, int frameCount, Platform::G
         const auto frameStart = std::chrono::steady_clock::now();
         if (window && !window->PumpEvents()) break;
         if (!script.ApplyDue(_engine, _engine.Clock().Now())) break;
-        _engine.RunFrame(_delta);
+        _engine.RunFrame(script.NextFrameTime(_delta));
         ++framesRun;
         if (window) window->Present();
         if (observer) observer(std::chrono::steady_clock::now() - frameStart);

@@ -380,7 +380,7 @@ SCRIPT
     [ "$inits" -eq 2 ] || fail "the second run started the ad mediation $((inits - 1)) times"
     ;;
   welcome_back_gift_shows_after_an_absence)
-    # The gift switched on through the stored remote-config cache, and a last session 8 days ago:
+    # The gift switched on by the remote-configuration service, and a last session 8 days ago:
     # the first main-menu run after the launch claims it and shows its popup in the middle of the
     # home screen, whose lower part stands still otherwise (the title comes down at the top).
     probe=$3
@@ -389,11 +389,11 @@ SCRIPT
     sqlite3 "$work/data/prefs.sqlite" <<SQL
 CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
 INSERT INTO prefs VALUES ('last_session_time', 2, '$((now - 8 * 86400))');
-INSERT INTO prefs VALUES ('OST.RemoteConfig.LastFetched', 2,
-  'KIVO_welcome_back_feature'||char(8747)||'{"Disabled":false,"MinAbsenceDays":7,"TempRemoveAdsDays":1}');
 SQL
     printf 'at 4.5 screenshot home.png\nat 9 screenshot gift.png\nat 9.5 focus off\n' > "$work/run.script"
-    "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 10 > "$work/out.txt" 2> "$work/err.txt"
+    "$game" --data-dir "$work/data" --script "$work/run.script" --seconds 10 \
+      --remote-config 'KIVO_welcome_back_feature={"Disabled":false,"MinAbsenceDays":7,"TempRemoveAdsDays":1}' \
+      > "$work/out.txt" 2> "$work/err.txt"
     for shot in home gift; do
       [ -s "$work/data/$shot.png" ] || fail "no $shot.png: $(tail -5 "$work/err.txt")"
     done
@@ -467,6 +467,33 @@ SQL
     grep -q "Showing VC MainMenuViewController" <<< "$after" || fail "the main menu did not come back"
     grep -q "Post-level routines completed." <<< "$after" || fail "the post-level routines did not end"
     ;;
+  first_session_skip_shows_no_interstitial_and_reaches_the_menu)
+    # Interstitials skipped in the first session by the remote interstitial settings: level 1's
+    # success asks the facade, whose gate answers NoAdFirstSession without an ad, and the menu comes
+    # back; the attempt is reported with that status.
+    first_session_script --no-interstitial
+    play_first_session "$work/data" --remote-config 'OST_inter_config={"first_session_skip": true}'
+    ads="$work/data/vendors/ads.jsonl"
+    grep -q '"call":"banner_show"' "$ads" || fail "the level was not played: no banner"
+    ! grep -q '"call":"show","format":"interstitial"' "$ads" || fail "an interstitial was shown: $(grep '"show"' "$ads")"
+    grep -q '"name":"Inter_Attempt","parameters":{"screen":"Game","reason":"level_success_continue","status":-98}' \
+      "$work/data/vendors/analytics.jsonl" || fail "no Inter_Attempt with status -98: $(grep Inter_Attempt "$work/data/vendors/analytics.jsonl")"
+    after=$(sed -n '/Level complete. Collected: 6\/6, /,$p' "$work/data/kivologs/kivo_logs.log")
+    [ -n "$after" ] || fail "level 1 did not succeed"
+    grep -q "Interstitial Result: NoAdFirstSession" <<< "$after" || fail "the game did not hear the skip"
+    grep -q "Showing VC MainMenuViewController" <<< "$after" || fail "the main menu did not come back"
+    ;;
+  banner_minimum_level_keeps_level_1_without_a_banner)
+    # The banner's remote minimum level above level 1: the level plays to its success with the
+    # banner's gate closed, so the ads vendor is never asked to show one; the interstitial after it
+    # still comes.
+    first_session_script
+    play_first_session "$work/data" --remote-config 'OST_banner_config={"min_level": 10}'
+    grep -q "Level complete. Collected: 6/6, " "$work/data/kivologs/kivo_logs.log" || fail "level 1 was not played"
+    ads="$work/data/vendors/ads.jsonl"
+    ! grep -q '"call":"banner_show"' "$ads" || fail "a banner was shown"
+    grep -q '"to":"show","format":"interstitial","outcome":"success"' "$ads" || fail "no interstitial after the level"
+    ;;
   window_session_plays_by_mouse_with_the_headless_screens)
     # The first session in the window (SDL's dummy driver), its taps as mouse clicks there: the
     # same screens come and go as in the headless session, and level 1 is played to its end.
@@ -513,6 +540,17 @@ SQL
     expect_in_order "$attribution" '"call":"init"' '"call":"start"' '"call":"event","name":"level_reached_1"'
     grep -q '"call":"init","app_id":"","key_given":false' "$attribution" || fail "unexpected init: $(grep -m1 '"init"' "$attribution")"
     expect_in_order "$social" '"call":"init"' '"call":"activate"' '"call":"event","name":"level_reached_1"'
+    # The device's preferences at the first open, the interstitial's fill and the progress report
+    # at level 1.
+    grep -q '"call":"event","name":"visual_prefs","parameters":{"darkMode":"off","fontSize":"0","displaySize":"0"}' \
+      "$analytics" || fail "no visual_prefs: $(grep -m1 visual_prefs "$analytics")"
+    fill=$(grep '"call":"event","name":"first_ad_fill"' "$analytics" || true)
+    [ "$(jq -r '.parameters | keys_unsorted | join(",")' <<< "$fill")" = value,type ] \
+      && [ "$(jq -r '.parameters.type' <<< "$fill")" = Inter ] \
+      && jq -e '.parameters.value > 0.01199 and .parameters.value < 0.01201' <<< "$fill" > /dev/null \
+      || fail "no first_ad_fill of the interstitial's 0.012 dollars: $fill"
+    grep '"call":"event","name":"progressive_report"' "$analytics" | grep -q '"progress":1,' \
+      || fail "no progressive_report at level 1: $(grep -m1 progressive_report "$analytics")"
 
     # A second start: the install id and the conversion were reported already.
     "$game" --data-dir "$data" --seconds 3 > /dev/null 2> "$work/second.err" || fail "the second run failed: $(tail -3 "$work/second.err")"
@@ -612,9 +650,11 @@ SQL
     grep -q '"name":"bundle_download_start","parameters":{"level_name":"level04"' "$analytics" || fail "no download started"
     grep -q '"name":"bundle_download_complete","parameters":{"level_name":"level04",.*"success":"false"' "$analytics" \
       || fail "no failed download"
-    # The banner while the level plays; the interstitial of the coin button, shown as the game's.
-    [[ "$(calls ads)" =~ ^initialize\ answer\ banner_show\ (banner_hide\ )+show\ answer\ banner_hide\ $ ]] \
+    # The mediation's start with its ads muted (the shipped setting); the banner while the level
+    # plays; the interstitial of the coin button, shown as the game's.
+    [[ "$(calls ads)" =~ ^initialize\ set_muted\ answer\ banner_show\ (banner_hide\ )+show\ answer\ banner_hide\ $ ]] \
       || fail "unexpected ad calls: $(calls ads)"
+    grep -q '"call":"set_muted","muted":true' "$vendors/ads.jsonl" || fail "the ads were not muted"
     grep -q '"call":"show","format":"interstitial","screen":"Game","reason":"level_success_continue"' "$vendors/ads.jsonl" \
       || fail "the interstitial was not shown for the level's success: $(grep '"show"' "$vendors/ads.jsonl")"
     grep -q '"to":"show","format":"interstitial","outcome":"success"' "$vendors/ads.jsonl" || fail "no answer to the interstitial"
@@ -791,6 +831,85 @@ SQL
     ! grep -q '"name":"user_id_' <<< "$second" || fail "the second run sent $(grep -o '"name":"user_id_[a-z]*"' <<< "$second" | head -1)"
     [ "$(stored_value "$work/data" OST.VelmoID)" = "$id" ] || fail "the id changed"
     ;;
+  remote_values_and_variants_reach_the_sdk)
+    # The remote-configuration service serves a conditioned value whose variant for this SDK
+    # version mutes no ads: the settings, the fetch and its answer, the crash reporter's key, the
+    # cache of the next start and the mediation started unmuted. The next run's fetch fails and the
+    # cache gives the same.
+    data="$work/data"
+    mkdir -p "$data/vendors"
+    values='"values": {"OST_max_ads_muted_adv": {"default": "true", "variants": [{"value": "false", "conditions": {"ostrel_version": "0 || 0/0"}}]}}'
+    printf '{%s}\n' "$values" > "$data/vendors/remote-config.json"
+    play_first_session "$data"
+    rc="$data/vendors/remote-config.jsonl"
+    expect_in_order "$rc" '"call":"settings","fetch_timeout_ms":60000,"minimum_fetch_interval_ms":0' '"call":"fetch"' \
+      '"call":"answer","to":"fetch","status":"success","keys":["OST_max_ads_muted_adv"]'
+    analytics="$data/vendors/analytics.jsonl"
+    grep -q '"call":"custom_key","key":"last_rc_fetch","value":"success"' "$analytics" || fail "no last_rc_fetch success"
+    grep -q '"call":"custom_key","key":"rc_fetch_empty","value":"false"' "$analytics" || fail "no rc_fetch_empty false"
+    case "$(stored_value "$data" OST.RemoteConfig.LastFetched)" in
+      OST_max_ads_muted_adv*'"false"'*) ;;
+      *) fail "the cache is '$(stored_value "$data" OST.RemoteConfig.LastFetched)'" ;;
+    esac
+    ads="$data/vendors/ads.jsonl"
+    expect_in_order "$ads" '"call":"initialize"' '"call":"set_muted","muted":false'
+    ! grep -q '"muted":true' "$ads" || fail "the ads were muted"
+
+    printf '{"outcome": "failure-error", %s}\n' "$values" > "$data/vendors/remote-config.json"
+    lines=$(wc -l < "$ads")
+    printf 'at 7.5 focus off\n' > "$work/second.script"
+    "$game" --data-dir "$data" --seconds 8 --script "$work/second.script" > /dev/null 2> "$work/second.err" \
+      || fail "the second run failed: $(tail -3 "$work/second.err")"
+    grep -q '"call":"custom_key","key":"last_rc_fetch","value":"Error"' "$analytics" || fail "the second fetch did not fail"
+    tail -n +$((lines + 1)) "$ads" | grep -q '"call":"set_muted","muted":false' \
+      || fail "the second run did not read the cache: $(tail -n +$((lines + 1)) "$ads" | grep muted)"
+    case "$(stored_value "$data" OST.RemoteConfig.LastFetched)" in
+      OST_max_ads_muted_adv*) ;;
+      *) fail "the failed fetch lost the cache" ;;
+    esac
+    ;;
+  second_session_sends_the_summary)
+    # The first session, its end moved back two hours: the next start begins the second session
+    # and sends the first one's summary (the level reached, the interstitial's revenue), and its ad
+    # revenue to attribution 5 s later.
+    data="$work/data"
+    play_first_session "$data"
+    analytics="$data/vendors/analytics.jsonl"
+    ! grep -q '"name":"Session_Summary"' "$analytics" || fail "the first session of the install sent a summary"
+    text=$(stored_value "$data" OST.AppKillDateTime)
+    [ "$text" != absent ] || fail "no OST.AppKillDateTime after the first session"
+    kill=$(date -u -d "@$(( $(TZ=UTC date -d "$text" +%s) - 7200 ))" '+%m/%d/%Y %H:%M:%S')
+    sqlite3 "$data/prefs.sqlite" "UPDATE prefs SET value = '$kill' WHERE key = 'OST.AppKillDateTime';"
+    revenue=$(stored_value "$data" OST.AdRevenue.Inter)
+    awk -v r="$revenue" 'BEGIN { exit !(r > 0.01199 && r < 0.01201) }' || fail "OST.AdRevenue.Inter is '$revenue'"
+    printf 'at 9.5 focus off\n' > "$work/second.script"
+    "$game" --data-dir "$data" --seconds 10 --script "$work/second.script" > /dev/null 2> "$work/second.err" \
+      || fail "the second run failed: $(tail -3 "$work/second.err")"
+    summary=$(grep '"call":"event","name":"Session_Summary"' "$analytics" || true)
+    [ "$(printf '%s\n' "$summary" | grep -c .)" -eq 1 ] || fail "expected one summary: $summary"
+    [ "$(jq -r '.parameters | keys_unsorted | join(",")' <<< "$summary")" = \
+      "value,value_iap,currency,dur,f_lvl,l_lvl,uday,inter_dur,rewarded_dur,level_dur,fps,spike,unstable_dur" ] \
+      || fail "unexpected parameters: $summary"
+    [ "$(jq '.parameters.l_lvl' <<< "$summary")" = 1 ] || fail "l_lvl is not 1: $summary"
+    awk -v sent="$(jq '.parameters.value' <<< "$summary")" -v stored="$revenue" \
+      'BEGIN { exit !(sent - stored < 1e-6 && stored - sent < 1e-6) }' || fail "the summary's value is not the revenue $revenue: $summary"
+    [ "$(jq '.parameters.inter_dur > 0' <<< "$summary")" = true ] || fail "no interstitial time: $summary"
+    attribution=$(grep '"call":"event","name":"Session_Summary"' "$data/vendors/attribution.jsonl" || true)
+    [ -n "$attribution" ] || fail "attribution got no summary"
+    [ "$(jq -r '.values.af_currency' <<< "$attribution")" = USD ] || fail "unexpected attribution summary: $attribution"
+    ;;
+  frame_drops_are_reported)
+    # Eight seconds of frames that stutter between 16 and 50 ms, then steady ones again: the SDK's
+    # frame-rate tracker finds the instability and reports it once as a non-fatal when it is over.
+    printf 'at 8 frametime 0.016 0.05\nat 16 frametime off\nat 29 focus off\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --development --seconds 30 --script "$work/run.script" > /dev/null 2> "$work/err.txt" \
+      || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q "FPS instability detected" "$work/data/kivologs/kivo_logs.log" || fail "no instability in the log"
+    grep -q "FPS instability recovered" "$work/data/kivologs/kivo_logs.log" || fail "no recovery in the log"
+    reports=$(grep -c '"call":"exception","type":"[A-Za-z.:+]*UnstableFPSException","message":"FPS: [0-9.]*, duration: [0-9.]*"' \
+      "$work/data/vendors/analytics.jsonl" || true)
+    [ "$reports" -eq 1 ] || fail "$reports non-fatals: $(grep '"call":"exception"' "$work/data/vendors/analytics.jsonl")"
+    ;;
   sessions_and_days_across_runs)
     # The first run ends in the background; its end and the first open moved back by 2 hours and
     # 7 days make the next start the second session, on day 7.
@@ -835,6 +954,36 @@ SQL
     ! grep -q '"format":"interstitial"' "$work/data/vendors/ads.jsonl" || fail "an interstitial was asked for"
     grep -q "Skipping interstitial for screen: " "$work/data/kivologs/kivo_logs.log" || fail "the game did not skip the interstitial"
     ;;
+  tablet_device_shows_the_tablet_home_layout)
+    # The home screen on the phone and on the tablet (1600 x 2560 at 320 dpi), for a player who has
+    # finished the elite rounds' onboarding, so the right activator stack shows its coming-soon
+    # button (0.35, 0.35, 0.45). The canvas keeps 1080 units across the screen on both; the tablet
+    # layout moves the stacks 40 units in towards the play button (centre 380 rather than 420) and
+    # 80 units up. Read with png_probe (third argument) in screen pixels, y up from the bottom.
+    probe=$3
+    printf 'at 4.5 screenshot home.png\nat 5 focus off\n' > "$work/run.script"
+    for device in phone tablet; do
+      mkdir -p "$work/$device/kivo_save"
+      printf '{"OnboardingComplete":true}' > "$work/$device/kivo_save/elite_rounds_state.sav"
+      "$game" --data-dir "$work/$device" --device "$device" --script "$work/run.script" --seconds 5.5 \
+        > "$work/$device.out" 2> "$work/$device.err" || fail "the $device run failed: $(tail -3 "$work/$device.err")"
+      [ -s "$work/$device/home.png" ] || fail "no home.png on the $device"
+    done
+    # The button's centre from the screen's centre line and its top from the top edge, in canvas
+    # units, looked for in the right half between a third of the way up and the top-right buttons.
+    placement() {
+      local width=$1 height=$2 left bottom right top count
+      read -r left bottom right top count <<< "$("$probe" box "$work/$3/home.png" $((width / 2)) $((height / 3)) \
+        $((width / 2)) $((height * 2 / 3 - 360 * width / 1080)) 90 90 115 6)"
+      [ -n "${count:-}" ] || fail "no coming-soon button in the $3's right stack"
+      echo $(( (left + right) * 540 / width - 540 )) $(( (height - 1 - top) * 1080 / width ))
+    }
+    read -r phone_x phone_top <<< "$(placement 1080 1920 phone)"
+    read -r tablet_x tablet_top <<< "$(placement 1600 2560 tablet)"
+    near() { [ $(( $1 - $2 )) -ge -4 ] && [ $(( $1 - $2 )) -le 4 ]; }
+    near "$phone_x" 420 && near "$tablet_x" 380 || fail "the stack's centre is at $phone_x on the phone and $tablet_x on the tablet"
+    near $(( phone_top - tablet_top )) 80 || fail "the stack's top is at $phone_top on the phone and $tablet_top on the tablet"
+    ;;
   unknown_installer_is_reported_once)
     # A device file whose installer is no store the SDK knows: the first run reports it as
     # "unknown_store" and stores the installer, the second run reports nothing. A member the device
@@ -861,21 +1010,14 @@ SQL
     [ ! -e "$work/bad/prefs.sqlite" ] || fail "the refused device still started the engine"
     ;;
   forced_update_opens_the_store)
-    # This version has fetched the remote configuration before, and the cached values ask for an
-    # immediate update: the SDK's update popup covers the home screen, and its button starts the
-    # store's page of the app.
+    # The remote-configuration service asks for an immediate update: once this version's fetch has
+    # succeeded, the SDK's update popup covers the home screen, and its button starts the store's
+    # page of the app.
     probe=$3
-    mkdir -p "$work/data"
-    sqlite3 "$work/data/prefs.sqlite" <<SQL
-CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
-INSERT INTO prefs VALUES ('OST.LastSuccessfulFetchVersion', 2, '1.0.0');
-INSERT INTO prefs VALUES ('OST.Version.Last', 2, '1.0.0');
-INSERT INTO prefs VALUES ('OST.RemoteConfig.LastFetched', 2, 'OST_force_update'||char(8747)||'2');
-SQL
     printf 'at 5 screenshot update.png\nat 5.5 tapobject UpdateButton\nat 6 tapobject UpdateButton\nat 6.5 quit\n' \
       > "$work/run.script"
-    "$game" --data-dir "$work/data" --seconds 8 --script "$work/run.script" > "$work/out.txt" 2> "$work/err.txt" \
-      || fail "the run failed: $(tail -3 "$work/err.txt")"
+    "$game" --data-dir "$work/data" --seconds 8 --script "$work/run.script" --remote-config OST_force_update=2 \
+      > "$work/out.txt" 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
     shot="$work/data/update.png"
     [ -s "$shot" ] || fail "no update.png: $(tail -5 "$work/err.txt")"
     # The light panel in the middle and its green update button.
@@ -1017,6 +1159,167 @@ SQL
           || fail "$mode: the cloud's $key is $cloud, B's $(stored_value "$work/$mode-b" "$key")"
       done
     done
+    ;;
+  remove_ads_purchase_records_and_stops_ads)
+    # The home screen's remove-ads button buys the product through the engine's purchase package:
+    # the spinner turns over the home screen while the store's payment sheet is up, the purchase is
+    # reported at 65 percent to analytics and attribution and recorded, and the first level then
+    # ends without an interstitial. The session's script runs 3 s later than written, after the buy.
+    probe=$PNG_PROBE
+    first_session_script --no-interstitial
+    awk '/^at [0-9.]+ / { t = $2 + 0; if (t >= 6) { $2 = t + 3 } } { print }' "$work/session.script" > "$work/later.script"
+    { printf 'at 5.2 screenshot before-buy.png\nat 5.3 tapobject RemoveAdsButton\nat 5.5 screenshot buying.png\n'
+      cat "$work/later.script"; } > "$work/session.script"
+    data="$work/data"
+    # The purchases' user properties go to analytics where the remote configuration names them.
+    play_first_session "$data" --remote-config 'OST_user_property_configs={"iap_count": {"isProperty": true}, "e_class": {"isProperty": true}}'
+    billing="$data/vendors/billing.jsonl"
+    grep -q '"call":"initialize","products":\[{"id":"com.spyglade.removeads","type":"non-consumable"}' "$billing" \
+      || fail "no catalogue registered: $(head -3 "$billing")"
+    grep -q '"call":"answer","to":"initialize","products":\[{"id":"com.spyglade.removeads","price":4.99,"currency":"USD"' "$billing" \
+      || fail "the store did not answer the catalogue"
+    grep -q '"call":"purchase","product":"com.spyglade.removeads"' "$billing" || fail "no purchase in $billing"
+    grep -q '"call":"answer","to":"purchase","product":"com.spyglade.removeads","result":"Succeeded","transaction":"GPA\.[0-9-]*","processing":"Complete"' \
+      "$billing" || fail "the purchase was not answered: $(tail -2 "$billing")"
+    for shot in before-buy buying; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    whites() { "$probe" box "$data/$1.png" 420 840 240 240 255 255 255 3 | awk '{ print ($1 == "none") ? 0 : $5 }'; }
+    [ "$(whites buying)" -gt $(( $(whites before-buy) + 1500 )) ] || fail "no spinner over the home screen while buying"
+    analytics="$data/vendors/analytics.jsonl"
+    iap=$(grep -o '"name":"IAP","parameters":{[^}]*}' "$analytics" || true)
+    [ -n "$iap" ] || fail "no IAP event in $analytics"
+    awk -v t="$iap" 'BEGIN { match(t, /"usd":[0-9.]+/); u = substr(t, RSTART + 6, RLENGTH - 6); exit !(u > 3.2434 && u < 3.2436) }' \
+      || fail "the IAP event is not 0.65 x 4.99: $iap"
+    grep -q '"call":"user_property","name":"iap_count","value":"1"' "$analytics" || fail "iap_count is not 1"
+    # The purchase's revenue makes the player a buyer and passes the first-purchase threshold once.
+    class=$(grep -o '"call":"user_property","name":"e_class","value":"[^"]*"' "$analytics" | tail -1)
+    [ "$class" = '"call":"user_property","name":"e_class","value":"3"' ] || fail "the last e_class is not 3: $class"
+    for file in "$analytics" "$data/vendors/attribution.jsonl" "$data/vendors/social.jsonl"; do
+      count=$(grep -c '"call":"event","name":"first_iap_completed"' "$file" || true)
+      [ "$count" -eq 1 ] || fail "$count first_iap_completed events in $file, expected one"
+    done
+    grep -q '"name":"af_purchase"' "$data/vendors/attribution.jsonl" || fail "no af_purchase sent to attribution"
+    [ "$(stored_value "$data" OST.NonConsumables)" = com.spyglade.removeads ] || fail "OST.NonConsumables is '$(stored_value "$data" OST.NonConsumables)'"
+    [ "$(stored_value "$data" OST.IAP.PurchaseCount)" = 1 ] || fail "OST.IAP.PurchaseCount is '$(stored_value "$data" OST.IAP.PurchaseCount)'"
+    stored_value "$data" OST.IAP.LastPurchase | grep -q '"ProductId":"com.spyglade.removeads"' || fail "no purchase record"
+    grep -q "Level complete. Collected: 6/6, " "$data/kivologs/kivo_logs.log" || fail "level 1 was not played"
+    ! grep -q '"format":"interstitial"' "$data/vendors/ads.jsonl" || fail "an interstitial was asked for after buying no ads"
+    ;;
+  payment_in_russia_completes_on_return)
+    # A Play Store build in Russia with the deployment's shop account pays through the REST payment
+    # service (the peer server): the payment page opens in the browser, and when the player comes
+    # back the payment is asked after until it is paid (pending twice first), then granted.
+    "$3" --geo-country RU --geo-region MOW --geo-continent EU --shop-id 506751 --shop-key test_sk-Vx9qTz81LmQ \
+      --payment "pending 2" < /dev/null > "$work/peer.txt" 2>&1 &
+    peer_pid=$!
+    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    mkdir -p "$work/keys"
+    printf '{"RussianStoreShopID": "506751", "RussianStoreSecretKey": "test_sk-Vx9qTz81LmQ"}\n' > "$work/keys/OstrelData.keys.json"
+    printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 7 focus off' 'at 8 focus on' \
+      'at 16 focus off' 'at 16.5 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --region RU --peer-url "$peer" --keys "$work/keys" --seconds 40 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q "^POST /v3/payments 200 " "$work/peer.txt" || fail "no payment made: $(cat "$work/peer.txt")"
+    queries=$(grep -c "^GET /v3/payments/[0-9a-f-]* 200 " "$work/peer.txt" || true)
+    [ "$queries" -eq 3 ] || fail "$queries payment queries, expected two pending answers and the paid one"
+    grep -q '"action":"android.intent.action.VIEW","data":"http://127.0.0.1:[0-9]*/payments/confirm?orderId=' \
+      "$data/android/intents.jsonl" || fail "the payment page was not opened"
+    log="$data/kivologs/kivo_logs.log"
+    grep -q "Purchase successful for Remove Ads" "$log" || fail "the game did not grant the product"
+    [ "$(stored_value "$data" OST.Pending.Purchases)" = "[]" ] || fail "a pending payment is left: $(stored_value "$data" OST.Pending.Purchases)"
+    ! grep -q '"name":"IAP"' "$data/vendors/analytics.jsonl" || fail "a payment of the service was sent to analytics"
+    ! grep -rq "test_sk-Vx9qTz81LmQ" "$log" "$work/peer.txt" "$data/vendors" || fail "the shop's secret key was written out"
+    ;;
+  payment_refused_shows_the_protocol_error_alert)
+    # The payment service refuses the shop's credentials (401): the purchase fails at once and the
+    # "Protocol Error" alert is drawn over the home screen until the player presses its OK.
+    "$3" --geo-country RU --geo-region MOW --geo-continent EU --shop-id 506751 --shop-key test_sk-Vx9qTz81LmQ \
+      < /dev/null > "$work/peer.txt" 2>&1 &
+    peer_pid=$!
+    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    mkdir -p "$work/keys"
+    printf '{"RussianStoreShopID": "506751", "RussianStoreSecretKey": "test_sk-Outdated7Q"}\n' > "$work/keys/OstrelData.keys.json"
+    printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 6.5 screenshot alert.png' \
+      'at 7 alert OK' 'at 7.5 screenshot after.png' 'at 8 focus off' 'at 8.5 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --region RU --peer-url "$peer" --keys "$work/keys" --seconds 20 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q "^POST /v3/payments 401 " "$work/peer.txt" || fail "the payment was not refused: $(cat "$work/peer.txt")"
+    alerts="$data/android/alerts.jsonl"
+    grep -q '"call":"show","dialog":1,"title":"Protocol Error","message":"An error occurred while processing your request. Please try again later.","links":\[\],"buttons":\[{"which":-1,"label":"OK"}\]' \
+      "$alerts" || fail "no Protocol Error alert: $(cat "$alerts")"
+    expect_in_order "$alerts" '"call":"show","dialog":1' '"call":"press","dialog":1,"which":-1,"label":"OK"' '"call":"dismiss","dialog":1'
+    # The alert's white card over the middle of the screen, gone after the press.
+    probe=$4
+    card() { "$probe" box "$data/$1.png" 100 760 880 420 255 255 255 3 | awk '{ print ($1 == "none") ? 0 : $5 }'; }
+    [ "$(card alert)" -gt 200000 ] || fail "no alert drawn over the home screen"
+    [ "$(card after)" -eq 0 ] || fail "the alert is still drawn after its OK"
+    grep -q '"name":"IAP_Attempt","parameters":{"productId":"com.spyglade.removeads","status":-100,' "$data/vendors/analytics.jsonl" \
+      || fail "the purchase did not fail as unavailable"
+    [ "$(stored_value "$data" OST.NonConsumables)" = absent ] || fail "a refused payment granted the product"
+    ! grep -rq "test_sk-" "$data/kivologs" "$work/peer.txt" "$data/vendors" || fail "a shop key was written out"
+    ;;
+  maker_store_build_buys_through_its_store)
+    # A build for the phone maker's store (--store Samsung) starts that store's SDK and buys the
+    # remove-ads product through it.
+    status=0
+    "$game" --data-dir "$work/bad" --store Galaxy --seconds 1 > /dev/null 2> "$work/err.txt" || status=$?
+    [ "$status" -eq 2 ] && grep -q -- "--store needs a store's name" "$work/err.txt" || fail "an unknown store was not refused"
+    printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 7.5 focus off' 'at 8 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --store Samsung --seconds 20 --script "$work/run.script" > /dev/null 2> "$work/err.txt" \
+      || fail "the run failed: $(tail -3 "$work/err.txt")"
+    calls="$data/vendors/maker-store.jsonl"
+    [ -f "$calls" ] || fail "the maker store was not asked"
+    grep -q '"call":"owned","type":"all"' "$calls" || fail "no owned products asked"
+    grep -q '"call":"operation_mode","mode":"production"' "$calls" || fail "no production mode"
+    grep -q '"call":"payment","item":"com.spyglade.removeads","pass_through":""' "$calls" || fail "no payment asked"
+    grep -q '"to":"payment","error":{"code":0,"text":"Success"},"items":\[{"id":"com.spyglade.removeads","purchase":"[0-9a-f]*"}\]' "$calls" \
+      || fail "the payment was not answered: $(tail -1 "$calls")"
+    [ ! -s "$data/vendors/billing.jsonl" ] || fail "the platform store was asked in a maker-store build"
+    [ "$(stored_value "$data" OST.NonConsumables)" = com.spyglade.removeads ] || fail "the product was not recorded"
+    grep -q '"name":"IAP_Attempt","parameters":{"productId":"com.spyglade.removeads","status":1,"store":"Samsung"}' \
+      "$data/vendors/analytics.jsonl" || fail "no successful IAP_Attempt from the Samsung store"
+    ;;
+  native_services_start)
+    # Every start of an enabled notification service cancels what earlier runs left on the device
+    # and registers the channel again; every start publishes nothing but starts the shortcuts class.
+    for run in 1 2; do
+      "$game" --data-dir "$work/data" --seconds 2 > "$work/out.txt" 2> "$work/err$run.txt" \
+        || fail "run $run failed: $(tail -3 "$work/err$run.txt")"
+    done
+    calls="$work/data/android/notifications.jsonl"
+    [ -f "$calls" ] || fail "the notifications package recorded nothing"
+    [ "$(grep -c '"call":"channel"' "$calls")" -eq 2 ] || fail "not one channel a start: $(cat "$calls")"
+    grep -q '"id":"velmo_channel","name":"Velmo Notification","description":"Channel For Velmo Games"' "$calls" \
+      || fail "the channel is not the SDK's: $(grep channel "$calls")"
+    expect_in_order "$calls" '"call":"cancel_all_displayed"' '"call":"cancel_all_scheduled"' '"call":"channel"' \
+      '"call":"cancel_all_displayed"' '"call":"cancel_all_scheduled"' '"call":"channel"'
+    grep -q '"velmo_channel"' "$work/data/android/notifications.json" || fail "the device keeps no channel"
+    shortcuts="$work/data/android/shortcuts.jsonl"
+    [ -f "$shortcuts" ] || fail "the shortcuts class was not started"
+    [ "$(grep -c '^{"call":"Init"}$' "$shortcuts")" -eq 2 ] || fail "not one Init a start: $(cat "$shortcuts")"
+    ! grep -q "method is broken" "$work/err1.txt" "$work/err2.txt" || fail "a start-up step broke"
+    ;;
+  development_push_opened_logs_the_message)
+    # A message opened from its notification reaches the analytics vendor's messaging and the SDK's
+    # push service, which logs it; the registration token shows only its ends.
+    printf 'at 2 push opened reason=test\nat 2.5 focus off\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --development --seconds 3 --script "$work/run.script" \
+      > "$work/out.txt" 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q '"call":"push","opened":true,"data":{"reason":"test"}' "$work/data/vendors/analytics.jsonl" \
+      || fail "the vendor did not receive the push"
+    log="$work/data/kivologs/kivo_logs.log"
+    grep -A1 "OSTREL/FCM: Clicked: True" "$log" | grep -q "Type: push" || fail "the message is not in the log"
+    token=$(cat "$work/data/vendors/messaging_token")
+    grep -q "OSTREL/FCM: Token: ${token:0:4}\.\.\.${token: -4}" "$log" || fail "no masked token line"
+    ! grep -q -F "$token" "$log" || fail "the whole token is in the log"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

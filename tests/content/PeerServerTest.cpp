@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/Base64.h"
 #include "support/ChildProcess.h"
 #include "support/PeerServer.h"
 
@@ -163,6 +164,95 @@ TEST_F(PeerServerTest, AnAnswerLineMasksTheKey) {
     EXPECT_EQ(PeerServer::AnswerLine({"POST", "/_peer/control", 200, 3, {}}), "POST /_peer/control 200 3");
     EXPECT_EQ(PeerServer::Masked("set geo-key Secret1"), "set geo-key ***");
     EXPECT_EQ(PeerServer::Masked("set geo-country DE"), "set geo-country DE");
+}
+
+// The payment service's routes, with the shop account the peer was started with.
+class PaymentPeerTest : public PeerServerTest {
+protected:
+    void SetUp() override {
+        server.Set("shop-id", "506751");
+        server.Set("shop-key", "sk-1");
+    }
+    static httplib::Headers Credentials(const std::string& key = "sk-1") {
+        return {{"Authorization", "Basic " + Platform::IO::Base64::Encode("506751:" + key)}};
+    }
+    // The answer to a payment's creation with that idempotence key.
+    std::pair<int, json> Create(const std::string& idempotenceKey, const httplib::Headers& credentials = Credentials()) {
+        httplib::Client client("127.0.0.1", server.Port());
+        httplib::Headers headers = credentials;
+        if (!idempotenceKey.empty()) headers.emplace("Idempotence-Key", idempotenceKey);
+        const json body{{"amount", {{"value", "499.00"}, {"currency", "RUB"}}}, {"capture", "True"},
+                        {"description", "noads"}, {"metadata", {{"user_id", "player-1"}}}};
+        auto answer = client.Post("/v3/payments", headers, body.dump(), "application/json");
+        if (!answer) return {0, {}};
+        return {answer->status, json::parse(answer->body, nullptr, false)};
+    }
+    // The statuses of that many queries of the payment, "paid" marked with a "+".
+    std::vector<std::string> Query(const std::string& id, int count) {
+        httplib::Client client("127.0.0.1", server.Port());
+        std::vector<std::string> statuses;
+        for (int i = 0; i < count; ++i) {
+            auto answer = client.Get("/v3/payments/" + id, Credentials());
+            if (!answer || answer->status != 200) {
+                statuses.push_back(answer ? std::to_string(answer->status) : "none");
+                continue;
+            }
+            const json payment = json::parse(answer->body);
+            statuses.push_back(payment["status"].get<std::string>() + (payment["paid"].get<bool>() ? "+" : ""));
+        }
+        return statuses;
+    }
+};
+
+TEST_F(PaymentPeerTest, APaymentIsMadeOncePerIdempotenceKeyWithAPageOnTheServer) {
+    const auto [status, payment] = Create("key-1");
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(payment["status"], "pending");
+    EXPECT_EQ(payment["paid"], false);
+    EXPECT_EQ(payment["amount"], (json{{"value", "499.00"}, {"currency", "RUB"}}));
+    EXPECT_EQ(payment["description"], "noads");
+    EXPECT_EQ(payment["metadata"]["user_id"], "player-1");
+    const std::string page = payment["confirmation"]["confirmation_url"];
+    EXPECT_EQ(page, server.BaseUrl() + "/payments/confirm?orderId=" + payment["id"].get<std::string>());
+    EXPECT_EQ(Get(page.substr(server.BaseUrl().size())).first, 200);
+    EXPECT_EQ(Create("key-1").second["id"], payment["id"]) << "the same key, the same payment";
+    EXPECT_NE(Create("key-2").second["id"], payment["id"]);
+}
+
+TEST_F(PaymentPeerTest, WrongCredentialsAMissingKeyOrAnUnknownPaymentAreRefused) {
+    EXPECT_EQ(Create("key-1", Credentials("wrong")).first, 401);
+    EXPECT_EQ(Create("key-1", {}).first, 401);
+    EXPECT_EQ(Create("").first, 400);
+    EXPECT_EQ(Query("2f000000-0000-0000-0000-000000000000", 1), std::vector<std::string>{"404"});
+}
+
+TEST_F(PaymentPeerTest, EachQueryAnswersByThePaymentsScript) {
+    const struct {
+        const char* script;
+        std::vector<std::string> answers;
+    } cases[] = {{"pending 2", {"pending", "pending", "succeeded+", "succeeded+"}},
+                 {"paid", {"succeeded+"}},
+                 {"canceled", {"canceled"}},
+                 {"waiting", {"waiting_for_capture", "waiting_for_capture"}}};
+    int made = 0;
+    for (const auto& c : cases) {
+        server.Set("payment", c.script);
+        const std::string id = Create("key-" + std::to_string(++made)).second["id"];
+        EXPECT_EQ(Query(id, static_cast<int>(c.answers.size())), c.answers) << c.script;
+    }
+    EXPECT_THROW(server.Set("payment", "pending lots"), std::invalid_argument);
+}
+
+TEST_F(PaymentPeerTest, AControlRequestSettlesTheWaitingPaymentsAndFaultsPlayForEveryQuery) {
+    server.Set("payment", "waiting");
+    const std::string id = Create("key-1").second["id"];
+    EXPECT_EQ(Control("set payment canceled").first, 200);
+    EXPECT_EQ(Query(id, 1), std::vector<std::string>{"waiting_for_capture"}) << "a payment keeps the script it was made with";
+    EXPECT_EQ(Control("set pending-payments paid").first, 200);
+    EXPECT_EQ(Query(id, 1), std::vector<std::string>{"succeeded+"});
+    server.Apply("fault /v3/payments/ error 1");
+    EXPECT_EQ(Query(id, 2), (std::vector<std::string>{"500", "succeeded+"}));
+    EXPECT_EQ(PeerServer::Masked("set shop-key sk-1"), "set shop-key ***");
 }
 
 TEST(PeerServerProgramTest, TheProgramServesItsSettingsAndLogsEveryAnswerWithTheKeyMasked) {

@@ -1,28 +1,18 @@
 #include "FrameworkTest.h"
 
-#include "framework/core/Initializer.h"
 #include "framework/core/TamberEntryPoints.h"
-#include "framework/core/ostrel/Log.h"
 #include "framework/core/servicelocator/TypeInfoExtensions.h"
 #include "framework/sdk-bridge/BridgeTypes.h"
-#include "platform/object/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 
 namespace FrameworkTests {
 
 using Velmo::Tamber::ServiceLocator::TypeInfoExtensions;
 
-namespace {
-void RemoveBridge() {
-    Platform::TypeRegistry::Unregister(Velmo::Tamber::Initializer::WrapperTypeName);
-    Platform::TypeRegistry::Unregister(Velmo::Tamber::Ostrel::Log::WrapperTypeName);
-}
-}  // namespace
-
 void FrameworkTest::SetUp() {
     Testing::PlatformTest::SetUp();
     Velmo::Tamber::ResetForTests();
-    RemoveBridge();
+    Velmo::Tamber::Ostrel::UnregisterBridgeTypes();
     TypeInfoExtensions::RegisterModule(TestModule, {std::string(TypeInfoExtensions::CORE_MODULE)});
 }
 
@@ -30,7 +20,7 @@ void FrameworkTest::TearDown() {
     // A test's listeners go before the engine, whose end destroys the contexts.
     Context::OnContextChange.Clear();
     Testing::PlatformTest::TearDown();
-    RemoveBridge();
+    Velmo::Tamber::Ostrel::UnregisterBridgeTypes();
     Velmo::Tamber::ResetForTests();
 }
 

@@ -1,7 +1,9 @@
-// The static state of the game, of the SDK and of the engine layer, before every test
+// The static state of the game, of the SDK, of the app framework (its facades' bindings: the
+// game's tablet check binds one) and of the engine layer, before every test
 // (support/ProcessStateResets.h). The engine layer goes last: its log handler is made anew at the
 // next line logged.
 
+#include "framework/core/TamberEntryPoints.h"
 #include "game/assetbundles/cdn/CdnProvider.h"
 #include "game/main/Game.h"
 #include "kivo/KivoEntryPoints.h"
@@ -13,5 +15,6 @@ const bool gameReset = Testing::ResetBeforeEachTest(&ZuvodoRazidav::Main::Game::
 // The program's content address, which a restart of the game in a test keeps.
 const bool contentAddressReset = Testing::ResetBeforeEachTest(&ZuvodoRazidav::AssetBundles::Cdn::CdnProvider::ResetForTests);
 const bool sdkReset = Testing::ResetBeforeEachTest(&Velmo::Ostrel::Core::Internal::Initializer::ResetForTests);
+const bool frameworkReset = Testing::ResetBeforeEachTest(&Velmo::Tamber::ResetForTests);
 const bool kivoReset = Testing::ResetBeforeEachTest(&Kivo::ResetForTests);
 }  // namespace

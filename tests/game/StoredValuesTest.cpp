@@ -23,23 +23,6 @@ namespace GameTests {
 using ZuvodoRazidav::Main::Game;
 using ZuvodoRazidav::PersistentData::PersistentDataHandler;
 
-ScopedTimeZone::ScopedTimeZone(const char* zone) {
-    if (const char* previous = std::getenv("TZ")) {
-        _previous = previous;
-        _hadPrevious = true;
-    }
-    setenv("TZ", zone, 1);
-    tzset();
-}
-
-ScopedTimeZone::~ScopedTimeZone() {
-    if (_hadPrevious)
-        setenv("TZ", _previous.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
-}
-
 Platform::DateTime StoredValuesTest::Start() { return Platform::DateTime(2026, 3, 10, 12, 0, 0, 0, Platform::DateTimeKind::Utc); }
 
 namespace {

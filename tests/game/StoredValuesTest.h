@@ -13,6 +13,7 @@
 
 #include "game/GameTest.h"
 #include "platform/lang/DateTime.h"
+#include "support/ScopedTimeZone.h"
 
 namespace ZuvodoRazidav::PersistentData {
 class PersistentDataHandler;
@@ -22,19 +23,7 @@ class PersistentDataHandler;
 
 namespace GameTests {
 
-// Sets the process's time zone (a POSIX TZ text such as "XYZ-10", ten hours east of UTC) for the
-// life of the value.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone);
-    ~ScopedTimeZone();
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::string _previous;
-    bool _hadPrevious = false;
-};
+using Testing::ScopedTimeZone;
 
 class StoredValuesTest : public GameTest {
 protected:

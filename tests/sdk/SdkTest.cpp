@@ -39,4 +39,14 @@ void SdkTest::StartEngine() {
 
 std::vector<nlohmann::json> SdkTest::VendorCalls(std::string_view role) const { return Testing::VendorCalls(role); }
 
+std::vector<std::string> SdkTest::Lines(std::string_view tag) const {
+    const std::string prefix = "OSTREL/" + std::string(tag) + ": ";
+    std::vector<std::string> lines;
+    for (const auto& message : console.Messages()) {
+        const std::string first = FirstLine(message.text);
+        if (first.rfind(prefix, 0) == 0) lines.push_back(first.substr(prefix.size()));
+    }
+    return lines;
+}
+
 }  // namespace SdkTests

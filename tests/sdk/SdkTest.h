@@ -37,6 +37,8 @@ protected:
     void StartEngine();
     // The calls the vendor of that role recorded, one JSON object each.
     std::vector<nlohmann::json> VendorCalls(std::string_view role) const;
+    // The SDK's log lines of that tag written meanwhile: each one's first line after "OSTREL/<tag>: ".
+    std::vector<std::string> Lines(std::string_view tag) const;
 
     ConsoleCapture console;
     bool developmentBuild = false;

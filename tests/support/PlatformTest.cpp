@@ -59,6 +59,13 @@ Platform::EngineOptions PlatformTest::MakeOptions() {
 
 void PlatformTest::RunFrames(int count, double deltaSeconds) { _engine->RunFrames(count, deltaSeconds); }
 
+void PlatformTest::RunFrameKeepingPace(double seconds) {
+    const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (_engine->WebRequests().HttpRequestsInFlight() > 0 && std::chrono::steady_clock::now() < frameEnd)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _engine->RunFrames(1, seconds);
+}
+
 bool PlatformTest::SettleRequests(double deltaSeconds, double limitSeconds, bool wallPace) {
     // Answers hop between the main thread, the transfer thread and the Java thread: quiet for a
     // few frames and a little wall time (threads of a loaded machine wake late) means nothing is
@@ -71,18 +78,17 @@ bool PlatformTest::SettleRequests(double deltaSeconds, double limitSeconds, bool
     while (quiet < QuietFrames || std::chrono::steady_clock::now() - quietSince < QuietTime) {
         if (std::chrono::steady_clock::now() > limit) return false;
         const bool javaIdle = Platform::JavaThread::WaitIdle(limitSeconds);
-        const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(deltaSeconds);
-        _engine->RunFrames(1, deltaSeconds);
+        if (wallPace)
+            RunFrameKeepingPace(deltaSeconds);
+        else
+            _engine->RunFrames(1, deltaSeconds);
         if (javaIdle && _engine->WebRequests().HttpRequestsInFlight() == 0) {
             if (quiet++ == 0) quietSince = std::chrono::steady_clock::now();
             if (quiet >= QuietFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
         quiet = 0;
-        do {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        } while (wallPace && _engine->WebRequests().HttpRequestsInFlight() > 0 &&
-                 std::chrono::steady_clock::now() < frameEnd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

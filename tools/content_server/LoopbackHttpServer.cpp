@@ -52,6 +52,8 @@ struct LoopbackHttpServer::Impl {
         bool stall = false;
         std::size_t stallAfter = 0;
         bool truncate = false;
+        // RespondUnder's: the route answers every path that begins with its own.
+        bool under = false;
     };
 
     struct QueuedFault {
@@ -78,7 +80,7 @@ struct LoopbackHttpServer::Impl {
         Plan plan;
         std::string method;
         std::string path;
-        // What releases a stall: the path, or the pattern its fault was queued under.
+        // What releases a stall: the path, or the pattern or prefix its fault was queued under.
         std::string releaseKey;
         std::multimap<std::string, std::string> query;
         std::uint64_t generation = 0;
@@ -101,6 +103,9 @@ struct LoopbackHttpServer::Impl {
     bool stopping = false;
 
     void Handle(const httplib::Request& request, httplib::Response& response);
+    // The route of the path: its own, else that of the first "*" pattern it matches, else the
+    // longest RespondUnder route it begins with. The caller holds the lock.
+    std::map<std::string, Route>::const_iterator RouteOf(const std::string& path) const;
     Request Record(const httplib::Request& request);
     static Answer AnswerOf(const httplib::Request& request, int status, std::uint64_t bytes);
     void Log(Answer answer);
@@ -108,8 +113,6 @@ struct LoopbackHttpServer::Impl {
     // method, counted against its requests. The caller holds the lock.
     // releaseKey becomes the path or pattern the fault was queued under (what releases it).
     std::optional<Fault> TakeFault(const std::string& path, const std::string& method, std::string& releaseKey);
-    // The route of the path itself, else of the first pattern it matches; null for none.
-    const Route* RouteOf(const std::string& path) const;
     static void Apply(const Fault& fault, Plan& plan);
     Response FromFolder(const std::optional<fs::path>& root, const std::string& path) const;
     // Waits until the path is released after `generation`, the server stops or `gone` says the
@@ -171,6 +174,29 @@ void LoopbackHttpServer::Serve(const std::string& path, Response response) {
         route.answers = true;
         route.response = std::move(response);
         route.responder = nullptr;
+        route.patternBytes.reset();
+    });
+}
+
+std::map<std::string, LoopbackHttpServer::Impl::Route>::const_iterator LoopbackHttpServer::Impl::RouteOf(
+    const std::string& path) const {
+    if (auto exact = routes.find(path); exact != routes.end()) return exact;
+    for (auto route = routes.begin(); route != routes.end(); ++route)
+        if (route->first.find('*') != std::string::npos && Matches(route->first, path)) return route;
+    auto best = routes.end();
+    for (auto route = routes.begin(); route != routes.end(); ++route)
+        if (route->second.under && path.starts_with(route->first) &&
+            (best == routes.end() || route->first.size() > best->first.size()))
+            best = route;
+    return best;
+}
+
+void LoopbackHttpServer::RespondUnder(const std::string& prefix, Responder responder) {
+    _impl->ChangeRoute(prefix, [&](Impl::Route& route) {
+        route.answers = true;
+        route.under = true;
+        route.response = Response{};
+        route.responder = std::move(responder);
         route.patternBytes.reset();
     });
 }
@@ -336,13 +362,6 @@ bool LoopbackHttpServer::Matches(std::string_view pattern, std::string_view path
     }
 }
 
-const LoopbackHttpServer::Impl::Route* LoopbackHttpServer::Impl::RouteOf(const std::string& path) const {
-    if (auto found = routes.find(path); found != routes.end()) return &found->second;
-    for (const auto& [pattern, route] : routes)
-        if (pattern.find('*') != std::string::npos && Matches(pattern, path)) return &route;
-    return nullptr;
-}
-
 std::optional<LoopbackHttpServer::Fault> LoopbackHttpServer::Impl::TakeFault(const std::string& path,
                                                                             const std::string& method,
                                                                             std::string& releaseKey) {
@@ -356,7 +375,10 @@ std::optional<LoopbackHttpServer::Fault> LoopbackHttpServer::Impl::TakeFault(con
         return std::nullopt;
     };
     if (auto queue = faults.find(path); queue != faults.end())
-        if (std::optional<Fault> fault = take(queue->second)) return fault;
+        if (std::optional<Fault> fault = take(queue->second)) {
+            releaseKey = path;
+            return fault;
+        }
     for (auto& [pattern, queue] : faults)
         if (pattern.find('*') != std::string::npos && Matches(pattern, path))
             if (std::optional<Fault> fault = take(queue)) {
@@ -439,8 +461,9 @@ void LoopbackHttpServer::Impl::Handle(const httplib::Request& request, httplib::
     bool routed = false;
     {
         std::lock_guard lock(mutex);
-        if (const Route* found = RouteOf(request.path)) {
-            const Route& route = *found;
+        const auto found = RouteOf(request.path);
+        if (found != routes.end()) {
+            const Route& route = found->second;
             routed = route.answers;
             if (routed) {
                 plan.response = route.response;
@@ -453,6 +476,8 @@ void LoopbackHttpServer::Impl::Handle(const httplib::Request& request, httplib::
             plan.truncate = route.truncate;
         }
         fault = TakeFault(request.path, request.method, releaseKey);
+        if (!fault && found != routes.end() && found->second.under)
+            fault = TakeFault(found->first, request.method, releaseKey);
         root = folder;
         generation = releases[releaseKey];
     }

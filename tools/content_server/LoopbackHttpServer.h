@@ -117,6 +117,10 @@ public:
     // The path answers what the responder makes of each request; a responder that throws gives
     // 500 with the exception's text.
     void Respond(const std::string& path, Responder responder);
+    // The same for every path that begins with the prefix and has no route of its own (the
+    // longest prefix wins); a fault queued for the prefix plays for those paths, and clearing or
+    // releasing the prefix lets their stalls go on.
+    void RespondUnder(const std::string& prefix, Responder responder);
     // Paths without an answer of their own answer the regular file the path names inside the
     // folder (never outside it: "..", absolute paths and links out name nothing), else 404.
     void ServeFolder(std::filesystem::path folder);

@@ -7,30 +7,24 @@
 // per path while it runs; "quit", SIGINT or SIGTERM stop it. Exit status 0 when stopped, 2 for bad
 // arguments, 1 when the port cannot be bound.
 
-#include <pthread.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <functional>
-#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "content_server/ContentCommand.h"
 #include "content_server/LoopbackHttpServer.h"
+#include "content_server/ServerProgram.h"
 
 namespace {
 
 using Spyglade::Tools::ContentCommand;
+using Spyglade::Tools::ServerProgram;
 
 struct Options {
     std::filesystem::path root = SPYGLADE_CONTENT_SERVER_ROOT;
@@ -53,11 +47,7 @@ Options Parse(int argc, char** argv) {
         if (flag == "--root") {
             options.root = value;
         } else if (flag == "--port") {
-            int port = 0;
-            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
-            if (error != std::errc() || end != value.data() + value.size() || port < 1 || port > 65535)
-                throw std::invalid_argument("the port is a number from 1 to 65535");
-            options.port = port;
+            options.port = ServerProgram::ParsePort(value);
         } else if (flag == "--fault") {
             options.faults.push_back(ContentCommand::ParseFault(value));
         } else {
@@ -70,27 +60,6 @@ Options Parse(int argc, char** argv) {
     return options;
 }
 
-// Applies the commands of standard input; "quit" stops the program as a signal would.
-void ReadCommands(Testing::LoopbackHttpServer& server) {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        try {
-            ContentCommand command = ContentCommand::Parse(line);
-            if (command.kind == ContentCommand::Kind::Quit) {
-                ::kill(::getpid(), SIGTERM);
-                return;
-            }
-            command.ApplyTo(server);
-            std::fprintf(stdout, "ok %s\n", line.c_str());
-        } catch (const std::invalid_argument& error) {
-            std::fprintf(stderr, "content_server: %s\n", error.what());
-        }
-        std::fflush(stdout);
-    }
-    // At the end of the input the server goes on until it is told to stop.
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,12 +69,7 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& error) {
         return Usage(error.what());
     }
-    // The signals that stop the server are taken by the main thread alone, with sigwait.
-    sigset_t stops;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    const ServerProgram program("content_server");
 
     std::optional<Testing::LoopbackHttpServer> server;
     try {
@@ -124,9 +88,11 @@ int main(int argc, char** argv) {
     std::fprintf(stdout, "Serving %s at %s\n", options.root.c_str(), server->Url("").c_str());
     std::fflush(stdout);
 
-    std::thread(ReadCommands, std::ref(*server)).detach();
-    int signal = 0;
-    sigwait(&stops, &signal);
+    program.ReadCommands([&server](const std::string& line) {
+        ContentCommand::Parse(line).ApplyTo(*server);
+        return line;
+    });
+    program.WaitForStop();
     server->Stop();
     std::fflush(stdout);
     // The thread reading commands may still wait for a line: leave without running destructors

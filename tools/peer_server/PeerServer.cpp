@@ -39,11 +39,13 @@ PeerServer::PeerServer(int port, const std::optional<std::filesystem::path>& sta
     _geolocation.Install(_http);
     _cloud.Install(_http);
     _gamesCloud.Install(_http);
+    _payments.Install(_http);
     _http.Respond(std::string(ControlPath), [this](const LoopbackHttpServer::Request& request) { return Control(request); });
 }
 
 void PeerServer::Set(std::string_view name, std::string_view value) {
-    if (!_geolocation.Set(name, value) && !_cloud.Set(name, value)) throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
+    if (!_geolocation.Set(name, value) && !_cloud.Set(name, value) && !_payments.Set(name, value))
+        throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
 }
 
 void PeerServer::Apply(std::string_view line) {

@@ -2,10 +2,10 @@
 // The loopback server of the app's own server peers (platform/net/PeerEndpoints.h), for tests and
 // for trying the program by hand: one HTTP server on 127.0.0.1 (the content server's,
 // content_server/LoopbackHttpServer.h) with a route set per peer. Peers so far: "geolocation"
-// (GeolocationRoutes.h), "cloud" (CloudRoutes.h, the SDK's REST store for cloud save) and
-// "games-cloud" (GamesCloudRoutes.h, behind the simulated device's games manager). What the cloud
-// peers store is kept in memory, or with a state folder in its files, so a restarted server keeps
-// it.
+// (GeolocationRoutes.h), "cloud" (CloudRoutes.h, the SDK's REST store for cloud save),
+// "games-cloud" (GamesCloudRoutes.h, behind the simulated device's games manager) and "payments",
+// the REST payment service (PaymentRoutes.h). What the cloud peers store is kept in memory, or
+// with a state folder in its files, so a restarted server keeps it.
 //
 // Commands, one line each (Apply; the program's standard input, and the body of a request
 // "POST /_peer/control", answered 200 "ok" or 400 with the reason):
@@ -15,14 +15,16 @@
 //                                       when left out; of that METHOD only when one is named), as
 //                                       the content server plays them: missing, error, corrupt,
 //                                       truncated, slow, stall, empty; a "*" segment of PATH
-//                                       stands for any one ("PUT /*/items/* stall 1")
+//                                       stands for any one ("PUT /*/items/* stall 1"), and the
+//                                       path "/v3/payments/" plays for every payment query
 //   clear PATH                          drops the path's faults, lets its stalled answers go on
 //   set NAME [VALUE]                    a setting of a peer's answer, named as the program's
 //                                       option without "--" ("set geo-country DE")
 //   quit                                stops the program (Apply refuses it)
 //
 // Every answer is logged by AnswerLine: method, path with its query (the value of "key" masked),
-// status and the body's bytes sent; keys given by "set" are echoed masked. Thread-safe.
+// status and the body's bytes sent; no header, so no credentials; keys given by "set" are
+// echoed masked. Thread-safe.
 
 #include <filesystem>
 #include <optional>
@@ -33,6 +35,7 @@
 #include "peer_server/CloudRoutes.h"
 #include "peer_server/GamesCloudRoutes.h"
 #include "peer_server/GeolocationRoutes.h"
+#include "peer_server/PaymentRoutes.h"
 
 namespace Spyglade::Tools {
 
@@ -57,7 +60,8 @@ public:
 
     // "GET /json/?fields=2121734&key=*** 200 113"
     static std::string AnswerLine(const Testing::LoopbackHttpServer::Answer& answer);
-    // The line with the value of a "set ...-key" masked, for echoing it.
+    // The line with the value of a "set ...-key" (geo-key, cloud-key, shop-key) masked, for
+    // echoing it.
     static std::string Masked(std::string_view line);
 
 private:
@@ -67,6 +71,7 @@ private:
     GeolocationRoutes _geolocation;
     CloudRoutes _cloud;
     GamesCloudRoutes _gamesCloud;
+    PaymentRoutes _payments;
 };
 
 }  // namespace Spyglade::Tools

@@ -1,39 +1,36 @@
 // peer_server [--port PORT] [--state DIR] [--geo-country CC] [--geo-region R] [--geo-continent C]
 //             [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]
-//             [--geo-mobile true|false] [--cloud-key KEY] [--fault "[METHOD] PATH KIND [SECONDS] [COUNT]"]...
+//             [--geo-mobile true|false] [--cloud-key KEY] [--shop-id ID] [--shop-key KEY]
+//             [--payment paid|canceled|waiting|"pending N"]
+//             [--fault "[METHOD] PATH KIND [SECONDS] [COUNT]"]...
 //
 // Serves the app's server peers (PeerServer.h) on 127.0.0.1 at the port (an ephemeral one when none
-// is given), keeping what the cloud peers store in DIR when it is given (else in memory). Its first line says where: "Serving peers at http://127.0.0.1:PORT" (the address
+// is given), keeping what the cloud peers store in DIR when it is given (else in memory). Its
+// first line says where: "Serving peers at http://127.0.0.1:PORT" (the address
 // spyglade's --peer-url takes); then one line per answer: "GET /json/?fields=2121734&key=*** 200
 // 113" (method, path and query with the key masked, status, bytes of the body sent). Commands on
 // standard input or in the body of "POST /_peer/control" (PeerServer.h) change answers and play
 // faults while it runs; "quit", SIGINT or SIGTERM stop it. Exit status 0 when stopped, 2 for bad
 // arguments, 1 when the port cannot be bound.
 
-#include <pthread.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <functional>
-#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "content_server/ServerProgram.h"
 #include "peer_server/PeerServer.h"
 
 namespace {
 
 using Spyglade::Tools::PeerServer;
+using Spyglade::Tools::ServerProgram;
 
 struct Options {
     int port = 0;
@@ -49,6 +46,7 @@ int Usage(const std::string& problem) {
                  "usage: peer_server [--port PORT] [--state DIR] [--geo-country CC] [--geo-region R]\n"
                  "                   [--geo-continent C] [--geo-status success|fail] [--geo-key KEY]\n"
                  "                   [--geo-proxy true|false] [--geo-mobile true|false] [--cloud-key KEY]\n"
+                 "                   [--shop-id ID] [--shop-key KEY] [--payment paid|canceled|waiting|\"pending N\"]\n"
                  "                   [--fault \"[METHOD] PATH KIND [SECONDS] [COUNT]\"]...\n");
     return 2;
 }
@@ -60,43 +58,18 @@ Options Parse(int argc, char** argv) {
         if (i + 1 >= argc) throw std::invalid_argument("'" + std::string(flag) + "' needs a value");
         const std::string_view value = argv[++i];
         if (flag == "--port") {
-            int port = 0;
-            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
-            if (error != std::errc() || end != value.data() + value.size() || port < 1 || port > 65535)
-                throw std::invalid_argument("the port is a number from 1 to 65535");
-            options.port = port;
+            options.port = ServerProgram::ParsePort(value);
         } else if (flag == "--state") {
             options.state = std::string(value);
         } else if (flag == "--fault") {
             options.faults.push_back("fault " + std::string(value));
-        } else if (flag.substr(0, 6) == "--geo-" || flag == "--cloud-key") {
+        } else if (flag.substr(0, 6) == "--geo-" || flag == "--cloud-key" || flag == "--shop-id" || flag == "--shop-key" || flag == "--payment") {
             options.settings.emplace_back(std::string(flag.substr(2)), std::string(value));
         } else {
             throw std::invalid_argument("unknown argument '" + std::string(flag) + "'");
         }
     }
     return options;
-}
-
-// Applies the commands of standard input; "quit" stops the program as a signal would.
-void ReadCommands(PeerServer& server) {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        const std::size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos) continue;
-        if (line.substr(first, line.find_last_not_of(" \t\r") + 1 - first) == "quit") {
-            ::kill(::getpid(), SIGTERM);
-            return;
-        }
-        try {
-            server.Apply(line);
-            std::fprintf(stdout, "ok %s\n", PeerServer::Masked(line).c_str());
-        } catch (const std::invalid_argument& error) {
-            std::fprintf(stderr, "peer_server: %s\n", error.what());
-        }
-        std::fflush(stdout);
-    }
-    // At the end of the input the server goes on until it is told to stop.
 }
 
 }  // namespace
@@ -108,12 +81,7 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& error) {
         return Usage(error.what());
     }
-    // The signals that stop the server are taken by the main thread alone, with sigwait.
-    sigset_t stops;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    const ServerProgram program("peer_server");
 
     std::optional<PeerServer> server;
     try {
@@ -137,9 +105,11 @@ int main(int argc, char** argv) {
     std::fprintf(stdout, "Serving peers at %s\n", server->BaseUrl().c_str());
     std::fflush(stdout);
 
-    std::thread(ReadCommands, std::ref(*server)).detach();
-    int signal = 0;
-    sigwait(&stops, &signal);
+    program.ReadCommands([&server](const std::string& line) {
+        server->Apply(line);
+        return PeerServer::Masked(line);
+    });
+    program.WaitForStop();
     server->Http().Stop();
     std::fflush(stdout);
     // The thread reading commands may still wait for a line: leave without running destructors

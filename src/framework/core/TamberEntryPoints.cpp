@@ -1,12 +1,16 @@
 #include "framework/core/TamberEntryPoints.h"
 
 #include "framework/core/Initializer.h"
+#include "framework/core/ostrel/BottomArea.h"
 #include "framework/core/ostrel/Log.h"
+#include "framework/core/ostrel/NativeData.h"
+#include "framework/core/ostrel/SuperUser.h"
 #include "framework/core/servicelocator/Context.h"
 #include "framework/core/servicelocator/EventBus.h"
 #include "framework/core/servicelocator/RootContextCreator.h"
 #include "framework/core/servicelocator/SceneContextCreator.h"
 #include "framework/core/servicelocator/TypeInfoExtensions.h"
+#include "framework/core/wrappedostrel/gamedata/Analytics.h"
 #include "platform/loop/EntryPoints.h"
 
 namespace Velmo::Tamber {
@@ -25,6 +29,10 @@ void ResetForTests() {
     ServiceLocator::TypeInfoExtensions::ResetForTests();
     Initializer::ResetForTests();
     Ostrel::Log::ResetForTests();
+    ::Tamber::Runtime::WrappedOstrel::GameData::Analytics::ResetForTests();
+    Ostrel::SuperUser::ResetForTests();
+    Ostrel::BottomArea::ResetForTests();
+    Ostrel::NativeData::ResetForTests();
 }
 
 }  // namespace Velmo::Tamber

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "framework/core/ostrel/NativeData.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
-#include "platform/app/SystemInfo.h"
 #include "platform/lang/InvariantText.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/ImageConversion.h"
@@ -121,7 +121,7 @@ void MiscUtilities::SwapWith(Platform::Transform* target, Platform::Transform* s
     if (disableTarget) target->GetGameObject()->SetActive(false);
 }
 
-bool MiscUtilities::IsDeviceTablet() { return Platform::SystemInfo::IsTablet(); }
+bool MiscUtilities::IsDeviceTablet() { return Velmo::Tamber::Ostrel::NativeData::IsTablet(); }
 
 bool MiscUtilities::Equals_InvariantCultureIgnoreCase(std::optional<std::string_view> a, std::optional<std::string_view> b) {
     if (!a || !b) return !a && !b;

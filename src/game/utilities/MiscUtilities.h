@@ -75,7 +75,8 @@ public:
     static void SwapWith(Platform::Transform* target, Platform::Transform* source, bool disableTarget,
                          bool worldPositionStays);
 
-    // The device profile's tablet flag.
+    // The app framework's answer, as it is (its device-data facade: the SDK's tablet check through
+    // the bridge, false without it).
     static bool IsDeviceTablet();
 
     // Equal under a case-insensitive comparison; two absent texts are equal, an absent and a

@@ -1,6 +1,9 @@
 #include "platform/android/AppJavaClasses.h"
 
 #include "platform/android/AdvertisingIdClient.h"
+#include "platform/android/AndroidAlertDialog.h"
+#include "platform/android/AndroidEditText.h"
+#include "platform/android/AndroidHtml.h"
 #include "platform/android/AndroidAudioManager.h"
 #include "platform/android/AndroidDisplayMetrics.h"
 #include "platform/android/AndroidIntent.h"
@@ -9,6 +12,7 @@
 #include "platform/android/AndroidSettings.h"
 #include "platform/android/AppDeviceClassifier.h"
 #include "platform/android/AppSet.h"
+#include "platform/android/AppShortcuts.h"
 #include "platform/android/AppUpdateManager.h"
 #include "platform/android/BuildVersion.h"
 #include "platform/android/CoreLib.h"
@@ -16,6 +20,7 @@
 #include "platform/android/KivoNativeShareHelper.h"
 #include "platform/android/MusicChecker.h"
 #include "platform/android/NativeFileManager.h"
+#include "platform/android/NotificationManagerCompat.h"
 #include "platform/android/PlayGamesManager.h"
 #include "platform/android/PlayerActivity.h"
 #include "platform/android/PreciseLocalePlugin.h"
@@ -44,6 +49,11 @@ std::vector<std::shared_ptr<const JavaClass>> AppJavaClasses::Make() {
         NativeFileManager::MakeClass(),
         AppDeviceClassifier::MakeClass(),
         CustomNativeView::MakeClass(),
+        AndroidHtml::MakeClass(),
+        AndroidAlertDialog::MakeBuilderClass(),
+        AndroidEditText::MakeClass(),
+        NotificationManagerCompat::MakeClass(),
+        AppShortcuts::MakeClass(),
     };
 }
 

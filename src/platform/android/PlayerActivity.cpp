@@ -7,9 +7,11 @@
 #include "platform/android/AndroidAudioManager.h"
 #include "platform/android/AndroidIntent.h"
 #include "platform/android/AndroidJavaException.h"
+#include "platform/android/AndroidJavaProxy.h"
 #include "platform/android/AndroidPackageManager.h"
 #include "platform/android/AndroidResources.h"
 #include "platform/android/AndroidSettings.h"
+#include "platform/android/AndroidUiThread.h"
 #include "platform/android/AndroidWindow.h"
 #include "platform/android/AndroidWindowManager.h"
 #include "platform/net/PackagedPath.h"
@@ -61,6 +63,18 @@ JavaValue StartActivity(const JavaArguments& args) {
     return JavaNull{};
 }
 
+// The runnable runs on the UI thread: at once when called there, else posted to it.
+JavaValue RunOnUiThread(const JavaArguments& args) {
+    args.ExpectCount(1);
+    std::shared_ptr<AndroidJavaProxy> runnable = AndroidJavaProxy::Expect(args, 0, "java.lang.Runnable");
+    auto run = [runnable] { runnable->Invoke("run", JavaArguments("run", {})); };
+    if (AndroidUiThread::IsCurrent())
+        run();
+    else
+        AndroidUiThread::Post(std::move(run));
+    return JavaNull{};
+}
+
 std::shared_ptr<JavaInstance> MakeActivity() {
     auto activity = std::make_shared<JavaInstance>(std::string(PlayerActivity::ClassName));
     activity->Members().AddMethod("getAssets", [](const JavaArguments& args) {
@@ -76,6 +90,7 @@ std::shared_ptr<JavaInstance> MakeActivity() {
         return JavaValue(AndroidWindow::MakeInstance());
     });
     activity->Members().AddMethod("startActivity", &StartActivity);
+    activity->Members().AddMethod("runOnUiThread", &RunOnUiThread);
     AddContextMethods(*activity);
     return activity;
 }

@@ -3,7 +3,8 @@
 // one activity object of the simulated device, whose "getAssets" gives the asset manager of the
 // packaged files (AndroidAssetManager.h), "getWindowManager" the window manager with the display
 // and its metrics (AndroidWindowManager.h), "getWindow" its window (AndroidWindow.h) and
-// "startActivity"(Intent) starts what the intent asks for (ActivityStarts.h). The activity and the
+// "startActivity"(Intent) starts what the intent asks for (ActivityStarts.h) and "runOnUiThread"
+// (a "java.lang.Runnable" proxy) runs it on the UI thread (AndroidUiThread.h). The activity and the
 // application ("android.app.Application", whose own "getApplicationContext" is itself) both
 // answer "getPackageName" (the app's package), "getApplicationContext", "getContentResolver"
 // (AndroidSettings.h), "getPackageManager" (AndroidPackageManager.h), "getResources"

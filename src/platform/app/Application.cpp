@@ -1,5 +1,7 @@
 #include "platform/app/Application.h"
 
+#include <mutex>
+
 #include "platform/android/ActivityStarts.h"
 #include "platform/app/Engine.h"
 #include "platform/net/PackagedPath.h"
@@ -57,6 +59,32 @@ std::string Application::Version() {
 }
 
 std::string Application::Identifier() { return std::string(PackagedPath::PackageName); }
+
+namespace {
+std::mutex projectNamesMutex;
+std::string deepLinkScheme;
+std::string productName;
+}  // namespace
+
+std::string Application::DeepLinkScheme() {
+    std::lock_guard lock(projectNamesMutex);
+    return deepLinkScheme;
+}
+
+void Application::SetDeepLinkScheme(std::string scheme) {
+    std::lock_guard lock(projectNamesMutex);
+    deepLinkScheme = std::move(scheme);
+}
+
+std::string Application::ProductName() {
+    std::lock_guard lock(projectNamesMutex);
+    return productName;
+}
+
+void Application::SetProductName(std::string name) {
+    std::lock_guard lock(projectNamesMutex);
+    productName = std::move(name);
+}
 
 std::string Application::BuildGUID() {
     Engine* engine = Engine::TryInstance();

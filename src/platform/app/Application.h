@@ -42,6 +42,13 @@ public:
     static std::string Identifier();
     // The build's identifier; empty when no engine runs.
     static std::string BuildGUID();
+    // The scheme of the app's deep links ("spyglade" in "spyglade://..."), as the project's
+    // settings name it (ProjectSettings.h); empty until they are applied.
+    static std::string DeepLinkScheme();
+    static void SetDeepLinkScheme(std::string scheme);
+    // The app's name as the project's settings give it ("Spyglade"); empty until they are applied.
+    static std::string ProductName();
+    static void SetProductName(std::string name);
     static bool IsFocused();
     static bool IsPaused();
     // Readable from any thread; not reachable when no engine runs.

@@ -80,6 +80,14 @@ struct DeviceProfile {
     // strings (the peer "games-cloud"): one by default, so two data folders are two devices of
     // one player.
     std::string gamesAccount = "player-1";
+    // The app store's currency (ISO 4217) and the localized prices it asks, by product id, over
+    // its own list of the app's products (the resource "Vendors/StoreProducts"; vendors/
+    // StoreCatalogue.h): what the billing and the phone maker's store sell the products at.
+    std::string storeCurrency = "USD";
+    std::map<std::string, double> storePrices;
+    // The app's permission to post notifications at install (android/notifications/
+    // NotificationCenter.h): "allowed", "denied", "denied-forever", "blocked" or "never-asked".
+    std::string notificationPermission = "never-asked";
 };
 
 }  // namespace Platform

@@ -11,6 +11,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/android/notifications/NotificationCenter.h"
+
 namespace Platform {
 
 namespace {
@@ -72,12 +74,29 @@ Rect Area(const Json& value) {
     return area;
 }
 
+std::map<std::string, double> Prices(const Json& value) {
+    if (!value.is_object()) throw WrongType("expected an object of product ids and prices");
+    std::map<std::string, double> prices;
+    for (const auto& [id, price] : value.items()) {
+        if (!price.is_number() || price.get<double>() < 0) throw WrongType("expected a price of 0 or more for \"" + id + "\"");
+        prices[id] = price.get<double>();
+    }
+    return prices;
+}
+
 std::optional<std::map<std::string, std::string>> Extras(const Json& value) {
     if (value.is_null()) return std::nullopt;
     if (!value.is_object()) throw WrongType("expected an object of texts or null");
     std::map<std::string, std::string> extras;
     for (const auto& [key, text] : value.items()) extras[key] = Text(text);
     return extras;
+}
+
+std::string NotificationPermission(const Json& value) {
+    std::string name = Text(value);
+    if (!Notifications::NotificationCenter::ParsePermission(name))
+        throw WrongType("expected \"allowed\", \"denied\", \"denied-forever\", \"blocked\" or \"never-asked\"");
+    return name;
 }
 
 using Setter = std::function<void(const Json&, EngineOptions&)>;
@@ -129,6 +148,9 @@ const std::map<std::string, Setter, std::less<>>& Fields() {
         {"updateCheckFailure", Field(&D::updateCheckFailure, Text)},
         {"fileManagerFailure", Field(&D::fileManagerFailure, Text)},
         {"gamesAccount", Field(&D::gamesAccount, Text)},
+        {"storeCurrency", Field(&D::storeCurrency, Text)},
+        {"storePrices", Field(&D::storePrices, Prices)},
+        {"notificationPermission", Field(&D::notificationPermission, NotificationPermission)},
         {"width", ScreenField(&ScreenSettings::width, Whole)},
         {"height", ScreenField(&ScreenSettings::height, Whole)},
         {"dpi", ScreenField(&ScreenSettings::dpi, Number)},

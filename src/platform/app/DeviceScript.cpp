@@ -5,7 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/android/AndroidDialogs.h"
 #include "platform/android/PlayGamesManager.h"
+#include "platform/android/notifications/NotificationCenter.h"
+#include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputInjection.h"
@@ -21,6 +24,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/vendors/VendorRole.h"
 #include "platform/vendors/VendorSettings.h"
+#include "platform/vendors/analytics/AnalyticsVendor.h"
 
 namespace Platform {
 
@@ -35,6 +39,7 @@ constexpr ActionName actionNames[] = {
     {"network off", DeviceScript::Action::NetworkOff}, {"network on", DeviceScript::Action::NetworkOn},
     {"quit", DeviceScript::Action::Quit},          {"back", DeviceScript::Action::Back},
     {"autorotate on", DeviceScript::Action::AutoRotateOn}, {"autorotate off", DeviceScript::Action::AutoRotateOff},
+    {"frametime off", DeviceScript::Action::FrameTimeOff},
 };
 
 // The words of an orientation line.
@@ -142,6 +147,42 @@ void ParseVendor(std::istringstream& words, DeviceScript::Entry& entry, const st
         Fail(source, line, "\"" + entry.vendorOutcome + "\" is not an outcome of the " + entry.vendorRole + " vendor");
 }
 
+void ParseNotification(std::istringstream& words, DeviceScript::Entry& entry, const std::string& source, int line) {
+    std::string what, value, more;
+    words >> what >> value;
+    if (words >> more) what.clear();
+    double id = 0;
+    if (what == "open" && ReadNumber(value, id) && id == std::floor(id) && std::abs(id) <= 2147483647.0) {
+        entry.action = DeviceScript::Action::NotificationOpen;
+        entry.notificationId = static_cast<int>(id);
+        return;
+    }
+    if (what == "permission" && (value == "allow" || value == "deny")) {
+        entry.action = DeviceScript::Action::NotificationPermission;
+        entry.allow = value == "allow";
+        return;
+    }
+    Fail(source, line, "expected \"notification open ID\" or \"notification permission allow|deny\"");
+}
+
+void ParsePush(std::istringstream& words, DeviceScript::Entry& entry, const std::string& source, int line) {
+    entry.action = DeviceScript::Action::Push;
+    std::string word;
+    bool first = true;
+    while (words >> word) {
+        if (first && word == "opened") {
+            entry.pushOpened = true;
+            first = false;
+            continue;
+        }
+        first = false;
+        const std::size_t equals = word.find('=');
+        if (equals == std::string::npos || equals == 0)
+            Fail(source, line, "expected \"push [opened] KEY=VALUE...\", got \"" + word + "\"");
+        entry.pushData[word.substr(0, equals)] = word.substr(equals + 1);
+    }
+}
+
 Vector2 ScreenCentreOf(const Transform& target) {
     if (const auto* rect = dynamic_cast<const RectTransform*>(&target)) {
         const auto corners = rect->GetWorldCorners();
@@ -211,6 +252,39 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         if (found == std::end(orientationNames) || (words >> more))
             Fail(source, lineNumber, "expected \"orientation portrait|landscape|portrait-upside-down|landscape-right\"");
         entry.orientation = static_cast<int>(found->orientation);
+        return entry;
+    }
+    if (command == "alert") {
+        entry.action = Action::Alert;
+        entry.text = AfterFirstWord(rest);
+        if (entry.text.empty()) Fail(source, lineNumber, "expected \"alert LABEL\"");
+        return entry;
+    }
+    if (command == "type") {
+        entry.action = Action::Type;
+        entry.text = AfterFirstWord(rest);
+        return entry;
+    }
+    if (command == "notification") {
+        ParseNotification(words, entry, source, lineNumber);
+        return entry;
+    }
+    if (command == "push") {
+        ParsePush(words, entry, source, lineNumber);
+        return entry;
+    }
+    if (command == "frametime") {
+        entry.action = Action::FrameTime;
+        constexpr const char* usage =
+            "expected \"frametime SECONDS [SECONDS2]\" with times above 0, or \"frametime off\"";
+        std::string word;
+        int count = 0;
+        while (words >> word) {
+            if (count == 2 || !ReadNumber(word, entry.numbers[count]) || entry.numbers[count] <= 0)
+                Fail(source, lineNumber, usage);
+            ++count;
+        }
+        if (count == 0) Fail(source, lineNumber, usage);
         return entry;
     }
     if (command == "tapobject") {
@@ -301,6 +375,19 @@ bool DeviceScript::WaitIsOver(const Entry& entry, double now) {
     return false;
 }
 
+void DeviceScript::PressAlert(const Entry& entry) const {
+    switch (AndroidDialogs::Press(entry.text)) {
+        case AndroidDialogs::PressResult::Pressed: return;
+        case AndroidDialogs::PressResult::Disabled:
+            Debug::LogWarning(_sourceName + ":" + std::to_string(entry.line) + ": the button \"" + entry.text +
+                              "\" of the alert is disabled");
+            return;
+        case AndroidDialogs::PressResult::NoDialog: Fail(_sourceName, entry.line, "no alert is shown");
+        case AndroidDialogs::PressResult::NoSuchButton:
+            Fail(_sourceName, entry.line, "the alert shown has no button \"" + entry.text + "\"");
+    }
+}
+
 void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
     const auto& n = entry.numbers;
     auto point = [&](int i) { return Vector2{static_cast<float>(n[i]), static_cast<float>(n[i + 1])}; };
@@ -313,6 +400,7 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::NetworkOn: engine.SetReachable(true); break;
         case Action::Quit: engine.Quit(); break;
         case Action::Back:
+            if (AndroidDialogs::Back()) break;
             // Both go out at the next frame start, the release a frame after the press.
             InputInjection::PressKey(KeyCode::Escape);
             InputInjection::ReleaseKey(KeyCode::Escape);
@@ -355,7 +443,29 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::Orientation: Input::SetDeviceOrientation(static_cast<DeviceOrientation>(entry.orientation)); break;
         case Action::AutoRotateOn: Screen::SetSystemAutoRotation(true); break;
         case Action::AutoRotateOff: Screen::SetSystemAutoRotation(false); break;
+        case Action::Alert: PressAlert(entry); break;
+        case Action::Type:
+            if (!AndroidDialogs::Type(entry.text))
+                Debug::LogWarning(_sourceName + ":" + std::to_string(entry.line) + ": no text field is shown to type into");
+            break;
+        case Action::NotificationOpen:
+            if (!Notifications::NotificationCenter::Open(entry.notificationId))
+                Fail(_sourceName, entry.line, "no notification " + std::to_string(entry.notificationId) + " is shown");
+            break;
+        case Action::NotificationPermission: Notifications::NotificationCenter::AnswerPermission(entry.allow); break;
+        case Action::Push: Vendors::AnalyticsVendor::Instance().DeliverMessage({entry.pushData, entry.pushOpened}); break;
+        case Action::FrameTime:
+            _frameTimes.assign({n[0]});
+            _frameTimeTurn = 0;
+            if (n[1] > 0) _frameTimes.push_back(n[1]);
+            break;
+        case Action::FrameTimeOff: _frameTimes.clear(); break;
     }
+}
+
+double DeviceScript::NextFrameTime(double standard) {
+    if (_frameTimes.empty()) return standard;
+    return _frameTimes[_frameTimeTurn++ % _frameTimes.size()];
 }
 
 }  // namespace Platform

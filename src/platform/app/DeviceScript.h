@@ -5,7 +5,9 @@
 //
 //   focus off | focus on | pause on | pause off | quit
 //   network off | network on       the device loses or regains its internet connection
-//   back                           the device's back key (Escape): down, and up the next frame
+//   back                           the device's back key: a shown dialog that can be cancelled
+//                                  closes without a button (one that cannot keeps the key), else
+//                                  the app gets Escape: down, and up the next frame
 //   tap X Y                        a finger down and up at the screen pixel (x, y)
 //   tapworld X Y                   a tap at the world point (x, y) as the main camera shows it
 //                                  when the line runs (the camera may have moved since)
@@ -36,17 +38,35 @@
 //                                  portrait-upside-down or landscape-right; the screen follows
 //                                  where the app and the system switch allow (render/Screen.h)
 //   autorotate on | autorotate off the system's auto-rotate switch
+//   alert LABEL                    presses the button of that label on the top native dialog
+//                                  (android/AndroidDialogs.h); a disabled button does nothing
+//   type TEXT                      replaces the text of the shown native form (the rest of the
+//                                  line, possibly empty); nothing happens when none is shown
+//   notification open ID           the player opens the shown notification of that id
+//                                  (android/notifications/NotificationCenter.h)
+//   notification permission allow | notification permission deny
+//                                  the player answers the notification prompt (or, when none is
+//                                  shown, changes the permission in the system settings)
+//   push [opened] KEY=VALUE...     a push message with that data reaches the analytics vendor's
+//                                  messaging; "opened": the player opened it from its notification
+//   frametime SECONDS [SECONDS2]   each frame from now on advances the clock by SECONDS, or by
+//                                  SECONDS and SECONDS2 in turn (frames of a device that stutters);
+//                                  both more than 0. "frametime off" goes back to the run's own
+//                                  frame time (NextFrameTime)
 //
 // Gestures are the scheduled ones of InputInjection; taps (tap, tapworld, tapobject) too unless
 // SetTapTarget sends them elsewhere (the program's window takes them as mouse clicks).
 // Coordinates are pixels, y up from the screen's lower left; numbers must be finite, durations and
-// distances 0 or more. A tapworld or panworld without a main camera, a tapobject without such an object and a
-// waitfor whose object does not come in time stop the run with an error naming the line.
+// distances 0 or more. A tapworld or panworld without a main camera, a tapobject without such an
+// object, a waitfor whose object does not come in time, an alert line without such a button on the
+// top dialog and a notification line without such a shown notification stop the run with an error
+// naming the line.
 
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -88,13 +108,21 @@ public:
         Games,
         Orientation,
         AutoRotateOn,
-        AutoRotateOff
+        AutoRotateOff,
+        Alert,
+        Type,
+        NotificationOpen,
+        NotificationPermission,
+        Push,
+        FrameTime,
+        FrameTimeOff
     };
     struct Entry {
         double at = 0;
         Action action = Action::Quit;
         int line = 0;
-        // A gesture's numbers in the order written.
+        // A gesture's numbers in the order written; a frametime line's one or two seconds (the second
+        // 0 when not given).
         std::array<double, 5> numbers{};
         // A screenshot's file as written.
         std::string file;
@@ -107,6 +135,14 @@ public:
         std::string gamesState;
         // An orientation line's device orientation (DeviceOrientation's number).
         int orientation = 0;
+        // An alert line's button label, a type line's text.
+        std::string text;
+        // A notification line's id; a permission line's answer.
+        int notificationId = 0;
+        bool allow = false;
+        // A push line's data and whether it was opened from its notification.
+        std::map<std::string, std::string> pushData;
+        bool pushOpened = false;
     };
 
     static DeviceScript Parse(std::istream& input, const std::string& sourceName);
@@ -121,11 +157,15 @@ public:
     bool ApplyDue(Engine& engine, double now);
     // How much later than written the lines due now run: the time the waits so far took.
     double Delay() const { return _delay; }
+    // The time the next frame advances the clock by: the frametime lines' while one is in force,
+    // else the standard one. Each call is one frame.
+    double NextFrameTime(double standard);
     const std::vector<Entry>& Entries() const { return _entries; }
 
 private:
     static Entry ParseLine(const std::string& line, const std::string& sourceName, int lineNumber);
     void Apply(Engine& engine, const Entry& entry) const;
+    void PressAlert(const Entry& entry) const;
     void Tap(Vector2 point) const;
     // Whether the wait of the line is over (its object is there), moving the later lines on by the
     // time it took; throws once its time-out has passed.
@@ -139,6 +179,9 @@ private:
     std::size_t _next = 0;
     std::function<void(Vector2)> _tap;
     double _delay = 0;
+    // The frame times in force (none: the run's own) and which of them the next frame takes.
+    mutable std::vector<double> _frameTimes;
+    mutable std::size_t _frameTimeTurn = 0;
     mutable std::vector<GameObject*> _roots;
     mutable std::vector<Transform*> _transforms;
 };

@@ -4,8 +4,12 @@
 #include <exception>
 
 #include "platform/android/ActivityStarts.h"
+#include "platform/android/AndroidDialogs.h"
+#include "platform/android/AndroidUiThread.h"
+#include "platform/android/CoreLib.h"
 #include "platform/android/JavaThread.h"
 #include "platform/android/MusicChecker.h"
+#include "platform/android/notifications/NotificationCenter.h"
 #include "platform/app/Debug.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioTimeline.h"
@@ -53,6 +57,9 @@ void ResetDevices() {
     Vendors::SimulatedVendor::ResetAll();
     MusicChecker::Reset();
     ActivityStarts::Reset();
+    AndroidDialogs::Reset();
+    Notifications::NotificationCenter::Reset();
+    CoreLib::Reset();
     AudioDevice::Current().Reset();
     AudioTimeline::Clear();
     SceneRenderer::Current().Reset();
@@ -113,10 +120,11 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     // Work on the thread pool may still read what the engine holds (a level read from its
-    // resources, say), and so may the device's Java side answering a call: both end first,
-    // however the engine's owner came to end.
+    // resources, say), and so may the device's Java side answering a call or its UI thread
+    // drawing a dialog: all end first, however the engine's owner came to end.
     ThreadPool::Shared().WaitIdle(30.0);
     JavaThread::WaitIdle(30.0);
+    AndroidUiThread::WaitIdle(30.0);
     _scenes->DestroyAll();
     // Requests waiting for completion end here (their completions never run); then their
     // transfers are joined.

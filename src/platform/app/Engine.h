@@ -37,6 +37,9 @@ struct EngineOptions {
     std::string buildGuid = "0f8b3c5d2e7a41c69b1d4e6f8a2c3b5d";
     // The text resources the build writes (version-control texts; see cmake/GitInfo.cmake).
     std::filesystem::path generatedResourcesPath = SPYGLADE_GENERATED_RESOURCES_DIR;
+    // A deployment's own resources, looked up before the others: its untracked keys files
+    // ("OstrelData.keys.json", "Config/PeerEndpoints.keys.json"); empty: none.
+    std::filesystem::path deploymentResourcesPath;
     // The simulated screen at start.
     ScreenSettings screen;
     // What the simulated device reports about itself.

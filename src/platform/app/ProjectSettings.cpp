@@ -9,6 +9,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/app/Application.h"
 #include "platform/app/Debug.h"
 #include "platform/object/Exceptions.h"
 #include "platform/physics2d/LayerMask.h"
@@ -52,7 +53,12 @@ void ProjectSettings::Apply(const nlohmann::json& settings) {
         for (const auto& name : *listed) allowed.push_back(OrientationNamed(name.get<std::string>()));
         if (allowed.empty()) throw ArgumentException("The app allows no screen orientation.");
     }
+    std::string scheme, productName;
+    if (auto found = settings.find("DeepLinkScheme"); found != settings.end()) scheme = found->get<std::string>();
+    if (auto found = settings.find("ProductName"); found != settings.end()) productName = found->get<std::string>();
     SortingLayer::SetLayers(std::move(sortingLayers));
+    Application::SetDeepLinkScheme(std::move(scheme));
+    Application::SetProductName(std::move(productName));
     for (auto& [layer, name] : names) LayerMask::SetLayerName(layer, std::move(name));
     // Allowing first, so the screen never stands in an orientation that is no longer allowed.
     for (ScreenOrientation orientation : allowed) Screen::SetAutorotateTo(orientation, true);

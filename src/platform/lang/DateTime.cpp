@@ -318,6 +318,20 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime(_ticks + static_cast<std::int64_t>(local.tm_gmtoff) * TicksPerSecond, DateTimeKind::Local);
 }
 
+DateTime DateTime::ToUniversalTime() const {
+    if (_kind == DateTimeKind::Utc) return *this;
+    const std::int64_t ticks = _ticks - DateTimeRoundTrip::LocalOffsetTicks(*this);
+    return DateTime(std::clamp<std::int64_t>(ticks, 0, MaxTicks), DateTimeKind::Utc);
+}
+
+DateTime DateTime::Add(TimeSpan length) const {
+    const std::int64_t step = length.Ticks();
+    if ((step > 0 && _ticks > MaxTicks - step) || (step < 0 && _ticks < -step))
+        throw ArgumentOutOfRangeException(fmt::format(
+            "The added or subtracted value results in an un-representable DateTime: {} + {} ticks", _ticks, step));
+    return DateTime(_ticks + step, _kind);
+}
+
 DateTime::Parts DateTime::Split() const {
     Parts p{};
     std::int64_t days = _ticks / TicksPerDay;
@@ -330,6 +344,17 @@ DateTime::Parts DateTime::Split() const {
     p.second = static_cast<int>(seconds % 60);
     p.fraction = inDay % TicksPerSecond;
     return p;
+}
+
+DateTime DateTime::AddMonths(int months) const {
+    const Parts parts = Split();
+    const std::int64_t index = static_cast<std::int64_t>(parts.year) * 12 + (parts.month - 1) + months;
+    const std::int64_t year = index >= 0 ? index / 12 : (index - 11) / 12;
+    const int month = static_cast<int>(index - year * 12) + 1;
+    if (year < 1 || year > 9999) throw ArgumentException("AddMonths leaves the years 1 to 9999");
+    const int day = std::min(parts.day, DaysInMonth(static_cast<int>(year), month));
+    const std::int64_t timeOfDay = _ticks % TicksPerDay;
+    return DateTime(DateTime(static_cast<int>(year), month, day).Ticks() + timeOfDay, _kind);
 }
 
 int DateTime::Year() const { return Split().year; }

@@ -3,10 +3,13 @@
 // 0001-01-01 00:00:00 (proleptic Gregorian calendar) and a kind telling whether the value is UTC,
 // local time or unspecified. Texts are made with the invariant culture.
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/lang/TimeSpan.h"
 
 namespace Platform {
 
@@ -37,8 +40,19 @@ public:
     // This instant in the device's local time (zone of the process, TZ), kind Local; a local time
     // is returned as it is, an unspecified one is taken as UTC.
     DateTime ToLocalTime() const;
+    // This instant in UTC, kind Utc; a UTC time is returned as it is, a local or unspecified one
+    // is taken as the device's local clock time (its offset at that clock time). Kept within
+    // 0..MaxTicks.
+    DateTime ToUniversalTime() const;
+    // The same time of day that many months later (earlier for a negative count), the day cut to
+    // the last of a shorter month (March 31 less one month is February 28 or 29); same kind.
+    // Throws ArgumentException when the result lies outside the years 1 to 9999.
+    DateTime AddMonths(int months) const;
     // Midnight of the same day, same kind.
     DateTime Date() const { return DateTime(_ticks - _ticks % TicksPerDay, _kind); }
+
+    // 0001-01-01 00:00:00, unspecified: the earliest date-time.
+    static DateTime MinValue() { return DateTime(); }
 
     std::int64_t Ticks() const { return _ticks; }
     DateTimeKind Kind() const { return _kind; }
@@ -68,6 +82,18 @@ public:
     static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view format);
     // The same; throws FormatException where TryParseExact gives none.
     static DateTime ParseExact(std::string_view text, std::string_view format);
+
+    // The same kind, moved by the length; ArgumentOutOfRangeException when the result would lie
+    // outside 0..MaxTicks.
+    DateTime Add(TimeSpan length) const;
+    DateTime operator+(TimeSpan length) const { return Add(length); }
+    DateTime operator-(TimeSpan length) const { return Add(-length); }
+    // The length between the two clock readings, whatever their kinds (as the language library
+    // subtracts them).
+    TimeSpan operator-(const DateTime& other) const { return TimeSpan(_ticks - other._ticks); }
+    // Compared by ticks alone, whatever their kinds.
+    bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
+    std::strong_ordering operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
 
     // The 64-bit form: bits 0 to 61 the ticks, bits 62 and 63 the kind (0 unspecified, 1 UTC); a
     // local time is kept as the ticks of the same instant in UTC with bit 63 set, so the number

@@ -31,6 +31,11 @@ char32_t ToLower(char32_t codePoint) {
     return static_cast<char32_t>(towlower_l(static_cast<wint_t>(codePoint), Tables()));
 }
 
+char32_t ToUpper(char32_t codePoint) {
+    if (codePoint < 0x80) return (codePoint >= 'a' && codePoint <= 'z') ? codePoint - 0x20 : codePoint;
+    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(codePoint), Tables()));
+}
+
 void AppendUtf8(std::string& text, char32_t c) {
     if (c < 0x80) {
         text.push_back(static_cast<char>(c));
@@ -58,6 +63,17 @@ std::string ToLower(std::string_view utf8) {
         AppendUtf8(lower, ToLower(c.codePoint));
     }
     return lower;
+}
+
+std::string ToUpper(std::string_view utf8) {
+    std::string upper;
+    upper.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const Utf16::Character c = Utf16::DecodeAt(utf8, pos);
+        pos += c.bytes;
+        AppendUtf8(upper, ToUpper(c.codePoint));
+    }
+    return upper;
 }
 
 bool HasUpper(std::string_view utf8) {

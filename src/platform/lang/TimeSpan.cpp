@@ -5,9 +5,6 @@
 namespace Platform {
 
 std::string TimeSpan::ToString() const {
-    constexpr std::uint64_t TicksPerMinute = 60 * TicksPerSecond;
-    constexpr std::uint64_t TicksPerHour = 60 * TicksPerMinute;
-    constexpr std::uint64_t TicksPerDay = 24 * TicksPerHour;
     // The magnitude as unsigned: the most negative length has no positive twin.
     const std::uint64_t magnitude =
         _ticks < 0 ? ~static_cast<std::uint64_t>(_ticks) + 1 : static_cast<std::uint64_t>(_ticks);

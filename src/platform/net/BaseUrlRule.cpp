@@ -51,4 +51,11 @@ bool BaseUrlRule::IsAcceptable(std::string_view baseUrl) {
     return false;
 }
 
+bool BaseUrlRule::IsAcceptablePage(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return false;
+    const std::size_t end = url.find_first_of("/?#", scheme + 3);
+    return IsAcceptable(url.substr(0, end));
+}
+
 }  // namespace Platform

@@ -13,6 +13,9 @@ public:
     BaseUrlRule() = delete;
 
     static bool IsAcceptable(std::string_view baseUrl);
+    // A page of such a service (a payment page it names): a base address by the same rule, then
+    // nothing or a path, query or fragment ("/", "?" or "#" and what follows).
+    static bool IsAcceptablePage(std::string_view url);
 };
 
 }  // namespace Platform

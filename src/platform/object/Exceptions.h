@@ -102,4 +102,10 @@ public:
     using IOException::IOException;
 };
 
+// A type named by text is not in this build.
+class TypeLoadException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 }  // namespace Platform

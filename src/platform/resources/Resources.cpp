@@ -26,12 +26,12 @@ fs::path CheckedRelativeName(std::string_view name) {
     return relative;
 }
 
-std::array<fs::path, 2> ResourceFolders() {
+std::array<fs::path, 3> ResourceFolders() {
     Engine* engine = Engine::TryInstance();
     if (!engine) return {};
     const EngineOptions& options = engine->Options();
     fs::path assets = options.readOnlyDataPath.empty() ? fs::path() : options.readOnlyDataPath / "Resources";
-    return {assets, options.generatedResourcesPath};
+    return {options.deploymentResourcesPath, assets, options.generatedResourcesPath};
 }
 
 std::optional<fs::path> FindFile(const fs::path& relative) {

@@ -1,6 +1,7 @@
 #pragma once
-// Resources by name. A name is looked up first in "<read-only data folder>/Resources/", then in the
-// folder of resources the build writes (EngineOptions::generatedResourcesPath). Names may hold sub
+// Resources by name. A name is looked up first in a deployment's own folder
+// (EngineOptions::deploymentResourcesPath, when set), then in "<read-only data folder>/Resources/",
+// then in the folder of resources the build writes (EngineOptions::generatedResourcesPath). Names may hold sub
 // folders ("Settings/Texts") but never leave the resource folders.
 //
 // Text: in each folder "<name>.txt" wins over a file named exactly "<name>", which wins over

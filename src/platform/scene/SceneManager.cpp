@@ -61,6 +61,11 @@ void SceneManager::LoadFirstScene(const std::string& name) {
     SceneLoaded.Invoke(*_active);
 }
 
+void SceneManager::SetBuildScenes(std::vector<std::string> names) {
+    _buildScenes = std::move(names);
+    _active->_buildIndex = BuildIndexOf(_active->_name);
+}
+
 int SceneManager::BuildIndexOf(const std::string& name) {
     auto found = std::find(_buildScenes.begin(), _buildScenes.end(), name);
     if (found != _buildScenes.end()) return static_cast<int>(found - _buildScenes.begin());

@@ -43,6 +43,11 @@ public:
     //
     // The first scene: objects made before it loads (by load-time entry points) belong to it.
     void LoadFirstScene(const std::string& name);
+    // The build's scenes, in build order, where a build declares more than the one it starts
+    // with; the active scene takes its index in them.
+    void SetBuildScenes(std::vector<std::string> names);
+    // How many scenes the build has.
+    int SceneCountInBuildSettings() const { return static_cast<int>(_buildScenes.size()); }
 
     Event<Scene&> SceneLoaded;
     Event<Scene&> SceneUnloaded;

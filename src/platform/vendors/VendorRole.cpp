@@ -13,18 +13,24 @@ constexpr std::array<std::string_view, 6> adsOutcomes{"success",        "no-fill
 // The haptics package: "unavailable" is a device without a vibrator.
 constexpr std::array<std::string_view, 2> hapticsOutcomes{"available", "unavailable"};
 // The consent vendor (consent/ConsentVendor.h): the form's answer, the status it reports, failures.
-// The store billing vendor (billing/BillingVendor.h): what purchases and restores end with.
-constexpr std::array<std::string_view, 6> billingOutcomes{"success",       "user-cancelled",     "payment-declined",
-                                                          "no-connection", "nothing-to-restore", "uninitialized"};
+// The engine's purchase package over the platform store (billing/BillingVendor.h): what its
+// initialization, purchases and restores end with.
+constexpr std::array<std::string_view, 7> billingOutcomes{"success",       "user-cancelled",     "payment-declined",
+                                                          "no-connection", "nothing-to-restore", "uninitialized",
+                                                          "init-failed"};
 // The store's in-app review package (review/ReviewVendor.h): which step of the flow fails.
 constexpr std::array<std::string_view, 3> reviewOutcomes{"success", "request-error", "launch-error"};
 // The remote-configuration service (remoteconfig/RemoteConfigVendor.h): how a fetch ends.
-constexpr std::array<std::string_view, 4> remoteConfigOutcomes{"success", "failure", "pending", "never"};
+constexpr std::array<std::string_view, 7> remoteConfigOutcomes{
+    "success", "failure-invalid", "failure-throttled", "failure-error", "pending", "late", "never"};
 // The attribution SDK (attribution/AttributionVendor.h): the conversion data it delivers after start.
 constexpr std::array<std::string_view, 4> attributionOutcomes{"organic", "non-organic", "no-conversion",
                                                               "conversion-failure"};
 // The social-network SDK (social/SocialVendor.h).
 constexpr std::array<std::string_view, 4> socialOutcomes{"available", "init-failed", "login-cancelled", "graph-error"};
+// The phone maker's store SDK (makerstore/MakerStore.h): how its answers end.
+constexpr std::array<std::string_view, 6> makerStoreOutcomes{"success",       "user-cancelled", "payment-failed",
+                                                             "details-error", "no-error-info",  "never"};
 constexpr std::array<std::string_view, 12> consentOutcomes{
     "accept-all", "reject-all",  "purposes",  "required",  "obtained",   "not-required",
     "unknown",    "update-error", "load-error", "no-form", "show-error", "never"};
@@ -35,7 +41,7 @@ bool ConsentArgumentFits(std::string_view outcome, std::string_view argument) {
     return argument.size() == 10 && argument.find_first_not_of("01") == std::string_view::npos;
 }
 
-constexpr std::array<VendorRole, 10> roles{{
+constexpr std::array<VendorRole, 11> roles{{
     {"analytics", analyticsOutcomes},
     {"debug-console", debugConsoleOutcomes},
     {"consent", consentOutcomes, &ConsentArgumentFits},
@@ -46,6 +52,7 @@ constexpr std::array<VendorRole, 10> roles{{
     {"remote-config", remoteConfigOutcomes, nullptr, "values"},
     {"attribution", attributionOutcomes},
     {"social", socialOutcomes},
+    {"maker-store", makerStoreOutcomes},
 }};
 }  // namespace
 

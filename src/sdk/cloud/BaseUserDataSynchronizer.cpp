@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/app/Application.h"
+#include "platform/lang/TimeSpan.h"
 #include "platform/net/BaseUrlRule.h"
 #include "platform/net/PeerEndpoints.h"
 #include "platform/net/WebRequest.h"
@@ -42,7 +43,6 @@ using Internal::ListenerControlExtensions;
 using Platform::PlayerPrefs;
 
 constexpr const char* USER_DATA_CONFIG_KEY = "OST_user_data_config";
-constexpr std::int64_t TicksPerMinute = 60 * Platform::DateTime::TicksPerSecond;
 
 const JsonDictionary& EmptyMap() {
     static const JsonDictionary empty;
@@ -790,7 +790,7 @@ bool BaseUserDataSynchronizer::ShouldSendData(bool anyPrimaryKeyChanged) {
                                   std::to_string(settings.daysBeforeInitialSync));
         return false;
     }
-    const std::int64_t minutes = DataTimestamp::Elapsed(GetLocalDataTimestamp(), TicksPerMinute);
+    const std::int64_t minutes = DataTimestamp::Elapsed(GetLocalDataTimestamp(), Platform::TimeSpan::TicksPerMinute);
     if (minutes >= settings.secondaryCooldown) {
         Log::Info(Tag::CLOUD, "Last data change is older than secondary cooldown: " + std::to_string(minutes) + " / " +
                                   std::to_string(settings.secondaryCooldown));

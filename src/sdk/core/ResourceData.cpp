@@ -60,7 +60,7 @@ const ResourceData& ResourceData::Instance() {
 }
 
 Store ResourceData::GetStore() {
-    const Store store = Instance().BuildStore;
+    const Store store = _BuildStoreOverride.value_or(Instance().BuildStore);
     return store == Store::Unknown ? Tools::NativeData::InstallSource() : store;
 }
 

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,12 @@ public:
     Texture Dark;
 
     static const ResourceData& Instance();
-    // BuildStore; when it is Unknown, the install source the device reports.
+    // BuildStore (or the store a run is told to be built for, OverrideBuildStore); when it is
+    // Unknown, the install source the device reports.
     static Store GetStore();
+    // The program's --store: this store in place of the asset's BuildStore from now on; none goes
+    // back to the asset's.
+    static void OverrideBuildStore(std::optional<Store> store) { _BuildStoreOverride = store; }
     static bool IsAdsAvailable() { return Instance().AdsAvailable; }
     static bool IsIAPAvailable() { return Instance().IAPAvailable; }
     static bool IsAnalyticsAvailable() { return Instance().AnalyticsAvailable; }
@@ -75,6 +80,9 @@ public:
 
     // Throws on data it cannot use.
     static std::shared_ptr<ResourceData> FromJson(const nlohmann::json& json);
+
+private:
+    static inline std::optional<Store> _BuildStoreOverride;
 };
 
 }  // namespace Velmo::Ostrel::Core

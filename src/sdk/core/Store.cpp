@@ -17,4 +17,11 @@ std::string StoreName(Store store) {
     return std::to_string(static_cast<int>(store));
 }
 
+std::optional<Store> ParseStore(std::string_view name) {
+    using enum Store;
+    for (Store store : {Unknown, Arcade, AppStore, PlayStore, Amazon, Huawei, Samsung, Xiaomi, Oppo})
+        if (StoreName(store) == name) return store;
+    return std::nullopt;
+}
+
 }  // namespace Velmo::Ostrel::Core

@@ -1,7 +1,9 @@
 #pragma once
 // The store a build is made for.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Velmo::Ostrel::Core {
 
@@ -19,5 +21,7 @@ enum class Store {
 
 // The member's name ("PlayStore"); a value without a member gives its number.
 std::string StoreName(Store store);
+// The member of that name, exactly as written; none for a name that is no member.
+std::optional<Store> ParseStore(std::string_view name);
 
 }  // namespace Velmo::Ostrel::Core

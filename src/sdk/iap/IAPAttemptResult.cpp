@@ -21,4 +21,13 @@ std::string IAPAttemptResultName(IAPAttemptResult result) {
     return std::to_string(static_cast<int>(result));
 }
 
+IAPAttemptResult ParseIAPAttemptResult(std::string_view name) {
+    using enum IAPAttemptResult;
+    for (IAPAttemptResult result : {Succeeded, Unknown, NotInitialized, NotFoundOrNotAvailable, Unregistered,
+                                    PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid,
+                                    UserCancelled, PaymentDeclined, DuplicateTransaction})
+        if (IAPAttemptResultName(result) == name) return result;
+    return Unknown;
+}
+
 }  // namespace Velmo::Ostrel::IAP

@@ -2,6 +2,7 @@
 // The result of a purchase attempt: Succeeded, or one of the failures.
 
 #include <string>
+#include <string_view>
 
 namespace Velmo::Ostrel::IAP {
 
@@ -22,5 +23,7 @@ enum class IAPAttemptResult {
 
 // The member's name ("UserCancelled"); a value without a member gives its number.
 std::string IAPAttemptResultName(IAPAttemptResult result);
+// The member of that name, exactly as written; Unknown for a name that is none of them.
+IAPAttemptResult ParseIAPAttemptResult(std::string_view name);
 
 }  // namespace Velmo::Ostrel::IAP

@@ -68,12 +68,19 @@ void BottomArea::AddListener(const Listener& listener) {
     _OnVisibilityChanged.Add(listener);
 }
 
+// The close button is the current area's; without one there is nothing to listen to.
+static BannerArea& CurrentBannerStrip(BottomArea* instance) {
+    BannerArea* banner = instance ? instance->BannerStrip() : nullptr;
+    if (!banner) throw Platform::NullReferenceException("No bottom area has a close button");
+    return *banner;
+}
+
 void BottomArea::AddCloseButtonListener(const Tools::Internal::Action& listener) {
-    if (BannerArea* banner = _Instance ? _Instance->BannerStrip() : nullptr) banner->AddCloseButtonListener(listener);
+    CurrentBannerStrip(_Instance).AddCloseButtonListener(listener);
 }
 
 void BottomArea::RemoveCloseButtonListener(const Tools::Internal::Action& listener) {
-    if (BannerArea* banner = _Instance ? _Instance->BannerStrip() : nullptr) banner->RemoveCloseButtonListener(listener);
+    CurrentBannerStrip(_Instance).RemoveCloseButtonListener(listener);
 }
 
 void BottomArea::TriggerVisibilityChanged() {

@@ -13,7 +13,7 @@
 // SetBannerArea sizes the background strip and creates or destroys the native view.
 //
 // With no bottom area the relative heights read 0, the listener lists still work and the
-// close-button operations are ignored. Main thread.
+// close-button operations throw NullReferenceException. Main thread.
 
 #include <memory>
 

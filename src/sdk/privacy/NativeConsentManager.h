@@ -53,6 +53,8 @@ public:
 
     // Back to a fresh process's state (tests run many in one process).
     static void ResetForTests();
+    // Tests: the service of a platform that asks and may be denied (Android never is).
+    static void SetInstanceForTests(std::unique_ptr<BaseNativeConsent> service) { _Instance = std::move(service); }
 private:
     using Templates = std::vector<std::shared_ptr<const Platform::Prefab>>;
     static std::shared_ptr<const Platform::Prefab> GetPreATTTemplate(const Templates& templates);

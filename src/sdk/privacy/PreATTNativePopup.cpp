@@ -1,8 +1,16 @@
 #include "sdk/privacy/PreATTNativePopup.h"
-#include "platform/lang/AsciiText.h"
 
 #include <algorithm>
 #include <cctype>
+
+#include "platform/app/Application.h"
+#include "platform/lang/AsciiText.h"
+#include "platform/object/Ref.h"
+#include "sdk/core/OstrelData.h"
+#include "sdk/core/RoutineManager.h"
+#include "sdk/core/tools/NativePopup.h"
+#include "sdk/core/tools/internal/InternalLocalization.h"
+#include "sdk/core/tools/misc/MainThreadDispatcher.h"
 
 namespace Velmo::Ostrel::Privacy {
 
@@ -34,6 +42,29 @@ PreATTNativePopup::Texts PreATTNativePopup::MakeTexts(std::string_view acceptPri
     texts.button = Platform::AsciiText::Capitalized(consentContinue);
     texts.description = ReplaceAll(pressToStartUsingApp, "%@", texts.button);
     return texts;
+}
+
+void PreATTNativePopup::Start() { Core::RoutineManager::Invoke(ShowPopup()); }
+
+Platform::Routine PreATTNativePopup::ShowPopup() {
+    using Tools::Internal::InternalLocalization;
+    // The component may be gone by the next frame; the routine keeps only a liveness reference.
+    Platform::Ref<PreATTNativePopup> self(this);
+    co_yield nullptr;
+    if (!self) co_return;
+    const Texts texts = MakeTexts(InternalLocalization::GetText("AcceptPrivacyPolicyToPlay"),
+                                  Platform::Application::ProductName(), InternalLocalization::GetText("ConsentContinue"),
+                                  InternalLocalization::GetText("PressToStartUsingApp"));
+    // The press comes on the device's UI thread; the callback belongs to the main thread.
+    Tools::NativeButton button(texts.button, Tools::Internal::Action("PreATTNativePopup.Continue", [self] {
+                                   Tools::Misc::MainThreadDispatcher::Enqueue(
+                                       Tools::Internal::Action("PreATTNativePopup.PopupCallback", [self] {
+                                           if (PreATTNativePopup* popup = self.GetOrNull())
+                                               if (popup->PopupCallback()) popup->PopupCallback()();
+                                       }));
+                               }));
+    Tools::NativePopup::Prompt(texts.title, texts.description, texts.linkLabel, Core::OstrelData::Instance().PrivacyPolicy,
+                               button);
 }
 
 }  // namespace Velmo::Ostrel::Privacy

@@ -30,6 +30,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vendors/VendorSettings.h"
 #include "platform/vendors/billing/BillingVendor.h"
+#include "sdk/core/tools/misc/MainThreadDispatcher.h"
 
 namespace {
 
@@ -55,10 +56,17 @@ std::shared_ptr<AssetProduct> MakeProduct(std::string name, std::string id, Prod
 
 class IAPAdminTest : public GameTests::StoredValuesTest {
 protected:
+    // The store sells the test's products.
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = StoredValuesTest::MakeOptions();
+        options.device.storePrices = {{"test.coins", 1.99}, {"test.noads", 4.99}};
+        return options;
+    }
     void SetUp() override {
         StoredValuesTest::SetUp();
         MakeHandler();
         StartAnalytics();
+        Velmo::Ostrel::Tools::Misc::MainThreadDispatcher::Init();
         StartUI();
         config.Products_ = {coins, noAds};
     }
@@ -68,8 +76,17 @@ protected:
 
     void Initialize() {
         IAPAdmin::Initialize(config);
-        RunFrames(2);
+        StoreFrames();
     }
+    // Frames until the store has answered its start: the engine's online services end on a worker.
+    void StoreFrames() {
+        for (int i = 0; i < 3; ++i) {
+            WaitForThreadPool();
+            RunFrames(1);
+        }
+    }
+    // Frames past the store's payment sheet, up for half a second.
+    void PaymentSheet() { RunFrames(36); }
     // A label of one text on a new object.
     static CompositeRichText* MakeLabel() {
         Platform::GameObject* object = Platform::GameObject::Create("Price");
@@ -98,11 +115,11 @@ TEST_F(IAPAdminTest, StartUpRegistersTheCatalogueInOrderAndRaisesDidInitializeOn
     IAPAdmin::DidInitialize.Add([&] { ++initialized; });
     IAPAdmin::Initialize(config);
     EXPECT_FALSE(IAPAdmin::IsInitialized());
-    RunFrames(2);
+    StoreFrames();
     EXPECT_TRUE(IAPAdmin::IsInitialized());
     EXPECT_EQ(initialized, 1);
-    EXPECT_EQ(VendorCalls("billing").front(), nlohmann::json::parse(R"({"call":"initialize","products":[
-        {"id":"test.coins","type":"consumable","price":1.99},{"id":"test.noads","type":"non-consumable","price":4.99}]})"));
+    EXPECT_EQ(VendorCalls("billing")[1], nlohmann::json::parse(R"({"call":"initialize","products":[
+        {"id":"test.coins","type":"consumable"},{"id":"test.noads","type":"non-consumable"}]})"));
     EXPECT_EQ(LogLines("Initializing IAP with 2 products.").size(), 1u);
     EXPECT_EQ(LogLines("Purchaser initialized successfully.").size(), 1u);
 }
@@ -114,7 +131,7 @@ TEST_F(IAPAdminTest, APurchasePopsUpItsResultAndGrantsOnlyFromTheCompletion) {
     std::vector<bool> handedBack;
     IAPAdmin::Purchase(coins->GetProduct(), [&](bool success) { handedBack.push_back(success); });
     EXPECT_EQ(Coins(), 300) << "nothing before the store answers";
-    RunFrames(3);
+    PaymentSheet();
     EXPECT_EQ(Coins(), 800);
     EXPECT_EQ(purchased, 1);
     ASSERT_EQ(Popup(), true);
@@ -130,7 +147,7 @@ TEST_F(IAPAdminTest, APurchasePopsUpItsResultAndGrantsOnlyFromTheCompletion) {
 TEST_F(IAPAdminTest, BuyingTheRemoveAdsProductAppliesItsContent) {
     Initialize();
     IAPAdmin::Purchase(noAds->GetProduct(), nullptr);
-    RunFrames(3);
+    PaymentSheet();
     EXPECT_TRUE(HasRemoveAds());
     EXPECT_EQ(Coins(), 300);
     EXPECT_EQ(Popup(), true);
@@ -149,7 +166,7 @@ TEST_F(IAPAdminTest, AFailedPurchaseIsLoggedByNameAndPopsUpFailureWithoutGrantin
     for (const FailureCase& c : cases) {
         VendorSettings::ChooseOutcome("billing", c.outcome);
         IAPAdmin::Purchase(coins->GetProduct(), nullptr);
-        RunFrames(3);
+        PaymentSheet();
         EXPECT_EQ(Popup(), false) << c.outcome;
         EXPECT_EQ(LogLines(c.line).size(), 1u) << c.outcome;
         UIAdmin::Hide<PurchaseResultViewController>();
@@ -163,7 +180,7 @@ TEST_F(IAPAdminTest, APurchaseBeforeTheStoreIsReadyFails) {
     VendorSettings::ChooseOutcome("billing", "uninitialized");
     Initialize();
     IAPAdmin::Purchase(coins->GetProduct(), nullptr);
-    RunFrames(3);
+    PaymentSheet();
     EXPECT_EQ(Popup(), false);
     EXPECT_EQ(LogLines("Purchase failed for Coins: NotInitialized").size(), 1u);
 }
@@ -172,22 +189,23 @@ TEST_F(IAPAdminTest, ARestoreGrantsWithoutAPopup) {
     Platform::Vendors::BillingVendor::Instance().SetOwnedProducts({"test.noads"});
     Initialize();
     IAPAdmin::RestorePurchase();
-    RunFrames(3);
+    PaymentSheet();
     EXPECT_TRUE(HasRemoveAds());
     EXPECT_EQ(Popup(), std::nullopt);
     EXPECT_EQ(LogLines("RestorePurchases result: Succeeded").size(), 1u);
 
+    // The platform store's restore says only whether it restored anything.
     VendorSettings::ChooseOutcome("billing", "no-connection");
     IAPAdmin::RestorePurchase();
-    RunFrames(3);
-    EXPECT_EQ(LogLines("RestorePurchases result: NoConnection").size(), 1u);
+    PaymentSheet();
+    EXPECT_EQ(LogLines("RestorePurchases result: NothingToRestore").size(), 1u);
 }
 
 TEST_F(IAPAdminTest, AMissingContentIsReportedAndTheOthersStillApply) {
     noAds->InnerProduct_.Contents.insert(noAds->InnerProduct_.Contents.begin(), nullptr);
     Initialize();
     IAPAdmin::Purchase(noAds->GetProduct(), nullptr);
-    RunFrames(3);
+    PaymentSheet();
     EXPECT_TRUE(HasRemoveAds());
     EXPECT_EQ(console.Matching("Product content cannot be null.").size(), 1u);
 }
@@ -197,10 +215,10 @@ TEST_F(IAPAdminTest, PriceLabelsShowThePlaceholderUntilTheStoreKnowsThePrice) {
     IAPAdmin::SetupPriceText(early, noAds->GetProduct());
     EXPECT_EQ(early->GetText(), "4.99 $");
     Initialize();
-    EXPECT_EQ(early->GetText(), "$4.99");
+    EXPECT_EQ(early->GetText(), "4.99 USD");
     CompositeRichText* late = MakeLabel();
     IAPAdmin::SetupPriceText(late, coins->GetProduct());
-    EXPECT_EQ(late->GetText(), "$1.99") << "once initialised the store's text at once";
+    EXPECT_EQ(late->GetText(), "1.99 USD") << "once initialised the store's text at once";
 
     // The update ran once and let go of the label.
     early->SetText("changed");
@@ -215,7 +233,7 @@ TEST_F(IAPAdminTest, ALabelDestroyedBeforeTheStoreIsReadyIsSkipped) {
     IAPAdmin::SetupPriceText(kept, coins->GetProduct());
     Platform::DestroyImmediate(gone->GetGameObject());
     Initialize();
-    EXPECT_EQ(kept->GetText(), "$1.99");
+    EXPECT_EQ(kept->GetText(), "1.99 USD");
 }
 
 TEST_F(IAPAdminTest, RegisterInitializeRunsAtOnceOnlyOnceInitialised) {
@@ -234,9 +252,9 @@ TEST_F(IAPAdminTest, AShopButtonBuysItsProductAndShowsItsPrice) {
     auto* button = object->AddComponent<SimpleButton>();
     CompositeRichText* label = MakeLabel();
     object->AddComponent<ZuvodoRazidav::IAP::ShopButton>()->Initialize(button, label, coins);
-    EXPECT_EQ(label->GetText(), "$1.99");
+    EXPECT_EQ(label->GetText(), "1.99 USD");
     button->Press();
-    RunFrames(3);
+    PaymentSheet();
     EXPECT_EQ(Coins(), 800);
     EXPECT_EQ(Popup(), true);
     EXPECT_THROW(object->AddComponent<ZuvodoRazidav::IAP::ShopButton>()->Initialize(nullptr, label, coins),
@@ -257,7 +275,7 @@ TEST_F(IAPAdminTest, BuyingRemoveAdsHidesEveryRemoveAdsButtonStillThere) {
     EXPECT_TRUE(objects[0]->ActiveSelf()) << "the status at creation is the screen's to apply";
     Platform::DestroyImmediate(objects[2]);
     first->Press();
-    RunFrames(3);
+    PaymentSheet();
     EXPECT_TRUE(HasRemoveAds());
     EXPECT_FALSE(objects[0]->ActiveSelf());
     EXPECT_FALSE(objects[1]->ActiveSelf());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -37,6 +36,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "sdk/core/UserData.h"
+#include "sdk/core/tools/misc/MainThreadDispatcher.h"
 
 namespace {
 
@@ -125,6 +125,8 @@ protected:
         camera->SetTag(Platform::Camera::MainCameraTag);
         _camera = camera->AddComponent<Platform::Camera>();
         Game::SetOstrelInitializer(initializer);
+        // The SDK's main-thread queue, through which the purchase store's start comes back.
+        Velmo::Ostrel::Tools::Misc::MainThreadDispatcher::Init();
         Kivo::RegisterEntryPoints();
         Engine().Start();
     }
@@ -221,7 +223,11 @@ TEST_F(GameStartUpTest, TheSdkInitializerStartsTheGameWhenItCallsBack) {
                                                   "home animation after the fade"}));
 
     EXPECT_TRUE(ZuvodoRazidav::IAP::IAPAdmin::IsInitialized()) << "the shipped catalogue is registered and the store ready";
-    EXPECT_EQ(VendorCalls("billing").front()["products"].size(), 3u);
+    const auto billing = VendorCalls("billing");
+    const auto registered = std::find_if(billing.begin(), billing.end(),
+                                         [](const nlohmann::json& call) { return call["call"] == "initialize"; });
+    ASSERT_NE(registered, billing.end());
+    EXPECT_EQ((*registered)["products"].size(), 3u);
 
     Game::AudioSession()->SetMusicIsEnabled(false);
     EXPECT_FALSE(Game::PersistentDataHandler()->AudioSessionState.Value().MusicEnabled) << "the switches are stored";

@@ -7,6 +7,7 @@
 
 #include "game/GameTest.h"
 #include "game/LogFileLines.h"
+#include "game/OnATablet.h"
 #include "game/utilities/MiscUtilities.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
 #include "kivo/systems/localization/LocalizationConfig.h"
@@ -170,16 +171,17 @@ TEST_F(MiscUtilitiesTest, SwapWithPutsTheSourceInTheTargetsPlace) {
 
 TEST_F(MiscUtilitiesTest, ThePhoneProfileIsNoTablet) { EXPECT_FALSE(MiscUtilities::IsDeviceTablet()); }
 
-class TabletTest : public MiscUtilitiesTest {
-protected:
-    Platform::EngineOptions MakeOptions() override {
-        Platform::EngineOptions options = MiscUtilitiesTest::MakeOptions();
-        options.device.tablet = true;
-        return options;
-    }
-};
+class TabletTest : public GameTests::OnATablet<MiscUtilitiesTest> {};
 
-TEST_F(TabletTest, TheTabletProfileIsATablet) { EXPECT_TRUE(MiscUtilities::IsDeviceTablet()); }
+TEST_F(TabletTest, TheTabletIsATabletThroughTheFrameworksBridgeOnly) {
+    EXPECT_TRUE(MiscUtilities::IsDeviceTablet());
+    // Without the bridge the framework answers with its placeholder, and keeps it once bound.
+    Velmo::Tamber::Ostrel::UnregisterBridgeTypes();
+    Velmo::Tamber::Ostrel::NativeData::ResetForTests();
+    EXPECT_FALSE(MiscUtilities::IsDeviceTablet());
+    Velmo::Tamber::Ostrel::RegisterBridgeTypes();
+    EXPECT_FALSE(MiscUtilities::IsDeviceTablet());
+}
 
 // ---- PNG export
 

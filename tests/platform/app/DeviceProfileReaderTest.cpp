@@ -44,6 +44,7 @@ TEST_F(DeviceProfileReaderTest, AFileSetsItsFieldsOverThePhone) {
     EngineOptions options;
     DeviceProfileReader::Apply(Write(R"({"installerPackageName": "com.example.sideloader", "apiLevel": 27,
         "region": "US", "systemLanguage": "Turkish", "width": 1440, "intentExtras": {"campaign": "spring"},
+        "notificationPermission": "denied-forever",
         "safeArea": {"x": 0, "y": 0, "width": 1440, "height": 1800}})").string(), options);
     EXPECT_EQ(options.device.installerPackageName, "com.example.sideloader");
     EXPECT_EQ(options.device.apiLevel, 27);
@@ -54,6 +55,7 @@ TEST_F(DeviceProfileReaderTest, AFileSetsItsFieldsOverThePhone) {
     EXPECT_EQ(options.screen.safeArea, (Platform::Rect{0, 0, 1440, 1800}));
     ASSERT_TRUE(options.device.intentExtras.has_value());
     EXPECT_EQ(options.device.intentExtras->at("campaign"), "spring");
+    EXPECT_EQ(options.device.notificationPermission, "denied-forever");
     EXPECT_EQ(options.device.model, Platform::DeviceProfile{}.model);
 }
 
@@ -71,6 +73,8 @@ TEST_F(DeviceProfileReaderTest, WhatTheProfileLacksOrOfTheWrongTypeNamesTheFileA
         {R"({"systemLanguage": "Klingon"})", ": field \"systemLanguage\": expected a language's name, such as \"English\""},
         {R"({"safeArea": {"x": 0, "top": 5}})", ": field \"safeArea\": \"top\" is not a member of a safe area"},
         {R"({"intentExtras": {"n": 1}})", ": field \"intentExtras\": expected a text"},
+        {R"({"notificationPermission": "maybe"})",
+         ": field \"notificationPermission\": expected \"allowed\", \"denied\", \"denied-forever\", \"blocked\" or \"never-asked\""},
         {R"([1, 2])", ": a device is one JSON object of fields"},
         {"{ not json", ": the device file is not JSON"},
     };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -287,6 +288,7 @@ TEST_F(DeviceScriptTest, TapLinesThatFindNothingNameTheFileAndTheLine) {
         {"\nat 0 tapobject Nowhere\n", "run.script:2: there is no active object \"Nowhere\""},
         {"at 0 tapworld 1 1\n", "run.script:1: tapworld needs a main camera"},
         {"at 0 panworld 1 1 0.5\n", "run.script:1: panworld needs a main camera"},
+        {"at 0 alert Not now\n", "run.script:1: no alert is shown"},
     };
     for (const Case& c : cases) {
         DeviceScript script = DeviceScript::Parse(c.text, "run.script");
@@ -432,6 +434,77 @@ TEST_F(DeviceScriptTest, BadOrientationLinesNameTheFileAndTheLine) {
         }
     }
     EXPECT_THROW(DeviceScript::Parse("at 1 autorotate maybe\n", "s"), DeviceScriptError);
+}
+
+TEST_F(DeviceScriptTest, ReadsTheNativeDialogNotificationAndPushLines) {
+    DeviceScript script = DeviceScript::Parse(
+        "at 1 alert Not now\n"
+        "at 1 type  a@b.c  \n"
+        "at 1 type\n"
+        "at 1 notification open -42\n"
+        "at 1 notification permission deny\n"
+        "at 1 push opened reason=test a==b\n"
+        "at 1 push\n",
+        "s");
+    const auto& e = script.Entries();
+    ASSERT_EQ(e.size(), 7u);
+    EXPECT_EQ(e[0].action, DeviceScript::Action::Alert);
+    EXPECT_EQ(e[0].text, "Not now");
+    EXPECT_EQ(e[1].action, DeviceScript::Action::Type);
+    EXPECT_EQ(e[1].text, "a@b.c");
+    EXPECT_EQ(e[2].text, "");
+    EXPECT_EQ(e[3].action, DeviceScript::Action::NotificationOpen);
+    EXPECT_EQ(e[3].notificationId, -42);
+    EXPECT_EQ(e[4].action, DeviceScript::Action::NotificationPermission);
+    EXPECT_FALSE(e[4].allow);
+    EXPECT_EQ(e[5].action, DeviceScript::Action::Push);
+    EXPECT_TRUE(e[5].pushOpened);
+    EXPECT_EQ(e[5].pushData, (std::map<std::string, std::string>{{"reason", "test"}, {"a", "=b"}}));
+    EXPECT_FALSE(e[6].pushOpened);
+    EXPECT_TRUE(e[6].pushData.empty());
+}
+
+TEST_F(DeviceScriptTest, BadNativeDialogNotificationAndPushLinesNameTheFileAndTheLine) {
+    for (const char* text : {"at 1 alert\n", "at 1 notification open\n", "at 1 notification open 1.5\n",
+                             "at 1 notification open 99999999999\n", "at 1 notification close 1\n",
+                             "at 1 notification permission maybe\n", "at 1 notification open 1 2\n",
+                             "at 1 push reason\n", "at 1 push =x\n"}) {
+        try {
+            DeviceScript::Parse(text, "s");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const DeviceScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("s:1: ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST_F(DeviceScriptTest, FrameTimeLinesSetTheTimeEachFrameAdvancesTheClockBy) {
+    DeviceScript script =
+        DeviceScript::Parse("at 1 frametime 0.05\nat 2 frametime 0.01 0.2\nat 3 frametime  off\n", "s");
+    const double standard = 1.0 / 60;
+    EXPECT_EQ(script.NextFrameTime(standard), standard);
+    script.ApplyDue(Engine(), 1);
+    EXPECT_EQ(script.NextFrameTime(standard), 0.05);
+    EXPECT_EQ(script.NextFrameTime(standard), 0.05);
+    script.ApplyDue(Engine(), 2);
+    std::vector<double> times;
+    for (int frame = 0; frame < 4; ++frame) times.push_back(script.NextFrameTime(standard));
+    EXPECT_EQ(times, (std::vector<double>{0.01, 0.2, 0.01, 0.2})) << "in turn";
+    script.ApplyDue(Engine(), 3);
+    EXPECT_EQ(script.NextFrameTime(standard), standard);
+}
+
+TEST_F(DeviceScriptTest, BadFrameTimeLinesNameTheFileAndTheLine) {
+    const char* usage = "s:1: expected \"frametime SECONDS [SECONDS2]\" with times above 0, or \"frametime off\"";
+    for (const char* text : {"at 1 frametime\n", "at 1 frametime 0\n", "at 1 frametime -0.1\n",
+                             "at 1 frametime 0.1 x\n", "at 1 frametime 0.1 0.2 0.3\n", "at 1 frametime on\n"}) {
+        try {
+            DeviceScript::Parse(text, "s");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const DeviceScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), usage) << text;
+        }
+    }
 }
 
 }  // namespace

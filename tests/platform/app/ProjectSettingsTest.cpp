@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/app/Application.h"
 #include "platform/app/ProjectSettings.h"
 #include "platform/input/Input.h"
 #include "platform/object/Exceptions.h"
@@ -23,8 +24,12 @@ TEST_F(ProjectSettingsTest, TheAllowedOrientationsBecomeTheScreensFlagsAndTheShi
     EXPECT_FALSE(Screen::AutorotateToLandscapeLeft());
     EXPECT_FALSE(Screen::AutorotateToLandscapeRight());
 
+    EXPECT_EQ(Platform::Application::DeepLinkScheme(), "spyglade");
+    EXPECT_EQ(Platform::Application::ProductName(), "Spyglade");
+
     Platform::ProjectSettings::Apply(json::parse(R"({"SortingLayers": [{"name": "Default", "id": 0}]})"));
     EXPECT_TRUE(Screen::AutorotateToLandscapeLeft()) << "without the member every orientation is allowed";
+    EXPECT_EQ(Platform::Application::DeepLinkScheme(), "") << "nor a scheme";
 }
 
 TEST_F(ProjectSettingsTest, AnOrientationListThatCannotBeUsedChangesNothing) {

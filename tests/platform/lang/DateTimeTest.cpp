@@ -40,6 +40,19 @@ TEST(DateTimeTest, ComponentsAndTicksAgree) {
     }
 }
 
+TEST(DateTimeTest, AddMonthsKeepsTheTimeOfDayAndCutsTheDayToAShorterMonth) {
+    using Platform::DateTime;
+    using Platform::DateTimeKind;
+    const DateTime march31(2024, 3, 31, 17, 45, 12, 250, DateTimeKind::Utc);
+    EXPECT_EQ(march31.AddMonths(-1).ToString("yyyy-MM-dd HH:mm:ss.fff"), "2024-02-29 17:45:12.250");
+    EXPECT_EQ(march31.AddMonths(-13).ToString("yyyy-MM-dd"), "2023-02-28");
+    EXPECT_EQ(march31.AddMonths(-3).ToString("yyyy-MM-dd"), "2023-12-31");
+    EXPECT_EQ(march31.AddMonths(10).ToString("yyyy-MM-dd"), "2025-01-31");
+    EXPECT_EQ(march31.AddMonths(-3).Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTime(march31.Ticks() + 1234).AddMonths(12).Ticks() % 10'000'000, (march31.Ticks() + 1234) % 10'000'000);
+    EXPECT_THROW(DateTime(1, 2, 1).AddMonths(-2), Platform::ArgumentException);
+}
+
 TEST(DateTimeTest, InvalidValuesThrow) {
     EXPECT_THROW(DateTime(-1), Platform::ArgumentException);
     EXPECT_THROW(DateTime(DateTime::MaxTicks + 1), Platform::ArgumentException);
@@ -129,6 +142,32 @@ TEST(DateTimeTest, BinaryFormOfALocalTimeIsItsUtcInstant) {
     // A local time just after year 1 begins has its UTC instant before it: kept below the ceiling.
     const DateTime early(0, DateTimeKind::Local);
     EXPECT_EQ(DateTime::FromBinary(early.ToBinary()).Ticks(), 0);
+}
+
+TEST(DateTimeTest, ArithmeticAndComparisonGoByTicksAndKeepTheKind) {
+    const DateTime start(2024, 2, 28, 23, 30, 0, 0, DateTimeKind::Utc);
+    const DateTime later = start + Platform::TimeSpan::FromMinutes(45);
+    EXPECT_EQ(later.Day(), 29);
+    EXPECT_EQ(later.Minute(), 15);
+    EXPECT_EQ(later.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(later - start, Platform::TimeSpan::FromMinutes(45));
+    EXPECT_EQ(later - Platform::TimeSpan::FromMinutes(45), start);
+    EXPECT_LT(start, later);
+    EXPECT_EQ(DateTime::MinValue().Ticks(), 0);
+    EXPECT_THROW(DateTime::MinValue() - Platform::TimeSpan(1), Platform::ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime(DateTime::MaxTicks) + Platform::TimeSpan(1), Platform::ArgumentOutOfRangeException);
+}
+
+TEST(DateTimeTest, ToUniversalTimeTakesLocalAndUnspecifiedTimesAsTheDevicesClock) {
+    UseZoneTwoHoursEast();
+    const DateTime utc(2024, 1, 31, 12, 0, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(utc.ToUniversalTime().Ticks(), utc.Ticks());
+    const DateTime local = utc.ToLocalTime();
+    EXPECT_EQ(local.Hour(), 14);
+    EXPECT_EQ(local.ToUniversalTime().Ticks(), utc.Ticks());
+    EXPECT_EQ(local.ToUniversalTime().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTime(2024, 1, 31, 14, 0).ToUniversalTime().Ticks(), utc.Ticks());
+    EXPECT_EQ(DateTime::MinValue().ToUniversalTime().Ticks(), 0) << "kept within the range";
 }
 
 TEST(DateTimeTest, ExactParsingReadsWhatToStringWrites) {

@@ -29,4 +29,23 @@ TEST(TimeSpanTest, ConstantTextForm) {
     EXPECT_DOUBLE_EQ(TimeSpan(3 * Second / 2).TotalSeconds(), 1.5);
 }
 
+TEST(TimeSpanTest, PartsTakeTheLengthsSignAndTotalsAreFractional) {
+    const TimeSpan length(2, 3, 4, 5, 678);
+    EXPECT_EQ(length.Ticks(), 2 * Day + ((3 * 60 + 4) * 60 + 5) * Second + 678 * TimeSpan::TicksPerMillisecond);
+    EXPECT_EQ(length.Days(), 2);
+    EXPECT_EQ(length.Hours(), 3);
+    EXPECT_EQ(length.Minutes(), 4);
+    EXPECT_EQ(length.Seconds(), 5);
+    EXPECT_EQ(length.Milliseconds(), 678);
+    const TimeSpan back = -length;
+    EXPECT_EQ(back.Days(), -2);
+    EXPECT_EQ(back.Hours(), -3);
+    EXPECT_EQ(back.Milliseconds(), -678);
+    EXPECT_DOUBLE_EQ(TimeSpan::FromMinutes(90).TotalHours(), 1.5);
+    EXPECT_DOUBLE_EQ(TimeSpan::FromSeconds(90).TotalMinutes(), 1.5);
+    EXPECT_DOUBLE_EQ(TimeSpan::FromMilliseconds(1500).TotalMilliseconds(), 1500);
+    EXPECT_LT(TimeSpan::FromSeconds(59), TimeSpan::FromMinutes(1));
+    EXPECT_EQ(TimeSpan::FromHours(1) - TimeSpan::FromMinutes(30) + TimeSpan::FromSeconds(0), TimeSpan::FromMinutes(30));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/SdkTest.h"
+#include "sdk/SessionClock.h"
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/Log.h"
 #include "sdk/core/SessionTracker.h"
@@ -39,7 +40,7 @@ DateTime Plus(const DateTime& time, double seconds) {
 // Monday 4 March 2024, 10:00 UTC.
 const DateTime FirstStart = Utc(2024, 3, 4, 10);
 
-class SessionTrackerTest : public SdkTest {
+class SessionTrackerTest : public SessionClock<SdkTest> {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
@@ -48,26 +49,12 @@ protected:
         Velmo::Ostrel::GameData::Analytics::Init();
         RunFrames(1);
     }
-    // The wall clock at that instant, frame time standing still (the clock's seconds rounded to
-    // ticks, as the wall clock adds them).
-    void SetNow(const DateTime& now) {
-        const auto elapsed = static_cast<std::int64_t>(std::llround(Engine().Clock().Now() * DateTime::TicksPerSecond));
-        Platform::WallClock::SetManualStart(DateTime(now.Ticks() - elapsed, DateTimeKind::Utc));
-    }
     // A start of the app: the tracker's state is that of a fresh process, its stored values stay.
     void StartAt(const DateTime& now) {
         ResetLifecycle();
         SetNow(now);
         AppPauseTracker::Init();
         SessionTracker::Init();
-    }
-    // The app in the background for that long (the wall clock moves on, frames do not); the
-    // resume comes a frame later, a frame that takes no time.
-    void Background(double seconds) {
-        Engine().SetPause(true);
-        SetNow(Plus(DateTime::UtcNow(), seconds));
-        Engine().SetPause(false);
-        RunFrames(1, 0);
     }
     // Play time: frames of ten seconds.
     void Play(int seconds) { RunFrames(seconds / 10, 10); }

@@ -68,7 +68,7 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double limitSeconds = 10) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
         while (!done() && std::chrono::steady_clock::now() < limit) {
-            RunFrames(1, Frame);
+            RunFrameKeepingPace(Frame);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
@@ -85,11 +85,12 @@ protected:
 
 TEST_F(GeoLocationTest, AFirstStartOnlineAsksThePeerAndKeepsItsAnswer) {
     EXPECT_EQ(GeoLocation::GetLocationData(), (LocationData{"US", std::nullopt, "", false}));
+    // A loopback answer can come before Ask returns on a loaded machine: the request is counted.
     Ask();
-    EXPECT_TRUE(GeoLocation::IsRequesting());
     ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
     EXPECT_EQ(heard, (std::vector<LocationData>{{"DE", "EU", "BY", true}}));
     EXPECT_FALSE(GeoLocation::IsRequesting());
+    ASSERT_EQ(Requests(), 1u);
     const auto request = peer.Http().Requests().front();
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.query, (std::multimap<std::string, std::string>{{"fields", "2121734"}, {"key", Key}}));
@@ -161,8 +162,10 @@ TEST_P(GeoLocationAnswerTest, AnAnswerThatIsNoLocationChangesNothing) {
     EXPECT_FALSE(PlayerPrefs::HasKey(GeoLocation::GEOLOCATION_LATEST_KEY));
     EXPECT_FALSE(PlayerPrefs::HasKey(GeoLocation::GEOLOCATION_REFRESH_KEY));
     EXPECT_EQ(console.Matching("OSTREL/CLOUD: Failed to get geolocation").size(), c.warned ? 1u : 0u);
+    // A loopback answer can come before Ask returns on a loaded machine: count the requests.
     Ask();
-    EXPECT_TRUE(GeoLocation::IsRequesting()) << "asked again";
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(Requests(), 2u) << "asked again";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,85 +1,161 @@
+// The purchases facade: the back-end it chooses by the build's store and the player's country, the
+// placeholder of a build without a store, its initialize listeners, and the catalogue's products.
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
-#include "platform/vendors/VendorSettings.h"
-#include "platform/vendors/billing/BillingVendor.h"
-#include "sdk/SdkTest.h"
-#include "sdk/iap/Purchaser.h"
+#include "platform/lang/DateTime.h"
+#include "platform/object/TypeName.h"
+#include "platform/scene/SceneManager.h"
+#include "sdk/gamedata/GeoLocation.h"
+#include "sdk/iap/PurchaseTest.h"
+#include "sdk/iap/PurchaserPlaceholder.h"
 
 namespace SdkTests {
 namespace {
 
-using Velmo::Ostrel::IAP::IAPAttemptResult;
-using Velmo::Ostrel::IAP::ProductType;
-using Velmo::Ostrel::IAP::Purchaser;
-using Velmo::Ostrel::IAP::RestorePurchasesResult;
-using Velmo::Ostrel::IAP::VelmoProduct;
+using Platform::DateTime;
+using Platform::PlayerPrefs;
+using Velmo::Ostrel::Core::Store;
+using Velmo::Ostrel::GameData::GeoLocation;
 
-class PurchaserTest : public SdkTest {
+struct ChoiceCase {
+    const char* name;
+    Store store;
+    const char* shopId;
+    const char* secretKey;
+    // A fresh stored geolocation's country; none when empty.
+    const char* geoCountry;
+    const char* deviceRegion;
+    bool iapAvailable;
+    const char* backEnd;
+};
+
+class BackEndChoiceTest : public PurchaseTest, public ::testing::WithParamInterface<ChoiceCase> {
 protected:
-    std::vector<std::string> events;
+    BackEndChoiceTest() { region = GetParam().deviceRegion; }
+};
 
-    void Init() {
-        Purchaser::Init({VelmoProduct("coins", ProductType::Consumable, 1.99f, [this] { events.push_back("coins granted"); }),
-                         VelmoProduct("vip", ProductType::Subscription, 9.99f, [this] { events.push_back("vip granted"); }),
-                         VelmoProduct("noads", ProductType::NonConsumable, 4.99f, [this] { events.push_back("noads granted"); })});
+TEST_P(BackEndChoiceTest, TheStoreAndTheCountryChooseTheBackEnd) {
+    const ChoiceCase& c = GetParam();
+    SetStore(c.store);
+    if (!c.iapAvailable) PatchResource("ResourceData.json", {{"IAPAvailable", false}});
+    WriteShopKeys(c.shopId, c.secretKey);
+    if (*c.geoCountry) {
+        PlayerPrefs::SetString(GeoLocation::GEOLOCATION_LATEST_KEY, c.geoCountry);
+        PlayerPrefs::SetString(GeoLocation::GEOLOCATION_REFRESH_KEY, std::to_string(DateTime::Now().ToBinary()));
+    }
+    EXPECT_EQ(Platform::RuntimeTypeName(typeid(Purchaser::Instance())), c.backEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, BackEndChoiceTest,
+    ::testing::Values(
+        ChoiceCase{"RussianDevice", Store::PlayStore, "shop", "secret", "", "RU", true, "YooKassaPurchaser"},
+        ChoiceCase{"FreshLocationWins", Store::PlayStore, "shop", "secret", "TR", "RU", true, "MainPurchaser"},
+        ChoiceCase{"FreshRussianLocation", Store::Xiaomi, "shop", "secret", "ru", "DE", true, "YooKassaPurchaser"},
+        ChoiceCase{"NoSecretKey", Store::PlayStore, "shop", "", "RU", "RU", true, "MainPurchaser"},
+        ChoiceCase{"AppStore", Store::AppStore, "shop", "secret", "", "RU", true, "MainPurchaser"},
+        ChoiceCase{"AmazonWithoutSubscriptions", Store::Amazon, "", "", "", "DE", true, "PurchaserPlaceholder"},
+        ChoiceCase{"Samsung", Store::Samsung, "", "", "", "DE", true, "SamsungPurchaser"},
+        ChoiceCase{"SamsungWithoutPurchases", Store::Samsung, "", "", "", "DE", false, "PurchaserPlaceholder"},
+        ChoiceCase{"Huawei", Store::Huawei, "", "", "", "DE", true, "PurchaserPlaceholder"}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+class PlaceholderPurchaserTest : public PurchaseTest {
+protected:
+    void SetUp() override {
+        PurchaseTest::SetUp();
+        SetStore(Store::Amazon);
+        Start();
     }
 };
 
-TEST_F(PurchaserTest, ASubscriptionWithoutExpirationIsLeftOutOfTheCatalogue) {
-    const VelmoProduct vip("vip", ProductType::Subscription, 9.99f, [] {});
-    EXPECT_EQ(vip.Id, "");
-    EXPECT_FALSE(vip.OnCompletedBuying);
-    Init();
-    RunFrames(1);
-    const std::vector<nlohmann::json> calls = VendorCalls("billing");
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.front()["products"].size(), 2u);
-    EXPECT_EQ(Purchaser::GetProductPriceString("vip"), "Not Available");
-}
-
-TEST_F(PurchaserTest, PricesAndListenersFollowTheStoresReadiness) {
-    int early = 0, late = 0;
-    Purchaser::AddInitializeListener({"Early", [&] { ++early; }});
-    Init();
+TEST_F(PlaceholderPurchaserTest, ABuildWithoutAStoreTakesTheCatalogueButSellsNothing) {
+    int initialized = 0;
+    Purchaser::AddPersistentInitializeListener({"Counted", [&] { ++initialized; }});
+    Purchaser::Init(Catalogue());
+    EXPECT_EQ(LastEvent(), "iap_init_end") << "the steps are set whatever the back-end does";
+    RunFrames(3);
     EXPECT_FALSE(Purchaser::Initialized());
-    EXPECT_EQ(Purchaser::GetProductPriceString("noads"), "Not Available");
-    RunFrames(1);
-    EXPECT_TRUE(Purchaser::Initialized());
-    EXPECT_EQ(early, 1);
-    EXPECT_EQ(Purchaser::GetProductPriceString("noads"), "$4.99");
-    Purchaser::AddInitializeListener({"Late", [&] { ++late; }});
-    RunFrames(2);
-    EXPECT_EQ(late, 0) << "a listener added afterwards is not run for the past initialisation";
+    EXPECT_EQ(initialized, 0);
+    EXPECT_EQ(Purchaser::GetProductPriceString("com.spyglade.removeads"), "Not Available");
+    EXPECT_EQ(Purchaser::GetProductPrice("com.spyglade.removeads"), 0);
+    EXPECT_FALSE(Purchaser::IsProductAvailable("com.spyglade.removeads"));
+    Buy("com.spyglade.removeads");
+    EXPECT_EQ(log, std::vector<std::string>{"result NotInitialized"});
+    bool restored = false;
+    Purchaser::RestorePurchases([&](RestorePurchasesResult) { restored = true; });
+    RunFrames(3);
+    EXPECT_FALSE(restored) << "a placeholder never answers a restore";
+    EXPECT_TRUE(Testing::OrderedVendorCalls("billing").empty());
 }
 
-TEST_F(PurchaserTest, TheCompletionActionRunsBeforeTheResultAndOnlyForSuccess) {
-    Init();
-    RunFrames(1);
-    Purchaser::BuyProduct("coins", [this](IAPAttemptResult result) {
-        events.push_back("result " + Velmo::Ostrel::IAP::IAPAttemptResultName(result));
-    });
+TEST_F(PurchaseTest, SceneScopedInitializeListenersGoWithTheSceneAndPersistentOnesStay) {
+    Start();
+    Engine().SetReachable(false);
+    RunFrames(12, 0.5);
+    std::vector<std::string> heard;
+    Purchaser::Init(Catalogue());
+    Purchaser::AddInitializeListener({"Scene", [&] { heard.push_back("scene"); }});
+    Purchaser::AddPersistentInitializeListener({"Persistent", [&] { heard.push_back("persistent"); }});
+    Platform::SceneManager::Current().LoadScene("Next");
     RunFrames(2);
-    Platform::Vendors::VendorSettings::ChooseOutcome("billing", "user-cancelled");
-    Purchaser::BuyProduct("coins", [this](IAPAttemptResult result) {
-        events.push_back("result " + Velmo::Ostrel::IAP::IAPAttemptResultName(result));
-    });
-    Purchaser::BuyProduct("coins", nullptr);
-    RunFrames(2);
-    EXPECT_EQ(events, (std::vector<std::string>{"coins granted", "result Succeeded", "result UserCancelled"}));
+    Engine().SetReachable(true);
+    RunFrames(12, 0.5);
+    StoreFrames();
+    ASSERT_TRUE(Purchaser::Initialized());
+    EXPECT_EQ(heard, std::vector<std::string>{"persistent"});
 }
 
-TEST_F(PurchaserTest, ARestoreRunsTheCompletionOfEachOwnedProduct) {
-    Platform::Vendors::BillingVendor::Instance().SetOwnedProducts({"noads"});
-    Init();
-    RunFrames(1);
-    std::vector<RestorePurchasesResult> results;
-    Purchaser::RestorePurchases([&](RestorePurchasesResult result) { results.push_back(result); });
-    RunFrames(2);
-    EXPECT_EQ(events, std::vector<std::string>{"noads granted"});
-    EXPECT_EQ(results, std::vector<RestorePurchasesResult>{RestorePurchasesResult::Succeeded});
+TEST_F(PurchaseTest, ProductsOfEachFormKeepTheirFieldsAndASubscriptionNeedsAnExpiration) {
+    const struct {
+        ProductType type;
+        bool withExpiration;
+        bool usable;
+        const char* line;
+    } cases[] = {
+        {ProductType::Consumable, false, true, nullptr},
+        {ProductType::Subscription, false, false, "OSTREL/IAP: An expiration event is needed for purchases of subscription type"},
+        {ProductType::Subscription, true, true, nullptr},
+        {ProductType::NonConsumable, true, true,
+         "OSTREL/IAP: An expiration event will not be called for purchases other than of subscription type"},
+    };
+    ShowInfo();
+    for (const auto& c : cases) {
+        for (bool withTransaction : {false, true}) {
+            const std::size_t lines = console.Messages().size();
+            VelmoProduct product;
+            if (withTransaction)
+                product = c.withExpiration ? VelmoProduct("p", c.type, 2.5f, [](const Transaction&) {}, [] {})
+                                           : VelmoProduct("p", c.type, 2.5f, [](const Transaction&) {});
+            else
+                product = c.withExpiration ? VelmoProduct("p", c.type, 2.5f, [] {}, [] {}) : VelmoProduct("p", c.type, 2.5f, [] {});
+            EXPECT_EQ(product.Id, c.usable ? "p" : "");
+            EXPECT_EQ(product.HasCompletionAction(), c.usable);
+            EXPECT_FLOAT_EQ(product.UsdPrice, c.usable ? 2.5f : 0);
+            EXPECT_FLOAT_EQ(product.Price, product.UsdPrice);
+            const auto messages = console.Messages();
+            if (c.line) {
+                ASSERT_EQ(messages.size(), lines + 1);
+                EXPECT_EQ(Testing::FirstLine(messages.back().text), c.line);
+            } else {
+                EXPECT_EQ(messages.size(), lines);
+            }
+        }
+    }
+}
+
+TEST(IAPAttemptResultTest, AStoreFailureReadsByNameAndAnyOtherNameIsUnknown) {
+    using Velmo::Ostrel::IAP::IAPAttemptResult;
+    using Velmo::Ostrel::IAP::ParseIAPAttemptResult;
+    EXPECT_EQ(ParseIAPAttemptResult("UserCancelled"), IAPAttemptResult::UserCancelled);
+    EXPECT_EQ(ParseIAPAttemptResult("DuplicateTransaction"), IAPAttemptResult::DuplicateTransaction);
+    EXPECT_EQ(ParseIAPAttemptResult("usercancelled"), IAPAttemptResult::Unknown);
+    EXPECT_EQ(ParseIAPAttemptResult("Payment failed: card expired"), IAPAttemptResult::Unknown);
 }
 
 }  // namespace

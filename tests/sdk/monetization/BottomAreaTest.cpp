@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/Exceptions.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -218,11 +219,11 @@ TEST_F(BottomAreaTest, TheNativeViewIsSizedByTheBlockerSettings) {
     }
 }
 
-TEST_F(BottomAreaTest, TheCloseButtonShowsWhileListenedToAndIsIgnoredWithoutAnArea) {
+TEST_F(BottomAreaTest, TheCloseButtonShowsWhileListenedToAndIsRefusedWithoutAnArea) {
     int closes = 0;
     const Velmo::Ostrel::Tools::Internal::Action close{"Close", [&] { ++closes; }};
-    BottomArea::AddCloseButtonListener(close);  // no area: nothing to forward to
-    BottomArea::RemoveCloseButtonListener(close);
+    EXPECT_THROW(BottomArea::AddCloseButtonListener(close), Platform::NullReferenceException);
+    EXPECT_THROW(BottomArea::RemoveCloseButtonListener(close), Platform::NullReferenceException);
     Banner(R"({"background": {"color": "#FF000080"}})");
     BottomArea& made = Make();
     Platform::GameObject* button = made.BannerStrip()->_closeButtonObj.GetOrNull();

@@ -2,6 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+
+#include "platform/android/AndroidDialogs.h"
+#include "platform/android/AndroidUiThread.h"
+#include "platform/app/Application.h"
+#include "platform/scene/GameObject.h"
+#include "sdk/SdkTest.h"
+#include "sdk/core/OstrelData.h"
+#include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/privacy/PreATTContentSizeFitter.h"
 #include "sdk/privacy/PreATTNativePopup.h"
 
@@ -29,6 +41,42 @@ TEST(PreATTNativePopupTest, ATitleWithoutTwoMarksKeepsItsTextAndHasNoLinkLabel) 
         EXPECT_EQ(texts.title, std::string(title) == "%@" ? "Spyglade" : title);
         EXPECT_EQ(texts.description, "Continue");
     }
+}
+
+class PreATTNativePopupShowTest : public SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        Velmo::Ostrel::Tools::Misc::MainThreadDispatcher::Init();
+        Platform::Application::SetProductName("Spyglade");
+    }
+    void TearDown() override {
+        Platform::Application::SetProductName("");
+        SdkTest::TearDown();
+    }
+};
+
+// No text tables ship: every text is the marker, so the title is the product name and the alert
+// still shows, links to the privacy policy, and calls back on the main thread.
+TEST_F(PreATTNativePopupShowTest, TheComponentShowsTheLinkAlertAFrameAfterItStartsAndItsButtonCallsBack) {
+    Platform::GameObject* object = Platform::GameObject::Create("PreATT");
+    auto* popup = object->AddComponent<PreATTNativePopup>();
+    int calledBack = 0;
+    popup->SetPopupCallback({"callback", [&] { ++calledBack; }});
+    RunFrames(1);
+    ASSERT_TRUE(Platform::AndroidUiThread::WaitIdle());
+    EXPECT_TRUE(Platform::AndroidDialogs::Shown().empty()) << "one frame after the start";
+    RunFrames(1);
+    ASSERT_TRUE(Platform::AndroidUiThread::WaitIdle());
+    const auto shown = Platform::AndroidDialogs::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Spyglade");
+    EXPECT_EQ(shown[0].buttons.at(0).label, "%@");
+    ASSERT_EQ(Platform::AndroidDialogs::Press("%@"), Platform::AndroidDialogs::PressResult::Pressed);
+    ASSERT_TRUE(Platform::AndroidUiThread::WaitIdle());
+    EXPECT_EQ(calledBack, 0) << "not on the UI thread";
+    RunFrames(1);
+    EXPECT_EQ(calledBack, 1);
 }
 
 TEST(PreATTContentSizeFitterTest, Spacing) {

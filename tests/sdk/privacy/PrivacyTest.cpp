@@ -1,9 +1,7 @@
 #include "sdk/privacy/PrivacyTest.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "platform/android/SharedPreferences.h"
 #include "platform/lang/DateTime.h"
@@ -67,10 +65,7 @@ void PrivacyTest::SetRemoteValue(const std::string& key, const std::string& valu
 bool PrivacyTest::RunUntil(const std::function<bool()>& condition, int limit) {
     for (int frame = 0; frame < limit; ++frame) {
         if (condition()) return true;
-        const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(Frame);
-        while (Engine().WebRequests().HttpRequestsInFlight() > 0 && std::chrono::steady_clock::now() < frameEnd)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        RunFrames(1, Frame);
+        RunFrameKeepingPace(Frame);
     }
     return condition();
 }

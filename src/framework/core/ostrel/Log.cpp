@@ -1,6 +1,5 @@
 #include "framework/core/ostrel/Log.h"
 
-#include "framework/core/ostrel/ILogWrapper.h"
 #include "framework/core/ostrel/LogPlaceholder.h"
 #include "framework/core/ostrel/WrapperBinding.h"
 
@@ -13,7 +12,9 @@ WrapperBinding<ILogWrapper, LogPlaceholder>& Binding() {
 }
 }  // namespace
 
-void Log::Error(std::string_view tag, std::string_view message) { Binding().Wrapper().Error(tag, message); }
+ILogWrapper& Log::Wrapper() { return Binding().Wrapper(); }
+
+void Log::Exception(std::string_view tag, std::exception_ptr exception) { Wrapper().Exception(tag, exception); }
 
 void Log::ResetForTests() { Binding().ResetForTests(); }
 

@@ -10,9 +10,16 @@
 // following such an interface follows every payload type linked to it by then. Following or
 // unfollowing a type that is neither registered nor linked does nothing.
 //
+// A dispatch reads a type's listeners sorted by key as a snapshot (SortedListenersOf), made once
+// after each change of the type's listeners and kept as it was by whoever holds it: a dispatch
+// after the first copies and allocates nothing, and listeners that follow or unfollow during a
+// dispatch change the next one only.
+//
 // Main thread only.
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +41,16 @@ public:
     using Listener = Tools::Delegate<TBase>;
     using CallbackMap = Tools::Map<std::int64_t, Listener>;
 
+    // A type's listeners in ascending key order, the keys beside them.
+    struct SortedListeners {
+        std::vector<std::int64_t> keys;
+        std::vector<Listener> listeners;
+    };
+    using Snapshot = std::shared_ptr<const SortedListeners>;
+
+    Bus() = default;
+    Bus(const Bus&) = delete;
+    Bus& operator=(const Bus&) = delete;
     virtual ~Bus() = default;
 
     // BusAlreadyRegisteredException when the type is registered or linked already; nothing changes.
@@ -58,10 +75,11 @@ public:
         Follow(TypeId::Of<T>(), Listener::Of(callback), invocationOrder);
     }
     void Follow(const TypeId& type, const Listener& callback, int invocationOrder) {
-        if (CallbackMap* map = GetCallbackMap(type)) {
+        if (Channel* channel = GetChannel(type)) {
             std::int64_t key = static_cast<std::int64_t>(invocationOrder) * GAP_FACTOR;
-            while (map->ContainsKey(key)) ++key;
-            map->Add(key, callback);
+            while (channel->map.ContainsKey(key)) ++key;
+            channel->map.Add(key, callback);
+            channel->sorted.reset();
         } else if (auto linked = _typeLinkDict.find(type); linked != _typeLinkDict.end()) {
             for (const TypeId& payloadType : linked->second) Follow(payloadType, callback, invocationOrder);
         }
@@ -73,8 +91,8 @@ public:
         Unfollow(TypeId::Of<T>(), Listener::Of(callback));
     }
     void Unfollow(const TypeId& type, const Listener& callback) {
-        if (CallbackMap* map = GetCallbackMap(type)) {
-            map->Remove(callback);
+        if (Channel* channel = GetChannel(type)) {
+            if (channel->map.Remove(callback)) channel->sorted.reset();
         } else if (auto linked = _typeLinkDict.find(type); linked != _typeLinkDict.end()) {
             for (const TypeId& payloadType : linked->second) Unfollow(payloadType, callback);
         }
@@ -87,7 +105,10 @@ public:
         RemoveAllListeners(TypeId::Of<T>());
     }
     void RemoveAllListeners(const TypeId& type) {
-        if (CallbackMap* map = GetCallbackMap(type)) map->Clear();
+        if (Channel* channel = GetChannel(type)) {
+            channel->map.Clear();
+            channel->sorted.reset();
+        }
     }
 
     // Every registration, link and listener goes.
@@ -97,17 +118,50 @@ public:
     }
 
 protected:
-    // The type's listener map, or none.
-    CallbackMap* GetCallbackMap(const TypeId& type) {
+    // The type's listener map, or none (a linked interface has none of its own).
+    const CallbackMap* GetCallbackMap(const TypeId& type) const {
+        const Channel* channel = GetChannel(type);
+        return channel ? &channel->map : nullptr;
+    }
+
+    // The type's listeners sorted by key, as they are now; none for a type without a listener map
+    // of its own.
+    Snapshot SortedListenersOf(const TypeId& type) const {
+        const Channel* channel = GetChannel(type);
+        if (!channel) return nullptr;
+        if (!channel->sorted) channel->sorted = Sort(channel->map);
+        return channel->sorted;
+    }
+
+private:
+    struct Channel {
+        CallbackMap map;
+        // Made on the first read after a change.
+        mutable Snapshot sorted;
+    };
+
+    Channel* GetChannel(const TypeId& type) {
         auto found = _typeDelegateMapDict.find(type);
         return found == _typeDelegateMapDict.end() ? nullptr : &found->second;
     }
-    const CallbackMap* GetCallbackMap(const TypeId& type) const {
+    const Channel* GetChannel(const TypeId& type) const {
         auto found = _typeDelegateMapDict.find(type);
         return found == _typeDelegateMapDict.end() ? nullptr : &found->second;
     }
 
-private:
+    static Snapshot Sort(const CallbackMap& map) {
+        std::vector<std::pair<std::int64_t, Listener>> pairs(map.begin(), map.end());
+        std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        auto sorted = std::make_shared<SortedListeners>();
+        sorted->keys.reserve(pairs.size());
+        sorted->listeners.reserve(pairs.size());
+        for (auto& [key, listener] : pairs) {
+            sorted->keys.push_back(key);
+            sorted->listeners.push_back(std::move(listener));
+        }
+        return sorted;
+    }
+
     void Register(const TypeId& type, bool includeInterfaces) {
         if (HasType(type)) throw BusAlreadyRegisteredException::Create(type);
         if (includeInterfaces) {
@@ -119,10 +173,10 @@ private:
                 }
             }
         }
-        _typeDelegateMapDict.emplace(type, CallbackMap());
+        _typeDelegateMapDict.emplace(type, Channel());
     }
 
-    std::unordered_map<TypeId, CallbackMap> _typeDelegateMapDict;
+    std::unordered_map<TypeId, Channel> _typeDelegateMapDict;
     std::unordered_map<TypeId, std::vector<TypeId>> _typeLinkDict;
 };
 

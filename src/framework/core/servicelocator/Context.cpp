@@ -111,10 +111,17 @@ void Context::RegisterContexts() {
 
 void Context::Initialize() {
     ServiceLocator& locator = Locator();
+    // Sending resumes however the initialisation ends; the sends it held then run, and a failure of
+    // theirs takes the place of the initialisation's own.
     EventBus::PauseSending();
-    Finally resume([] { EventBus::UnpauseSending(); });
-    locator.Initialize();
-    for (Context* child : ChildContexts()) child->Initialize();
+    try {
+        locator.Initialize();
+        for (Context* child : ChildContexts()) child->Initialize();
+    } catch (...) {
+        EventBus::UnpauseSending();
+        throw;
+    }
+    EventBus::UnpauseSending();
 }
 
 void Context::CheckPersistence() {

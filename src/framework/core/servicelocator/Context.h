@@ -24,10 +24,18 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/servicelocator/ArgumentClassPoolInitializer.h"
 #include "framework/core/servicelocator/AssetInstaller.h"
+#include "framework/core/servicelocator/ClassPoolInitializer.h"
+#include "framework/core/servicelocator/ContextFactoryInitializer.h"
+#include "framework/core/servicelocator/ContextTemplate.h"
 #include "framework/core/servicelocator/EventBus.h"
 #include "framework/core/servicelocator/Exceptions.h"
+#include "framework/core/servicelocator/Getter.h"
 #include "framework/core/servicelocator/IncompleteContextInitializer.h"
+#include "framework/core/servicelocator/NoArgFactoryInitializer.h"
+#include "framework/core/servicelocator/ObjectFactoryInitializer.h"
+#include "framework/core/servicelocator/ObjectPoolInitializer.h"
 #include "framework/core/servicelocator/SceneInstaller.h"
 #include "framework/core/servicelocator/ServiceLocator.h"
 #include "framework/core/servicelocator/ServiceObject.h"
@@ -35,16 +43,20 @@
 #include "framework/core/servicelocator/StreamBus.h"
 #include "framework/core/servicelocator/TimerBus.h"
 #include "platform/object/Event.h"
+#include "platform/object/Exceptions.h"
 #include "platform/object/Listener.h"
 #include "platform/object/ListenerList.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 
 namespace Velmo::Tamber::ServiceLocator {
 
 class Context : public Platform::Component {
 public:
+    using TemplateGetter = Getter<std::shared_ptr<const Platform::Prefab>>;
+
     Context();
     ~Context() override;
 
@@ -79,6 +91,90 @@ public:
     template <typename TService>
     IncompleteServiceInitializer<TService>& Register(ServiceId id = ServiceType::DEFAULT_ID) {
         return Locator().Register<TService>(std::move(id));
+    }
+
+    // Pools and factories, each registered under its own type (TPool, TFactory) and made by its
+    // record with its parameterless constructor (Factory/, Pool/). A template is wrapped in a
+    // getter that returns it; an object pool's free items go under this context's transform
+    // unless WithParent says otherwise. The checks of Register apply.
+    template <typename TItem, typename TPool>
+    ClassPoolInitializer<TItem, TPool>& RegisterPool(ServiceId id = ServiceType::DEFAULT_ID) {
+        return Locator().RegisterDefinition<ClassPoolInitializer<TItem, TPool>>(ServiceType::Of<TPool>(std::move(id)),
+                                                                                 this);
+    }
+    template <typename TItem, typename TModel, typename TPool>
+    ArgumentClassPoolInitializer<TItem, TModel, TPool>& RegisterPool(TModel defaultModel,
+                                                                     ServiceId id = ServiceType::DEFAULT_ID) {
+        return Locator().RegisterDefinition<ArgumentClassPoolInitializer<TItem, TModel, TPool>>(
+            ServiceType::Of<TPool>(std::move(id)), this, std::move(defaultModel));
+    }
+    template <typename TPool>
+    ObjectPoolInitializer<Platform::GameObject, TPool>& RegisterPool(TemplateGetter templateGetter,
+                                                                     ServiceId id = ServiceType::DEFAULT_ID) {
+        return RegisterPool<Platform::GameObject, TPool>(std::move(templateGetter), std::move(id));
+    }
+    template <typename TPool>
+    ObjectPoolInitializer<Platform::GameObject, TPool>& RegisterPool(std::shared_ptr<const Platform::Prefab> prefab,
+                                                                     ServiceId id = ServiceType::DEFAULT_ID) {
+        return RegisterPool<TPool>(Returning(std::move(prefab)), std::move(id));
+    }
+    template <typename TItem, typename TPool>
+    ObjectPoolInitializer<TItem, TPool>& RegisterPool(TemplateGetter templateGetter,
+                                                      ServiceId id = ServiceType::DEFAULT_ID) {
+        return Locator().RegisterDefinition<ObjectPoolInitializer<TItem, TPool>>(
+            ServiceType::Of<TPool>(std::move(id)), this, std::move(templateGetter), GetTransform());
+    }
+    template <typename TItem, typename TPool>
+    ObjectPoolInitializer<TItem, TPool>& RegisterPool(std::shared_ptr<const Platform::Prefab> prefab,
+                                                      ServiceId id = ServiceType::DEFAULT_ID) {
+        return RegisterPool<TItem, TPool>(Returning(std::move(prefab)), std::move(id));
+    }
+
+    template <typename TItem, typename TFactory>
+    NoArgFactoryInitializer<TFactory>& RegisterFactory(ServiceId id = ServiceType::DEFAULT_ID) {
+        return RegisterClassFactory<TFactory>(std::move(id));
+    }
+    template <typename TItem, typename TModel, typename TFactory>
+    NoArgFactoryInitializer<TFactory>& RegisterFactory(ServiceId id = ServiceType::DEFAULT_ID) {
+        return RegisterClassFactory<TFactory>(std::move(id));
+    }
+    template <typename TFactory>
+    ObjectFactoryInitializer<Platform::GameObject, TFactory>& RegisterFactory(TemplateGetter templateGetter,
+                                                                              ServiceId id = ServiceType::DEFAULT_ID) {
+        return RegisterFactory<Platform::GameObject, TFactory>(std::move(templateGetter), std::move(id));
+    }
+    template <typename TFactory>
+    ObjectFactoryInitializer<Platform::GameObject, TFactory>& RegisterFactory(
+        std::shared_ptr<const Platform::Prefab> prefab, ServiceId id = ServiceType::DEFAULT_ID) {
+        return RegisterFactory<TFactory>(Returning(std::move(prefab)), std::move(id));
+    }
+    template <typename TItem, typename TFactory>
+    ObjectFactoryInitializer<TItem, TFactory>& RegisterFactory(TemplateGetter templateGetter,
+                                                               ServiceId id = ServiceType::DEFAULT_ID) {
+        return Locator().RegisterDefinition<ObjectFactoryInitializer<TItem, TFactory>>(
+            ServiceType::Of<TFactory>(std::move(id)), this, std::move(templateGetter));
+    }
+    template <typename TItem, typename TFactory>
+    ObjectFactoryInitializer<TItem, TFactory>& RegisterFactory(std::shared_ptr<const Platform::Prefab> prefab,
+                                                               ServiceId id = ServiceType::DEFAULT_ID) {
+        return RegisterFactory<TItem, TFactory>(Returning(std::move(prefab)), std::move(id));
+    }
+    // A context factory: the context template's root holds the context it spawns. A context placed
+    // in a scene is no template and is refused with ArgumentException.
+    template <typename TFactory>
+    ContextFactoryInitializer<TFactory>& RegisterFactory(const Getter<ContextTemplate>& templateGetter,
+                                                         ServiceId id = ServiceType::DEFAULT_ID) {
+        return Locator().RegisterDefinition<ContextFactoryInitializer<TFactory>>(
+            ServiceType::Of<TFactory>(std::move(id)), this, PrefabOf(templateGetter));
+    }
+    template <typename TFactory>
+    ContextFactoryInitializer<TFactory>& RegisterFactory(const ContextTemplate& contextTemplate,
+                                                         ServiceId id = ServiceType::DEFAULT_ID) {
+        if (contextTemplate.IsPlaced())
+            throw Platform::ArgumentException(
+                "A context factory is made from a context template, not a placed context.");
+        return RegisterFactory<TFactory>(
+            Getter<ContextTemplate>("Template", [contextTemplate] { return contextTemplate; }), std::move(id));
     }
 
     template <typename TEvent>
@@ -220,6 +316,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    static TemplateGetter Returning(std::shared_ptr<const Platform::Prefab> prefab) {
+        return TemplateGetter("Template", [prefab] { return prefab; });
+    }
+    // The getter's templates as prefabs, under its name.
+    static TemplateGetter PrefabOf(const Getter<ContextTemplate>& templateGetter) {
+        return TemplateGetter(templateGetter.Name(), [templateGetter] { return templateGetter().Prefab(); });
+    }
+    template <typename TFactory>
+    NoArgFactoryInitializer<TFactory>& RegisterClassFactory(ServiceId id) {
+        return Locator().RegisterDefinition<NoArgFactoryInitializer<TFactory>>(ServiceType::Of<TFactory>(std::move(id)),
+                                                                                this);
+    }
+
     const ServiceObject* FindService(const ServiceType& key);
     EventBus& OwnEventBus() const;
     StreamBus& OwnStreamBus() const;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <type_traits>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "framework/core/servicelocator/Exceptions.h"
@@ -43,6 +44,17 @@ public:
         ServiceType key = ServiceType::Of<TService>(std::move(id));
         CanRegister(key, std::is_base_of_v<Context, TService>);
         auto made = std::make_shared<IncompleteServiceInitializer<TService>>(key, &_tables);
+        _tables.serviceInitializers.Add(key, made);
+        _tables.made.push_back(made);
+        return *made;
+    }
+
+    // A definition of another kind (a pool's or a factory's record), made with the key, the
+    // tables and the arguments; the same checks as Register.
+    template <typename TDefinition, typename... Args>
+    TDefinition& RegisterDefinition(ServiceType key, Args&&... arguments) {
+        CanRegister(key, false);
+        auto made = std::make_shared<TDefinition>(key, &_tables, std::forward<Args>(arguments)...);
         _tables.serviceInitializers.Add(key, made);
         _tables.made.push_back(made);
         return *made;

@@ -1,9 +1,11 @@
 #pragma once
-// A stream payload travels from listener to listener: each does its step and calls End when done.
-// Interfaces that group stream types derive from IStream virtually, as Stream does. (Stepping from
-// listener to listener comes with the stream bus.)
+// A stream payload travels from listener to listener: each does its step, which may take many
+// frames, and calls End when done; only then is the next listener called (StreamBus). Interfaces
+// that group stream types derive from IStream virtually, as Stream does.
 
+#include <cstdint>
 #include <functional>
+#include <unordered_set>
 
 #include "framework/core/servicelocator/StreamState.h"
 
@@ -24,8 +26,11 @@ public:
     // A stream type that answers true keeps its listeners after it finishes or is stopped.
     virtual bool IsMultipleUse() const { return false; }
 
+    // Set by Play: the bus's continuation for the stream's type.
     std::function<void()> EndAction;
     StreamState State = StreamState::PendingPlay;
+    // The listener keys already called in this run.
+    std::unordered_set<std::int64_t> StreamedPositions;
 };
 
 }  // namespace Velmo::Tamber::ServiceLocator

@@ -71,6 +71,8 @@ void AdsVendor::Initialize(std::function<void()> initialized) {
     });
 }
 
+void AdsVendor::SetMuted(bool muted) { Record("set_muted", {{"muted", muted}}); }
+
 bool AdsVendor::IsInitialized() const {
     std::lock_guard lock(_mutex);
     return _initialized;

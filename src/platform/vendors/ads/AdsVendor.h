@@ -54,6 +54,8 @@ public:
     // Starts the SDK; the answer comes on the main thread, after which IsInitialized is true.
     void Initialize(std::function<void()> initialized);
     bool IsInitialized() const;
+    // Mutes or unmutes the ads' audio; recorded as {"call":"set_muted","muted":...}.
+    void SetMuted(bool muted);
 
     void Show(Format format, std::string_view screen, std::string_view reason,
               std::function<void(const ShowAnswer&)> answer);

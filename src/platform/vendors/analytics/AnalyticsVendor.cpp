@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <random>
+#include <utility>
 
+#include "platform/android/CoreLib.h"
 #include "platform/app/Application.h"
 #include "platform/io/KeptValue.h"
 
@@ -36,6 +38,7 @@ void AnalyticsVendor::CheckAndFixDependencies(std::function<void(DependencyStatu
                 _started = true;
             }
             Record("init");
+            DeliverWaiting();
         }
         if (answer) answer(available ? DependencyStatus::Available : DependencyStatus::UnavailableOther);
     });
@@ -126,6 +129,65 @@ void AnalyticsVendor::GetInstallationIdAsync(InstallationIdCallback callback) {
         if (status == TaskStatus::Completed) answer["id"] = id;
         Record("answer", answer);
         if (callback) callback(status, id);
+    });
+}
+
+namespace {
+// 152 characters of the URL-safe alphabet after a 22-character id and a colon, as registration
+// tokens look.
+std::string MakeRegistrationToken() {
+    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::random_device random;
+    std::string token;
+    for (int i = 0; i < 175; ++i) token += i == 22 ? ':' : alphabet[random() % alphabet.size()];
+    return token;
+}
+}  // namespace
+
+std::string AnalyticsVendor::RegistrationToken() {
+    const std::string data = Application::PersistentDataPath();
+    if (data.empty()) return MakeRegistrationToken();
+    return IO::KeptValue::Get(std::filesystem::path(data) / "vendors" / "messaging_token", &MakeRegistrationToken,
+                              "The messaging registration token");
+}
+
+void AnalyticsVendor::RequestToken() {
+    {
+        std::lock_guard lock(_mutex);
+        _tokenWanted = true;
+    }
+    if (Started()) DeliverWaiting();
+}
+
+void AnalyticsVendor::Subscribe(std::string_view topic) { Record("subscribe", ordered_json{{"topic", topic}}); }
+
+void AnalyticsVendor::Unsubscribe(std::string_view topic) { Record("unsubscribe", ordered_json{{"topic", topic}}); }
+
+void AnalyticsVendor::DeliverMessage(PushMessage message) {
+    Record("push", ordered_json{{"opened", message.openedFromNotification}, {"data", message.data}});
+    if (message.openedFromNotification) CoreLib::SetIntentExtras(message.data);
+    {
+        std::lock_guard lock(_mutex);
+        _pendingMessages.push_back(std::move(message));
+    }
+    if (Started()) DeliverWaiting();
+}
+
+void AnalyticsVendor::DeliverWaiting() {
+    bool token = false;
+    std::vector<PushMessage> messages;
+    {
+        std::lock_guard lock(_mutex);
+        token = std::exchange(_tokenWanted, false);
+        messages.swap(_pendingMessages);
+    }
+    if (!token && messages.empty()) return;
+    Answer([this, token, messages = std::move(messages)] {
+        if (token) {
+            Record("token");
+            TokenReceived.Invoke(RegistrationToken());
+        }
+        for (const PushMessage& message : messages) MessageReceived.Invoke(message);
     });
 }
 

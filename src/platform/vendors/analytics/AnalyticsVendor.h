@@ -13,15 +13,27 @@
 // {"call":"log","message":...}, {"call":"exception","type":...,"message":...}, {"call":"user_id",
 // "id":...}, {"call":"installation_id"} and its answer {"call":"answer","to":"installation_id",
 // "status":"completed"|"faulted"|"cancelled","id":... (completed only)}.
+//
+// Its messaging service: once the vendor has started, the registration token (stable per data
+// folder, "DATA/vendors/messaging_token") reaches every token handler on the main thread in the
+// next frame ({"call":"token"}; the token itself is never recorded). Subscribe and Unsubscribe
+// take a topic and return at once ({"call":"subscribe","topic":...}). A push message
+// (DeliverMessage, the device-script line "push [opened] KEY=VALUE...") is recorded as
+// {"call":"push","opened":...,"data":{...}} and reaches the message handlers on the main thread
+// in the next frame, or once the vendor has started; one opened from its notification also
+// becomes the extras of the intent that brings the app to the front (android/CoreLib.h).
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <vector>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "platform/object/Event.h"
 #include "platform/vendors/SimulatedVendor.h"
 
 namespace Platform::Vendors {
@@ -62,16 +74,42 @@ public:
     // The id of this data folder (made and kept on first use).
     static std::string InstallationId();
 
+    // A push message of the messaging service.
+    struct PushMessage {
+        std::map<std::string, std::string> data;
+        bool openedFromNotification = false;
+        std::string messageType = "push";
+    };
+    // Raised on the main thread; a new engine drops their handlers.
+    Event<const std::string&> TokenReceived;
+    Event<const PushMessage&> MessageReceived;
+    // Asks for the registration token: it comes through TokenReceived once the vendor started.
+    void RequestToken();
+    void Subscribe(std::string_view topic);
+    void Unsubscribe(std::string_view topic);
+    // The device receives a push message.
+    void DeliverMessage(PushMessage message);
+    // The token of this data folder (made and kept on first use).
+    static std::string RegistrationToken();
+
 private:
     AnalyticsVendor();
     void OnReset() override {
         _started = false;
         _installationIdAnswer = TaskStatus::Completed;
+        _tokenWanted = false;
+        _pendingMessages.clear();
+        TokenReceived.Clear();
+        MessageReceived.Clear();
     }
     bool Started() const;
+    // Hands the token and the messages that wait for the start on, once started.
+    void DeliverWaiting();
 
     bool _started = false;
     TaskStatus _installationIdAnswer = TaskStatus::Completed;
+    bool _tokenWanted = false;
+    std::vector<PushMessage> _pendingMessages;
 };
 
 }  // namespace Platform::Vendors

@@ -8,7 +8,11 @@
 #include "sdk/core/tools/DeviceClassifierAndroid.h"
 #include "sdk/core/tools/GameCenterManagerAndroid.h"
 #include "sdk/core/tools/InAppRatingAndroid.h"
+#include "sdk/core/tools/NativeConsentBeggarAndroid.h"
+#include "sdk/core/tools/NativePopupAndroid.h"
+#include "sdk/core/tools/NotificationManagerAndroid.h"
 #include "sdk/core/tools/PreciseLocaleAndroid.h"
+#include "sdk/core/tools/QuickActionManagerAndroid.h"
 #include "sdk/core/tools/internal/MailSenderAndroid.h"
 
 namespace Velmo::Ostrel::Core::Internal {
@@ -30,14 +34,12 @@ std::string_view AssemblyLocatorAndroid::InAppRating() const { return FullTypeNa
 std::string_view AssemblyLocatorAndroid::MailSender() const { return FullTypeName<Tools::Internal::MailSenderAndroid>(); }
 std::string_view AssemblyLocatorAndroid::NativeData() const { return FullTypeName<NativeDataAndroid>(); }
 std::string_view AssemblyLocatorAndroid::NativeConsentBeggar() const {
-    return IfBuilt("Velmo.Ostrel.Tools.NativeConsentBeggarAndroid", BaseAssemblyLocator::NativeConsentBeggar());
+    return FullTypeName<Tools::NativeConsentBeggarAndroid>();
 }
-std::string_view AssemblyLocatorAndroid::NativePopup() const {
-    return IfBuilt("Velmo.Ostrel.Tools.NativePopupAndroid", BaseAssemblyLocator::NativePopup());
-}
+std::string_view AssemblyLocatorAndroid::NativePopup() const { return FullTypeName<Tools::NativePopupAndroid>(); }
 std::string_view AssemblyLocatorAndroid::DeviceClassifier() const { return FullTypeName<Tools::DeviceClassifierAndroid>(); }
 std::string_view AssemblyLocatorAndroid::NotificationManager() const {
-    return IfBuilt("Velmo.Ostrel.Tools.NotificationManagerAndroid", BaseAssemblyLocator::NotificationManager());
+    return FullTypeName<Tools::NotificationManagerAndroid>();
 }
 std::string_view AssemblyLocatorAndroid::GdprManager() const {
     return IfBuilt("Velmo.Ostrel.Privacy.GdprManagerAndroid", BaseAssemblyLocator::GdprManager());
@@ -62,7 +64,7 @@ std::string_view AssemblyLocatorAndroid::CrossPromotionManager() const {
 }
 std::string_view AssemblyLocatorAndroid::GameCenterManager() const { return FullTypeName<Tools::GameCenterManagerAndroid>(); }
 std::string_view AssemblyLocatorAndroid::QuickActionManager() const {
-    return IfBuilt("Velmo.Ostrel.Tools.QuickActionManagerAndroid", BaseAssemblyLocator::QuickActionManager());
+    return FullTypeName<Tools::QuickActionManagerAndroid>();
 }
 std::string_view AssemblyLocatorAndroid::BatteryTelemetryProvider() const {
     return IfBuilt("Velmo.Ostrel.Admin.BatteryTelemetryProviderAndroid",

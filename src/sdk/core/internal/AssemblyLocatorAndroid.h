@@ -1,9 +1,8 @@
 #pragma once
 // The locator of the Android module ("Ostrel.Android"): every slot but CountryTierTracker, Log and
 // HostManager answers its Android class. The slots whose Android class another part of the SDK
-// still brings (the consent beggar, native popups, notifications, cloud data, the gallery, social
-// sharing, cross promotion, quick actions and the admin's telemetry) stay on the placeholder
-// until that class is in the build (TypeRegistry).
+// still brings (cloud data, the gallery, social sharing, cross promotion and the admin's
+// telemetry) stay on the placeholder until that class is in the build (TypeRegistry).
 
 #include "sdk/core/internal/BaseAssemblyLocator.h"
 

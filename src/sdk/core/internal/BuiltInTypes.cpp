@@ -27,13 +27,29 @@
 #include "sdk/core/tools/NativeGalleryPlaceholder.h"
 #include "sdk/core/tools/internal/MailSenderAndroid.h"
 #include "sdk/core/tools/internal/MailSenderPlaceholder.h"
+#include "sdk/core/tools/NativeConsentBeggarAndroid.h"
+#include "sdk/core/tools/NativeConsentBeggarPlaceholder.h"
+#include "sdk/core/tools/NativePopupAndroid.h"
+#include "sdk/core/tools/NativePopupPlaceholder.h"
+#include "sdk/core/tools/NotificationManagerAndroid.h"
 #include "sdk/core/tools/NotificationManagerPlaceholder.h"
+#include "sdk/core/tools/PushNotificationManager.h"
+#include "sdk/core/tools/QuickActionManagerAndroid.h"
+#include "sdk/core/tools/QuickActionManagerPlaceholder.h"
 #include "sdk/core/tools/PreciseLocaleAndroid.h"
 #include "sdk/core/tools/PreciseLocalePlaceholder.h"
 #include "sdk/gamedata/data/AppsflyerAttributionManager.h"
+#include "sdk/gamedata/internal/CountryTierTrackerPlaceholder.h"
 #include "sdk/gamedata/data/FacebookSDKManager.h"
 #include "sdk/gamedata/data/FirebaseAnalyticsManager.h"
+#include "sdk/gamedata/data/FirebasePushNotificationManager.h"
 #include "sdk/gamedata/data/FirebaseRemoteConfigManager.h"
+#include "sdk/iap/engine/BaseAssemblyLocator.h"
+#include "sdk/iap/engine/MainPurchaser.h"
+#include "sdk/iap/engine/MainPurchaserAndroid.h"
+#include "sdk/iap/engine/MainPurchaserPlaceholder.h"
+#include "sdk/iap/samsung/SamsungPurchaser.h"
+#include "sdk/iap/yookassa/YooKassaPurchaser.h"
 #include "sdk/monetization/max/MaxAdManager.h"
 #include "sdk/privacy/GdprManagerAndroid.h"
 #include "sdk/privacy/GdprManagerPlaceholder.h"
@@ -68,6 +84,14 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Tools::Internal::MailSenderPlaceholder>();
     TypeRegistry::Register<Tools::Internal::MailSenderAndroid>();
     TypeRegistry::Register<Tools::NotificationManagerPlaceholder>();
+    TypeRegistry::Register<Tools::NotificationManagerAndroid>();
+    TypeRegistry::Register<Tools::NativePopupPlaceholder>();
+    TypeRegistry::Register<Tools::NativePopupAndroid>();
+    TypeRegistry::Register<Tools::NativeConsentBeggarPlaceholder>();
+    TypeRegistry::Register<Tools::NativeConsentBeggarAndroid>();
+    TypeRegistry::Register<Tools::QuickActionManagerPlaceholder>();
+    TypeRegistry::Register<Tools::QuickActionManagerAndroid>();
+    TypeRegistry::Register<GameData::Internal::CountryTierTrackerPlaceholder>();
     TypeRegistry::Register<UserIdentificationPlaceholder>();
     TypeRegistry::Register<UserIdentificationAndroid>();
     TypeRegistry::Register<Tools::Cloud::UserDataSynchronizerPlaceholder>();
@@ -90,6 +114,17 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Data::AppsflyerAttributionManager>(Data::AppsflyerAttributionManager::Module);
     TypeRegistry::RegisterName(Data::FacebookSDKManager::VendorTypeName, Data::FacebookSDKManager::VendorModule);
     TypeRegistry::Register<Data::FacebookSDKManager>(Data::FacebookSDKManager::Module);
+    // Purchase back-ends, each in its module, and the engine store's platform parts.
+    TypeRegistry::Register<IAP::Internal::Engine::MainPurchaser>(IAP::Internal::Engine::MainPurchaser::Module);
+    TypeRegistry::Register<IAP::Internal::Engine::AssemblyLocatorPlaceholder>();
+    TypeRegistry::Register<IAP::Internal::Engine::AssemblyLocatorAndroid>(IAP::Internal::Engine::AssemblyLocatorAndroid::Module);
+    TypeRegistry::Register<IAP::Internal::Engine::MainPurchaserPlaceholder>();
+    TypeRegistry::Register<IAP::Internal::Engine::MainPurchaserAndroid>();
+    TypeRegistry::Register<IAP::YooKassaPurchaser>(IAP::YooKassaPurchaser::Module);
+    TypeRegistry::Register<IAP::Internal::Samsung::SamsungPurchaser>(IAP::Internal::Samsung::SamsungPurchaser::Module);
+    TypeRegistry::RegisterName(Tools::PushNotificationManager::VendorTypeName, Tools::PushNotificationManager::VendorModule);
+    TypeRegistry::Register<Tools::Internal::FirebasePushNotificationManager>(
+        Tools::Internal::FirebasePushNotificationManager::Module);
     // Ad mediations.
     TypeRegistry::Register<Monetization::Internal::Max::MaxAdManager>(Monetization::Internal::Max::MaxAdManager::Module);
 }

@@ -24,6 +24,7 @@
 #include "sdk/core/Log.h"
 #include "sdk/core/PeriodicUpdater.h"
 #include "sdk/core/PersistentData.h"
+#include "sdk/core/ResourceData.h"
 #include "sdk/core/RoutineManager.h"
 #include "sdk/core/SessionTracker.h"
 #include "sdk/core/UserData.h"
@@ -41,7 +42,14 @@
 #include "sdk/core/tools/NativeData.h"
 #include "sdk/core/tools/NativeGallery.h"
 #include "sdk/core/tools/PreciseLocale.h"
+#include "sdk/core/tools/DeeplinkManager.h"
+#include "sdk/core/tools/NativeConsentBeggar.h"
+#include "sdk/core/tools/NativePopup.h"
+#include "sdk/core/tools/NativePopupAndroid.h"
 #include "sdk/core/tools/NotificationManager.h"
+#include "sdk/core/tools/PushNotificationManager.h"
+#include "sdk/core/tools/QuickActionManager.h"
+#include "sdk/core/tools/internal/InternalLocalization.h"
 #include "sdk/core/tools/misc/LoadTimer.h"
 #include "sdk/core/tools/OrientationManager.h"
 #include "sdk/core/tools/Updater.h"
@@ -52,9 +60,18 @@
 #include "sdk/gamedata/GeoLocation.h"
 #include "sdk/gamedata/data/FirebaseSDK.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
+#include "sdk/gamedata/FPSTracker.h"
 #include "sdk/gamedata/RevenueTracker.h"
+#include "sdk/gamedata/UserClassification.h"
+#include "sdk/gamedata/internal/CountryTierTracker.h"
 #include "sdk/gamedata/internal/EventRate.h"
+#include "sdk/gamedata/internal/FastConversionTracker.h"
+#include "sdk/gamedata/internal/NativeDataManager.h"
+#include "sdk/gamedata/internal/ProgressiveReportLogger.h"
+#include "sdk/gamedata/internal/SessionSummarizer.h"
 #include "sdk/iap/Purchaser.h"
+#include "sdk/iap/engine/MainPurchaserReflectionHelper.h"
+#include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/monetization/BannerConfig.h"
 #include "sdk/monetization/BottomArea.h"
@@ -123,7 +140,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Pending("Velmo.Ostrel.GameData.DateTimeAPI", "Init"),
         Step<GameData::Analytics>("Init", &GameData::Analytics::Init),
         Step<GameData::Internal::EventRate>("Init", &GameData::Internal::EventRate::Init),
-        Pending("Velmo.Ostrel.GameData.Internal.CountryTierTracker", "Init"),
+        Step<GameData::Internal::CountryTierTracker>("Init", &GameData::Internal::CountryTierTracker::Init),
         Step<UserIdentification>("Init", &UserIdentification::Init),
         Step<Tools::Cloud::UserDataSynchronizer>("Init", &Tools::Cloud::UserDataSynchronizer::Init),
         Step<Privacy::PrivacyManager>("Init", &Privacy::PrivacyManager::Init),
@@ -131,9 +148,9 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<Monetization::Ads>("EarlyInit", &Monetization::Ads::EarlyInit),
         Step<Tools::Updater>("Init", &Tools::Updater::Init),
         Step<GameData::RevenueTracker>("Init", &GameData::RevenueTracker::Init),
-        Pending("Velmo.Ostrel.GameData.FPSTracker", "Init"),
+        Step<GameData::FPSTracker>("Init", &GameData::FPSTracker::Init),
         Pending("Velmo.Ostrel.GameData.AssetBundleManager", "Init"),
-        Pending("Velmo.Ostrel.Tools.QuickActionManager", "Init"),
+        Step<Tools::QuickActionManager>("Init", &Tools::QuickActionManager::Init),
     };
     return steps;
 }
@@ -150,13 +167,13 @@ std::span<const StartupStep> Initializer::LateSteps() {
         Step<GameData::AppsFlyer>("EarlyInit", &GameData::AppsFlyer::EarlyInit),
         Step<Tools::NotificationManager>("Init", &Tools::NotificationManager::Init),
         Step<Monetization::PenaltyManager>("Init", &Monetization::PenaltyManager::Init),
-        Pending("Velmo.Ostrel.GameData.Internal.FastConversionTracker", "Init"),
+        Step<GameData::Internal::FastConversionTracker>("Init", &GameData::Internal::FastConversionTracker::Init),
         Pending("Velmo.Ostrel.Tools.DeeplinkManager", "Init"),
-        Pending("Velmo.Ostrel.GameData.Internal.SessionSummarizer", "Init"),
-        Pending("Velmo.Ostrel.GameData.UserClassification", "Init"),
-        Pending("Velmo.Ostrel.GameData.Internal.NativeDataManager", "Init"),
+        Step<GameData::Internal::SessionSummarizer>("Init", &GameData::Internal::SessionSummarizer::Init),
+        Step<GameData::UserClassification>("Init", &GameData::UserClassification::Init),
+        Step<GameData::Internal::NativeDataManager>("Init", &GameData::Internal::NativeDataManager::Init),
         Pending("Velmo.Ostrel.Tools.Support.HelpCenter", "Init"),
-        Pending("Velmo.Ostrel.GameData.Internal.ProgressiveReportLogger", "Init"),
+        Step<GameData::Internal::ProgressiveReportLogger>("Init", &GameData::Internal::ProgressiveReportLogger::Init),
     };
     return steps;
 }
@@ -166,7 +183,7 @@ std::span<const StartupStep> Initializer::PostPrivacySteps() {
         Step<GameData::AppsFlyer>("Init", &GameData::AppsFlyer::Init),
         Step<GameData::FacebookSDK>("Init", [] { GameData::FacebookSDK::Init(); }),
         Step<Monetization::Ads>("Init", &Monetization::Ads::Init),
-        Pending("Velmo.Ostrel.Tools.NativeConsentBeggar", "Init"),
+        Step<Tools::NativeConsentBeggar>("Init", &Tools::NativeConsentBeggar::Init),
     };
     return steps;
 }
@@ -304,6 +321,22 @@ void Initializer::ResetDataServicesForTests() {
     GameData::Internal::EventRate::ResetForTests();
     GameData::AppsFlyer::ResetForTests();
     GameData::FacebookSDK::ResetForTests();
+    GameData::FPSTracker::ResetForTests();
+    // The summary, the classes and the conversion values listen to the revenue tracking.
+    GameData::RevenueTracker::ResetForTests();
+    GameData::UserClassification::ResetForTests();
+    GameData::Internal::FastConversionTracker::ResetForTests();
+}
+
+void Initializer::ResetNativeServicesForTests() {
+    Tools::NotificationManager::ResetForTests();
+    Tools::NativePopup::ResetForTests();
+    Tools::NativePopupAndroid::ResetForTests();
+    Tools::PushNotificationManager::ResetForTests();
+    Tools::NativeConsentBeggar::ResetForTests();
+    Tools::Internal::InternalLocalization::ResetForTests();
+    Tools::QuickActionManager::ResetForTests();
+    Tools::DeeplinkManager::ResetForTests();
 }
 
 void Initializer::ResetForTests() {
@@ -324,13 +357,16 @@ void Initializer::ResetForTests() {
     Log::ResetForTests();
     UserData::ResetForTests();
     UserIdentification::ResetForTests();
-    Tools::NotificationManager::ResetForTests();
+    ResetNativeServicesForTests();
     Runtime::Tools::Misc::LoadTimer::ResetForTests();
     Tools::Misc::MainThreadDispatcher::ResetForTests();
     GameData::GeoLocation::ResetForTests();
     ResetDataServicesForTests();
     IAP::Purchaser::ResetForTests();
+    ResourceData::OverrideBuildStore(std::nullopt);
+    IAP::Internal::Engine::MainPurchaserReflectionHelper::ResetForTests();
     Monetization::Ads::ResetForTests();
+    Admin::SuperUser::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
     ResetMonetizationForTests();
     Privacy::GdprManager::ResetForTests();
@@ -348,6 +384,7 @@ void Initializer::ResetMonetizationForTests() {
     Monetization::PenaltyManager::ResetForTests();
     Monetization::BannerConfig::ResetForTests();
     Monetization::BottomArea::ResetForTests();
+    Monetization::AdCallbacks::ResetForTests();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

@@ -68,8 +68,11 @@ public:
     static void ResetLifecycleForTests();
     // The device bridge's part alone (a test's restart of the engine as a new process).
     static void ResetDeviceBridgeForTests();
-    // Remote configuration, analytics with its sampling, attribution and the social network.
+    // Remote configuration, analytics with its sampling, attribution, the social network and the
+    // data services over them, with the revenue tracking they listen to.
     static void ResetDataServicesForTests();
+    // The native services: alerts, notifications, push messaging, the tracking prompt, shortcuts.
+    static void ResetNativeServicesForTests();
     // Revenue tracking, the offline ad penalty, the banner settings and the bottom area.
     static void ResetMonetizationForTests();
 private:

@@ -14,7 +14,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/vendors/makerstore/MakerStore.h"
 #include "sdk/core/tools/ForceUpdatePanel.h"
+#include "sdk/iap/internal/LoadingIndicator.h"
 #include "sdk/monetization/BottomAreaTemplates.h"
 #include "sdk/privacy/PrivacyTemplates.h"
 
@@ -44,9 +46,23 @@ void BuildCanvas(Platform::GameObject& root) {
     root.AddComponent<Platform::UI::GraphicRaycaster>();
 }
 
+Platform::GameObject& Child(Platform::GameObject& parent, const std::string& name);
+
+// A dim over everything with the spinner in the middle: a white arm from the centre up, turned by
+// the spinner in 30-degree steps.
 void BuildLoadingBlocker(Platform::GameObject& root) {
     SdkTemplates::Stretch(root);
     Fill(root, {0, 0, 0, 0.5f}).SetRaycastTarget(true);
+    Platform::GameObject& spinner = Child(root, "Spinner");
+    SdkTemplates::Place(spinner, {0.5f, 0.5f}, {200, 200});
+    spinner.AddComponent<IAP::Internal::LoadingIndicator>();
+    Platform::GameObject& arm = Child(spinner, "Arm");
+    Platform::RectTransform& rect = Rect(arm);
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({28, 100});
+    Fill(arm, {1, 1, 1, 1}).SetRaycastTarget(false);
     root.SetActive(false);
 }
 
@@ -112,10 +128,14 @@ void BuildForceUpdateImmediate(Platform::GameObject& root) {
     root.AddComponent<Tools::ForceUpdatePanel>()->SetUpdateButton(button);
 }
 
-void RegisterIfMissing(std::string_view name, Platform::Prefab::Builder builder) {
+void RegisterIfMissing(std::string_view name, Platform::Prefab::Builder builder,
+                       Platform::Prefab::Root root = Platform::Prefab::Root::UI) {
     if (Platform::PrefabLibrary::Find(name)) return;
-    Platform::PrefabLibrary::Register(std::string(name), std::move(builder), Platform::Prefab::Root::UI);
+    Platform::PrefabLibrary::Register(std::string(name), std::move(builder), root);
 }
+
+// The phone maker's purchase SDK's host: a plain object with the SDK on it.
+void BuildSamsungIAP(Platform::GameObject& root) { root.AddComponent<Platform::Vendors::MakerStore>(); }
 
 }  // namespace
 
@@ -143,6 +163,7 @@ void SdkTemplates::RegisterMissing() {
     RegisterIfMissing(ScreenShotButtonName, &BuildScreenShotButton);
     RegisterIfMissing(HeaderAreaName, &BuildHeaderArea);
     RegisterIfMissing(ForceUpdateImmediateName, &BuildForceUpdateImmediate);
+    RegisterIfMissing(SamsungIAPName, &BuildSamsungIAP, Platform::Prefab::Root::Object);
     Privacy::PrivacyTemplates::RegisterMissing();
     Monetization::BottomAreaTemplates::RegisterMissing();
 }

@@ -20,6 +20,7 @@ public:
 
     static constexpr std::string_view CanvasName = "Ostrel/Canvas";
     static constexpr std::string_view LoadingBlockerName = "Ostrel/LoadingBlocker";
+    static constexpr std::string_view SamsungIAPName = "Ostrel/SamsungIAP";
     static constexpr std::string_view AdminPanelName = "Ostrel/AdminPanel";
     static constexpr std::string_view AdminPanelButtonName = "Ostrel/AdminPanelButton";
     static constexpr std::string_view ScreenShotButtonName = "Ostrel/ScreenShotButton";

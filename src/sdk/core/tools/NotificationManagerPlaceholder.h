@@ -1,6 +1,6 @@
 #pragma once
-// Notifications where the platform has none: nothing is shown or scheduled, and the permission
-// reads as Accepted.
+// Notifications where the platform has none: nothing is shown or scheduled, the permission reads
+// as Accepted, and a permission request returns at once without a callback.
 
 #include "sdk/core/tools/internal/BaseNotificationManager.h"
 
@@ -13,7 +13,15 @@ public:
     void SendSingleNotificationInternal(const std::string&, const std::string&, const Platform::DateTime&,
                                         const std::string&, std::int32_t,
                                         const std::optional<std::filesystem::path>&) override {}
+    void SendRepeatingNotificationInternal(const std::string&, const std::string&, int, int, int, const std::string&,
+                                           std::int32_t, const std::optional<std::filesystem::path>&) override {}
+    void SendRepeatingNotificationInternal(const std::string&, const std::string&, int, const Platform::DateTime&,
+                                           const std::string&, std::int32_t,
+                                           const std::optional<std::filesystem::path>&) override {}
     NotificationStatus GetPermissionStatus() override { return NotificationStatus::Accepted; }
+    void CallAuthorizationPopup(const StatusListener&) override {}
+    void OpenSettings() override {}
+    void Cancel(std::int32_t) override {}
 };
 
 }  // namespace Velmo::Ostrel::Tools

@@ -1,12 +1,17 @@
 #include "sdk/gamedata/data/FirebaseRemoteConfigManager.h"
 
+#include <exception>
+
 #include "platform/app/Application.h"
+#include "platform/lang/DateTime.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/vendors/remoteconfig/RemoteConfigVendor.h"
+#include "sdk/core/BaseHostManager.h"
 #include "sdk/core/Log.h"
 #include "sdk/core/RoutineManager.h"
 #include "sdk/core/internal/Tag.h"
 #include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 
 namespace Velmo::Ostrel::Data {
 
@@ -15,6 +20,8 @@ using Core::Log;
 using Core::Internal::Tag;
 using Platform::PlayerPrefs;
 using Platform::Vendors::RemoteConfigVendor;
+
+constexpr std::int64_t TicksPerHour = 3600 * Platform::DateTime::TicksPerSecond;
 
 RemoteConfigVendor& Vendor() { return RemoteConfigVendor::Instance(); }
 
@@ -28,13 +35,40 @@ const char* FailureReasonName(RemoteConfigVendor::FetchFailureReason reason) {
 }
 }  // namespace
 
+FirebaseRemoteConfigManager::~FirebaseRemoteConfigManager() {
+    Core::BaseHostManager::RemovePauseListener(PauseListener());
+}
+
+Core::BaseHostManager::BoolListener FirebaseRemoteConfigManager::PauseListener() {
+    return {"FirebaseRemoteConfigManager.PeriodicFetch", this, &FirebaseRemoteConfigManager::PeriodicFetch};
+}
+
 void FirebaseRemoteConfigManager::Init() {
-    Vendor().SetConfigSettings(FetchTimeoutMilliseconds, 0, [this] { FetchTask(); });
+    Vendor().SetConfigSettings(FetchTimeoutMilliseconds, MinimumFetchIntervalMilliseconds, [this] { FetchTask(); });
     Core::RoutineManager::Invoke(WaitForFetch());
     Core::RoutineManager::InvokeAfterSecondsRealtime([this] { InvokeCallbacks(); }, TIMEOUT_DURATION_SEC);
+    Core::BaseHostManager::AddPauseListener(PauseListener());
 }
 
 void FirebaseRemoteConfigManager::Fetch() { FetchTask(); }
+
+void FirebaseRemoteConfigManager::PeriodicFetch(bool status) {
+    if (!status || !IsFetchDue()) return;
+    Fetch();
+    Core::RoutineManager::Invoke(WaitForFetch());
+    Core::RoutineManager::InvokeAfterSecondsRealtime([this] { InvokePeriodicFetchCallbacks(); }, TIMEOUT_DURATION_SEC);
+}
+
+bool FirebaseRemoteConfigManager::IsFetchDue() const {
+    const int interval = GameData::RemoteConfigManager::GetIntValue(FETCH_PERIOD_KEY, 0);
+    try {
+        const std::int64_t elapsed = Platform::DateTime::UtcNow().Ticks() - Vendor().FetchTime().Ticks();
+        return elapsed / TicksPerHour > interval;
+    } catch (const std::exception& error) {
+        Log::Error(Tag::DATA, std::string("Handled:") + error.what());
+        return true;
+    }
+}
 
 void FirebaseRemoteConfigManager::FetchTask() {
     Vendor().FetchAndActivate([this] { OnFetchCompleted(); });
@@ -72,6 +106,8 @@ bool FirebaseRemoteConfigManager::IsConfigsEmpty() const {
 
 std::string FirebaseRemoteConfigManager::GetValueInternal(std::string_view key) { return Vendor().GetValue(key); }
 
-std::string FirebaseRemoteConfigManager::SerializeLastFetchedValues() { return SerializeValues(Vendor().ActiveValues()); }
+std::string FirebaseRemoteConfigManager::SerializeLastFetchedValues() {
+    return SerializeValues(Vendor().ActiveValues());
+}
 
 }  // namespace Velmo::Ostrel::Data

@@ -13,6 +13,8 @@
 #include "sdk/core/Log.h"
 #include "sdk/core/internal/Tag.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/gamedata/internal/OstrelConditionedParam.h"
+#include "sdk/gamedata/internal/RemoteConfigText.h"
 #include "sdk/tools/JsonException.h"
 #include "sdk/tools/OstrelJson.h"
 #include "sdk/tools/WhiteSpace.h"
@@ -20,9 +22,6 @@
 namespace Velmo::Ostrel::GameData::Internal {
 
 namespace {
-using Core::Log;
-using Core::LogLevel;
-using Core::Internal::Tag;
 using Tools::JsonKind;
 using Tools::JsonObject;
 using Tools::Internal::ListenerControlExtensions;
@@ -54,11 +53,7 @@ private:
     std::string_view _view;
 };
 
-// Warnings are built only when they are written: lookups run at the release level all the time.
-template <typename MakeText>
-void Warn(MakeText makeText) {
-    if (Log::CompareLevel(LogLevel::Warning)) Log::Warning(Tag::DATA, makeText());
-}
+using RemoteConfigText::Warn;
 
 std::string Joined(std::string_view first, std::string_view second) {
     std::string text;
@@ -74,6 +69,15 @@ bool MayBeConditionalDefault(std::string_view rawValue) {
     const std::string_view trimmed = Tools::WhiteSpace::Trim(rawValue);
     if (trimmed.empty() || trimmed.front() != '{') return false;
     return trimmed.find("defaultValue") != std::string_view::npos || trimmed.find('\\') != std::string_view::npos;
+}
+
+// The "value" member of a default's object, as text; none for a null value. Throws FormatException
+// with the message when there is no such member.
+std::optional<std::string> ValueOf(const JsonObject& holder, const char* message) {
+    const JsonObject* value = holder.Kind() == JsonKind::Object ? holder.DictValue().Find("value") : nullptr;
+    if (!value) throw Platform::FormatException(message);
+    if (value->IsEmpty()) return std::nullopt;
+    return value->StringValue();
 }
 
 void AddRecord(BaseRemoteConfigManager::ValueMap& values, std::string_view key, std::string_view value) {
@@ -137,28 +141,29 @@ void BaseRemoteConfigManager::InvokePeriodicFetchCallbacks() {
 std::optional<std::string> BaseRemoteConfigManager::GetValue(std::string_view key) {
     const AdvancedKey advancedKey(key);
     const std::string_view adv = advancedKey.View();
+    std::optional<std::string> variant;
 
     const auto& overrides = Admin::RemoteConfigPanel::ModifiedParametersDict;
     if (const auto found = overrides.find(adv); found != overrides.end())
-        if (std::optional<std::string> variant = VariantOf(found->second)) return variant;
+        if (ChooseConditionedVariant(adv, found->second, variant)) return variant;
     if (const auto found = overrides.find(key); found != overrides.end()) return found->second;
 
     std::string plain;
     try {
         if (_FetchStatus == true) {
-            if (std::optional<std::string> variant = VariantOf(GetValueInternal(adv))) return variant;
+            if (ChooseConditionedVariant(adv, GetValueInternal(adv), variant)) return variant;
             plain = GetValueInternal(key);
-        } else if (std::optional<std::string> variant = CachedVariant(adv)) {
+        } else if (CachedVariant(adv, variant)) {
             return variant;
         } else if (const auto cached = _LastFetched.find(key); cached != _LastFetched.end()) {
             plain = cached->second;
         } else {
             Warn([&] { return Joined("Couldn't find specified key, returning default value for : ", key); });
-            if (std::optional<std::string> variant = DefaultVariant(adv)) return variant;
+            if (DefaultVariant(adv, variant)) return variant;
         }
     } catch (...) {
         Warn([&] { return Joined("Firebase failed to initialize, returning default value for: ", key); });
-        if (std::optional<std::string> variant = DefaultVariant(adv)) return variant;
+        if (DefaultVariant(adv, variant)) return variant;
     }
     if (!plain.empty()) return plain;
     return GetDefaultValue(key);
@@ -190,34 +195,36 @@ std::optional<std::string> BaseRemoteConfigManager::GetConditionalDefaultValue(s
     }
     const JsonObject* defaultValue = entry.DictValue().Find("defaultValue");
     if (!defaultValue) return std::string(rawValue);
-    const JsonObject* value =
-        defaultValue->Kind() == JsonKind::Object ? defaultValue->DictValue().Find("value") : nullptr;
-    if (!value) throw Platform::FormatException("Its \"defaultValue\" is not an object with a \"value\".");
-    // Conditional values are not read yet: the default is the value whatever the conditions.
-    if (value->IsEmpty()) return std::nullopt;
-    return value->StringValue();
+    std::optional<std::string> resolved =
+        ValueOf(*defaultValue, "Its \"defaultValue\" is not an object with a \"value\".");
+    const JsonObject* conditionalValues = entry.DictValue().Find("conditionalValues");
+    if (!conditionalValues) return resolved;
+    // Conditions are tested anew at every lookup: a fresher location applies at once.
+    for (const auto& [name, conditional] : conditionalValues->DictValue()) {
+        const auto condition = _Conditions.find(name);
+        if (condition != _Conditions.end() && condition->second.IsConditionMet())
+            return ValueOf(conditional, "A conditional value of the default has no \"value\".");
+    }
+    return resolved;
 }
 
-std::optional<std::string> BaseRemoteConfigManager::ChooseConditionedVariant(std::string_view conditionedValue) {
-    // Conditioned variants are not read yet: an "_adv" value counts as absent, and the lookup goes
-    // on with the plain key.
-    static_cast<void>(conditionedValue);
-    return std::nullopt;
+bool BaseRemoteConfigManager::ChooseConditionedVariant(std::string_view advancedKey, std::string_view conditionedValue,
+                                                       std::optional<std::string>& chosen) {
+    if (conditionedValue.empty()) return false;
+    const std::optional<OstrelConditionedParam> param = OstrelConditionedParam::Read(advancedKey, conditionedValue);
+    if (!param) return false;
+    chosen = param->GetConditionedVariant();
+    return true;
 }
 
-std::optional<std::string> BaseRemoteConfigManager::VariantOf(std::string_view conditionedValue) {
-    if (conditionedValue.empty()) return std::nullopt;
-    return ChooseConditionedVariant(conditionedValue);
-}
-
-std::optional<std::string> BaseRemoteConfigManager::DefaultVariant(std::string_view advancedKey) {
+bool BaseRemoteConfigManager::DefaultVariant(std::string_view advancedKey, std::optional<std::string>& chosen) {
     const std::optional<std::string> conditioned = GetDefaultValue(advancedKey);
-    return conditioned ? VariantOf(*conditioned) : std::nullopt;
+    return conditioned && ChooseConditionedVariant(advancedKey, *conditioned, chosen);
 }
 
-std::optional<std::string> BaseRemoteConfigManager::CachedVariant(std::string_view advancedKey) {
+bool BaseRemoteConfigManager::CachedVariant(std::string_view advancedKey, std::optional<std::string>& chosen) {
     const auto cached = _LastFetched.find(advancedKey);
-    return cached != _LastFetched.end() ? VariantOf(cached->second) : std::nullopt;
+    return cached != _LastFetched.end() && ChooseConditionedVariant(advancedKey, cached->second, chosen);
 }
 
 BaseRemoteConfigManager::ValueMap BaseRemoteConfigManager::DeserializeValues(std::string_view recordedData) {

@@ -7,10 +7,13 @@
 // fetch status is true the service's values (key + "_adv", then the key); otherwise the
 // last-fetched cache (key + "_adv", then the key); then the built-in defaults, with the warning
 // "Couldn't find specified key, returning default value for : " + key under "DATA" when the cache
-// has neither. An empty value from the service or the cache counts as none there. An error while
-// asking the service or the cache logs "Firebase failed to initialize, returning default value
-// for: " + key and takes the defaults. Nothing is kept per key: every call looks the key up anew,
-// and a lookup whose value is found allocates only the text it returns.
+// has neither. An empty value from the service or the cache counts as none there. A key + "_adv"
+// value found first gives the variant it chooses (OstrelConditionedParam.h), which may be none; one
+// that is no conditioned value counts as absent, with a warning. An error while asking the service
+// or the cache logs "Firebase failed to initialize, returning default value for: " + key and takes
+// the defaults. Nothing is kept per key: every call looks the key up anew (and reads and tests a
+// conditioned value anew), and a plain lookup whose value is found allocates only the text it
+// returns.
 //
 // Record text (the cache, the defaults resource, the admin panel's stored overrides): records of
 // key, U+222B and value, joined by line feeds. A value may hold line feeds but not U+222B; a key
@@ -103,9 +106,11 @@ public:
     // The key's built-in default, resolved; none when there is none or when its entry is a
     // malformed conditional default (logged under "DATA").
     static std::optional<std::string> GetDefaultValue(std::string_view key);
-    // A raw default resolved: a conditional default (an object with "defaultValue") gives its
-    // "value"; any other text is itself. Throws FormatException for a "defaultValue" that is not
-    // an object with a "value".
+    // A raw default resolved: a conditional default (an object with "defaultValue") gives the
+    // "value" of the first of its "conditionalValues" whose name is a loaded condition that is met
+    // (RemoteConfigsDefaultCondition.h), else the "value" of its "defaultValue"; any other text is
+    // itself. Throws FormatException for a "defaultValue", or a chosen conditional value, that is
+    // not an object with a "value".
     static std::optional<std::string> GetConditionalDefaultValue(std::string_view rawValue);
 
     // Record text to a map; empty text gives an empty map. Throws FormatException for a record
@@ -134,12 +139,13 @@ protected:
 
 private:
     static void AppendRecord(std::string& text, std::string_view key, std::string_view value);
-    // The variant a conditioned value chooses; none when it chooses none.
-    static std::optional<std::string> ChooseConditionedVariant(std::string_view conditionedValue);
-    // An empty conditioned value is none.
-    static std::optional<std::string> VariantOf(std::string_view conditionedValue);
-    static std::optional<std::string> DefaultVariant(std::string_view advancedKey);
-    static std::optional<std::string> CachedVariant(std::string_view advancedKey);
+    // The variant a conditioned value chooses, into chosen (none when it chooses none); false when
+    // the text holds no conditioned value (empty, or unreadable: then warned about), which counts
+    // as absent.
+    static bool ChooseConditionedVariant(std::string_view advancedKey, std::string_view conditionedValue,
+                                         std::optional<std::string>& chosen);
+    static bool DefaultVariant(std::string_view advancedKey, std::optional<std::string>& chosen);
+    static bool CachedVariant(std::string_view advancedKey, std::optional<std::string>& chosen);
 
     static inline ValueMap _Defaults;
     static inline ValueMap _LastFetched;

@@ -1,5 +1,7 @@
 #include "sdk/monetization/internal/AdManagerPlaceholder.h"
 
+#include <memory>
+
 #include "sdk/core/Log.h"
 #include "sdk/core/internal/Tag.h"
 #include "sdk/monetization/internal/BannerPlaceholder.h"
@@ -8,14 +10,25 @@
 
 namespace Velmo::Ostrel::Monetization::Internal {
 
-void AdManagerPlaceholder::LoadBannerComponent() { _banner = std::make_unique<BannerPlaceholder>(); }
-void AdManagerPlaceholder::LoadInterstitialComponent() { _interstitial = std::make_unique<InterstitialPlaceholder>(); }
-void AdManagerPlaceholder::LoadRewardedComponent() { _rewarded = std::make_unique<RewardedPlaceholder>(); }
-
 void AdManagerPlaceholder::InitializeSDK() {
     if (InitInvoked) return;
     InitInvoked = true;
     Core::Log::Info(Core::Internal::Tag::ADS, "Ad manager placeholder initialized.");
+}
+
+bool AdManagerPlaceholder::ActivateBannerComponent() {
+    SetBannerComponent(std::make_unique<BannerPlaceholder>());
+    return true;
+}
+
+bool AdManagerPlaceholder::ActivateInterstitialComponent() {
+    SetInterstitialComponent(std::make_unique<InterstitialPlaceholder>());
+    return true;
+}
+
+bool AdManagerPlaceholder::ActivateRewardedVideoComponent() {
+    SetRewardedVideoComponent(std::make_unique<RewardedPlaceholder>());
+    return true;
 }
 
 }  // namespace Velmo::Ostrel::Monetization::Internal

@@ -1,29 +1,19 @@
 #pragma once
-// The manager of the mediation name "Placeholder": every load installs a fresh placeholder of the
-// type, and its SDK start only logs "Ad manager placeholder initialized." under "ADS" (once).
+// The manager of the mediation name "Placeholder": its gates are those of every manager, and each
+// activation installs a fresh plain placeholder of the type; its SDK start only logs "Ad manager
+// placeholder initialized." under "ADS" (once), and it has no test panel.
 
-#include <memory>
-
-#include "sdk/monetization/internal/IAdManager.h"
+#include "sdk/monetization/internal/BaseAdManager.h"
 
 namespace Velmo::Ostrel::Monetization::Internal {
 
-class AdManagerPlaceholder : public IAdManager {
+class AdManagerPlaceholder : public BaseAdManager {
 public:
-    IBannerController* Banner() override { return _banner.get(); }
-    IInterstitialController* Interstitial() override { return _interstitial.get(); }
-    IRewardedController* RewardedVideo() override { return _rewarded.get(); }
-    void LoadBannerComponent() override;
-    void LoadInterstitialComponent() override;
-    void LoadRewardedComponent() override;
     void InitializeSDK() override;
+    bool ActivateBannerComponent() override;
+    bool ActivateInterstitialComponent() override;
+    bool ActivateRewardedVideoComponent() override;
     void OpenTestPanel() override {}
-
-private:
-    bool InitInvoked = false;
-    std::unique_ptr<IBannerController> _banner;
-    std::unique_ptr<IInterstitialController> _interstitial;
-    std::unique_ptr<IRewardedController> _rewarded;
 };
 
 }  // namespace Velmo::Ostrel::Monetization::Internal

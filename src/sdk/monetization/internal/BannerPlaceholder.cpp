@@ -5,14 +5,18 @@
 
 namespace Velmo::Ostrel::Monetization::Internal {
 
-namespace {
-constexpr const char* Message = "Banner component is not initialized";
+std::string BannerPlaceholder::Message() const { return "Banner component is not initialized"; }
 
-void Note() { Core::Log::Info(Core::Internal::Tag::BNR, Message); }
-}  // namespace
+void BannerPlaceholder::Note() const {
+    Core::Log::Info(Core::Internal::Tag::BNR, [this] { return Message(); });
+}
 
-void BannerPlaceholder::Activate() { Core::Log::Info(Core::Internal::Tag::BNR, "Banner component can not be activated"); }
-void BannerPlaceholder::Deactivate() { Core::Log::Info(Core::Internal::Tag::BNR, "Banner component is already inactive"); }
+void BannerPlaceholder::Activate() {
+    Core::Log::Info(Core::Internal::Tag::BNR, "Banner component can not be activated");
+}
+void BannerPlaceholder::Deactivate() {
+    Core::Log::Info(Core::Internal::Tag::BNR, "Banner component is already inactive");
+}
 
 void BannerPlaceholder::Create() {
     ManualDestroy = false;

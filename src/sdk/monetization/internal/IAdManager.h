@@ -1,7 +1,7 @@
 #pragma once
-// One mediation: it hands out one component per ad type, its real controller or a placeholder
-// that refuses every request. Built so far: the components, their loading and the start of the
-// mediation's SDK; the gates that choose placeholders come with the ad managers.
+// One mediation: it hands out one component per ad type, its real controller or a gating
+// placeholder (BaseAdManager.h). The facade starts it once (InitializeSDK) after making it, loads
+// its components on every reload and reads them on every getter call.
 
 #include "sdk/core/internal/ReflectedObject.h"
 #include "sdk/monetization/IBannerController.h"
@@ -21,6 +21,11 @@ public:
     virtual void LoadRewardedComponent() = 0;
     // The first call starts the mediation's SDK; later ones do nothing.
     virtual void InitializeSDK() = 0;
+    // Each makes the mediation's controller of the type and sets it as the component, or returns
+    // false when it cannot.
+    virtual bool ActivateBannerComponent() = 0;
+    virtual bool ActivateInterstitialComponent() = 0;
+    virtual bool ActivateRewardedVideoComponent() = 0;
     virtual void OpenTestPanel() = 0;
 };
 

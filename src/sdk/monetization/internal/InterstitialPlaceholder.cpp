@@ -4,26 +4,34 @@
 #include "sdk/core/Log.h"
 #include "sdk/core/internal/Tag.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/gamedata/Analytics.h"
 
 namespace Velmo::Ostrel::Monetization::Internal {
 
 namespace {
-constexpr const char* Message = "Component is not initialized";
-
-void Note(const char* message = Message) { Core::Log::Info(Core::Internal::Tag::INT, message); }
+void Note(const char* message) { Core::Log::Info(Core::Internal::Tag::INT, message); }
 }  // namespace
 
 void InterstitialPlaceholder::Activate() { Note("Component can not be activated"); }
 void InterstitialPlaceholder::Deactivate() { Note("Component is already inactive"); }
 
-void InterstitialPlaceholder::Show(const GameData::ScreenInternal&, const std::string&, Callback callback,
+// The callback comes last: a reload it causes may replace (and destroy) this placeholder.
+void InterstitialPlaceholder::Show(const GameData::ScreenInternal& screen, const std::string& reason, Callback callback,
                                    const AdConditionModifier*) {
-    Note();
-    Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, AdAttemptResult::NotReady);
+    const AdAttemptResult code = Code();
+    Core::Log::Info(Core::Internal::Tag::INT, [this] { return ShowMessage(); });
+    OnShow();
+    GameData::Analytics::LogInterAdAttemptEvent(AdType::Inter, screen, reason, code);
+    Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, code);
 }
 
-void InterstitialPlaceholder::SkipNextBgInter(bool) { Note(); }
-void InterstitialPlaceholder::SetBGInterScreenActive(bool) { Note(); }
+void InterstitialPlaceholder::SkipNextBgInter(bool) {
+    Core::Log::Info(Core::Internal::Tag::INT, [this] { return Message(); });
+}
+
+void InterstitialPlaceholder::SetBGInterScreenActive(bool) {
+    Core::Log::Info(Core::Internal::Tag::INT, [this] { return Message(); });
+}
 
 float InterstitialPlaceholder::TimeSinceLastImpression() const {
     return static_cast<float>(Platform::Time::RealtimeSinceStartup());

@@ -4,6 +4,7 @@
 #include "sdk/core/Log.h"
 #include "sdk/core/internal/Tag.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/gamedata/Analytics.h"
 
 namespace Velmo::Ostrel::Monetization::Internal {
 
@@ -14,8 +15,10 @@ void Note(const char* message) { Core::Log::Info(Core::Internal::Tag::RWD, messa
 void RewardedPlaceholder::Activate() { Note("Component can not be activated"); }
 void RewardedPlaceholder::Deactivate() { Note("Component is already inactive"); }
 
-void RewardedPlaceholder::Show(const GameData::ScreenInternal&, const std::string&, Callback callback) {
+// The callback comes last: a reload it causes may replace (and destroy) this placeholder.
+void RewardedPlaceholder::Show(const GameData::ScreenInternal& screen, const std::string& reason, Callback callback) {
     Note("Component is not initialized");
+    GameData::Analytics::LogRewardedAdAttemptEvent(AdType::Rewarded, screen, reason, RewardedAttemptResult::NotReady);
     Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, RewardedAttemptResult::NotReady);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The rewarded ad while the mediation has none: every show is refused at once with NotReady and
-// the line "Component is not initialized" under "RWD".
+// The rewarded ad while the mediation has none: every show logs "Component is not initialized"
+// under "RWD", sends the rewarded attempt event with NotReady and calls the callback with it. It
+// reports itself ready all the same (the interstitial placeholders do not).
 
 #include "sdk/monetization/IRewardedController.h"
 

@@ -1,37 +1,36 @@
 #pragma once
 // The ad manager of the mediation "max" (module "Ostrel.Mediation.Max.Core"), over the simulated
-// ad-mediation SDK: its SDK start initializes the vendor once, and each load makes the type's
-// controller once and hands it out from then on. Built so far: that; consent, keys, header
-// bidding, revenue events and the test panel come with the primary mediation adapter.
+// ad-mediation SDK: its SDK start initializes the vendor once and mutes its ads by the remote bool
+// "OST_max_ads_muted" (true by default), and its activations make the type's controller (once:
+// the base keeps it). A controller made before the vendor has started is activated when the
+// vendor answers, if it is still the component handed out. Built so far: that; consent, keys,
+// header bidding, revenue events and the test panel come with the primary mediation adapter.
 
 #include <memory>
 #include <string_view>
 
-#include "sdk/monetization/internal/IAdManager.h"
-#include "sdk/monetization/max/MaxBannerController.h"
-#include "sdk/monetization/max/MaxInterstitialController.h"
-#include "sdk/monetization/max/MaxRewardedController.h"
+#include "sdk/monetization/internal/BaseAdManager.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
-class MaxAdManager : public IAdManager {
+class MaxAdManager : public BaseAdManager {
 public:
     static constexpr std::string_view Module = "Ostrel.Mediation.Max.Core";
 
-    IBannerController* Banner() override { return _banner.get(); }
-    IInterstitialController* Interstitial() override { return _interstitial.get(); }
-    IRewardedController* RewardedVideo() override { return _rewarded.get(); }
-    void LoadBannerComponent() override;
-    void LoadInterstitialComponent() override;
-    void LoadRewardedComponent() override;
+    MaxAdManager();
+    ~MaxAdManager() override;
+
     void InitializeSDK() override;
+    bool ActivateBannerComponent() override;
+    bool ActivateInterstitialComponent() override;
+    bool ActivateRewardedVideoComponent() override;
     void OpenTestPanel() override {}
 
 private:
-    bool InitInvoked = false;
-    std::unique_ptr<MaxBannerController> _banner;
-    std::unique_ptr<MaxInterstitialController> _interstitial;
-    std::unique_ptr<MaxRewardedController> _rewarded;
+    void OnSdkInitialized();
+
+    // Cleared when the manager goes, so a late vendor answer finds no manager.
+    std::shared_ptr<bool> _alive;
 };
 
 }  // namespace Velmo::Ostrel::Monetization::Internal::Max

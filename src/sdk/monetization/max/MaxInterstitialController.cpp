@@ -5,6 +5,7 @@
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/gamedata/RevenueTracker.h"
+#include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/PenaltyManager.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
@@ -23,16 +24,23 @@ AdAttemptResult ToAttemptResult(AdsVendor::ShowResult result) {
     return AdAttemptResult::FailedToPlay;
 }
 
-// What the revenue tracking and the offline penalty learn of an attempt.
+// What the revenue tracking, the load listeners and the offline penalty learn of an attempt.
 void Report(const AdsVendor::ShowAnswer& answer, AdAttemptResult result) {
-    if (result == AdAttemptResult::Success)
+    if (result == AdAttemptResult::Success) {
         GameData::RevenueTracker::AddAdRevenue(static_cast<float>(answer.revenue * 1000.0), AdType::Inter);
+        // The ad that played was one the SDK had filled.
+        AdCallbacks::RaiseInterstitialAdLoaded(static_cast<float>(answer.revenue));
+    }
     if (result == AdAttemptResult::Success || result == AdAttemptResult::NoFill)
         PenaltyManager::RegisterInterstitialWatched();
     else if (result == AdAttemptResult::NoConnection)
         PenaltyManager::RegisterInterstitialMissed();
 }
 }  // namespace
+
+void MaxInterstitialController::Initialize() {
+    if (AdsVendor::Instance().IsInitialized()) Activate();
+}
 
 bool MaxInterstitialController::IsReady() const { return _isActivated && AdsVendor::Instance().IsInitialized(); }
 
@@ -51,6 +59,7 @@ void MaxInterstitialController::Show(const GameData::ScreenInternal& screen, con
                                    const AdAttemptResult result = ToAttemptResult(answer.result);
                                    Report(answer, result);
                                    Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, result);
+                                   if (result == AdAttemptResult::Success) AdCallbacks::RaiseInterstitialAdDismissed();
                                });
 }
 

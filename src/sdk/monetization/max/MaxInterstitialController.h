@@ -4,16 +4,20 @@
 // callback on the main thread through SafeInvoke as the matching AdAttemptResult (success Success,
 // no-fill NoFill, no-connection NoConnection, failed-to-play FailedToPlay). A success adds the
 // answer's revenue to the revenue tracking (its eCPM: the revenue x 1000); a success or a no-fill
-// counts as watched for the offline penalty, a no-connection as missed. Built so far: the show,
-// during which the SDK is paused for the Interstitial cause; gating, pacing, loading and the
-// analytics around it come with the interstitial controller.
+// counts as watched for the offline penalty, a no-connection as missed; an ad that played is told
+// to the interstitial load listeners (AdCallbacks) with that revenue, and after a shown ad's
+// callback the interstitial-dismissed listeners run. Built so far: the show, during which the SDK
+// is paused for the Interstitial cause; gating, pacing, loading and the analytics around it come
+// with the interstitial controller. It is ready only once activated, which Initialize does when
+// the vendor has started (else the manager does when it starts).
 
-#include "sdk/monetization/IInterstitialController.h"
+#include "sdk/monetization/internal/BaseInterstitialController.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
-class MaxInterstitialController : public IInterstitialController {
+class MaxInterstitialController : public BaseInterstitialController {
 public:
+    void Initialize() override;
     void Activate() override { _isActivated = true; }
     void Deactivate() override { _isActivated = false; }
     double LoadedAdEcpm() const override { return 0; }
@@ -27,7 +31,7 @@ public:
     float TimeSinceLastImpression() const override;
 
 private:
-    bool _isActivated = true;
+    bool _isActivated = false;
     double _lastImpressionTime = -1000;
 };
 

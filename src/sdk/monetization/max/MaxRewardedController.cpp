@@ -5,6 +5,7 @@
 #include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/tools/internal/ListenerControlExtensions.h"
 #include "sdk/gamedata/RevenueTracker.h"
+#include "sdk/monetization/AdCallbacks.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
@@ -23,6 +24,10 @@ RewardedAttemptResult ToAttemptResult(AdsVendor::ShowResult result) {
 }
 }  // namespace
 
+void MaxRewardedController::Initialize() {
+    if (AdsVendor::Instance().IsInitialized()) Activate();
+}
+
 bool MaxRewardedController::IsReady() const { return _isActivated && AdsVendor::Instance().IsInitialized(); }
 
 void MaxRewardedController::Show(const GameData::ScreenInternal& screen, const std::string& reason,
@@ -37,6 +42,12 @@ void MaxRewardedController::Show(const GameData::ScreenInternal& screen, const s
                                    if (result == RewardedAttemptResult::Success)
                                        GameData::RevenueTracker::AddAdRevenue(
                                            static_cast<float>(answer.revenue * 1000.0), AdType::Rewarded);
+                                   // The ad that played, to its end or not, was one the SDK had filled.
+                                   if (result == RewardedAttemptResult::Success ||
+                                       result == RewardedAttemptResult::Aborted) {
+                                       AdCallbacks::RaiseRewardedAdLoaded(static_cast<float>(answer.revenue));
+                                       AdCallbacks::RaiseRewardedAdDismissed();
+                                   }
                                    Tools::Internal::ListenerControlExtensions::SafeInvoke(callback, result);
                                });
 }

@@ -316,6 +316,7 @@ TEST_F(ContextTest, BusVerbsGoToTheNearestContextWithTheTypeOrFailNamingTheResol
     parent.SendEvent(std::make_shared<Ping>(), tester);
     EXPECT_EQ(heard, (std::vector<std::string>{"ping"}));
     auto flow = std::make_shared<Flow>();
+    child.FollowStream<Flow>(Platform::Action("Step", [] {}), tester);
     child.PlayStream(flow, tester);
     EXPECT_EQ(flow->State, StreamState::Playing);
     child.PauseStream<Flow>(tester);

@@ -10,6 +10,7 @@
 #include "OstrelAdapterTest.h"
 #include "kivo/systems/ostrel/OstrelAds.h"
 #include "platform/vendors/VendorSettings.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/monetization/Ads.h"
 
 namespace KivoTests {
@@ -30,8 +31,10 @@ constexpr double Frame = 0.1;
 
 class OstrelAdsTest : public OstrelAdapterTest {
 protected:
-    // Advertising as after consent: the mediation started and answered.
+    // Advertising as after consent: the shipped remote defaults loaded (the banner from level 0),
+    // the mediation started and answered.
     void StartAds() {
+        Velmo::Ostrel::GameData::RemoteConfigManager::EarlyInit();
         Ads::EarlyInit();
         Ads::Init();
         RunFrames(1, Frame);

@@ -1,153 +1,251 @@
+// The engine's purchase package over the simulated platform store: initialization with the store's
+// products and prices, purchases answered after the payment sheet, what the store delivers again,
+// restores and the outcomes a test or a device script chooses.
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/vendors/VendorSettings.h"
 #include "platform/vendors/billing/BillingVendor.h"
+#include "platform/vendors/billing/OnlineServices.h"
 #include "support/PlatformTest.h"
 #include "support/VendorCalls.h"
 
 namespace {
 
 using nlohmann::json;
-using Platform::Vendors::BillingVendor;
-using Platform::Vendors::VendorSettings;
-using PurchaseResult = BillingVendor::PurchaseResult;
-using RestoreResult = BillingVendor::RestoreResult;
-using Kind = BillingVendor::ProductKind;
+using namespace Platform::Vendors;
 
-class BillingVendorTest : public Testing::PlatformTest {
-protected:
-    BillingVendor& store = BillingVendor::Instance();
-    // Completed purchases and restored products, in order: "id" or "id (restored)".
-    std::vector<std::string> completed;
+// Logs what the store answers: "initialized", "init failed <reason>", "process <id> <transaction
+// present>", "failed <id> <reason>".
+class Listener : public IStoreListener {
+public:
+    std::vector<std::string> heard;
+    StoreController* controller = nullptr;
+    StoreExtensionProvider* extensions = nullptr;
+    PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
 
-    void Start(const char* outcome = "success") {
-        if (std::string(outcome) != "success") VendorSettings::ChooseOutcome("billing", outcome);
-        store.SetCompletionListener([this](const std::string& id, bool restored) {
-            completed.push_back(restored ? id + " (restored)" : id);
-        });
-        store.Initialize({{"coins", Kind::Consumable, 1.99f}, {"noads", Kind::NonConsumable, 4.99f}}, nullptr);
-        RunFrames(1);
+    void OnInitialized(StoreController& c, StoreExtensionProvider& e) override {
+        controller = &c;
+        extensions = &e;
+        heard.push_back("initialized");
     }
-    std::optional<PurchaseResult> Buy(const char* id) {
-        std::optional<PurchaseResult> answer;
-        int answers = 0;
-        store.Purchase(id, [&](PurchaseResult result) {
-            ++answers;
-            answer = result;
-        });
-        EXPECT_FALSE(answer) << "answers come in a later frame";
-        RunFrames(3);
-        EXPECT_EQ(answers, 1);
+    void OnInitializeFailed(InitializationFailureReason reason) override {
+        heard.push_back(std::string("bare failure ") + InitializationFailureReasonName(reason));
+    }
+    void OnInitializeFailed(InitializationFailureReason reason, const std::string&) override {
+        heard.push_back(std::string("init failed ") + InitializationFailureReasonName(reason));
+    }
+    PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) override {
+        heard.push_back("process " + product.definition.id + (product.hasReceipt() ? " with receipt" : ""));
         return answer;
     }
-    std::optional<RestoreResult> Restore() {
-        std::optional<RestoreResult> answer;
-        store.Restore([&](RestoreResult result) { answer = result; });
-        RunFrames(3);
-        return answer;
+    void OnPurchaseFailed(const StoreProduct& product, const PurchaseFailureDescription& failure) override {
+        heard.push_back("failed " + product.definition.id + " " + PurchaseFailureReasonName(failure.reason));
+    }
+    void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason) override {
+        heard.push_back("bare failed " + product.definition.id);
     }
 };
 
-TEST_F(BillingVendorTest, InitializesOnTheNextFrameWithPriceTextsAndRecordsTheCatalogue) {
-    bool initialized = false;
-    store.Initialize({{"noads", Kind::NonConsumable, 4.99f}}, [&] { initialized = true; });
-    EXPECT_FALSE(store.IsInitialized());
-    EXPECT_EQ(store.PriceText("noads"), "") << "no price before the store is ready";
+class BillingVendorTest : public Testing::PlatformTest {
+protected:
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = PlatformTest::MakeOptions();
+        options.device.storePrices = {{"noads", 4.99}, {"coins", 1.99}};
+        options.device.storeCurrency = "EUR";
+        return options;
+    }
+    void Start(const char* outcome = "success") {
+        if (std::string(outcome) != "success") VendorSettings::ChooseOutcome("billing", outcome);
+        ConfigurationBuilder builder = ConfigurationBuilder::Instance(StandardPurchasingModule::Instance());
+        builder.AddProduct("coins", ProductType::Consumable).AddProduct("noads", ProductType::NonConsumable);
+        builder.AddProduct("unsold", ProductType::Consumable);
+        store.Initialize(listener, builder);
+        RunFrames(1);
+    }
+    // The frames of the payment sheet's half second.
+    void Sheet() { RunFrames(32); }
+    std::vector<json> Calls(const char* call) const {
+        std::vector<json> found;
+        for (const json& record : Testing::VendorCalls("billing"))
+            if (record["call"] == call) found.push_back(record);
+        return found;
+    }
+
+    BillingVendor& store = BillingVendor::Instance();
+    Listener listener;
+};
+
+TEST_F(BillingVendorTest, TheStoreInitializesOnTheNextFrameWithTheProductsItSellsAtItsPrices) {
+    ConfigurationBuilder builder = ConfigurationBuilder::Instance(StandardPurchasingModule::Instance());
+    builder.AddProduct("noads", ProductType::NonConsumable).AddProduct("unsold", ProductType::Consumable);
+    store.Initialize(listener, builder);
+    EXPECT_TRUE(listener.heard.empty());
     RunFrames(1);
-    EXPECT_TRUE(initialized);
-    EXPECT_EQ(store.PriceText("noads"), "$4.99");
-    EXPECT_EQ(store.PriceText("unknown"), "");
+    ASSERT_EQ(listener.heard, std::vector<std::string>{"initialized"});
+    ASSERT_EQ(listener.controller->All().size(), 1u) << "a product the store does not sell is not there";
+    const StoreProduct* noads = listener.controller->WithID("noads");
+    ASSERT_NE(noads, nullptr);
+    EXPECT_TRUE(noads->availableToPurchase);
+    EXPECT_FALSE(noads->hasReceipt());
+    ASSERT_TRUE(noads->metadata);
+    EXPECT_DOUBLE_EQ(noads->metadata->localizedPrice, 4.99);
+    EXPECT_EQ(noads->metadata->isoCurrencyCode, "EUR");
+    EXPECT_EQ(noads->metadata->localizedPriceString, "4.99 EUR");
     EXPECT_EQ(Testing::VendorCalls("billing"),
-              (std::vector<json>{json::parse(R"({"call":"initialize","products":[{"id":"noads","type":"non-consumable","price":4.99}]})"),
-                                 json::parse(R"({"call":"answer","to":"initialize"})")}));
+              (std::vector<json>{json::parse(R"({"call":"initialize","products":[{"id":"noads","type":"non-consumable"},
+                                                 {"id":"unsold","type":"consumable"}]})"),
+                                 json::parse(R"({"call":"answer","to":"initialize","products":[{"id":"noads","price":4.99,
+                                                 "currency":"EUR","available":true,"owned":false}]})")}));
+}
+
+TEST_F(BillingVendorTest, TheShippedProductListPricesTheGamesProductsInDollars) {
+    ConfigurationBuilder builder = ConfigurationBuilder::Instance(StandardPurchasingModule::Instance());
+    builder.AddProduct("com.spyglade.removeads", ProductType::NonConsumable);
+    store.Initialize(listener, builder);
+    RunFrames(1);
+    ASSERT_NE(listener.controller->WithID("com.spyglade.removeads"), nullptr);
+    EXPECT_DOUBLE_EQ(listener.controller->WithID("com.spyglade.removeads")->metadata->localizedPrice, 4.99);
 }
 
 struct PurchaseCase {
     const char* outcome;
     const char* product;
-    PurchaseResult result;
-    bool completes;
+    const char* heard;
 };
 void PrintTo(const PurchaseCase& c, std::ostream* out) { *out << c.outcome << " " << c.product; }
 
 class BillingPurchaseTest : public BillingVendorTest, public ::testing::WithParamInterface<PurchaseCase> {};
 
-TEST_P(BillingPurchaseTest, EachPurchaseIsAnsweredOnceAndOnlySuccessCompletes) {
+TEST_P(BillingPurchaseTest, EachPurchaseIsAnsweredOnceAfterThePaymentSheet) {
     const PurchaseCase& c = GetParam();
     Start(c.outcome);
-    EXPECT_EQ(Buy(c.product), c.result);
-    EXPECT_EQ(completed, c.completes ? std::vector<std::string>{c.product} : std::vector<std::string>{});
-    const std::vector<json> calls = Testing::VendorCalls("billing");
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back()["result"], BillingVendor::PurchaseResultName(c.result));
+    listener.heard.clear();
+    listener.controller->InitiatePurchase(c.product);
+    RunFrames(20);
+    EXPECT_TRUE(listener.heard.empty()) << "the payment sheet is up for half a second";
+    Sheet();
+    EXPECT_EQ(listener.heard, std::vector<std::string>{c.heard});
+    EXPECT_EQ(Calls("purchase").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, BillingPurchaseTest,
-                         ::testing::Values(PurchaseCase{"success", "coins", PurchaseResult::Succeeded, true},
-                                           PurchaseCase{"user-cancelled", "coins", PurchaseResult::UserCancelled, false},
-                                           PurchaseCase{"payment-declined", "noads", PurchaseResult::PaymentDeclined, false},
-                                           PurchaseCase{"no-connection", "coins", PurchaseResult::PurchasingUnavailable, false},
-                                           PurchaseCase{"uninitialized", "coins", PurchaseResult::NotInitialized, false},
-                                           PurchaseCase{"success", "unknown", PurchaseResult::Unregistered, false}));
+                         ::testing::Values(PurchaseCase{"success", "noads", "process noads with receipt"},
+                                           PurchaseCase{"user-cancelled", "coins", "failed coins UserCancelled"},
+                                           PurchaseCase{"payment-declined", "noads", "failed noads PaymentDeclined"},
+                                           PurchaseCase{"no-connection", "coins", "failed coins PurchasingUnavailable"},
+                                           PurchaseCase{"success", "unsold", "failed unsold ProductUnavailable"}));
 
-TEST_F(BillingVendorTest, CompletionComesBeforeThePurchasesAnswer) {
+TEST_F(BillingVendorTest, AConsumableIsUsedUpAndANonConsumableOwnedOnceTheirProcessingCompletes) {
     Start();
-    std::vector<std::string> order;
-    store.SetCompletionListener([&](const std::string&, bool) { order.push_back("completed"); });
-    store.Purchase("coins", [&](PurchaseResult) { order.push_back("answered"); });
-    RunFrames(2);
-    EXPECT_EQ(order, (std::vector<std::string>{"completed", "answered"}));
+    for (const char* id : {"coins", "noads"}) {
+        listener.controller->InitiatePurchase(id);
+        Sheet();
+    }
+    EXPECT_FALSE(listener.controller->WithID("coins")->hasReceipt());
+    const StoreProduct* noads = listener.controller->WithID("noads");
+    EXPECT_TRUE(noads->hasReceipt());
+    EXPECT_EQ(noads->transactionID, Calls("answer").back()["transaction"].get<std::string>());
+    EXPECT_EQ(Calls("answer").back()["processing"], "Complete");
 }
 
-TEST_F(BillingVendorTest, RestoreGivesBackOwnedNonConsumablesOnly) {
+TEST_F(BillingVendorTest, OwnedAndPendingPurchasesComeAgainAfterTheNextInitialization) {
+    store.SetOwnedProducts({"noads"});
     Start();
-    EXPECT_EQ(Restore(), RestoreResult::NothingToRestore) << "nothing owned yet";
-    Buy("coins");
-    Buy("noads");
-    completed.clear();
-    EXPECT_EQ(Restore(), RestoreResult::Succeeded);
-    EXPECT_EQ(completed, std::vector<std::string>{"noads (restored)"}) << "a consumable is used up, not owned";
-    EXPECT_EQ(Testing::VendorCalls("billing").back(),
-              json::parse(R"({"call":"answer","to":"restore","result":"Succeeded","products":["noads"]})"));
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"initialized", "process noads with receipt"}));
+    listener.answer = PurchaseProcessingResult::Pending;
+    listener.controller->InitiatePurchase("coins");
+    Sheet();
+    listener.answer = PurchaseProcessingResult::Complete;
+    listener.heard.clear();
+    Start();
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"initialized", "process coins with receipt", "process noads with receipt"}));
+    listener.heard.clear();
+    Start();
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"initialized", "process noads with receipt"}))
+        << "the pending one was completed";
 }
 
 struct RestoreCase {
     const char* outcome;
-    RestoreResult result;
+    bool success;
+    bool delivered;
 };
 void PrintTo(const RestoreCase& c, std::ostream* out) { *out << c.outcome; }
 
 class BillingRestoreTest : public BillingVendorTest, public ::testing::WithParamInterface<RestoreCase> {};
 
-TEST_P(BillingRestoreTest, ARestoreOfAnOwningAccountEndsAsTheOutcomeSays) {
+TEST_P(BillingRestoreTest, ARestoreDeliversWhatTheAccountOwnsAsTheOutcomeSays) {
     const RestoreCase& c = GetParam();
-    store.SetOwnedProducts({"noads", "discontinued"});
-    Start(c.outcome);
-    EXPECT_EQ(Restore(), c.result);
-    EXPECT_EQ(completed, c.result == RestoreResult::Succeeded ? std::vector<std::string>{"noads (restored)"}
-                                                              : std::vector<std::string>{})
-        << "only what the catalogue sells comes back";
+    Start();
+    listener.controller->InitiatePurchase("noads");
+    Sheet();
+    if (std::string(c.outcome) != "success") VendorSettings::ChooseOutcome("billing", c.outcome);
+    listener.heard.clear();
+    std::optional<bool> answer;
+    listener.extensions->GetPlayStoreExtensions().RestoreTransactions([&](bool success, const std::string&) { answer = success; });
+    RunFrames(2);
+    EXPECT_EQ(answer, c.success);
+    EXPECT_EQ(listener.heard, c.delivered ? std::vector<std::string>{"process noads with receipt"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, BillingRestoreTest,
-                         ::testing::Values(RestoreCase{"success", RestoreResult::Succeeded},
-                                           RestoreCase{"nothing-to-restore", RestoreResult::NothingToRestore},
-                                           RestoreCase{"no-connection", RestoreResult::NoConnection},
-                                           RestoreCase{"uninitialized", RestoreResult::NoConnection}));
+                         ::testing::Values(RestoreCase{"success", true, true},
+                                           RestoreCase{"nothing-to-restore", false, false},
+                                           RestoreCase{"no-connection", false, false}));
 
-TEST_F(BillingVendorTest, AnUninitializedStoreNeverAnswersItsInitializeAndGivesNoPrices) {
-    VendorSettings::ChooseOutcome("billing", "uninitialized");
-    bool initialized = false;
-    store.Initialize({{"noads", Kind::NonConsumable, 4.99f}}, [&] { initialized = true; });
+TEST_F(BillingVendorTest, AStoreThatNeverInitializesIsSilentAndOneThatFailsSaysWhy) {
+    Start("uninitialized");
     RunFrames(10);
-    EXPECT_FALSE(initialized);
-    EXPECT_EQ(store.PriceText("noads"), "");
+    EXPECT_TRUE(listener.heard.empty());
+    Start("init-failed");
+    EXPECT_EQ(listener.heard, std::vector<std::string>{"init failed PurchasingUnavailable"});
+}
+
+TEST_F(BillingVendorTest, FetchedProductsJoinTheCollectionUnlessTheStoreFails) {
+    ConfigurationBuilder builder = ConfigurationBuilder::Instance(StandardPurchasingModule::Instance());
+    builder.AddProduct("noads", ProductType::NonConsumable);
+    store.Initialize(listener, builder);
+    RunFrames(1);
+    std::vector<std::string> answers;
+    listener.controller->FetchAdditionalProducts(
+        {{"coins", ProductType::Consumable}}, [&] { answers.push_back("fetched"); },
+        [&](InitializationFailureReason reason, const std::string&) { answers.push_back(InitializationFailureReasonName(reason)); });
+    RunFrames(1);
+    EXPECT_NE(listener.controller->WithID("coins"), nullptr);
+    VendorSettings::ChooseOutcome("billing", "init-failed");
+    listener.controller->FetchAdditionalProducts({{"other", ProductType::Consumable}}, [&] { answers.push_back("fetched"); },
+                                                 [&](InitializationFailureReason reason, const std::string&) {
+                                                     answers.push_back(InitializationFailureReasonName(reason));
+                                                 });
+    RunFrames(1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"fetched", "PurchasingUnavailable"}));
+}
+
+TEST_F(BillingVendorTest, AForgottenListenerHearsNothingMore) {
+    Start();
+    listener.controller->InitiatePurchase("noads");
+    store.Forget(listener);
+    listener.heard.clear();
+    Sheet();
+    EXPECT_TRUE(listener.heard.empty());
+}
+
+TEST_F(BillingVendorTest, TheOnlineServicesAreRecordedAndEndOnAWorker) {
+    std::promise<bool> ended;
+    OnlineServices::Initialize("production", [&](bool succeeded) { ended.set_value(succeeded); });
+    std::future<bool> result = ended.get_future();
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(result.get());
+    EXPECT_EQ(Calls("services_initialize").front(), (json{{"call", "services_initialize"}, {"environment", "production"}}));
 }
 
 }  // namespace

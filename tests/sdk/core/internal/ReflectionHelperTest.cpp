@@ -29,7 +29,7 @@ TEST_F(ReflectionHelperTest, OnAndroidTheAndroidLocatorAnswersPlaceholdersWhereA
     const BaseAssemblyLocator& locator = ReflectionHelper::AssemblyLocator();
     EXPECT_NE(dynamic_cast<const AssemblyLocatorAndroid*>(&locator), nullptr);
     EXPECT_EQ(locator.GetServiceType("BaseNativeConsent"), "Velmo.Ostrel.Privacy.NativeConsentAndroid");
-    EXPECT_EQ(locator.GetServiceType("BaseNativePopup"), "Velmo.Ostrel.Tools.NativePopupPlaceholder");
+    EXPECT_EQ(locator.GetServiceType("BaseCrossPromotionManager"), "Velmo.Ostrel.Tools.CrossPromotionManagerPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseLog"), "Velmo.Ostrel.Core.Internal.LogPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseHostManager"), "Velmo.Ostrel.Core.HostManagerPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseCountryTierTracker"),
@@ -50,6 +50,10 @@ TEST_F(ReflectionHelperTest, TheDeviceServicesResolveToTheirAndroidClasses) {
         {"BaseBottomAreaBlocker", "Velmo.Ostrel.Tools.BottomAreaBlockerAndroid"},
         {"BaseGameCenterManager", "Velmo.Ostrel.Tools.GameCenterManagerAndroid"},
         {"BaseMailSender", "Velmo.Ostrel.Tools.Internal.MailSenderAndroid"},
+        {"BaseNativePopup", "Velmo.Ostrel.Tools.NativePopupAndroid"},
+        {"BaseNotificationManager", "Velmo.Ostrel.Tools.NotificationManagerAndroid"},
+        {"BaseNativeConsentBeggar", "Velmo.Ostrel.Tools.NativeConsentBeggarAndroid"},
+        {"BaseQuickActionManager", "Velmo.Ostrel.Tools.QuickActionManagerAndroid"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReflectionHelper::AssemblyLocator().GetServiceType(c.base), c.android);
@@ -75,7 +79,7 @@ TEST_F(ReflectionHelperTest, EachInstanceIsNewAndItsCreationIsWrittenWhateverThe
 }
 
 TEST_F(ReflectionHelperTest, ASlotWhoseClassIsNotBuiltIsAClearError) {
-    EXPECT_THROW(ReflectionHelper::GetServiceType("BaseNativePopup"), Platform::InvalidOperationException);
+    EXPECT_THROW(ReflectionHelper::GetServiceType("BaseCrossPromotionManager"), Platform::InvalidOperationException);
     EXPECT_THROW(ReflectionHelper::GetServiceType("BaseWeather"), Platform::KeyNotFoundException);
 }
 

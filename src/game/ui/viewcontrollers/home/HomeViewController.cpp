@@ -8,6 +8,10 @@
 #include "game/config/AudioLibrary.h"
 #include "game/config/EconomyConfig.h"
 #include "game/config/GameConfig.h"
+#include "game/iap/AssetProduct.h"
+#include "game/iap/IAPConfig.h"
+#include "game/iap/RemoveAdsButton.h"
+#include "game/iap/RemoveAdsProductContent.h"
 #include "game/main/Game.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
@@ -385,6 +389,18 @@ void BuildActivators(Platform::GameObject& root, HomeViewController& home) {
     home.SetComingSoonActivatorView(comingSoon);
 }
 
+// The catalogue's product whose contents remove the ads; none without one.
+std::shared_ptr<const IAP::AssetProduct> RemoveAdsProduct() {
+    const auto& config = Main::Game::Config();
+    if (!config || !config->IAPConfig()) return nullptr;
+    for (const std::shared_ptr<IAP::AssetProduct>& asset : config->IAPConfig()->Products()) {
+        if (!asset) continue;
+        for (const auto& content : asset->GetProduct().Contents)
+            if (std::dynamic_pointer_cast<const IAP::RemoveAdsProductContent>(content)) return asset;
+    }
+    return nullptr;
+}
+
 void BuildHome(Platform::GameObject& root, HomeViewController& home) {
     using Direction = EnterScreenViewControllerChild::Direction;
     TemplateParts::InteractiveScreenRoot(root);
@@ -432,6 +448,9 @@ void BuildHome(Platform::GameObject& root, HomeViewController& home) {
     auto* removeAds = TemplateParts::Button(*edges, "RemoveAdsButton", {1, 1}, {140, 140}, {-40, -200},
                                             {0.8f, 0.3f, 0.3f, 0.9f}, "No ads", 30);
     SlidesFrom(*removeAds->GetGameObject(), Direction::Right, 0.05f);
+    // The button buys the catalogue's remove-ads product.
+    if (std::shared_ptr<const IAP::AssetProduct> product = RemoveAdsProduct())
+        removeAds->GetGameObject()->AddComponent<IAP::RemoveAdsButton>()->Initialize(removeAds, std::move(product));
     home.SetRemoveAdsButton(removeAds->GetGameObject());
     BuildActivators(root, home);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <regex>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -10,8 +11,13 @@
 #include "platform/app/Application.h"
 #include "platform/io/File.h"
 #include "platform/render/ImageConversion.h"
+#include "sdk/core/AppPauseTracker.h"
 #include "sdk/core/Log.h"
 #include "sdk/core/internal/Tag.h"
+#include "sdk/core/tools/TextureDecompressor.h"
+#include "sdk/core/tools/internal/ListenerControlExtensions.h"
+#include "sdk/gamedata/Analytics.h"
+#include "sdk/gamedata/RemoteConfigManager.h"
 
 namespace Velmo::Ostrel::Tools::Internal {
 
@@ -19,17 +25,29 @@ namespace {
 using Core::Log;
 using Core::Internal::Tag;
 
-// The remote switch "OST_notification" ({"enabled": 1} by default) is read here once the
-// remote-configuration lookups land; until then its default applies.
-bool ReadEnabled() { return true; }
+constexpr std::string_view EnabledKey = "OST_notification";
+
+// A remote object without "enabled" keeps notifications on, as the default object has them.
+bool ReadEnabled() {
+    JsonDictionary defaults;
+    defaults.Set("enabled", JsonObject(1));
+    const JsonDictionary settings = GameData::RemoteConfigManager::GetJsonDictionary(EnabledKey, std::move(defaults));
+    const JsonObject* enabled = settings.Find("enabled");
+    return enabled ? enabled->BoolValue() : true;
+}
+
+std::filesystem::path PictureFolder() { return std::filesystem::path(Platform::Application::PersistentDataPath()); }
 
 std::filesystem::path BigPicturePath(int index) {
-    return std::filesystem::path(Platform::Application::PersistentDataPath()) /
-           fmt::format("{0}{1}.png", BaseNotificationManager::_BIG_PICTURE_PREFIX, index);
+    return PictureFolder() / fmt::format("{0}{1}.png", BaseNotificationManager::_BIG_PICTURE_PREFIX, index);
 }
 
 // The device's own date-time text of the fire time.
 std::string FireTimeText(const Platform::DateTime& fireTime) { return fireTime.ToString("M/d/yyyy h:mm:ss tt"); }
+
+void LogStatus(int status) {
+    GameData::Analytics::LogEvent("notification_status", {GameData::EventParam("status", status)});
+}
 }  // namespace
 
 BaseNotificationManager::BaseNotificationManager() : Enabled(ReadEnabled()) {}
@@ -53,12 +71,33 @@ void BaseNotificationManager::SendSingleNotification(const std::string& title, c
     NotificationSet.insert(uniqueId);
 }
 
+void BaseNotificationManager::SendRepeatingNotification(const std::string& title, const std::string& text,
+                                                        int repeatInterval, int deltaMinutes, int avgSessionStartMinute,
+                                                        const std::string& intent, std::int32_t uniqueId,
+                                                        const std::optional<std::filesystem::path>& bigPicturePath) {
+    if (NotificationSet.contains(uniqueId)) Cancel(uniqueId);
+    SendRepeatingNotificationInternal(title, text, repeatInterval, deltaMinutes, avgSessionStartMinute, intent,
+                                      uniqueId, bigPicturePath);
+    NotificationSet.insert(uniqueId);
+}
+
+void BaseNotificationManager::SendRepeatingNotification(const std::string& title, const std::string& text,
+                                                        int repeatInterval, const Platform::DateTime& fireTime,
+                                                        const std::string& intent, std::int32_t uniqueId,
+                                                        const std::optional<std::filesystem::path>& bigPicturePath) {
+    if (NotificationSet.contains(uniqueId)) Cancel(uniqueId);
+    SendRepeatingNotificationInternal(title, text, repeatInterval, fireTime, intent, uniqueId, bigPicturePath);
+    NotificationSet.insert(uniqueId);
+}
+
 void BaseNotificationManager::RemoveBigPictures() {
-    for (int index = 0;; ++index) {
-        const std::filesystem::path path = BigPicturePath(index);
-        std::error_code error;
-        if (!std::filesystem::remove(path, error)) return;
-    }
+    static const std::regex name{"n_img_[0-9]+\\.png"};
+    std::error_code error;
+    std::vector<std::filesystem::path> pictures;
+    for (std::filesystem::directory_iterator entry(PictureFolder(), error), end; !error && entry != end;
+         entry.increment(error))
+        if (std::regex_match(entry->path().filename().string(), name)) pictures.push_back(entry->path());
+    for (const auto& picture : pictures) std::filesystem::remove(picture, error);
 }
 
 std::filesystem::path BaseNotificationManager::GetBigPicturePath() {
@@ -72,7 +111,8 @@ std::optional<std::filesystem::path> BaseNotificationManager::WriteBigPicture(co
     if (!texture) return std::nullopt;
     const std::filesystem::path path = GetBigPicturePath();
     try {
-        const std::vector<std::uint8_t> png = Platform::ImageConversion::EncodeToPNG(*texture);
+        std::vector<std::uint8_t> png = Platform::ImageConversion::EncodeToPNG(*texture);
+        if (png.empty()) png = Platform::ImageConversion::EncodeToPNG(*TextureDecompressor::DecompressTexture(texture));
         Platform::IO::File::WriteAllBytes(path,
                                           std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
         return path;
@@ -81,6 +121,13 @@ std::optional<std::filesystem::path> BaseNotificationManager::WriteBigPicture(co
                                                     path.string(), e.what()));
         return std::nullopt;
     }
+}
+
+void BaseNotificationManager::OnNotificationRequestCompleted(const StatusListener& callback, NotificationStatus status) {
+    Core::AppPauseTracker::NotifyResume(Core::PauseReason::NotificationConsent);
+    LogStatus(status == NotificationStatus::Accepted ? 1 : -1);
+    ListenerControlExtensions::SafeInvoke(callback, status);
+    ListenerControlExtensions::SafeInvoke(OnNotificationStatusChanged, status);
 }
 
 }  // namespace Velmo::Ostrel::Tools::Internal

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/OnATablet.h"
 #include "game/ingame/session/SessionTest.h"
 #include "game/config/GameConfig.h"
 #include "game/main/Game.h"
@@ -143,14 +144,7 @@ std::pair<float, float> Placement(GameObject* stack) {
     return {(rect->OffsetMin().x + rect->OffsetMax().x) / 2, rect->GetRect().width};
 }
 
-class HomeOnATabletTest : public HomeViewControllerTest {
-protected:
-    Platform::EngineOptions MakeOptions() override {
-        Platform::EngineOptions options = HomeViewControllerTest::MakeOptions();
-        options.device.tablet = true;
-        return options;
-    }
-};
+class HomeOnATabletTest : public GameTests::OnATablet<HomeViewControllerTest> {};
 
 TEST_F(HomeViewControllerTest, OnAPhoneTheStacksKeepTheirDesignedPlaces) {
     EXPECT_EQ(Placement(Find("LeftActivators")), (std::pair<float, float>{-420, 180}));
