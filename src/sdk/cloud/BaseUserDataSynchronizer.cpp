@@ -88,13 +88,21 @@ const char* DataTypeName(DataType type) {
 
 std::string AdKey(const char* prefix, Monetization::AdType type) { return prefix + Monetization::AdTypeName(type); }
 
+// The domain and the key of "domain/key", split at the last "/"; none without one.
+std::optional<std::pair<std::string_view, std::string_view>> SplitEntryKey(std::string_view entryKey) {
+    const std::size_t slash = entryKey.rfind('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    return std::pair(entryKey.substr(0, slash), entryKey.substr(slash + 1));
+}
+
 }  // namespace
 
+// Views of the entry key looked up and of the key tables: used while both are there.
 struct BaseUserDataSynchronizer::Entry {
     std::string_view entryKey;
-    std::string key;
+    std::string_view key;
     // Empty for a preference.
-    std::string domain;
+    std::string_view domain;
     bool inStore = false;
     KeyConfig config;
     const TypeOperator* op = nullptr;
@@ -233,14 +241,14 @@ BaseUserDataSynchronizer::RuleMap BaseUserDataSynchronizer::GetOstrelSelectionRu
 }
 
 bool BaseUserDataSynchronizer::TryGetDomainAndKey(std::string_view entryKey, std::string& key, std::string& domain) {
-    const std::size_t slash = entryKey.rfind('/');
-    if (slash == std::string_view::npos) {
+    const auto split = SplitEntryKey(entryKey);
+    if (!split) {
         key = std::string(entryKey);
         domain.clear();
         return false;
     }
-    domain = std::string(entryKey.substr(0, slash));
-    key = std::string(entryKey.substr(slash + 1));
+    domain = std::string(split->first);
+    key = std::string(split->second);
     return true;
 }
 
@@ -259,35 +267,38 @@ void BaseUserDataSynchronizer::PrepareDataEntryRules(const CloudPrefsConfig& con
 }
 
 std::optional<BaseUserDataSynchronizer::Entry> BaseUserDataSynchronizer::Find(std::string_view entryKey) const {
-    auto make = [&](std::string key, std::string domain, bool inStore, const KeyConfig& config)
+    auto make = [&](std::string_view key, std::string_view domain, bool inStore, const KeyConfig& config)
         -> std::optional<Entry> {
         const int type = static_cast<int>(config.dataType);
         if (type < 0 || type > 2) return std::nullopt;
         const TypeOperator* op = (inStore ? _persistentDataTypeOperators : _prefsTypeOperators)[type].get();
-        return Entry{entryKey, std::move(key), std::move(domain), inStore, config, op};
+        return Entry{entryKey, key, domain, inStore, config, op};
     };
-    std::string key, domain;
-    if (TryGetDomainAndKey(entryKey, key, domain))
-        if (const KeyConfigDict* keys = _trackedDomainConfigsDict.Find(domain))
-            if (const KeyConfig* config = keys->Find(key)) return make(std::move(key), std::move(domain), true, *config);
-    if (const KeyConfig* config = _trackedKeyConfigsDict.Find(entryKey))
-        return make(std::string(entryKey), std::string(), false, *config);
+    if (const auto split = SplitEntryKey(entryKey))
+        if (const KeyConfigDict* keys = _trackedDomainConfigsDict.Find(split->first))
+            if (const KeyConfig* config = keys->Find(split->second)) return make(split->second, split->first, true, *config);
+    if (const KeyConfig* config = _trackedKeyConfigsDict.Find(entryKey)) return make(entryKey, {}, false, *config);
     return std::nullopt;
 }
 
-void BaseUserDataSynchronizer::WalkLocalValues(const std::function<void(const Entry&)>& visit) const {
+void BaseUserDataSynchronizer::WalkLocalValues(const std::function<void(const Entry&, JsonObject local)>& visit) const {
     for (const auto& [key, config] : _trackedKeyConfigsDict) {
         const int type = static_cast<int>(config.dataType);
-        if (type < 0 || type > 2 || !PlayerPrefs::HasKey(key)) continue;
-        visit(Entry{key, key, std::string(), false, config, _prefsTypeOperators[type].get()});
+        if (type < 0 || type > 2) continue;
+        const TypeOperator* op = _prefsTypeOperators[type].get();
+        if (std::optional<JsonObject> local = op->TryGetPrefsUntyped(key, {}))
+            visit(Entry{key, key, {}, false, config, op}, std::move(*local));
     }
     std::string entryKey;
     for (const auto& [domain, keys] : _trackedDomainConfigsDict)
         for (const auto& [key, config] : keys) {
             const int type = static_cast<int>(config.dataType);
-            if (type < 0 || type > 2 || !Core::PersistentData::Has(key, domain)) continue;
+            if (type < 0 || type > 2) continue;
+            const TypeOperator* op = _persistentDataTypeOperators[type].get();
+            std::optional<JsonObject> local = op->TryGetPrefsUntyped(key, domain);
+            if (!local) continue;
             entryKey = domain + "/" + key;
-            visit(Entry{entryKey, key, domain, true, config, _persistentDataTypeOperators[type].get()});
+            visit(Entry{entryKey, key, domain, true, config, op}, std::move(*local));
         }
 }
 
@@ -559,8 +570,8 @@ void BaseUserDataSynchronizer::SetLocalDataAsLatestServerData() {
         return;
     }
     JsonDictionary picture;
-    WalkLocalValues([&picture](const Entry& entry) {
-        picture.Set(std::string(entry.entryKey), entry.op->GetPrefsUntyped(entry.key, entry.domain));
+    WalkLocalValues([&picture](const Entry& entry, JsonObject local) {
+        picture.Set(std::string(entry.entryKey), std::move(local));
     });
     if (const std::optional<JsonDictionary> logged = ParseObject(log))
         for (const auto& [entryKey, value] : *logged) {
@@ -714,12 +725,11 @@ void BaseUserDataSynchronizer::SyncServerData(bool forceSync) {
     JsonDictionary changes;
     bool anyChanged = false;
     bool anyPrimary = false;
-    WalkLocalValues([&](const Entry& entry) {
+    WalkLocalValues([&](const Entry& entry, JsonObject local) {
         const JsonObject* picture = _latestServerData->Find(entry.entryKey);
         const ComparisonType* rule = _combinationDict.Find(entry.entryKey);
         // The cloud's first value is kept: never sent over.
         if (picture && rule && *rule == ComparisonType::First) return;
-        JsonObject local = entry.op->GetPrefsUntyped(entry.key, entry.domain);
         if (picture && !Differs(entry, local, *picture)) return;
         changes.Set(std::string(entry.entryKey), std::move(local));
         anyChanged = true;
@@ -748,8 +758,7 @@ void BaseUserDataSynchronizer::SyncCloudData(bool forceSync) {
     JsonDictionary saveData;
     bool anyChanged = false;
     bool anyPrimary = false;
-    WalkLocalValues([&](const Entry& entry) {
-        JsonObject local = entry.op->GetPrefsUntyped(entry.key, entry.domain);
+    WalkLocalValues([&](const Entry& entry, JsonObject local) {
         const JsonObject* picture = _latestServerData->Find(entry.entryKey);
         const bool differs = !picture || Differs(entry, local, *picture);
         saveData.Set(std::string(entry.entryKey), std::move(local));

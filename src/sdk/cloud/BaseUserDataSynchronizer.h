@@ -169,10 +169,11 @@ private:
     void Notify(const JsonDictionary* changes, CloudFetchStatus status);
     void NotifyVersion();
 
-    // The accessor and the split of a tracked entry key; none for an untracked one.
+    // The accessor and the split of a tracked entry key (views of it); none for an untracked one.
     std::optional<Entry> Find(std::string_view entryKey) const;
-    // Every tracked value the device holds: preferences first, then the SDK store's domains.
-    void WalkLocalValues(const std::function<void(const Entry&)>& visit) const;
+    // Every tracked value the device holds, with that value: preferences first, then the SDK
+    // store's domains.
+    void WalkLocalValues(const std::function<void(const Entry&, JsonObject local)>& visit) const;
     // Whether the stored value (read as local) differs from the picture's; a picture value that
     // does not convert counts as different, so the device's value is sent over it.
     static bool Differs(const Entry& entry, const JsonObject& local, const JsonObject& pictureValue);

@@ -4,6 +4,7 @@
 // by SetPrefsIfDifferent takes the cloud value as it was read, unconverted; every other write is of
 // the converted value.
 
+#include <optional>
 #include <string_view>
 
 #include "sdk/cloud/TrackedValue.h"
@@ -18,6 +19,11 @@ class PersistentDataTypeOperator : public TypeOperator {
 public:
     JsonObject GetPrefsUntyped(std::string_view key, std::string_view domain) const override {
         return TrackedValue::ToJson(GetPrefs(key, domain));
+    }
+
+    std::optional<JsonObject> TryGetPrefsUntyped(std::string_view key, std::string_view domain) const override {
+        if (!Core::PersistentData::Has(key, domain)) return std::nullopt;
+        return GetPrefsUntyped(key, domain);
     }
 
     bool CheckIfDifferent(std::string_view key, std::string_view domain, const JsonObject& value) const override {

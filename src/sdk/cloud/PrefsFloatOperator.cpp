@@ -12,7 +12,9 @@ namespace Velmo::Ostrel::Tools::Cloud {
 
 std::int32_t PrefsFloatOperator::Compare(const float& a, const float& b) const { return ValueComparison::Compare(a, b); }
 
-float PrefsFloatOperator::GetPrefs(std::string_view key) const { return Platform::PlayerPrefs::GetFloat(key, 0.0f); }
+float PrefsFloatOperator::ReadPrefs(std::string_view key, const float& fallback) const {
+    return Platform::PlayerPrefs::GetFloat(key, fallback);
+}
 
 void PrefsFloatOperator::SetPrefs(std::string_view key, const float& value) const {
     Platform::PlayerPrefs::SetFloat(key, value);

@@ -9,7 +9,7 @@ namespace Velmo::Ostrel::Tools::Cloud {
 class PrefsFloatOperator final : public PrefsTypeOperator<float> {
 public:
     std::int32_t Compare(const float& a, const float& b) const override;
-    float GetPrefs(std::string_view key) const override;
+    float ReadPrefs(std::string_view key, const float& fallback) const override;
     void SetPrefs(std::string_view key, const float& value) const override;
     float GetTypedValue(const JsonObject& value) const override;
 };

@@ -12,7 +12,9 @@ std::int32_t PrefsIntOperator::Compare(const std::int32_t& a, const std::int32_t
     return ValueComparison::Compare(a, b);
 }
 
-std::int32_t PrefsIntOperator::GetPrefs(std::string_view key) const { return Platform::PlayerPrefs::GetInt(key, 0); }
+std::int32_t PrefsIntOperator::ReadPrefs(std::string_view key, const std::int32_t& fallback) const {
+    return Platform::PlayerPrefs::GetInt(key, fallback);
+}
 
 void PrefsIntOperator::SetPrefs(std::string_view key, const std::int32_t& value) const {
     Platform::PlayerPrefs::SetInt(key, value);

@@ -11,7 +11,7 @@ namespace Velmo::Ostrel::Tools::Cloud {
 class PrefsIntOperator final : public PrefsTypeOperator<std::int32_t> {
 public:
     std::int32_t Compare(const std::int32_t& a, const std::int32_t& b) const override;
-    std::int32_t GetPrefs(std::string_view key) const override;
+    std::int32_t ReadPrefs(std::string_view key, const std::int32_t& fallback) const override;
     void SetPrefs(std::string_view key, const std::int32_t& value) const override;
     std::int32_t GetTypedValue(const JsonObject& value) const override;
 };

@@ -10,7 +10,9 @@ std::int32_t PrefsStringOperator::Compare(const std::string& a, const std::strin
     return ValueComparison::Compare(std::string_view(a), std::string_view(b));
 }
 
-std::string PrefsStringOperator::GetPrefs(std::string_view key) const { return Platform::PlayerPrefs::GetString(key, ""); }
+std::string PrefsStringOperator::ReadPrefs(std::string_view key, const std::string& fallback) const {
+    return Platform::PlayerPrefs::GetString(key, fallback);
+}
 
 void PrefsStringOperator::SetPrefs(std::string_view key, const std::string& value) const {
     Platform::PlayerPrefs::SetString(key, value);

@@ -12,6 +12,7 @@
 // whether it wrote. A cloud value the accessor cannot convert throws (IsConvertible tells first).
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "sdk/cloud/ComparisonType.h"
@@ -25,6 +26,8 @@ public:
 
     // The stored value as a JSON value: an integer, a real or a text.
     virtual JsonObject GetPrefsUntyped(std::string_view key, std::string_view domain) const = 0;
+    // The same, none when the key is missing.
+    virtual std::optional<JsonObject> TryGetPrefsUntyped(std::string_view key, std::string_view domain) const = 0;
     virtual bool CheckIfDifferent(std::string_view key, std::string_view domain, const JsonObject& value) const = 0;
     virtual bool SetPrefsIfDifferent(std::string_view key, std::string_view domain, const JsonObject& value) const = 0;
     virtual std::int32_t CheckIfSuperior(std::string_view key, std::string_view domain, const JsonObject& value,
