@@ -50,6 +50,42 @@ stored_value() {
   printf '%s\n' "$value"
 }
 
+# The peer server (PEER_SERVER in the environment) on an ephemeral port, keeping what it stores in
+# the folder STATE; further arguments go to it. Sets peer (its address) and peer_pid; its lines go
+# to $work/peer.txt. stop_peer stops it.
+start_peer() {
+  local state=$1
+  shift
+  "$PEER_SERVER" --state "$state" --geo-country DE --geo-region BY "$@" < /dev/null > "$work/peer.txt" 2>&1 &
+  peer_pid=$!
+  trap 'kill "$peer_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+  for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+  peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+  [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+}
+stop_peer() {
+  kill "$peer_pid" 2>/dev/null || true
+  wait "$peer_pid" 2>/dev/null || true
+}
+# Cloud save's remote settings without cooldowns: on the games cloud (games) or the REST store (server).
+cloud_settings() {
+  local server_save=false
+  [ "$1" = server ] && server_save=true
+  echo "OST_user_data_config={\"dbActive\": true, \"serverSave\": $server_save, \"daysBeforeInitialSync\": 0, \"secondaryCooldown\": 0}"
+}
+# The path of the cloud copy's requests (MODE, the player's id).
+cloud_data_path() {
+  if [ "$1" = server ]; then echo "/com.spyglade.game/items/$2"; else echo "/games-cloud/player-1/com.spyglade.game.cloudData"; fi
+}
+# The cloud copy the peer server keeps in the folder STATE, as JSON (MODE: games or server).
+cloud_copy() {
+  if [ "$2" = server ]; then
+    jq -c 'to_entries | map(select(.key | startswith("com.spyglade.game/"))) | .[0].value // {}' "$1/cloud.json"
+  else
+    jq -r '."player-1"."com.spyglade.game.cloudData" // "{}"' "$1/games-cloud.json" | jq -c .
+  fi
+}
+
 # The play button's box on the home screen, in screen pixels (x, y from the lower left, w, h).
 play_button_box="220 600 640 220"
 
@@ -899,10 +935,11 @@ SQL
     ;;
   first_run_identifies_the_player_and_the_second_trusts_it)
     # A fresh install on the simulated device: the App Set ID becomes the player's id, the games
-    # account's empty cloud takes it, and day 0 is the first active day. The second run's id is
+    # account's empty cloud (the peer server's games cloud) takes it, and day 0 is the first active day. The second run's id is
     # verified on the device: no cloud traffic; it reports where the first run was left.
     analytics="$work/data/vendors/analytics.jsonl"
-    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2> "$work/err.txt"
+    start_peer "$work/peer-state"
+    "$game" --data-dir "$work/data" --seconds 3 --peer-url "$peer" > /dev/null 2> "$work/err.txt"
     grep -q '"name":"first_week_daily_login","parameters":{"day":0,"active_day":1}' "$analytics" \
       || fail "no first_week_daily_login of day 0: $(grep -o '"name":"[a-z_]*"' "$analytics" | sort -u | tr '\n' ' ')"
     grep -q '"name":"user_id_set","parameters":{"id":"[0-9a-f-]\{36\}","source":"new"}' "$analytics" || fail "no new user id"
@@ -912,9 +949,11 @@ SQL
     done
     [ "$(stored_value "$work/data" OST.VelmoIDVerified)" = 1 ] || fail "the id was not verified"
     id=$(stored_value "$work/data" OST.VelmoID)
-    [ "$(jq -r '."OST.VelmoID"' "$work/data/android/games_cloud.json")" = "$id" ] || fail "the cloud does not hold $id"
+    [ "$(jq -r '."player-1"."OST.VelmoID"' "$work/peer-state/games-cloud.json")" = "$id" ] \
+      || fail "the games cloud does not hold $id"
     first=$(wc -l < "$analytics")
-    "$game" --data-dir "$work/data" --seconds 3 > /dev/null 2>&1
+    "$game" --data-dir "$work/data" --seconds 3 --peer-url "$peer" > /dev/null 2>&1
+    stop_peer
     second=$(tail -n +$((first + 1)) "$analytics")
     grep -q '"name":"user_force_quit","parameters":{"screen":"[A-Za-z]*"}' <<< "$second" || fail "the second run sent no user_force_quit"
     ! grep -q '"name":"user_id_' <<< "$second" || fail "the second run sent $(grep -o '"name":"user_id_[a-z]*"' <<< "$second" | head -1)"
@@ -1142,6 +1181,113 @@ SQL
       set -- $pair
       [ "$("$probe" diff "$work/data/$1.png" "$work/data/$2.png" 0 0 1080 1920)" -eq 0 ] \
         || fail "the screen changed between $1.png and $2.png"
+    done
+    ;;
+  cloud_save_brings_progress_to_a_reinstall)
+    # Run 1 plays level 1 and uploads; a fresh data folder on the same games account (a reinstall)
+    # fetches the cloud copy, merges it and opens at level 2. On the games cloud, then with the
+    # data in the REST store.
+    for mode in games server; do
+      start_peer "$work/$mode-state"
+      first_session_script
+      play_first_session "$work/$mode-a" --peer-url "$peer" --remote-config "$(cloud_settings $mode)"
+      [ "$(stored_value "$work/$mode-a" level_index)" = 1 ] || fail "$mode: level 1 was not played"
+      [ "$(cloud_copy "$work/$mode-state" $mode | jq .level_index)" = 1 ] \
+        || fail "$mode: the cloud holds no level 1: $(cloud_copy "$work/$mode-state" $mode)"
+      printf 'at 0 waitfor PlayButton 60\nat 3 screenshot reinstall-home.png\nat 3.2 focus off\nat 3.5 quit\n' > "$work/reinstall.script"
+      mkdir -p "$work/$mode-b"
+      "$game" --data-dir "$work/$mode-b" --seconds 120 --script "$work/reinstall.script" --peer-url "$peer" \
+        --remote-config "$(cloud_settings $mode)" > "$work/$mode-b.out" 2> "$work/$mode-b.err" \
+        || fail "$mode: the reinstall failed: $(tail -3 "$work/$mode-b.err")"
+      stop_peer
+      [ "$(stored_value "$work/$mode-b" level_index)" = 1 ] \
+        || fail "$mode: the reinstall's level_index is $(stored_value "$work/$mode-b" level_index)"
+      grep -q "\[CLOUDDATA\] Cloud save status, status: Success" "$work/$mode-b/kivologs/kivo_logs.log" \
+        || fail "$mode: the reinstall merged nothing: $(grep CLOUDDATA "$work/$mode-b/kivologs/kivo_logs.log")"
+      [ "$("$PNG_PROBE" diff "$work/$mode-a/session-home-after-count.png" "$work/$mode-b/reinstall-home.png" $play_button_box)" -eq 0 ] \
+        || fail "$mode: the reinstall's play button does not read level 2"
+      [ "$(stored_value "$work/$mode-b" OST.VelmoID)" = "$(stored_value "$work/$mode-a" OST.VelmoID)" ] \
+        || fail "$mode: the reinstall is another player"
+    done
+    ;;
+  cloud_save_merges_two_devices)
+    # Two devices of one player, each playing without the other: A plays levels 1 and 2 with no
+    # peer, B level 1 with it. When each starts again with the peer, A keeps its higher level and
+    # uploads it, then B takes it; each keeps its own coins (the last writer's rule).
+    "$SESSION_SCRIPT" --levels "$LEVEL_RECORD" "$LEVEL2_RECORD" > "$work/levels.script" || fail "no script of two levels"
+    for mode in games server; do
+      "$game" --data-dir "$work/$mode-a" --seconds 600 --script "$work/levels.script" \
+        --remote-config "$(cloud_settings $mode)" > "$work/$mode-a.out" 2> "$work/$mode-a.err" \
+        || fail "$mode: A's levels failed: $(tail -3 "$work/$mode-a.err")"
+      [ "$(stored_value "$work/$mode-a" level_index)" = 2 ] || fail "$mode: A did not play two levels"
+      start_peer "$work/$mode-state"
+      first_session_script
+      play_first_session "$work/$mode-b" --peer-url "$peer" --remote-config "$(cloud_settings $mode)"
+      [ "$(stored_value "$work/$mode-b" level_index)" = 1 ] || fail "$mode: B did not play level 1"
+      coins_a=$(stored_value "$work/$mode-a" coin_count)
+      coins_b=$(stored_value "$work/$mode-b" coin_count)
+      printf 'at 0 waitfor PlayButton 60\nat 1.5 focus off\nat 2 quit\n' > "$work/again.script"
+      for device in a b; do
+        "$game" --data-dir "$work/$mode-$device" --seconds 120 --script "$work/again.script" --peer-url "$peer" \
+          --remote-config "$(cloud_settings $mode)" > /dev/null 2> "$work/$mode-$device.err" \
+          || fail "$mode: $device's start failed: $(tail -3 "$work/$mode-$device.err")"
+        [ "$(stored_value "$work/$mode-$device" level_index)" = 2 ] \
+          || fail "$mode: $device ends at level_index $(stored_value "$work/$mode-$device" level_index)"
+      done
+      stop_peer
+      [ "$(cloud_copy "$work/$mode-state" $mode | jq .level_index)" = 2 ] || fail "$mode: the cloud lost the higher level"
+      [ "$(stored_value "$work/$mode-a" coin_count)" = "$coins_a" ] || fail "$mode: A's coins changed"
+      [ "$(stored_value "$work/$mode-b" coin_count)" = "$coins_b" ] || fail "$mode: B's coins changed"
+    done
+    ;;
+  cloud_save_loses_nothing_on_a_bad_server)
+    # Device A's level 1 is in the cloud. A reinstall B reads it from a server whose answers are
+    # cut, then empty, then from no server at all: each run fails (the adapter's Fail), uploads
+    # nothing and keeps B's values. Then B's upload stalls and B quits in the middle: the next run
+    # sends it, and the server's copy is B's.
+    for mode in games server; do
+      start_peer "$work/$mode-state"
+      first_session_script
+      play_first_session "$work/$mode-a" --peer-url "$peer" --remote-config "$(cloud_settings $mode)"
+      stop_peer
+      data_path=$(cloud_data_path $mode "$(stored_value "$work/$mode-a" OST.VelmoID)")
+      printf 'at 0 waitfor PlayButton 60\nat 1.5 focus off\nat 2 quit\n' > "$work/start.script"
+      for fault in truncated empty stopped; do
+        if [ $fault != stopped ]; then start_peer "$work/$mode-state" --fault "GET $data_path $fault"; fi
+        "$game" --data-dir "$work/$mode-b" --seconds 120 --script "$work/start.script" ${peer:+--peer-url "$peer"} \
+          --remote-config "$(cloud_settings $mode)" > /dev/null 2> "$work/$mode-b.err" \
+          || fail "$mode, $fault: B's start failed: $(tail -3 "$work/$mode-b.err")"
+        if [ $fault != stopped ]; then
+          stop_peer
+          ! grep -q "^PUT $data_path " "$work/peer.txt" || fail "$mode, $fault: B uploaded: $(grep "^PUT" "$work/peer.txt")"
+        fi
+        [ "$(grep "Cloud save status, status:" "$work/$mode-b/kivologs/kivo_logs.log" | tail -1 | grep -o "status: [A-Za-z]*")" = "status: Fail" ] \
+          || fail "$mode, $fault: $(grep "Cloud save status" "$work/$mode-b/kivologs/kivo_logs.log" | tail -1)"
+        case "$(stored_value "$work/$mode-b" level_index)" in absent|0) ;; *) fail "$mode, $fault: B's level changed" ;; esac
+        peer=""
+      done
+      [ "$(cloud_copy "$work/$mode-state" $mode | jq .level_index)" = 1 ] || fail "$mode: the cloud's copy was lost"
+
+      start_peer "$work/$mode-state" --fault "PUT $data_path stall"
+      "$game" --data-dir "$work/$mode-b" --seconds 120 --script "$work/start.script" --peer-url "$peer" \
+        --remote-config "$(cloud_settings $mode)" > /dev/null 2> "$work/$mode-b.err" || fail "$mode: the stalled run failed"
+      stop_peer
+      grep -q "^PUT $data_path 503 " "$work/peer.txt" || fail "$mode: the upload did not stall: $(grep "^PUT" "$work/peer.txt")"
+      [ "$(stored_value "$work/$mode-b" level_index)" = 1 ] || fail "$mode: B did not merge level 1"
+      [ "$(stored_value "$work/$mode-b" OST.ChangedUserData)" != absent ] || fail "$mode: no change log before the upload's confirmation"
+      start_peer "$work/$mode-state"
+      printf 'at 0 waitfor PlayButton 60\nat 1 pause on\nat 3 pause off\nat 4 quit\n' > "$work/resend.script"
+      "$game" --data-dir "$work/$mode-b" --seconds 120 --script "$work/resend.script" --peer-url "$peer" \
+        --remote-config "$(cloud_settings $mode)" > /dev/null 2> "$work/$mode-b.err" || fail "$mode: the next run failed"
+      stop_peer
+      grep -q "^PUT $data_path 200 " "$work/peer.txt" || fail "$mode: the next run sent nothing"
+      [ "$(stored_value "$work/$mode-b" OST.ChangedUserData)" = absent ] || fail "$mode: the change log stayed"
+      copy=$(cloud_copy "$work/$mode-state" $mode)
+      for key in level_index coin_count OST.SessionCount; do
+        cloud=$(jq -r --arg k "$key" '.[$k] // "absent"' <<< "$copy")
+        [ "$cloud" = "$(stored_value "$work/$mode-b" "$key")" ] \
+          || fail "$mode: the cloud's $key is $cloud, B's $(stored_value "$work/$mode-b" "$key")"
+      done
     done
     ;;
   remove_ads_purchase_records_and_stops_ads)

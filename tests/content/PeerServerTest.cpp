@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -80,6 +81,81 @@ TEST_F(PeerServerTest, AControlRequestAppliesOneCommandLine) {
     EXPECT_NE(refused.second.find("success or fail"), std::string::npos) << refused.second;
     httplib::Client client("127.0.0.1", server.Port());
     EXPECT_EQ(client.Get(std::string(PeerServer::ControlPath))->status, 405);
+}
+
+// One request to the server's port: status and body (0 when no answer came).
+std::pair<int, std::string> Send(int port, const std::string& method, const std::string& path, const std::string& body = {},
+                                 const httplib::Headers& headers = {}) {
+    httplib::Client client("127.0.0.1", port);
+    httplib::Result answer = method == "PUT" ? client.Put(path, headers, body, "application/json")
+                                             : client.Get(path, headers);
+    if (!answer) return {0, {}};
+    return {answer->status, answer->body};
+}
+
+TEST_F(PeerServerTest, TheCloudPeerKeepsOneObjectPerPlayerAndMergesWhatIsPut) {
+    const int port = server.Port();
+    const std::string item = "/com.spyglade.game/items/0b6f1a52-7c3e-4d9a-8e21-5f4b3c2d1e0f";
+    EXPECT_EQ(Send(port, "GET", item).first, 404) << "a player it does not hold";
+    EXPECT_EQ(Send(port, "PUT", item, R"({"level_index":1,"coin_count":310})").first, 200);
+    EXPECT_EQ(Send(port, "PUT", item, R"({"level_index":2,"OSTPD.CloudSave/LocalDataVersion":1})").first, 200);
+    const std::pair<int, std::string> read = Send(port, "GET", item);
+    EXPECT_EQ(read.first, 200);
+    EXPECT_EQ(json::parse(read.second),
+              json::parse(R"({"level_index":2,"coin_count":310,"OSTPD.CloudSave/LocalDataVersion":1})"))
+        << "members merged, the others kept";
+    for (const char* body : {"", "[1,2]", "\"text\"", "{\"cut\": "})
+        EXPECT_EQ(Send(port, "PUT", item, body).first, 400) << body;
+    EXPECT_EQ(json::parse(Send(port, "GET", item).second)["level_index"], 2) << "a refused body changes nothing";
+    EXPECT_EQ(Send(port, "GET", "/com.spyglade.game/items/other").first, 404) << "one object per player";
+    EXPECT_EQ(Send(port, "GET", "/other.app/items/0b6f1a52-7c3e-4d9a-8e21-5f4b3c2d1e0f").first, 404) << "and per app";
+
+    server.Set("cloud-key", "Secret1");
+    EXPECT_EQ(Send(port, "GET", item).first, 401);
+    EXPECT_EQ(Send(port, "GET", item, {}, {{"Authorization", "Bearer wrong"}}).first, 401);
+    EXPECT_EQ(Send(port, "GET", item, {}, {{"Authorization", "Bearer Secret1"}}).first, 200);
+    EXPECT_EQ(PeerServer::Masked("set cloud-key Secret1"), "set cloud-key ***");
+}
+
+TEST_F(PeerServerTest, TheGamesCloudKeepsTextsByAccountAndKey) {
+    const int port = server.Port();
+    EXPECT_EQ(Send(port, "GET", "/games-cloud/player-1/OST.VelmoID").first, 404);
+    EXPECT_EQ(Send(port, "PUT", "/games-cloud/player-1/OST.VelmoID", "0b6f").first, 200);
+    EXPECT_EQ(Send(port, "GET", "/games-cloud/player-1/OST.VelmoID"), (std::pair<int, std::string>{200, "0b6f"}));
+    EXPECT_EQ(Send(port, "GET", "/games-cloud/player-2/OST.VelmoID").first, 404) << "another account";
+    EXPECT_EQ(Send(port, "GET", "/games-cloud/player-1").first, 404) << "no key: no route";
+}
+
+TEST(PeerServerStateTest, ARestartedServerWithItsStateFolderKeepsWhatWasStored) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "peer-state-test";
+    std::filesystem::remove_all(folder);
+    {
+        PeerServer first(0, folder);
+        ASSERT_EQ(Send(first.Port(), "PUT", "/app/items/p", R"({"a":1})").first, 200);
+        ASSERT_EQ(Send(first.Port(), "PUT", "/games-cloud/acc/k", "text").first, 200);
+    }
+    PeerServer second(0, folder);
+    EXPECT_EQ(Send(second.Port(), "GET", "/app/items/p"), (std::pair<int, std::string>{200, R"({"a":1})"}));
+    EXPECT_EQ(Send(second.Port(), "GET", "/games-cloud/acc/k"), (std::pair<int, std::string>{200, "text"}));
+    PeerServer inMemory;
+    EXPECT_EQ(Send(inMemory.Port(), "GET", "/app/items/p").first, 404);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(PeerServerTest, AFaultCanNameItsMethodAndStandForAnyPlayer) {
+    const int port = server.Port();
+    server.Apply("fault PUT /*/items/* error 1");
+    EXPECT_EQ(Send(port, "GET", "/app/items/p").first, 404) << "a read does not take a write's fault";
+    EXPECT_EQ(Send(port, "PUT", "/app/items/p", "{}").first, 500);
+    EXPECT_EQ(Send(port, "PUT", "/app/items/p", "{}").first, 200) << "for its count";
+    server.Apply("fault /games-cloud/*/OST.VelmoID missing");
+    ASSERT_EQ(Send(port, "PUT", "/games-cloud/a/other", "x").first, 200);
+    EXPECT_EQ(Send(port, "GET", "/games-cloud/a/other").first, 200);
+    EXPECT_EQ(Send(port, "PUT", "/games-cloud/b/OST.VelmoID", "x").first, 404);
+    server.Apply("clear /games-cloud/*/OST.VelmoID");
+    EXPECT_EQ(Send(port, "PUT", "/games-cloud/b/OST.VelmoID", "x").first, 200);
+    for (const char* line : {"fault PATCH /x error", "fault GET error", "fault GET"})
+        EXPECT_THROW(server.Apply(line), std::invalid_argument) << line;
 }
 
 TEST_F(PeerServerTest, AnAnswerLineMasksTheKey) {

@@ -1,5 +1,7 @@
 #include "game/ProgramRunFiles.h"
 
+#include "session_script/SessionScript.h"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -33,14 +35,7 @@ int LineWith(const std::vector<std::string>& lines, const std::string& text, int
 }
 
 nlohmann::json CollectibleItems(nlohmann::json record, const std::function<std::string(const std::string&)>& itemData) {
-    nlohmann::json kept = nlohmann::json::array();
-    for (const nlohmann::json& item : record["Items"]) {
-        if (!item["ItemData"].is_string()) continue;
-        const nlohmann::json data = nlohmann::json::parse(itemData(item["ItemData"].get<std::string>()));
-        if (data["ItemType"] == 0) kept.push_back(item);
-    }
-    record["Items"] = kept;
-    return record;
+    return Spyglade::Tools::SessionScript::CollectibleItems(std::move(record), itemData);
 }
 
 }  // namespace GameTests

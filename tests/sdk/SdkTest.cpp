@@ -1,10 +1,6 @@
 #include "SdkTest.h"
 
-#include <chrono>
-#include <thread>
-
 #include "platform/app/Application.h"
-#include "platform/net/WebRequestService.h"
 #include "sdk/OstrelEntryPoints.h"
 #include "sdk/core/internal/Initializer.h"
 #include "support/VendorCalls.h"
@@ -51,13 +47,6 @@ std::vector<std::string> SdkTest::Lines(std::string_view tag) const {
         if (first.rfind(prefix, 0) == 0) lines.push_back(first.substr(prefix.size()));
     }
     return lines;
-}
-
-void SdkTest::RunFrameKeepingPace(double seconds) {
-    const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (Engine().WebRequests().HttpRequestsInFlight() > 0 && std::chrono::steady_clock::now() < frameEnd)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    RunFrames(1, seconds);
 }
 
 }  // namespace SdkTests

@@ -35,10 +35,6 @@ protected:
 
     // The SDK's load-time entry points, run as the engine runs them at start-up.
     void StartEngine();
-    // One frame of that much engine time, lasting at least as long in wall time while a web
-    // request is in flight: the engine's clock never outruns a loopback answer, so a time-out on
-    // it means the same under a loaded machine's sanitizers as on an idle one.
-    void RunFrameKeepingPace(double seconds);
     // The calls the vendor of that role recorded, one JSON object each.
     std::vector<nlohmann::json> VendorCalls(std::string_view role) const;
     // The SDK's log lines of that tag written meanwhile: each one's first line after "OSTREL/<tag>: ".

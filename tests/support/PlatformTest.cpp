@@ -1,15 +1,19 @@
 #include "support/PlatformTest.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/android/ActivityStarts.h"
 #include "platform/android/JavaClassRegistry.h"
+#include "platform/android/JavaThread.h"
 #include "platform/android/KivoNativeShareHelper.h"
 #include "platform/app/Debug.h"
 #include "platform/io/FileSystemFaults.h"
 #include "platform/loop/EntryPoints.h"
 #include "platform/net/PeerEndpoints.h"
+#include "platform/net/WebRequestService.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/task/ThreadPool.h"
 #include "support/ProcessStateResets.h"
@@ -54,6 +58,40 @@ Platform::EngineOptions PlatformTest::MakeOptions() {
 }
 
 void PlatformTest::RunFrames(int count, double deltaSeconds) { _engine->RunFrames(count, deltaSeconds); }
+
+void PlatformTest::RunFrameKeepingPace(double seconds) {
+    const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (_engine->WebRequests().HttpRequestsInFlight() > 0 && std::chrono::steady_clock::now() < frameEnd)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _engine->RunFrames(1, seconds);
+}
+
+bool PlatformTest::SettleRequests(double deltaSeconds, double limitSeconds, bool wallPace) {
+    // Answers hop between the main thread, the transfer thread and the Java thread: quiet for a
+    // few frames and a little wall time (threads of a loaded machine wake late) means nothing is
+    // on its way.
+    constexpr int QuietFrames = 4;
+    constexpr auto QuietTime = std::chrono::milliseconds(50);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    int quiet = 0;
+    auto quietSince = std::chrono::steady_clock::now();
+    while (quiet < QuietFrames || std::chrono::steady_clock::now() - quietSince < QuietTime) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        const bool javaIdle = Platform::JavaThread::WaitIdle(limitSeconds);
+        if (wallPace)
+            RunFrameKeepingPace(deltaSeconds);
+        else
+            _engine->RunFrames(1, deltaSeconds);
+        if (javaIdle && _engine->WebRequests().HttpRequestsInFlight() == 0) {
+            if (quiet++ == 0) quietSince = std::chrono::steady_clock::now();
+            if (quiet >= QuietFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        quiet = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 void PlatformTest::SetTimeScale(double scale) { _engine->TimeData().timeScale = scale; }
 

@@ -25,6 +25,16 @@ protected:
     void SetTimeScale(double scale);
     // Waits until the shared thread pool has no work left (fails the test on time-out).
     void WaitForThreadPool();
+    // One frame of that much engine time, lasting at least as long in wall time while a web
+    // request is in flight: the engine's clock never outruns a loopback answer, so a time-out on
+    // it means the same under a loaded machine's sanitizers as on an idle one.
+    void RunFrameKeepingPace(double seconds);
+    // Runs frames of deltaSeconds until no web request is in flight and the simulated Java side
+    // has nothing left to answer for a few frames in a row; false when that does not come within
+    // the wall-time limit. The frames keep pace with the wall clock (RunFrameKeepingPace), so
+    // time-outs count as a device's would however slow the machine is; without wallPace they
+    // outrun it, to reach a time-out quickly.
+    bool SettleRequests(double deltaSeconds = 1.0 / 60.0, double limitSeconds = 15.0, bool wallPace = true);
 
     // Makes the engine anew on the same data folder, as a restart of the app would.
     void RestartEngine();

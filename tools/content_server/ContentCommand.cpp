@@ -54,10 +54,17 @@ std::string CheckedPath(std::string_view word) {
     return std::string(word);
 }
 
+bool IsMethod(std::string_view word) {
+    for (const char* method : {"GET", "HEAD", "PUT", "POST", "DELETE"})
+        if (word == method) return true;
+    return false;
+}
+
 ContentCommand FaultFrom(const std::vector<std::string_view>& words, std::size_t first) {
-    if (words.size() < first + 2) throw std::invalid_argument("a fault needs a path and a kind");
     ContentCommand command;
     command.kind = ContentCommand::Kind::Fault;
+    if (first < words.size() && IsMethod(words[first])) command.fault.method = std::string(words[first++]);
+    if (words.size() < first + 2) throw std::invalid_argument("a fault needs a path and a kind");
     command.path = CheckedPath(words[first]);
     command.fault.kind = KindOf(words[first + 1]);
     std::size_t next = first + 2;

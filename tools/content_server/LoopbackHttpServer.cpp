@@ -80,6 +80,8 @@ struct LoopbackHttpServer::Impl {
         Plan plan;
         std::string method;
         std::string path;
+        // What releases a stall: the path, or the pattern or prefix its fault was queued under.
+        std::string releaseKey;
         std::multimap<std::string, std::string> query;
         std::uint64_t generation = 0;
         std::size_t sent = 0;  // bytes of the body that are to be sent at all
@@ -101,14 +103,16 @@ struct LoopbackHttpServer::Impl {
     bool stopping = false;
 
     void Handle(const httplib::Request& request, httplib::Response& response);
-    // The route of the path: its own, else the longest RespondUnder route it begins with. The caller
-    // holds the lock.
+    // The route of the path: its own, else that of the first "*" pattern it matches, else the
+    // longest RespondUnder route it begins with. The caller holds the lock.
     std::map<std::string, Route>::const_iterator RouteOf(const std::string& path) const;
     Request Record(const httplib::Request& request);
     static Answer AnswerOf(const httplib::Request& request, int status, std::uint64_t bytes);
     void Log(Answer answer);
-    // The head of the path's fault queue, counted against its requests. The caller holds the lock.
-    std::optional<Fault> TakeFault(const std::string& path);
+    // The first fault of the path's queue (or of the first pattern's that matches) for the
+    // method, counted against its requests. The caller holds the lock.
+    // releaseKey becomes the path or pattern the fault was queued under (what releases it).
+    std::optional<Fault> TakeFault(const std::string& path, const std::string& method, std::string& releaseKey);
     static void Apply(const Fault& fault, Plan& plan);
     Response FromFolder(const std::optional<fs::path>& root, const std::string& path) const;
     // Waits until the path is released after `generation`, the server stops or `gone` says the
@@ -116,7 +120,8 @@ struct LoopbackHttpServer::Impl {
     bool WaitForRelease(const std::string& path, std::uint64_t generation, const std::function<bool()>& gone);
     // Waits the seconds unless the server stops or `gone` says the client left; false then.
     bool Pause(double seconds, const std::function<bool()>& gone);
-    void Send(const httplib::Request& request, Plan plan, std::uint64_t generation, httplib::Response& response);
+    void Send(const httplib::Request& request, Plan plan, const std::string& releaseKey, std::uint64_t generation,
+              httplib::Response& response);
     bool SendPiece(Stream& stream, std::size_t offset, std::size_t length, httplib::DataSink& sink);
 
     template <typename Change>
@@ -176,6 +181,8 @@ void LoopbackHttpServer::Serve(const std::string& path, Response response) {
 std::map<std::string, LoopbackHttpServer::Impl::Route>::const_iterator LoopbackHttpServer::Impl::RouteOf(
     const std::string& path) const {
     if (auto exact = routes.find(path); exact != routes.end()) return exact;
+    for (auto route = routes.begin(); route != routes.end(); ++route)
+        if (route->first.find('*') != std::string::npos && Matches(route->first, path)) return route;
     auto best = routes.end();
     for (auto route = routes.begin(); route != routes.end(); ++route)
         if (route->second.under && path.starts_with(route->first) &&
@@ -341,13 +348,44 @@ void LoopbackHttpServer::Impl::Log(Answer answer) {
     if (log) log(answer);
 }
 
-std::optional<LoopbackHttpServer::Fault> LoopbackHttpServer::Impl::TakeFault(const std::string& path) {
-    auto queue = faults.find(path);
-    if (queue == faults.end() || queue->second.empty()) return std::nullopt;
-    QueuedFault& head = queue->second.front();
-    Fault fault = head.fault;
-    if (head.left > 0 && --head.left == 0) queue->second.pop_front();
-    return fault;
+bool LoopbackHttpServer::Matches(std::string_view pattern, std::string_view path) {
+    while (true) {
+        const std::size_t patternEnd = pattern.find('/', 1);
+        const std::size_t pathEnd = path.find('/', 1);
+        const std::string_view want = pattern.substr(0, patternEnd);
+        const std::string_view have = path.substr(0, pathEnd);
+        if (want == "/*" ? have.size() < 2 || have.front() != '/' : want != have) return false;
+        if (patternEnd == std::string_view::npos || pathEnd == std::string_view::npos)
+            return patternEnd == std::string_view::npos && pathEnd == std::string_view::npos;
+        pattern.remove_prefix(patternEnd);
+        path.remove_prefix(pathEnd);
+    }
+}
+
+std::optional<LoopbackHttpServer::Fault> LoopbackHttpServer::Impl::TakeFault(const std::string& path,
+                                                                            const std::string& method,
+                                                                            std::string& releaseKey) {
+    auto take = [&method](std::deque<QueuedFault>& queue) -> std::optional<Fault> {
+        for (auto queued = queue.begin(); queued != queue.end(); ++queued) {
+            if (!queued->fault.method.empty() && queued->fault.method != method) continue;
+            Fault fault = queued->fault;
+            if (queued->left > 0 && --queued->left == 0) queue.erase(queued);
+            return fault;
+        }
+        return std::nullopt;
+    };
+    if (auto queue = faults.find(path); queue != faults.end())
+        if (std::optional<Fault> fault = take(queue->second)) {
+            releaseKey = path;
+            return fault;
+        }
+    for (auto& [pattern, queue] : faults)
+        if (pattern.find('*') != std::string::npos && Matches(pattern, path))
+            if (std::optional<Fault> fault = take(queue)) {
+                releaseKey = pattern;
+                return fault;
+            }
+    return std::nullopt;
 }
 
 void LoopbackHttpServer::Impl::Apply(const Fault& fault, Plan& plan) {
@@ -419,6 +457,7 @@ void LoopbackHttpServer::Impl::Handle(const httplib::Request& request, httplib::
     std::optional<Fault> fault;
     std::optional<fs::path> root;
     std::uint64_t generation = 0;
+    std::string releaseKey = request.path;
     bool routed = false;
     {
         std::lock_guard lock(mutex);
@@ -436,13 +475,26 @@ void LoopbackHttpServer::Impl::Handle(const httplib::Request& request, httplib::
             plan.stallAfter = route.stallAfter;
             plan.truncate = route.truncate;
         }
-        fault = TakeFault(request.path);
-        if (!fault && found != routes.end() && found->second.under) fault = TakeFault(found->first);
+        fault = TakeFault(request.path, request.method, releaseKey);
+        if (!fault && found != routes.end() && found->second.under)
+            fault = TakeFault(found->first, request.method, releaseKey);
         root = folder;
-        generation = releases[request.path];
+        generation = releases[releaseKey];
     }
     if (!routed) plan.response = FromFolder(root, request.path);
-    if (responder) {
+    // A stalled request reaches its route only once released; one answered by a missing, error
+    // or empty fault never does, so a route that keeps data is left as it was.
+    if (fault && fault->kind == FaultKind::Stall) {
+        if (!WaitForRelease(releaseKey, generation, nullptr)) {
+            response.status = 503;
+            Log(AnswerOf(request, 503, 0));
+            return;
+        }
+        fault.reset();
+    }
+    const bool replaced = fault && (fault->kind == FaultKind::Missing || fault->kind == FaultKind::Error ||
+                                    fault->kind == FaultKind::Empty);
+    if (responder && !replaced) {
         try {
             plan.response = responder(recorded);
         } catch (const std::exception& error) {
@@ -451,16 +503,16 @@ void LoopbackHttpServer::Impl::Handle(const httplib::Request& request, httplib::
     }
     if (fault) Apply(*fault, plan);
     if (plan.delaySeconds > 0) Pause(plan.delaySeconds, nullptr);
-    if (plan.stall && plan.stallAfter == 0 && !WaitForRelease(request.path, generation, nullptr)) {
+    if (plan.stall && plan.stallAfter == 0 && !WaitForRelease(releaseKey, generation, nullptr)) {
         response.status = 503;
         Log(AnswerOf(request, 503, 0));
         return;
     }
-    Send(request, std::move(plan), generation, response);
+    Send(request, std::move(plan), releaseKey, generation, response);
 }
 
-void LoopbackHttpServer::Impl::Send(const httplib::Request& request, Plan plan, std::uint64_t generation,
-                                    httplib::Response& response) {
+void LoopbackHttpServer::Impl::Send(const httplib::Request& request, Plan plan, const std::string& releaseKey,
+                                    std::uint64_t generation, httplib::Response& response) {
     response.status = plan.response.status;
     for (const auto& [name, value] : plan.response.headers) response.set_header(name, value);
     const bool streamed =
@@ -479,6 +531,7 @@ void LoopbackHttpServer::Impl::Send(const httplib::Request& request, Plan plan, 
     stream->generation = generation;
     stream->method = request.method;
     stream->path = request.path;
+    stream->releaseKey = releaseKey;
     stream->query.insert(request.params.begin(), request.params.end());
     const std::string contentType = plan.response.contentType;
     const int status = plan.response.status;
@@ -496,7 +549,7 @@ bool LoopbackHttpServer::Impl::SendPiece(Stream& stream, std::size_t offset, std
     const Plan& plan = stream.plan;
     auto gone = [&sink] { return !sink.is_writable(); };
     if (!stream.released && offset >= plan.stallAfter) {
-        if (!WaitForRelease(stream.path, stream.generation, gone)) return false;
+        if (!WaitForRelease(stream.releaseKey, stream.generation, gone)) return false;
         stream.released = true;
     }
     if (offset >= stream.sent) return false;  // the rest never comes: the connection closes

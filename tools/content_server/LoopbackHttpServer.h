@@ -15,6 +15,10 @@
 //   server.Respond("/json/", [](const Request& r) { return Response::Ok(...); });  // made per request
 //   ... request server.Url("/levels.json") ... then look at server.Requests(), server.Answers()
 //
+// A path given to any of these may hold "*" segments, each standing for any one segment of a
+// request's path ("/*/items/*"): a request takes its own path's route and faults first, else
+// those of the first such pattern it matches.
+//
 // Settings per path, applied to every request of that path: a status (Fail), a delay before the
 // answer, a stall (no answer at all, or the headers and the first N bytes of the body, until
 // Release or Stop), a truncated body (the full length announced, half the bytes sent, then the
@@ -22,11 +26,13 @@
 //
 // Faults per path, played for the path's next requests (PlayFault): each fault is queued with the
 // number of requests it answers (0: every request until ClearFaults), and a request takes the
-// fault at the head of its path's queue. Kinds: Missing (404), Error (500), Corrupt (the body with
+// first fault of its path's queue made for its method (a fault names one, or takes any). Kinds: Missing (404), Error (500), Corrupt (the body with
 // its middle byte changed, same length), Truncated (as above), Slow (the body spread evenly over
 // the seconds given), Stall (no answer until the client gives up and the fault is cleared or
-// released, or the server stops), Empty (200 without body). A stopped server is one that is down:
-// connections are refused.
+// released, or the server stops), Empty (200 without body). A route's responder never sees a
+// request that a Missing, Error or Empty fault answers, and sees a stalled one only once it is
+// released, so a route that keeps data changes only for requests it answers. A stopped server
+// is one that is down: connections are refused.
 //
 // Bodies of ServeBytes are produced as they are sent, never held whole, so large downloads cost
 // the server no memory. Thread-safe; the answer log callback runs on the server's threads.
@@ -74,7 +80,11 @@ public:
         FaultKind kind = FaultKind::Missing;
         // Slow: how long the body takes.
         double seconds = 0;
+        // Only requests of this method take it; empty: any.
+        std::string method;
     };
+    // Whether a path with "*" segments matches the request's path.
+    static bool Matches(std::string_view pattern, std::string_view path);
 
     // One answer as it ended: the bytes of the body that were sent.
     struct Answer {
@@ -108,7 +118,8 @@ public:
     // 500 with the exception's text.
     void Respond(const std::string& path, Responder responder);
     // The same for every path that begins with the prefix and has no route of its own (the
-    // longest prefix wins); a fault queued for the prefix plays for those paths.
+    // longest prefix wins); a fault queued for the prefix plays for those paths, and clearing or
+    // releasing the prefix lets their stalls go on.
     void RespondUnder(const std::string& prefix, Responder responder);
     // Paths without an answer of their own answer the regular file the path names inside the
     // folder (never outside it: "..", absolute paths and links out name nothing), else 404.

@@ -32,8 +32,15 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
 
 }  // namespace
 
-PeerServer::PeerServer(int port) : _http(port), _time(_http.Port()) {
+PeerServer::PeerServer(int port, const std::optional<std::filesystem::path>& stateFolder)
+    : _http(port), _time(_http.Port()) {
+    if (stateFolder) {
+        _cloud.SetStateFolder(*stateFolder);
+        _gamesCloud.SetStateFolder(*stateFolder);
+    }
     _geolocation.Install(_http);
+    _cloud.Install(_http);
+    _gamesCloud.Install(_http);
     _payments.Install(_http);
     _reports.Install(_http);
     _http.Respond(std::string(ControlPath), [this](const LoopbackHttpServer::Request& request) { return Control(request); });
@@ -45,8 +52,9 @@ void PeerServer::Set(std::string_view name, std::string_view value) {
         _http.ServeFolder(std::filesystem::path(value));
         return;
     }
-    if (!_geolocation.Set(name, value) && !_payments.Set(name, value) && !_time.Set(name, value) &&
-        !_reports.Set(name, value)) throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
+    if (!_geolocation.Set(name, value) && !_cloud.Set(name, value) && !_payments.Set(name, value) &&
+        !_time.Set(name, value) && !_reports.Set(name, value))
+        throw std::invalid_argument("no peer has the setting '" + std::string(name) + "'");
 }
 
 void PeerServer::Apply(std::string_view line) {
@@ -85,7 +93,7 @@ std::string PeerServer::AnswerLine(const LoopbackHttpServer::Answer& answer) {
 std::string PeerServer::Masked(std::string_view line) {
     const auto [command, rest] = FirstWord(line);
     const auto [name, value] = FirstWord(rest);
-    if (command == "set" && (name == "geo-key" || name == "shop-key")) return "set " + std::string(name) + " " + std::string(Mask);
+    if (command == "set" && name.ends_with("-key")) return "set " + std::string(name) + " " + std::string(Mask);
     return std::string(line);
 }
 

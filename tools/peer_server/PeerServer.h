@@ -2,17 +2,23 @@
 // The loopback server of the app's own server peers (platform/net/PeerEndpoints.h), for tests and
 // for trying the program by hand: one HTTP server on 127.0.0.1 (the content server's,
 // content_server/LoopbackHttpServer.h) with a route set per peer. Peers so far: "geolocation"
-// (GeolocationRoutes.h), "payments", the REST payment service (PaymentRoutes.h), "time", network
-// time over UDP on the same port number (TimeRoute.h), and "reports" with "uploads", the diagnostic
-// reports (ReportRoutes.h).
+// (GeolocationRoutes.h), "cloud" (CloudRoutes.h, the SDK's REST store for cloud save),
+// "games-cloud" (GamesCloudRoutes.h, behind the simulated device's games manager), "payments", the
+// REST payment service (PaymentRoutes.h), "time", network time over UDP on the same port number
+// (TimeRoute.h), and "reports" with "uploads", the diagnostic reports (ReportRoutes.h). What the
+// cloud peers store is kept in memory, or with a state folder in its files, so a restarted server
+// keeps it.
 //
 // Commands, one line each (Apply; the program's standard input, and the body of a request
 // "POST /_peer/control", answered 200 "ok" or 400 with the reason):
 //
-//   fault PATH KIND [SECONDS] [COUNT]   a fault for the path's next COUNT requests (every request
-//                                       when left out), as the content server plays them:
-//                                       missing, error, corrupt, truncated, slow, stall, empty
-//                                       (the path "/v3/payments/" plays for every payment query)
+//   fault [METHOD] PATH KIND [SECONDS] [COUNT]
+//                                       a fault for the path's next COUNT requests (every request
+//                                       when left out; of that METHOD only when one is named), as
+//                                       the content server plays them: missing, error, corrupt,
+//                                       truncated, slow, stall, empty; a "*" segment of PATH
+//                                       stands for any one ("PUT /*/items/* stall 1"), and the
+//                                       path "/v3/payments/" plays for every payment query
 //   clear PATH                          drops the path's faults, lets its stalled answers go on
 //   set NAME [VALUE]                    a setting of a peer's answer, named as the program's
 //                                       option without "--" ("set geo-country DE"); "set bundles
@@ -22,12 +28,17 @@
 //   quit                                stops the program (Apply refuses it)
 //
 // Every answer is logged by AnswerLine: method, path with its query (the value of "key" masked),
-// status and the body's bytes sent; no header, so no credentials. Thread-safe.
+// status and the body's bytes sent; no header, so no credentials; keys given by "set" are
+// echoed masked. Thread-safe.
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "content_server/LoopbackHttpServer.h"
+#include "peer_server/CloudRoutes.h"
+#include "peer_server/GamesCloudRoutes.h"
 #include "peer_server/GeolocationRoutes.h"
 #include "peer_server/PaymentRoutes.h"
 #include "peer_server/TimeRoute.h"
@@ -39,8 +50,9 @@ class PeerServer {
 public:
     static constexpr std::string_view ControlPath = "/_peer/control";
 
-    // Listens on the port, an ephemeral one for 0; throws std::runtime_error when it cannot.
-    explicit PeerServer(int port = 0);
+    // Listens on the port, an ephemeral one for 0; throws std::runtime_error when it cannot, or
+    // when the state folder cannot be made.
+    explicit PeerServer(int port = 0, const std::optional<std::filesystem::path>& stateFolder = std::nullopt);
 
     Testing::LoopbackHttpServer& Http() { return _http; }
     const ReportRoutes& Reports() const { return _reports; }
@@ -57,7 +69,8 @@ public:
 
     // "GET /json/?fields=2121734&key=*** 200 113"
     static std::string AnswerLine(const Testing::LoopbackHttpServer::Answer& answer);
-    // The line with the value of a "set geo-key" or "set shop-key" masked, for echoing it.
+    // The line with the value of a "set ...-key" (geo-key, cloud-key, shop-key) masked, for
+    // echoing it.
     static std::string Masked(std::string_view line);
 
 private:
@@ -65,6 +78,8 @@ private:
 
     Testing::LoopbackHttpServer _http;
     GeolocationRoutes _geolocation;
+    CloudRoutes _cloud;
+    GamesCloudRoutes _gamesCloud;
     PaymentRoutes _payments;
     TimeRoute _time;
     ReportRoutes _reports;

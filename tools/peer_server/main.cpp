@@ -1,11 +1,13 @@
-// peer_server [--port PORT] [--geo-country CC] [--geo-region R] [--geo-continent C]
+// peer_server [--port PORT] [--state DIR] [--geo-country CC] [--geo-region R] [--geo-continent C]
 //             [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]
-//             [--geo-mobile true|false] [--shop-id ID] [--shop-key KEY]
-//             [--payment paid|canceled|waiting|"pending N"] [--fault "PATH KIND [SECONDS] [COUNT]"]...
+//             [--geo-mobile true|false] [--cloud-key KEY] [--shop-id ID] [--shop-key KEY]
+//             [--payment paid|canceled|waiting|"pending N"]
+//             [--fault "[METHOD] PATH KIND [SECONDS] [COUNT]"]...
 //             [--time YYYY-MM-DDTHH:MM:SSZ] [--time-fault KIND] [--bundles DIR] [--reports-dir DIR]
 //
 // Serves the app's server peers (PeerServer.h) on 127.0.0.1 at the port (an ephemeral one when none
-// is given). Its first line says where: "Serving peers at http://127.0.0.1:PORT" (the address
+// is given), keeping what the cloud peers store in DIR when it is given (else in memory). Its
+// first line says where: "Serving peers at http://127.0.0.1:PORT" (the address
 // spyglade's --peer-url takes); then one line per answer: "GET /json/?fields=2121734&key=*** 200
 // 113" (method, path and query with the key masked, status, bytes of the body sent). Commands on
 // standard input or in the body of "POST /_peer/control" (PeerServer.h) change answers and play
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +35,7 @@ using Spyglade::Tools::ServerProgram;
 
 struct Options {
     int port = 0;
+    std::optional<std::string> state;
     // "set" settings and "fault" lines, in the order given.
     std::vector<std::pair<std::string, std::string>> settings;
     std::vector<std::string> faults;
@@ -40,10 +44,11 @@ struct Options {
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "peer_server: %s\n", problem.c_str());
     std::fprintf(stderr,
-                 "usage: peer_server [--port PORT] [--geo-country CC] [--geo-region R] [--geo-continent C]\n"
-                 "                   [--geo-status success|fail] [--geo-key KEY] [--geo-proxy true|false]\n"
-                 "                   [--geo-mobile true|false] [--shop-id ID] [--shop-key KEY]\n"
-                 "                   [--payment paid|canceled|waiting|\"pending N\"] [--fault \"PATH KIND [SECONDS] [COUNT]\"]...\n"
+                 "usage: peer_server [--port PORT] [--state DIR] [--geo-country CC] [--geo-region R]\n"
+                 "                   [--geo-continent C] [--geo-status success|fail] [--geo-key KEY]\n"
+                 "                   [--geo-proxy true|false] [--geo-mobile true|false] [--cloud-key KEY]\n"
+                 "                   [--shop-id ID] [--shop-key KEY] [--payment paid|canceled|waiting|\"pending N\"]\n"
+                 "                   [--fault \"[METHOD] PATH KIND [SECONDS] [COUNT]\"]...\n"
                  "                   [--time YYYY-MM-DDTHH:MM:SSZ] [--time-fault KIND] [--bundles DIR]\n"
                  "                   [--reports-dir DIR]\n");
     return 2;
@@ -57,9 +62,11 @@ Options Parse(int argc, char** argv) {
         const std::string_view value = argv[++i];
         if (flag == "--port") {
             options.port = ServerProgram::ParsePort(value);
+        } else if (flag == "--state") {
+            options.state = std::string(value);
         } else if (flag == "--fault") {
             options.faults.push_back("fault " + std::string(value));
-        } else if (flag.substr(0, 6) == "--geo-" || flag == "--shop-id" || flag == "--shop-key" || flag == "--payment" ||
+        } else if (flag.substr(0, 6) == "--geo-" || flag == "--cloud-key" || flag == "--shop-id" || flag == "--shop-key" || flag == "--payment" ||
                    flag == "--time" || flag == "--time-fault" || flag == "--bundles" ||
                    flag == "--reports-dir") {
             options.settings.emplace_back(std::string(flag.substr(2)), std::string(value));
@@ -83,7 +90,8 @@ int main(int argc, char** argv) {
 
     std::optional<PeerServer> server;
     try {
-        server.emplace(options.port);
+        server.emplace(options.port, options.state ? std::optional<std::filesystem::path>(*options.state)
+                                                   : std::optional<std::filesystem::path>());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "peer_server: %s\n", error.what());
         return 1;

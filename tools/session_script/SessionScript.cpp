@@ -181,4 +181,16 @@ std::string SessionScript::FirstLevels(const std::vector<nlohmann::json>& levels
     return script;
 }
 
+nlohmann::json SessionScript::CollectibleItems(nlohmann::json record,
+                                              const std::function<std::string(const std::string&)>& itemData) {
+    nlohmann::json kept = nlohmann::json::array();
+    for (const nlohmann::json& item : record["Items"]) {
+        if (!item["ItemData"].is_string()) continue;
+        const nlohmann::json data = nlohmann::json::parse(itemData(item["ItemData"].get<std::string>()));
+        if (data["ItemType"] == 0) kept.push_back(item);
+    }
+    record["Items"] = kept;
+    return record;
+}
+
 }  // namespace Spyglade::Tools

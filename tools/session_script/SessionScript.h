@@ -13,6 +13,7 @@
 // Headless their vendors answer them; where a player answers them (the window) the script clicks
 // "Accept all" and, after its countdown, the interstitial's close button.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ public:
     static constexpr double RunTapSpacing = 1.4;
     static constexpr const char* RatingScreenshots[] = {"levels-rating.png", "levels-rating-five-stars.png"};
     static std::string FirstLevels(const std::vector<nlohmann::json>& levels);
+
+    // A level's record with its collectible items only (the decoys take no taps), as FirstLevels
+    // takes them; itemData gives the text of an item's data record by its name.
+    static nlohmann::json CollectibleItems(nlohmann::json record,
+                                           const std::function<std::string(const std::string&)>& itemData);
 };
 
 }  // namespace Spyglade::Tools

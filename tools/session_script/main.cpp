@@ -1,40 +1,77 @@
 // session_script [--window] [--no-interstitial] LEVEL_RECORD
+// session_script --levels LEVEL_RECORD...
 //
 // Prints the device script of the game's first session (SessionScript.h) for the level record,
 // the generated LevelData JSON of level 1 (build/<preset>/assets/Resources/EmbeddedLevels/Level01/
 // level01.json). --window: the script clicks the vendors' buttons, as the program's run in the
 // window needs; --no-interstitial: no interstitial comes after the level (the ads vendor has
-// none). Exit status 0 on success, 2 for bad arguments, 1 for a record it cannot read.
+// none). --levels: the script of a new player's first levels in one run, one to four records in
+// play order, each with its item records in "items/" beside it. Exit status 0 on success, 2 for
+// bad arguments, 1 for a record it cannot read.
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "session_script/SessionScript.h"
 
+namespace {
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot open " + file.string());
+    return nlohmann::json::parse(in);
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot open " + file.string());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     Spyglade::Tools::SessionOptions options;
-    const char* record = nullptr;
+    std::vector<std::filesystem::path> records;
+    bool levels = false;
     bool understood = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--window") options.clicksVendorScreens = true;
         else if (arg == "--no-interstitial") options.interstitial = false;
-        else if (!record && !arg.starts_with("--")) record = argv[i];
+        else if (arg == "--levels") levels = true;
+        else if (!arg.starts_with("--")) records.emplace_back(argv[i]);
         else understood = false;
     }
-    if (!understood || !record) {
-        std::fputs("usage: session_script [--window] [--no-interstitial] LEVEL_RECORD\n", stderr);
+    if (!understood || records.empty() || (!levels && records.size() > 1)) {
+        std::fputs("usage: session_script [--window] [--no-interstitial] LEVEL_RECORD\n"
+                   "       session_script --levels LEVEL_RECORD...\n",
+                   stderr);
         return 2;
     }
+    const std::filesystem::path* reading = &records.front();
     try {
-        std::ifstream in(record);
-        if (!in) throw std::runtime_error("cannot open the file");
-        const nlohmann::json level = nlohmann::json::parse(in);
-        std::fputs(Spyglade::Tools::SessionScript::FirstSession(level, options).c_str(), stdout);
+        if (!levels) {
+            std::fputs(Spyglade::Tools::SessionScript::FirstSession(ReadJson(records.front()), options).c_str(), stdout);
+            return 0;
+        }
+        std::vector<nlohmann::json> played;
+        for (const std::filesystem::path& record : records) {
+            reading = &record;
+            const std::filesystem::path items = record.parent_path() / "items";
+            played.push_back(Spyglade::Tools::SessionScript::CollectibleItems(
+                ReadJson(record), [&items](const std::string& name) { return ReadText(items / (name + ".json")); }));
+        }
+        std::fputs(Spyglade::Tools::SessionScript::FirstLevels(played).c_str(), stdout);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "session_script: %s: %s\n", record, error.what());
+        std::fprintf(stderr, "session_script: %s: %s\n", reading->string().c_str(), error.what());
         return 1;
     }
     return 0;

@@ -1,7 +1,9 @@
 #include "platform/android/PlayGamesManager.h"
 
+#include <cctype>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -12,6 +14,9 @@
 #include "platform/android/PlayerActivity.h"
 #include "platform/io/File.h"
 #include "platform/io/JsonLines.h"
+#include "platform/net/PeerEndpoints.h"
+#include "platform/net/WebRequest.h"
+#include "platform/task/Task.h"
 
 namespace Platform {
 
@@ -103,27 +108,90 @@ JavaMethod SignIn(std::string call) {
     };
 }
 
+// A path segment of the peer's address: letters, digits and "-._~" as they are, every other byte
+// as "%" and two hexadecimal digits.
+std::string Segment(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += '%';
+            escaped += Hex[c >> 4];
+            escaped += Hex[c & 15];
+        }
+    }
+    return escaped;
+}
+
+std::string CloudUrl(const std::string& key) {
+    return PeerEndpoints::BaseUrl(PlayGamesManager::PEER) + "/games-cloud/" +
+           Segment(AndroidDevice::Profile().gamesAccount) + "/" + Segment(key);
+}
+
+// The games cloud's status for the peer's answer; a read's text goes to data.
+int CloudStatus(const WebRequest& request, std::string* data) {
+    if (request.IsTimedOut()) return PlayGamesManager::NETWORK_ERROR;
+    const long long code = request.ResponseCode();
+    switch (request.Result()) {
+        case WebRequestResult::Success:
+            if (!data) return PlayGamesManager::CLOUD_SUCCESS;
+            if (request.Bytes().empty()) return PlayGamesManager::ERROR_READING_SNAPSHOT;
+            *data = request.Text();
+            return PlayGamesManager::CLOUD_SUCCESS;
+        case WebRequestResult::ConnectionError:
+            // An answer that began and broke off: a cut body.
+            return code >= 200 && code < 300 ? PlayGamesManager::ERROR_READING_SNAPSHOT : PlayGamesManager::NETWORK_ERROR;
+        case WebRequestResult::ProtocolError:
+            if (code == 404 && data) return PlayGamesManager::CLOUD_SUCCESS;  // nothing stored
+            return code >= 500 ? PlayGamesManager::SERVICE_UNAVAILABLE : PlayGamesManager::INTERNAL_ERROR;
+        default:
+            return PlayGamesManager::NETWORK_ERROR;
+    }
+}
+
+// Asks the games-cloud peer on the main thread (its time-out on the engine's clock), then answers
+// through the proxy on the Java thread. An account that cannot reach its cloud answers at once.
+Task<> Exchange(std::shared_ptr<AndroidJavaProxy> proxy, std::string method, std::string key,
+                std::optional<std::string> upload) {
+    const bool load = !upload;
+    const char* to = load ? "load" : "save";
+    auto answer = [proxy, method, key, to, load](int code, std::string data) {
+        ordered_json record{{"call", "answer"}, {"to", to}, {"key", key}, {"status", code}};
+        if (load) record["data"] = data;
+        Record(record);
+        std::vector<JavaValue> values;
+        if (load) values.emplace_back(std::move(data));
+        values.emplace_back(static_cast<std::int32_t>(code));
+        JavaThread::Post([proxy, method, values = std::move(values)] { proxy->Invoke(method, JavaArguments(method, values)); });
+    };
+    const State state = PlayGamesManager::State();
+    if (state != State::SignedIn) {
+        answer(CloudCode(state), std::string());
+        co_return;
+    }
+    std::optional<WebRequest> request;
+    try {
+        request.emplace(load ? WebRequest::Get(CloudUrl(key)) : WebRequest::Put(CloudUrl(key), *upload, "text/plain"));
+        request->SetTimeout(PlayGamesManager::CLOUD_TIMEOUT);
+        co_await request->SendWebRequest();
+    } catch (const std::exception&) {
+        answer(PlayGamesManager::NETWORK_ERROR, std::string());
+        co_return;
+    }
+    std::string data;
+    const int code = CloudStatus(*request, load ? &data : nullptr);
+    answer(code, std::move(data));
+}
+
 JavaValue SaveStringToCloud(const JavaArguments& args) {
     args.ExpectCount(3);
     std::string key = args.Get<std::string>(0);
     std::string value = args.Get<std::string>(1);
     auto callback = AndroidJavaProxy::Expect(args, 2, PlayGamesManager::CloudSaveCallback);
     Record({{"call", "save"}, {"key", key}, {"value", value}});
-    Answer(callback, "onCloudSaveComplete", [key, value](ordered_json& record) {
-        std::int32_t code = CloudCode(StateLocked());
-        if (code == PlayGamesManager::CLOUD_SUCCESS) {
-            const std::filesystem::path file = AndroidDevice::DataFile("games_cloud.json");
-            json cloud = ReadObject(file);
-            cloud[key] = value;
-            try {
-                WriteObject(file, cloud);
-            } catch (const std::exception&) {
-                code = PlayGamesManager::NETWORK_ERROR;
-            }
-        }
-        record = {{"call", "answer"}, {"to", "save"}, {"key", key}, {"status", code}};
-        return std::vector<JavaValue>{JavaValue(code)};
-    });
+    Exchange(std::move(callback), "onCloudSaveComplete", std::move(key), std::move(value)).Forget();
     return JavaValue(JavaNull{});
 }
 
@@ -132,16 +200,7 @@ JavaValue LoadStringFromCloud(const JavaArguments& args) {
     std::string key = args.Get<std::string>(0);
     auto callback = AndroidJavaProxy::Expect(args, 1, PlayGamesManager::CloudLoadCallback);
     Record({{"call", "load"}, {"key", key}});
-    Answer(callback, "onCloudLoadComplete", [key](ordered_json& record) {
-        const std::int32_t code = CloudCode(StateLocked());
-        std::string data;
-        if (code == PlayGamesManager::CLOUD_SUCCESS) {
-            const json cloud = ReadObject(AndroidDevice::DataFile("games_cloud.json"));
-            if (auto found = cloud.find(key); found != cloud.end() && found->is_string()) data = *found;
-        }
-        record = {{"call", "answer"}, {"to", "load"}, {"key", key}, {"status", code}, {"data", data}};
-        return std::vector<JavaValue>{JavaValue(data), JavaValue(code)};
-    });
+    Exchange(std::move(callback), "onCloudLoadComplete", std::move(key), std::nullopt).Forget();
     return JavaValue(JavaNull{});
 }
 

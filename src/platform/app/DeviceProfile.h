@@ -76,6 +76,10 @@ struct DeviceProfile {
     // When not empty, every query of the app's NativeFileManager throws java.io.IOException with
     // this text.
     std::string fileManagerFailure;
+    // The player's games account on the device, under which the games manager keeps its cloud
+    // strings (the peer "games-cloud"): one by default, so two data folders are two devices of
+    // one player.
+    std::string gamesAccount = "player-1";
     // The app store's currency (ISO 4217) and the localized prices it asks, by product id, over
     // its own list of the app's products (the resource "Vendors/StoreProducts"; vendors/
     // StoreCatalogue.h): what the billing and the phone maker's store sell the products at.

@@ -147,6 +147,7 @@ const std::map<std::string, Setter, std::less<>>& Fields() {
         {"updateAvailability", Field(&D::updateAvailability, Whole)},
         {"updateCheckFailure", Field(&D::updateCheckFailure, Text)},
         {"fileManagerFailure", Field(&D::fileManagerFailure, Text)},
+        {"gamesAccount", Field(&D::gamesAccount, Text)},
         {"storeCurrency", Field(&D::storeCurrency, Text)},
         {"storePrices", Field(&D::storePrices, Prices)},
         {"notificationPermission", Field(&D::notificationPermission, NotificationPermission)},

@@ -54,4 +54,32 @@ std::size_t PrefixBytes(std::string_view utf8, std::size_t maxUnits) {
     return pos;
 }
 
+int CompareOrdinal(std::string_view a, std::string_view b) {
+    // The first unit of a character decides: a supplementary one leads with its high surrogate.
+    auto leading = [](const Character& c) -> char32_t {
+        return c.Units() == 1 ? c.codePoint : 0xD800 + ((c.codePoint - 0x10000) >> 10);
+    };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i] == b[j] && static_cast<unsigned char>(a[i]) < 0x80) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const Character x = DecodeAt(a, i);
+        const Character y = DecodeAt(b, j);
+        if (x.codePoint != y.codePoint) {
+            const char32_t ux = leading(x), uy = leading(y);
+            if (ux != uy) return ux < uy ? -1 : 1;
+            // Two supplementary characters with the same high surrogate: the low ones decide.
+            return x.codePoint < y.codePoint ? -1 : 1;
+        }
+        i += x.bytes;
+        j += y.bytes;
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
+}
+
 }  // namespace Platform::Utf16

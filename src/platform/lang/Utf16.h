@@ -27,6 +27,11 @@ std::size_t Length(std::string_view utf8);
 // split: one whose two units do not both fit is left out.
 std::size_t PrefixBytes(std::string_view utf8, std::size_t maxUnits);
 
+// The ordinal order of two texts, UTF-16 code unit by code unit: negative, 0 or positive as a sorts
+// before, with or after b. A character beyond the basic plane sorts before U+E000 to U+FFFF, as
+// its surrogates do.
+int CompareOrdinal(std::string_view a, std::string_view b);
+
 // Calls unit(char16_t) for every UTF-16 code unit of the text, in order, without allocating.
 template <typename F>
 void ForEachUnit(std::string_view utf8, F&& unit) {

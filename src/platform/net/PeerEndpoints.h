@@ -1,7 +1,8 @@
 #pragma once
-// Where the app's own server peers are (IP geolocation and the REST payment service, "payments",
-// now; network time, cloud save and reports use the same setting): a base address per peer in the
-// deployment setting "Config/PeerEndpoints" ({"geolocation": "https://geo.example.com"}), shipped as a loopback port
+// Where the app's own server peers are (IP geolocation, the cloud-save REST store "cloud", the
+// device's games cloud "games-cloud" and the REST payment service "payments" now; network time
+// and reports use the same setting): a base address per peer in the deployment setting
+// "Config/PeerEndpoints" ({"geolocation": "https://geo.example.com"}), shipped as a loopback port
 // where nothing listens. SetBaseUrl (the program's --peer-url) points every peer at one address in
 // its place. A setting that is missing, cannot be read or names no address for the peer gives the
 // fallback; an unreadable one is reported on the console.

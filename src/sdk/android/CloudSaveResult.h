@@ -2,6 +2,8 @@
 // The status codes the app's games manager gives for its cloud saves and loads (its sign-in uses
 // 0 for success instead).
 
+#include <string>
+
 namespace Velmo::Ostrel::Android {
 
 enum class CloudSaveResult {
@@ -27,5 +29,8 @@ enum class CloudSaveResult {
     ErrorWritingToSnapshot = -45,
     Unknown = -100,
 };
+
+// The member's name ("UserNotSignedIn"); a code without a member gives its number.
+std::string CloudSaveResultName(int code);
 
 }  // namespace Velmo::Ostrel::Android

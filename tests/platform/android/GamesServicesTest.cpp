@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -16,7 +17,9 @@
 #include "platform/android/PlayGamesManager.h"
 #include "platform/android/PlayerActivity.h"
 #include "platform/app/DeviceScript.h"
+#include "platform/net/PeerEndpoints.h"
 #include "support/JavaError.h"
+#include "support/PeerServer.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -92,9 +95,9 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
         return lines;
     }
-    json Cloud() const {
-        std::ifstream in(DataDir() / "android" / "games_cloud.json");
-        return json::parse(in);
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Platform::PeerEndpoints::SetBaseUrl(peer.BaseUrl());
     }
     void Play(const std::string& line) {
         Platform::DeviceScript script = Platform::DeviceScript::Parse("at 0 " + line + "\n", "s");
@@ -102,6 +105,7 @@ protected:
     }
 
     Platform::DeviceProfile device;
+    Spyglade::Tools::PeerServer peer;
 };
 
 TEST_F(GamesServicesTest, TheGamesManagerAnswersThroughItsProxiesOnTheJavaThread) {
@@ -112,13 +116,20 @@ TEST_F(GamesServicesTest, TheGamesManagerAnswersThroughItsProxiesOnTheJavaThread
     manager.Call("authenticate", signIn);
     manager.Call("isAuthenticated", signIn);
     manager.Call("loadStringFromCloud", "OST.VelmoID", loaded);
+    ASSERT_TRUE(SettleRequests());
     manager.Call("saveStringToCloud", "OST.VelmoID", "0c0d", saved);
+    ASSERT_TRUE(SettleRequests());
     manager.Call("loadStringFromCloud", "OST.VelmoID", loaded);
+    ASSERT_TRUE(SettleRequests());
     EXPECT_EQ(signIn->Calls(), (std::vector<std::string>{"onAuthenticationComplete 0", "onAuthenticationComplete 0"}));
     EXPECT_EQ(saved->Calls(), (std::vector<std::string>{"onCloudSaveComplete 1"}));
     EXPECT_EQ(loaded->Calls(), (std::vector<std::string>{"onCloudLoadComplete '' 1", "onCloudLoadComplete '0c0d' 1"}));
     EXPECT_TRUE(signIn->OnJavaThread() && saved->OnJavaThread() && loaded->OnJavaThread());
-    EXPECT_EQ(Cloud(), json::parse(R"({"OST.VelmoID":"0c0d"})"));
+    std::vector<std::string> asked;
+    for (const auto& request : peer.Http().Requests()) asked.push_back(request.method + " " + request.path);
+    EXPECT_EQ(asked, (std::vector<std::string>{"GET /games-cloud/player-1/OST.VelmoID", "PUT /games-cloud/player-1/OST.VelmoID",
+                                               "GET /games-cloud/player-1/OST.VelmoID"}))
+        << "the strings live in the games-cloud peer, under the device's games account";
     const std::vector<json> calls = GameCalls();
     ASSERT_EQ(calls.size(), 10u) << "each call and each answer";
     EXPECT_EQ(calls[0], json::parse(R"({"call":"authenticate"})"));
@@ -152,7 +163,9 @@ TEST_F(GamesServicesTest, TheAccountStateComesFromItsFileAndTheScriptLine) {
         Play(c.line);
         manager.Call("authenticate", signIn);
         manager.Call("saveStringToCloud", "k", "x", saved);
+        ASSERT_TRUE(SettleRequests());
         manager.Call("loadStringFromCloud", "k", loaded);
+        ASSERT_TRUE(SettleRequests());
         const auto slice = [seen](std::vector<std::string> all) {
             return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
         };
@@ -165,6 +178,51 @@ TEST_F(GamesServicesTest, TheAccountStateComesFromItsFileAndTheScriptLine) {
     EXPECT_EQ(json::parse(account), json::parse(R"({"state":"signed-in"})"));
     EXPECT_THROW(Platform::DeviceScript::Parse("at 0 games away\n", "s"), Platform::DeviceScriptError);
     EXPECT_THROW(Platform::DeviceScript::Parse("at 0 games\n", "s"), Platform::DeviceScriptError);
+}
+
+// Frames of a second for the silent peer: its stalled answer reaches the games manager's
+// time-out in a few.
+TEST_F(GamesServicesTest, ThePeersAnswersBecomeTheCloudsStatusCodes) {
+    const AndroidJavaObject manager = Manager();
+    manager.Call("saveStringToCloud", "k", "stored", std::make_shared<Noting>(PlayGamesManager::CloudSaveCallback));
+    ASSERT_TRUE(SettleRequests());
+    using Kind = Testing::LoopbackHttpServer::FaultKind;
+    struct Case {
+        const char* name;
+        std::optional<Kind> fault;
+        std::string load;
+        std::string save;
+    };
+    const std::vector<Case> cases{
+        {"a stored text", std::nullopt, "'stored' 1", "1"},
+        {"nothing stored", Kind::Missing, "'' 1", "-1"},
+        {"a server error", Kind::Error, "'' -20", "-20"},
+        {"an empty body", Kind::Empty, "'' -43", "1"},
+        {"a cut body", Kind::Truncated, "'' -43", "1"},
+        {"no answer in time", Kind::Stall, "'' -21", "-21"},
+    };
+    for (const Case& c : cases) {
+        auto saved = std::make_shared<Noting>(PlayGamesManager::CloudSaveCallback);
+        auto loaded = std::make_shared<Noting>(PlayGamesManager::CloudLoadCallback);
+        for (const char* method : {"GET", "PUT"}) {
+            if (c.fault) peer.Http().PlayFault("/games-cloud/*/k", {*c.fault, 0, method}, 1);
+            if (std::string(method) == "GET")
+                manager.Call("loadStringFromCloud", "k", loaded);
+            else
+                manager.Call("saveStringToCloud", "k", "stored", saved);
+            // Only the silent peer is outwaited; the others answer at the wall clock's pace.
+            const bool silent = c.fault == Kind::Stall;
+            ASSERT_TRUE(silent ? SettleRequests(1.0, 15.0, false) : SettleRequests()) << c.name;
+            peer.Http().ClearFaults("/games-cloud/*/k");
+        }
+        EXPECT_EQ(loaded->Calls(), (std::vector<std::string>{"onCloudLoadComplete " + c.load})) << c.name;
+        EXPECT_EQ(saved->Calls(), (std::vector<std::string>{"onCloudSaveComplete " + c.save})) << c.name;
+    }
+    peer.Http().Stop();
+    auto loaded = std::make_shared<Noting>(PlayGamesManager::CloudLoadCallback);
+    manager.Call("loadStringFromCloud", "k", loaded);
+    ASSERT_TRUE(SettleRequests());
+    EXPECT_EQ(loaded->Calls(), (std::vector<std::string>{"onCloudLoadComplete '' -21"})) << "no connection";
 }
 
 TEST_F(GamesServicesTest, ACallWithoutItsProxyIsAJavaError) {

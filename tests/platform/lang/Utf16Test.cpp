@@ -34,4 +34,27 @@ TEST(Utf16Test, PrefixNeverSplitsACharacter) {
     EXPECT_EQ(Utf16::PrefixBytes(text, 99), text.size());
 }
 
+TEST(Utf16Test, OrdinalOrderIsByCodeUnits) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"a", "b", -1},
+        {"b", "a", 1},
+        {"abc", "abc", 0},
+        {"ab", "abc", -1},
+        {"", "", 0},
+        {"Z", "a", -1},
+        {"\xC3\xA9", "z", 1},                                 // é after z
+        {"\xF0\x9F\x98\x80", "\xEF\xBD\xA1", -1},             // an emoji's surrogates sort before U+FF61
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81", -1},         // one high surrogate: the low ones decide
+    };
+    for (const Case& c : cases) {
+        const int result = Utf16::CompareOrdinal(c.a, c.b);
+        EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " / " << c.b;
+    }
+}
+
 }  // namespace

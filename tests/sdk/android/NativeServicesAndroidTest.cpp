@@ -17,6 +17,8 @@
 #include "sdk/core/ConnectionListener.h"
 #include "sdk/core/Log.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
+#include "platform/net/PeerEndpoints.h"
+#include "support/PeerServer.h"
 
 namespace SdkTests {
 namespace {
@@ -30,14 +32,10 @@ protected:
     void SetUp() override {
         SdkTest::SetUp();
         Velmo::Ostrel::Tools::Misc::MainThreadDispatcher::Init();
+        Platform::PeerEndpoints::SetBaseUrl(peer.BaseUrl());
     }
-    // The Java side's answers, through the main thread.
-    void Settle() {
-        for (int i = 0; i < 4; ++i) {
-            ASSERT_TRUE(Platform::JavaThread::WaitIdle());
-            RunFrames(1);
-        }
-    }
+    // The Java side's answers (the games cloud's over loopback), through the main thread.
+    void Settle() { ASSERT_TRUE(SettleRequests()); }
     NativeServicesAndroid::LoadCallback Reading(std::string name) {
         return {name, [this, name](std::string data, int status) {
                     reads.push_back(name + " '" + data + "' " + std::to_string(status));
@@ -56,15 +54,17 @@ protected:
     static int TryCount() { return Platform::PlayerPrefs::GetInt(NativeServicesAndroid::SIGN_IN_TRY_COUNT_KEY, 0); }
 
     std::vector<std::string> reads;
+    Spyglade::Tools::PeerServer peer;
 };
 
 TEST_F(NativeServicesAndroidTest, CloudStringsAreSavedAndReadBackOnTheMainThread) {
     std::vector<int> saves;
     NativeServicesAndroid::SaveStringToCloud("OST.VelmoID", "6f1d2c3b-8a47-4e95-b0c2-5d7e9a1f3c64",
                                              {"Saved", [&](int status) { saves.push_back(status); }});
-    NativeServicesAndroid::RetrieveStringFromCloud("OST.VelmoID", Reading("read"));
     ASSERT_TRUE(Platform::JavaThread::WaitIdle());
-    EXPECT_TRUE(saves.empty() && reads.empty()) << "answers wait for the main thread";
+    EXPECT_TRUE(saves.empty()) << "answers wait for the main thread";
+    Settle();
+    NativeServicesAndroid::RetrieveStringFromCloud("OST.VelmoID", Reading("read"));
     Settle();
     EXPECT_EQ(saves, (std::vector<int>{1}));
     EXPECT_EQ(reads, (std::vector<std::string>{"read '6f1d2c3b-8a47-4e95-b0c2-5d7e9a1f3c64' 1"}));

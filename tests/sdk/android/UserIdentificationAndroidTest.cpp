@@ -18,6 +18,9 @@
 #include "sdk/core/UserIdentification.h"
 #include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/gamedata/Analytics.h"
+#include "platform/net/PeerEndpoints.h"
+#include "support/PeerServer.h"
+#include <httplib.h>
 
 namespace SdkTests {
 namespace {
@@ -39,6 +42,10 @@ protected:
         options.device.appSetId = AppSetId;
         return options;
     }
+    void SetUp() override {
+        Base::SetUp();
+        Platform::PeerEndpoints::SetBaseUrl(peer.BaseUrl());
+    }
     // The early start-up's services user identification needs, then its Init.
     void Identify() {
         Velmo::Ostrel::GameData::Analytics::Init();
@@ -51,19 +58,18 @@ protected:
         Settle();
     }
     // The Java side's answers, through the main thread, until the request has ended.
-    void Settle() {
-        for (int i = 0; i < 10; ++i) {
-            ASSERT_TRUE(Platform::JavaThread::WaitIdle());
-            this->RunFrames(1);
-        }
+    void Settle() { ASSERT_TRUE(this->SettleRequests()); }
+    // The games account's cloud strings on the games-cloud peer.
+    void SetCloud(const json& strings) {
+        httplib::Client client("127.0.0.1", peer.Port());
+        for (const auto& [key, text] : strings.items())
+            ASSERT_EQ(client.Put("/games-cloud/player-1/" + key, text.template get<std::string>(), "text/plain")->status, 200);
     }
-    void SetCloud(const json& strings) const {
-        fs::create_directories(this->DataDir() / "android");
-        std::ofstream(this->DataDir() / "android" / "games_cloud.json") << strings.dump();
-    }
-    json Cloud() const {
-        std::ifstream in(this->DataDir() / "android" / "games_cloud.json");
-        return in ? json::parse(in) : json::object();
+    json Cloud() {
+        httplib::Client client("127.0.0.1", peer.Port());
+        auto answer = client.Get("/games-cloud/player-1/OST.VelmoID");
+        if (!answer || answer->status != 200) return json::object();
+        return json{{"OST.VelmoID", answer->body}};
     }
     std::vector<json> Events(std::string_view name) const {
         std::vector<json> found;
@@ -81,6 +87,7 @@ protected:
     static json Attempt(int result, const char* type) { return json{{"result", result}, {"type", type}}; }
 
     std::vector<std::string> told;
+    Spyglade::Tools::PeerServer peer;
 };
 
 using UserIdentificationAndroidTest = IdentificationTest<SdkTest>;

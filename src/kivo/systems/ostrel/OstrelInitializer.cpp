@@ -115,6 +115,9 @@ Platform::Routine OstrelInitializer::Run(float minDuration, std::function<void()
             co_yield nullptr;
             call->Progress();
         }
+        // An answer coming after this would be merged under values the game has read by then and
+        // writes back over it.
+        if (!call->cloudDataStatus) UserDataSynchronizer::LockUserData();
         call->TimedLog("[CLOUDDATA] Cloud save check completed.");
     }
 

@@ -5,7 +5,8 @@
 // routine subscribes a lasting cloud-data listener (it keeps the call's latest status, also after
 // the routine ended), steps while the SDK's loader hold is on and once more; then, when no cloud
 // status came and no cloud request runs, it fetches the cloud data and steps until the status
-// comes or 10 s of realtime have passed; it clears the stored first-run flag ("isFirstRun", stored
+// comes or 10 s of realtime have passed (without a status it then locks the cloud data, so a late
+// answer is not merged under values the game has read); it clears the stored first-run flag ("isFirstRun", stored
 // as "True"/"False"); it steps until the elapsed time exceeds minDuration; it reports 1, waits for
 // the end of the frame and calls back. The callbacks are called directly: one that throws ends the
 // routine. Timed lines read "<message> - <elapsed, two decimals> seconds". Main thread.

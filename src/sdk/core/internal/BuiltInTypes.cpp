@@ -4,6 +4,8 @@
 // modules.
 
 #include "sdk/android/UserIdentificationAndroid.h"
+#include "sdk/cloud/UserDataSynchronizerAndroid.h"
+#include "sdk/cloud/UserDataSynchronizerPlaceholder.h"
 #include "sdk/core/HostManagerPlaceholder.h"
 #include "sdk/core/UserIdentificationPlaceholder.h"
 #include "sdk/core/internal/AssemblyLocatorAndroid.h"
@@ -92,6 +94,8 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<GameData::Internal::CountryTierTrackerPlaceholder>();
     TypeRegistry::Register<UserIdentificationPlaceholder>();
     TypeRegistry::Register<UserIdentificationAndroid>();
+    TypeRegistry::Register<Tools::Cloud::UserDataSynchronizerPlaceholder>();
+    TypeRegistry::Register<Tools::Cloud::UserDataSynchronizerAndroid>();
     TypeRegistry::Register<Privacy::NativeConsentPlaceholder>();
     TypeRegistry::Register<Privacy::NativeConsentAndroid>();
     TypeRegistry::Register<Privacy::GdprManagerPlaceholder>();

@@ -86,7 +86,7 @@ TEST_F(OstrelForwardingTest, MiscCallsAnswerFromTheSdk) {
 
     std::vector<bool> deleted;
     OstrelMisc::DeleteUserData({"Deleted", [&](bool success) { deleted.push_back(success); }});
-    EXPECT_EQ(deleted, (std::vector<bool>{false})) << "inactive cloud save deletes nothing";
+    EXPECT_EQ(deleted, (std::vector<bool>{true})) << "inactive cloud save has nothing to delete";
 
     Velmo::Ostrel::Tools::Misc::MainThreadDispatcher::Init();
     Velmo::Ostrel::Core::UserIdentification::Init();

@@ -13,6 +13,8 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/core/RoutineManager.h"
 #include "sdk/cloud/UserDataSynchronizer.h"
+#include "sdk/admin/RemoteConfigPanel.h"
+#include "sdk/core/UserIdentification.h"
 #include "sdk/core/internal/Initializer.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/privacy/TCFManager.h"
@@ -120,10 +122,18 @@ TEST_F(OstrelInitializerTest, ARunningCloudRequestIsNotWaitedFor) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "[CLOUDDATA] Cloud save status, status: Not Complete"), 1);
 }
 
-// The answer of the manual fetch is lost with the SDK's routine host, destroyed at each frame's
-// end from the hold's end on: the routine goes on after 10 seconds of realtime, which half-speed
-// game time counts as 5.
+// Cloud save is active for a verified player, and the games cloud never answers: the stamp read's
+// slot is taken by a read whose answer waits in the SDK's main-thread queue, which this test never
+// drains, so the manual fetch's read is dropped. The routine goes on after 10 seconds of realtime,
+// which half-speed game time counts as 5. A late answer would have been merged under the values
+// the game reads next: the cloud data is locked, and no request is left running.
 TEST_F(OstrelInitializerTest, AFetchThatNeverAnswersIsWaitedForTenSecondsOfRealtime) {
+    Velmo::Ostrel::Admin::RemoteConfigPanel::ModifiedParametersDict["OST_user_data_config"] = R"({"dbActive": true})";
+    PlayerPrefs::SetString("OST.VelmoID", "0b6f1a52-7c3e-4d9a-8e21-5f4b3c2d1e0f");
+    PlayerPrefs::SetInt("OST.VelmoIDVerified", 1);
+    Velmo::Ostrel::Core::UserIdentification::Init();
+    UserDataSynchronizer::Instance().SetRemoteConfig();
+    UserDataSynchronizer::Instance().GetLastCloudUpdateTimestamp(nullptr, nullptr);
     RemoteConfigManager::Instance().SetFetchStatus(true);
     HoldFor(6);
     SetTimeScale(0.5);
@@ -148,6 +158,7 @@ TEST_F(OstrelInitializerTest, AFetchThatNeverAnswersIsWaitedForTenSecondsOfRealt
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.starts_with("[CLOUDDATA] Manual fetch completed"); }),
               0);
+    EXPECT_FALSE(UserDataSynchronizer::IsRequesting()) << "locked at the wait's end";
 }
 
 TEST_F(OstrelInitializerTest, ALaterLaunchFindsNoFirstRun) {
