@@ -24,9 +24,11 @@ protected:
     void WriteResource(std::string_view name, std::string_view text) const {
         std::ofstream(Resources() / name, std::ios::binary | std::ios::trunc) << text;
     }
+    // The shipped settings asset names the SDK's text table, which then comes with it.
     void CopyShippedResource(std::string_view name) const {
         std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name, Resources() / name,
                                    std::filesystem::copy_options::overwrite_existing);
+        if (name == "ResourceData.json") CopyShippedResource("InternalLocalizationEnglish.json");
     }
 };
 

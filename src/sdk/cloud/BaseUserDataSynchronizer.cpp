@@ -736,6 +736,11 @@ void BaseUserDataSynchronizer::SyncServerData(bool forceSync) {
         anyPrimary = anyPrimary || entry.config.updatePriority == UpdatePriority::Primary;
     });
     const bool versionChanged = InjectDataVersion(changes);
+    // Nothing to log either: the version entry that always goes with the changes is no change.
+    if (!anyChanged && !versionChanged) {
+        Log::Verbose(Tag::CLOUD, "No user data changes detected, skipping sync");
+        return;
+    }
     JsonDictionary log;
     log.Reserve(changes.Count());
     for (const auto& [entryKey, value] : changes) {
@@ -743,10 +748,6 @@ void BaseUserDataSynchronizer::SyncServerData(bool forceSync) {
         log.Set(entryKey, picture ? *picture : JsonObject());
     }
     WriteChangeLog(OstrelJson::Serialize(log));
-    if (!anyChanged && !versionChanged) {
-        Log::Verbose(Tag::CLOUD, "No user data changes detected, skipping sync");
-        return;
-    }
     if (!forceSync && !versionChanged && !ShouldSendData(anyPrimary)) return;
     Log::Verbose(Tag::CLOUD, [&changes] {
         return "User data changes detected, preparing to send data to cloud: " + OstrelJson::Serialize(changes);

@@ -88,6 +88,7 @@ TEST_F(RestUserDataStoreTest, OnlyWhatDiffersFromTheCloudIsSentAndAFirstValueNev
     Synchronizer::SyncUserData(true);
     Settle();
     EXPECT_EQ(ItemRequests("PUT").size(), 2u) << "nothing differs now: nothing is sent, even when forced";
+    EXPECT_FALSE(PlayerPrefs::HasKey("OST.ChangedUserData")) << "nor logged as a change waiting for its upload";
 }
 
 // A silent store kept every upload of the run open; the stamp moved on beside a failed upload.
