@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/SdkTest.h"
@@ -81,5 +84,19 @@ protected:
     void SetStatus(std::optional<bool> status) { Manager::Instance().SetFetchStatus(status); }
     void ShowWarnings() { Velmo::Ostrel::Core::Log::SetLogRate(Velmo::Ostrel::Core::LogLevel::Warning); }
 };
+
+// One lookup: what is overridden, cached and shipped, the fetch status, and the value of "k" found.
+struct LookupCase {
+    const char* name;
+    std::optional<bool> status;
+    std::vector<std::pair<std::string, std::string>> overrides;
+    std::vector<std::pair<std::string, std::string>> cache;
+    std::vector<std::pair<std::string, std::string>> defaults;
+    std::optional<std::string> expected;
+};
+inline void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
+
+// Each file that has lookup cases instantiates this with its own table.
+class RemoteConfigLookupTest : public RemoteConfigTest, public ::testing::WithParamInterface<LookupCase> {};
 
 }  // namespace SdkTests

@@ -66,6 +66,10 @@ void SessionTest::StartEngine() {
 }
 
 void SessionTest::ResetGame() {
+    // Ended while the engine lives: runs still waiting on the session (a tutorial's press) end on
+    // its cancellation, in place of staying suspended in a cycle with what they wait on.
+    GameSessionAdmin::TryDestroyActiveGameSession();
+    RunFrames(1);
     GameSessionAdmin::ResetForTests();
     ZuvodoRazidav::InGame::Session::GameSession::ResetCounterForTests();
     ZuvodoRazidav::Main::PostLevel::PostLevelOrchestrator::ResetForTests();

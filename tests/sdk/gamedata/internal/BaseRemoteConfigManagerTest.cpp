@@ -174,17 +174,6 @@ TEST_F(RemoteConfigTest, AFailingLoadKeepsWhatItsMapHeld) {
 
 // ---- Lookup order ----
 
-struct LookupCase {
-    const char* name;
-    std::optional<bool> status;
-    std::vector<std::pair<std::string, std::string>> overrides;
-    std::vector<std::pair<std::string, std::string>> cache;
-    std::vector<std::pair<std::string, std::string>> defaults;
-    std::optional<std::string> expected;
-};
-
-void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
-
 const LookupCase lookupCases[] = {
     {"AnOverrideWinsWhileUnknown", std::nullopt, {{"k", "o"}}, {{"k", "c"}}, {{"k", "d"}}, "o"},
     {"AnOverrideWinsOverTheService", true, {{"k", "o"}}, {{"k", "c"}}, {{"k", "d"}}, "o"},
@@ -201,8 +190,6 @@ const LookupCase lookupCases[] = {
     {"FoundNowhere", std::nullopt, {}, {{"other", "c"}}, {{"other", "d"}}, std::nullopt},
 };
 
-class RemoteConfigLookupTest : public RemoteConfigTest, public ::testing::WithParamInterface<LookupCase> {};
-
 TEST_P(RemoteConfigLookupTest, FindsTheValue) {
     const LookupCase& c = GetParam();
     WriteResource(Base::DEFAULTS_RESOURCE, Base::SerializeValues(c.defaults));
@@ -213,7 +200,7 @@ TEST_P(RemoteConfigLookupTest, FindsTheValue) {
     EXPECT_EQ(Manager::Instance().GetValue("k"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RemoteConfigLookupTest, ::testing::ValuesIn(lookupCases),
+INSTANTIATE_TEST_SUITE_P(Order, RemoteConfigLookupTest, ::testing::ValuesIn(lookupCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigTest, AKeyMissingFromTheCacheIsWarnedAboutWhetherOrNotItHasADefault) {

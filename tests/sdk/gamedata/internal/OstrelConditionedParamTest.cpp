@@ -157,18 +157,8 @@ TEST_F(ConditionedValueTest, AnSdkVersionThatCannotBeTestedDoesNotHoldAndIsWarne
 
 // ---- In the lookup ----
 
-struct LookupCase {
-    const char* name;
-    std::optional<bool> status;
-    std::vector<std::pair<std::string, std::string>> overrides;
-    std::vector<std::pair<std::string, std::string>> cache;
-    std::vector<std::pair<std::string, std::string>> defaults;
-    std::optional<std::string> expected;
-};
-void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
-
 constexpr const char* ChoosesV = R"({"default":"v"})";
-const LookupCase lookupCases[] = {
+const LookupCase conditionedLookupCases[] = {
     {"TheCachedVariantWinsAfterAFailedFetch", false, {}, {{"k_adv", ChoosesV}, {"k", "c"}}, {{"k", "d"}}, "v"},
     {"AConditionedDefaultWinsOverThePlainDefault", false, {}, {}, {{"k_adv", ChoosesV}, {"k", "d"}}, "v"},
     {"AConditionedServiceValueWins", true, {}, {}, {{"k_adv", ChoosesV}, {"k", "d"}}, "v"},
@@ -184,19 +174,7 @@ const LookupCase lookupCases[] = {
     {"ADefaultThatIsNoObjectCountsAsAbsent", false, {}, {}, {{"k_adv", "plain"}, {"k", "d"}}, "d"},
 };
 
-class ConditionedLookupTest : public RemoteConfigTest, public ::testing::WithParamInterface<LookupCase> {};
-
-TEST_P(ConditionedLookupTest, FindsTheValue) {
-    const LookupCase& c = GetParam();
-    WriteResource(Base::DEFAULTS_RESOURCE, Base::SerializeValues(c.defaults));
-    StoreCache(Base::SerializeValues(c.cache));
-    Manager::EarlyInit();
-    for (const auto& [key, value] : c.overrides) Override(key, value);
-    SetStatus(c.status);
-    EXPECT_EQ(Manager::Instance().GetValue("k"), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ConditionedLookupTest, ::testing::ValuesIn(lookupCases),
+INSTANTIATE_TEST_SUITE_P(Conditioned, RemoteConfigLookupTest, ::testing::ValuesIn(conditionedLookupCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigTest, AValueThatIsNoConditionedValueIsWarnedAboutAtEachLookup) {
