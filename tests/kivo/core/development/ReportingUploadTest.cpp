@@ -20,6 +20,8 @@
 #include "kivo/core/utilities/FileUtilities.h"
 #include "platform/app/Application.h"
 #include "platform/net/PeerEndpoints.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "sdk/core/UserIdentification.h"
 #include "support/ConsoleCapture.h"
 #include "support/PeerServer.h"
 #include "support/PlatformTest.h"
@@ -138,6 +140,22 @@ TEST_F(ReportingUploadTest, TheArchiveHoldsTheLogFolderWithTheExtrasScreenshotAn
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Preparing files...", "Sending logs to server...",
                                                     "<color=#00FF00>Logs uploaded successfully!</color>"}));
     EXPECT_FALSE(Reporting::IsSendingLogs());
+}
+
+TEST_F(ReportingUploadTest, ThePlayersIdNamesTheArchiveOnlyThroughTheSanitizer) {
+    // A stored, verified id is taken as it stands; a tampered store can hold any text.
+    Platform::PlayerPrefs::SetString("OST.VelmoID", "../up/one level");
+    Platform::PlayerPrefs::SetInt("OST.VelmoIDVerified", 1);
+    Velmo::Ostrel::Core::UserIdentification::Instance().CheckID();
+    ASSERT_EQ(Velmo::Ostrel::Core::UserIdentification::GetID(), "../up/one level");
+
+    const auto result = Finish(Reporting::UploadLogs("ADMIN_PANEL", {}, false));
+    ASSERT_TRUE(result.IsSuccess());
+    EXPECT_EQ(result.Value().rfind("ADMIN_PANEL_____up_one_level__", 0), 0u) << result.Value();
+    ASSERT_EQ(peer.Reports().Uploads().size(), 1u);
+    EXPECT_EQ(peer.Reports().Uploads()[0].first, result.Value());
+    EXPECT_TRUE(fs::exists(TempDir() / "server" / result.Value())) << "kept in the server's folder, not above it";
+    EXPECT_TRUE(Leftovers().empty());
 }
 
 TEST_F(ReportingUploadTest, AFailedUploadIsRetriedWithoutTheFilesOnlyWhenThereWereAny) {
