@@ -52,10 +52,8 @@ bool StreamingLogReader::Initialize(const std::string& path) {
         return false;
     }
     try {
-        // Left uninitialised: the read fills what is used.
-        _buffer.reset(new char[static_cast<std::size_t>(length > 0 ? length : 1)]);
-        const std::size_t read =
-            Platform::IO::File::ReadShared(path, std::span<char>(_buffer.get(), static_cast<std::size_t>(length)));
+        _buffer = Platform::IO::PageBuffer(static_cast<std::size_t>(length));
+        const std::size_t read = Platform::IO::File::ReadShared(path, _buffer.Span());
         if (static_cast<std::int64_t>(read) < length)
             KivoLogger::Warning(fmt::format("StreamingLogReader: Expected {0} bytes, read {1}", length, read));
         _bufferLength = static_cast<std::int64_t>(read);
@@ -77,7 +75,7 @@ bool StreamingLogReader::Initialize(const std::string& path) {
 void StreamingLogReader::BuildLineIndex() {
     _lineOffsets.clear();
     _lineLengths.clear();
-    const char* data = _buffer.get();
+    const char* data = _buffer.Data();
     const auto size = static_cast<std::size_t>(_bufferLength);
     _lineOffsets.reserve(static_cast<std::size_t>(_bufferLength / TypicalLineBytes));
     _lineLengths.reserve(_lineOffsets.capacity());
@@ -99,7 +97,7 @@ void StreamingLogReader::BuildLineIndex() {
 }
 
 void StreamingLogReader::Dispose() {
-    _buffer.reset();
+    _buffer = {};
     _bufferLength = 0;
     _lineOffsets = {};
     _lineLengths = {};
@@ -111,7 +109,7 @@ void StreamingLogReader::Dispose() {
 std::span<const char> StreamingLogReader::GetLineSpan(int lineIndex) const {
     if (!_isInitialized || lineIndex < 0 || lineIndex >= LineCount()) return {};
     const auto index = static_cast<std::size_t>(lineIndex);
-    return {_buffer.get() + _lineOffsets[index], static_cast<std::size_t>(_lineLengths[index])};
+    return {_buffer.Data() + _lineOffsets[index], static_cast<std::size_t>(_lineLengths[index])};
 }
 
 std::string StreamingLogReader::GetLine(int lineIndex) const {

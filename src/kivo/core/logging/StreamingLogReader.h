@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kivo/core/logging/LogEntry.h"
+#include "platform/io/PageBuffer.h"
 
 namespace Kivo::Core::Logging {
 
@@ -52,7 +53,7 @@ public:
 private:
     void BuildLineIndex();
 
-    std::unique_ptr<char[]> _buffer;
+    Platform::IO::PageBuffer _buffer;
     std::int64_t _bufferLength = 0;
     std::vector<std::int32_t> _lineOffsets;
     std::vector<std::int32_t> _lineLengths;
