@@ -68,7 +68,7 @@ void ResetForTests() {
     Core::Logging::KivoAssert::ResetForTests();
     Core::Logging::KivoLogger::ResetForTests();
     Core::Logging::LogListener::ResetForTests();
-    Core::Tools::AdaptiveResolution::Reset();
+    Core::Tools::AdaptiveResolution::ResetForTests();
     Core::Tools::ApplicationFocusChangeHandler::ResetForTests();
     Core::Tools::EngineUpdateHandler::ResetForTests();
     Core::Tools::OrientationChangeHandler::ResetForTests();

@@ -43,6 +43,8 @@ PeerServer::PeerServer(int port, const std::optional<std::filesystem::path>& sta
     _gamesCloud.Install(_http);
     _payments.Install(_http);
     _reports.Install(_http);
+    _http.Respond(std::string(ConnectivityPath),
+                  [](const LoopbackHttpServer::Request&) { return LoopbackHttpServer::Response{200, {}, "text/plain", {}}; });
     _http.Respond(std::string(ControlPath), [this](const LoopbackHttpServer::Request& request) { return Control(request); });
 }
 

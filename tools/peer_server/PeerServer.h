@@ -5,7 +5,8 @@
 // (GeolocationRoutes.h), "cloud" (CloudRoutes.h, the SDK's REST store for cloud save),
 // "games-cloud" (GamesCloudRoutes.h, behind the simulated device's games manager), "payments", the
 // REST payment service (PaymentRoutes.h), "time", network time over UDP on the same port number
-// (TimeRoute.h), and "reports" with "uploads", the diagnostic reports (ReportRoutes.h). What the
+// (TimeRoute.h), "reports" with "uploads", the diagnostic reports (ReportRoutes.h), and
+// "connectivity", the reachability check's address ConnectivityPath (200 to GET and HEAD). What the
 // cloud peers store is kept in memory, or with a state folder in its files, so a restarted server
 // keeps it.
 //
@@ -49,6 +50,7 @@ namespace Spyglade::Tools {
 class PeerServer {
 public:
     static constexpr std::string_view ControlPath = "/_peer/control";
+    static constexpr std::string_view ConnectivityPath = "/connectivity";
 
     // Listens on the port, an ephemeral one for 0; throws std::runtime_error when it cannot, or
     // when the state folder cannot be made.

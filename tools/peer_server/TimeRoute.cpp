@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -84,7 +85,8 @@ bool TimeRoute::Set(std::string_view name, std::string_view value) {
     else if (value == "stratum0") fault = Fault::Stratum0;
     else if (value == "short") fault = Fault::Short;
     else if (value == "after-2036") fault = Fault::After2036;
-    else throw std::invalid_argument("time-fault is none, silent, client-mode, stratum0, short or after-2036");
+    else if (value == "zero") fault = Fault::Zero;
+    else throw std::invalid_argument("time-fault is none, silent, client-mode, stratum0, short, after-2036 or zero");
     std::lock_guard lock(_mutex);
     _fault = fault;
     return true;
@@ -122,6 +124,7 @@ void TimeRoute::Serve() {
         const auto nanoseconds = static_cast<std::uint64_t>(sinceEpoch % 1'000'000'000);
         PutBigEndian(&answer[40], static_cast<std::uint32_t>(static_cast<std::uint64_t>(seconds)));
         PutBigEndian(&answer[44], static_cast<std::uint32_t>((nanoseconds << 32) / 1'000'000'000));
+        if (fault == Fault::Zero) std::fill(answer.begin() + 40, answer.end(), std::uint8_t{0});
         const std::size_t length = fault == Fault::Short ? 40 : answer.size();
         ::sendto(_descriptor, answer.data(), length, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&from), fromLength);
     }

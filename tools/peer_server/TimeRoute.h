@@ -9,7 +9,8 @@
 //                     the system's UTC clock until set
 //   time-fault KIND   none (default); silent (no answer); client-mode (mode 3); stratum0 (stratum
 //                     0, a kiss-of-death); short (40 bytes); after-2036 (the transmit time of
-//                     2036-03-01T00:00:00Z, past the end of the first era of seconds)
+//                     2036-03-01T00:00:00Z, past the end of the first era of seconds); zero
+//                     (a transmit time of zero: no time at all)
 //
 // A UDP port that cannot be bound (another program holds that number) leaves the route off and
 // says why (Problem), so the HTTP peers still serve. Thread-safe; the receiving thread ends with
@@ -27,7 +28,7 @@ namespace Spyglade::Tools {
 
 class TimeRoute {
 public:
-    enum class Fault { None, Silent, ClientMode, Stratum0, Short, After2036 };
+    enum class Fault { None, Silent, ClientMode, Stratum0, Short, After2036, Zero };
 
     // Binds the port; Problem tells when it cannot.
     explicit TimeRoute(int port);

@@ -270,6 +270,37 @@ void Game::Dev_Reset() {
     InGame::Session::LevelOperations::UnloadCurrentLevelAndShowTabView();
 }
 
+Platform::Task<> Game::SendInternalLogs(std::string input, std::vector<std::string> additionalFilePaths) {
+    using Kivo::Core::Development::Reporting;
+    Logger().Method();
+    std::string dump;
+    try {
+        dump = PersistentData::PersistentDataHandler::Dump();
+    } catch (const std::exception& e) {
+        dump = fmt::format("Failed to dump save data: {0}", e.what());
+    }
+    const std::string extras =
+        "Save Data:\n" + dump + "\n\nRemote Config:\n" + RemoteConfig::RemoteConfigManager::ExtractAllRcEntries();
+    try {
+        const Kivo::Core::Types::Result<std::string> result = co_await Reporting::UploadLogs(
+            std::string(Reporting::FILE_TAG_ADMIN_PANEL), {}, true, extras, std::move(additionalFilePaths));
+        if (result.IsSuccess()) {
+            Reporting::CreateReport(result.Value(), std::string(Reporting::REPORT_TYPE_QA), std::move(input)).Forget();
+            co_return;
+        }
+        std::exception_ptr failure = result.Exception();
+        try {
+            if (failure) std::rethrow_exception(failure);
+            Logger().Error("Failed to send logs to server");
+        } catch (const std::exception& e) {
+            Logger().Error("Failed to send logs to server", &e);
+        }
+    } catch (const std::exception& e) {
+        // An archive that could not even be packed is a failed upload too.
+        Logger().Error("Failed to send logs to server", &e);
+    }
+}
+
 void Game::RegisterEntryPoints() {
     GameTemplates::Register();
     // Levels, items and patches read from bundles and the embedded levels.

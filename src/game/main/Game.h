@@ -10,7 +10,9 @@
 // Main thread.
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/main/GameSessionEvent.h"
 #include "kivo/core/logging/DomainLogger.h"
@@ -97,6 +99,11 @@ public:
     static void SetHapticEnabled(bool isEnabled);
     // Developer panel: every stored value back to its default.
     static void Dev_Reset();
+    // The developer panel's send-logs action: an "ADMIN_PANEL" archive with a screenshot, the
+    // save data's dump and the remote configuration, then a "qa" report with the input (started,
+    // not awaited). Completes when the upload has ended; never throws: a failed dump is replaced
+    // by its message, a failed upload logged as "Failed to send logs to server".
+    static Platform::Task<> SendInternalLogs(std::string input, std::vector<std::string> additionalFilePaths);
 
     // Registers the game's templates and hands its load-time entry point to the engine.
     static void RegisterEntryPoints();

@@ -1,6 +1,7 @@
 #include "platform/app/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 #include "platform/android/ActivityStarts.h"
@@ -20,6 +21,7 @@
 #include "platform/net/WebRequestService.h"
 #include "platform/object/Exceptions.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/profiling/ProfilerCounter.h"
 #include "platform/render/Screen.h"
 #include "platform/resources/ResourceCache.h"
 #include "platform/scene/SceneManager.h"
@@ -64,6 +66,7 @@ void ResetDevices() {
     AudioTimeline::Clear();
     SceneRenderer::Current().Reset();
     Detail::ResourceCache::Current().Reset();
+    ProfilerCounter::Reset();
 }
 
 template <typename T>
@@ -262,9 +265,12 @@ void Engine::RunFrame(double deltaSeconds) {
     BeginFrameTime(delta);
     std::shared_ptr<const PlayerLoopSystem> loop = _loop;  // the frame's snapshot
     _inFrame = true;
+    const auto started = std::chrono::steady_clock::now();
     RunSystem(*loop);
+    const auto took = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - started);
     _inFrame = false;
     _removedThisFrame.clear();
+    ProfilerCounter::EndFrame(_time.frameCount, took.count());
 }
 
 void Engine::RunFrames(int count, double deltaSeconds) {

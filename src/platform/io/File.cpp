@@ -125,6 +125,50 @@ std::string File::ReadAllBytes(const std::filesystem::path& path) {
     }
 }
 
+std::size_t File::ReadShared(const std::filesystem::path& path, std::span<char> buffer) {
+    constexpr std::string_view action = "read";
+    CheckFault(FileOperation::Read, action, path);
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) ThrowIOError(action, path, errno);
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t count = ::read(file.Get(), buffer.data() + filled, buffer.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            ThrowIOError(action, path, errno);
+        }
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    return filled;
+}
+
+void File::CopyNoOverwrite(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    const std::string detail = " to '" + destination.native() + "'";
+    CheckFault(FileOperation::Read, "copy", source, detail);
+    Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.Get() < 0) ThrowIOError("copy", source, errno, detail);
+    Descriptor out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (out.Get() < 0) ThrowIOError("copy", source, errno, detail);
+    char buffer[64 * 1024];
+    int error = 0;
+    while (error == 0) {
+        const ssize_t count = ::read(in.Get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            break;
+        }
+        if (count == 0) break;
+        error = WriteFully(out.Get(), std::string_view(buffer, static_cast<std::size_t>(count)));
+    }
+    if (error == 0) error = out.Close();
+    if (error != 0) {
+        ::unlink(destination.c_str());
+        ThrowIOError("copy", source, error, detail);
+    }
+}
+
 std::string File::ReadAllText(const std::filesystem::path& path) {
     return ByteOrderMark::DecodeText(ReadAllBytes(path));
 }

@@ -2,7 +2,9 @@
 // File operations for code that must know what reached the disk. Failures throw
 // Platform::IOException naming the file and the reason.
 
+#include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,15 @@ public:
     // The file as UTF-8 text; a byte-order mark selects the encoding and is dropped
     // (ByteOrderMark.h).
     static std::string ReadAllText(const std::filesystem::path& path);
+
+    // Reads from the start of the file into the buffer until it is full or the file ends, and
+    // returns the bytes read. The file is opened for reading only, so a writer may go on writing
+    // it meanwhile (what the writer changes during the read may or may not be seen).
+    static std::size_t ReadShared(const std::filesystem::path& path, std::span<char> buffer);
+
+    // Copies source to destination, which must not exist: an existing destination fails and
+    // stays as it was (O_EXCL). A failed copy removes the partial destination.
+    static void CopyNoOverwrite(const std::filesystem::path& source, const std::filesystem::path& destination);
 
     // Creates the file (emptying one that exists), writes the bytes and returns once they are on
     // the disk (fsync). On failure the file may be left partly written.

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -12,6 +14,8 @@ struct Ipv4Address {
 
     // "127.0.0.1"
     std::string ToString() const;
+    // The address of a dotted-quad text ("10.0.0.1"); none for anything else (a host name).
+    static std::optional<Ipv4Address> TryParse(std::string_view text);
     bool operator==(const Ipv4Address&) const = default;
 };
 

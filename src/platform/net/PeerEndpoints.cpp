@@ -86,6 +86,19 @@ std::vector<std::string> PeerEndpoints::Hosts(std::string_view peer) {
     return hosts;
 }
 
+std::vector<std::string> PeerEndpoints::Urls(std::string_view peer) {
+    {
+        std::lock_guard lock(BaseUrlMutex());
+        if (!ChosenBaseUrl().empty()) return {ChosenBaseUrl() + "/" + std::string(peer)};
+    }
+    try {
+        return Members(peer);
+    } catch (const std::exception& e) {
+        Debug::LogError(fmt::format("Cannot read the peer endpoint setting {0}: {1}", SettingsResource, e.what()));
+        return {};
+    }
+}
+
 std::string PeerEndpoints::BaseUrl(std::string_view peer) {
     {
         std::lock_guard lock(BaseUrlMutex());

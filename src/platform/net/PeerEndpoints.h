@@ -1,7 +1,8 @@
 #pragma once
 // Where the app's own server peers are (IP geolocation, the cloud-save REST store "cloud", the
-// device's games cloud "games-cloud" and the REST payment service "payments" now; network time
-// and reports use the same setting): a base address per peer in the deployment setting
+// device's games cloud "games-cloud", the REST payment service "payments", the report endpoint
+// "reports" and the upload endpoint "uploads"; network time and the reachability check use the
+// same setting): a base address per peer in the deployment setting
 // "Config/PeerEndpoints" ({"geolocation": "https://geo.example.com"}), shipped as a loopback port
 // where nothing listens. SetBaseUrl (the program's --peer-url) points every peer at one address in
 // its place. A setting that is missing, cannot be read or names no address for the peer gives the
@@ -37,6 +38,11 @@ public:
     // The peer's "host" or "host:port" texts, in order; the fallback's host and port when the
     // setting names none.
     static std::vector<std::string> Hosts(std::string_view peer);
+
+    // A peer spoken to at several full addresses (the reachability check's "connectivity"): the
+    // setting's list of addresses, in order; with SetBaseUrl the one address base + "/" + peer.
+    // Empty when the setting names none.
+    static std::vector<std::string> Urls(std::string_view peer);
 
     // Every peer's base address from now on; the empty text goes back to the setting.
     static void SetBaseUrl(std::string baseUrl);

@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +35,13 @@ void UdpSocket::Connect(const Ipv4Address& address, std::uint16_t port) {
     target.sin_port = htons(port);
     std::memcpy(&target.sin_addr.s_addr, address.bytes.data(), 4);
     if (::connect(_descriptor, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) Fail("connect");
+}
+
+void UdpSocket::SetSendTimeout(int milliseconds) {
+    timeval limit{};
+    limit.tv_sec = milliseconds / 1000;
+    limit.tv_usec = (milliseconds % 1000) * 1000;
+    if (::setsockopt(_descriptor, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0) Fail("setsockopt");
 }
 
 void UdpSocket::Send(std::span<const std::uint8_t> datagram) {

@@ -21,6 +21,8 @@ public:
     UdpSocket& operator=(const UdpSocket&) = delete;
 
     void Connect(const Ipv4Address& address, std::uint16_t port);
+    // How long a send may block before it fails (SO_SNDTIMEO); none by default.
+    void SetSendTimeout(int milliseconds);
     void Send(std::span<const std::uint8_t> datagram);
     // The received datagram's length (cut to the buffer); none when nothing came within the time.
     std::optional<std::size_t> Receive(std::span<std::uint8_t> buffer, int timeoutMilliseconds);

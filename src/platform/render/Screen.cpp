@@ -30,6 +30,7 @@ struct ScreenState {
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     std::array<bool, 4> autorotate{true, true, true, true};
     bool systemAutoRotation = true;
+    FullScreenMode fullScreenMode = FullScreenMode::FullScreenWindow;
 };
 
 ScreenState state;
@@ -192,6 +193,13 @@ void Screen::SetResolution(int width, int height) {
     RenderChanges::Note();
 }
 
+FullScreenMode Screen::FullScreenMode() { return state.fullScreenMode; }
+
+void Screen::SetResolution(int width, int height, Platform::FullScreenMode mode) {
+    SetResolution(width, height);
+    state.fullScreenMode = mode;
+}
+
 void Screen::SetDpi(float dpi) {
     if (!ValidDpi(dpi)) throw ArgumentException(fmt::format("{0} dots per inch is not possible.", dpi));
     RenderChanges::Set(state.dpi, dpi);
@@ -230,6 +238,7 @@ void Screen::Reset(const ScreenSettings& settings, bool systemAutoRotation) {
     state.orientation = ByShape(taken.width, taken.height);
     state.autorotate = {true, true, true, true};
     state.systemAutoRotation = systemAutoRotation;
+    state.fullScreenMode = Platform::FullScreenMode::FullScreenWindow;
     RenderChanges::Note();
 }
 

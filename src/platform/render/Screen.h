@@ -16,6 +16,7 @@
 // the switch as the device profile says.
 
 #include "platform/math/Rect.h"
+#include "platform/render/FullScreenMode.h"
 #include "platform/render/ScreenOrientation.h"
 #include "platform/render/ScreenSettings.h"
 
@@ -51,9 +52,13 @@ public:
     // The device turned (Input::SetDeviceOrientation calls it): the screen follows where allowed.
     static void FollowDevice();
 
+    // FullScreenWindow at engine start.
+    static Platform::FullScreenMode FullScreenMode();
     // Throws ArgumentException unless both sides are 1..MaxSide. The safe area keeps its place
-    // on the glass: it scales with the resolution.
+    // on the glass: it scales with the resolution. The full-screen mode stays as it is.
     static void SetResolution(int width, int height);
+    // The same, with that full-screen mode from now on.
+    static void SetResolution(int width, int height, Platform::FullScreenMode mode);
     // Throws ArgumentException when negative or not finite.
     static void SetDpi(float dpi);
     // Throws ArgumentException unless the rectangle lies within the screen.

@@ -1,7 +1,9 @@
 #pragma once
 // The developer panel. Built so far: its messages (kept in the panel's history and written to
-// the log as information, errors as errors) and whether it was initialised; the panel itself,
-// its plugins and its buttons and inputs come with the developer panel's own work. Main thread.
+// the log as information, errors as errors), whether it was initialised, and its visibility, which
+// stays hidden (IsVisible false; Hide and Show do nothing) while there is no panel to show; the
+// panel itself, its plugins and its buttons and inputs come with the developer panel's own work.
+// Main thread.
 
 #include <string>
 #include <string_view>
@@ -19,6 +21,9 @@ public:
     DevPanelAdmin() = delete;
 
     static bool IsInitialized() { return _isInitialized; }
+    static bool IsVisible() { return false; }
+    static void Hide() {}
+    static void Show() {}
     static void ShowMessage(std::string_view message, bool isError);
     // Every message shown, oldest first.
     static const std::vector<Message>& MessageHistory() { return _history; }

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "kivo/core/logging/KivoLogger.h"
+#include "platform/app/Debug.h"
 #include "platform/object/Exceptions.h"
+#include "platform/task/SwitchToMainThreadAwaiter.h"
+#include "platform/task/SwitchToThreadPoolAwaiter.h"
 
 namespace Kivo::Core::Utilities {
 
@@ -105,6 +108,58 @@ void FileUtilities::CompressDirectory(const std::filesystem::path& sourceDirecto
         throw Platform::IOException(
             fmt::format("Could not write '{}': {}", targetFilePath.string(), ZipError(archive.get())));
     archive.release();  // closed
+}
+
+namespace {
+
+// The archive of the files; throws Platform::IOException when the archive itself fails.
+void ZipInto(const std::vector<std::string>& filePaths, const std::string& zipFilePath) {
+    int error = 0;
+    ZipArchive archive(zip_open(zipFilePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    if (!archive) {
+        zip_error_t details;
+        zip_error_init_with_code(&details, error);
+        std::string reason = zip_error_strerror(&details);
+        zip_error_fini(&details);
+        throw Platform::IOException(fmt::format("Could not create '{}': {}", zipFilePath, reason));
+    }
+    for (const std::string& path : filePaths) {
+        std::error_code missing;
+        if (!std::filesystem::is_regular_file(path, missing)) {
+            Platform::Debug::LogWarning("File not found: " + path);
+            continue;
+        }
+        try {
+            AddFile(archive.get(), path, std::filesystem::path(path).filename().string());
+        } catch (const std::exception& e) {
+            Platform::Debug::LogError(fmt::format("Failed to add file '{}' to zip: {}", path, e.what()));
+        }
+    }
+    if (zip_close(archive.get()) != 0)
+        throw Platform::IOException(fmt::format("Could not write '{}': {}", zipFilePath, ZipError(archive.get())));
+    archive.release();  // closed
+}
+
+}  // namespace
+
+Platform::Task<Types::Result<std::string>> FileUtilities::ZipFiles(std::vector<std::string> filePaths,
+                                                                   std::string zipFilePath) {
+    co_await Platform::SwitchToThreadPool();
+    std::exception_ptr failure;
+    try {
+        ZipInto(filePaths, zipFilePath);
+    } catch (const std::exception& e) {
+        failure = std::current_exception();
+        Platform::Debug::LogError(std::string("Error occurred while creating zip file: ") + e.what());
+        std::error_code deleteError;
+        if (!std::filesystem::exists(zipFilePath, deleteError) || std::filesystem::remove(zipFilePath, deleteError))
+            Platform::Debug::Log("Incomplete zip file deleted.");
+        else
+            Platform::Debug::LogError("Failed to delete incomplete zip file: " + deleteError.message());
+    }
+    co_await Platform::SwitchToMainThread();
+    if (failure) co_return Types::Result<std::string>::Failure(failure);
+    co_return Types::Result<std::string>::Success(zipFilePath);
 }
 
 bool FileUtilities::TryDelete(const std::filesystem::path& path) {

@@ -2,6 +2,11 @@
 // File compression and logged deletion for the log file and the diagnostic reports.
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kivo/core/types/Result.h"
+#include "platform/task/Task.h"
 
 namespace Kivo::Core::Utilities {
 
@@ -18,6 +23,15 @@ public:
     // when targetFilePath exists or the archive cannot be written.
     static void CompressDirectory(const std::filesystem::path& sourceDirectory,
                                   const std::filesystem::path& targetFilePath);
+
+    // A new zip archive at zipFilePath (one there is replaced) of the files, each entry named by
+    // its file name, built on a pool worker: a missing file is skipped with the console warning
+    // "File not found: <path>", one that cannot be added with the console error "Failed to add
+    // file '<path>' to zip: <reason>". Completes on the main thread with zipFilePath, or, when the
+    // archive itself fails, with the failure ("Error occurred while creating zip file: ..." on the
+    // console) and no partial archive left.
+    static Platform::Task<Types::Result<std::string>> ZipFiles(std::vector<std::string> filePaths,
+                                                               std::string zipFilePath);
 
     // Deletes the file (a missing file counts as deleted) and returns true; on failure logs the
     // error "Failed to delete file '<path>': <reason>" and returns false.

@@ -25,6 +25,7 @@ TEST(ReportingTest, ContactsBecomeSafeFileNames) {
         {"jo@example.com", "joexample_com"},
         {"../../etc/passwd", "______etc_passwd"},
         {"J\xC3\xB6rg  M\xC3\xBCller", "J\xC3\xB6rg_M\xC3\xBCller"},
+        {"a\xE2\x86\x92" "b\xE2\x80\xAE" "c\xF0\x9F\x98\x80", "abc"},  // an arrow, a right-to-left override, an emoji
         {std::string(250, 'a'), std::string(200, 'a')},
         {"@@@", "INVALID"},
     };
