@@ -543,7 +543,7 @@ SQL
     ! grep -q '"call":"show","format":"interstitial"' "$ads" || fail "an interstitial show reached the vendor"
     loads=$(grep -c '"call":"load","format":"interstitial"' "$ads" || true)
     [ "$loads" -ge 2 ] || fail "$loads interstitial loads, expected the first and its retries"
-    grep -q '"call":"load_failed","format":"interstitial","error":"No fill (204)"' "$ads" || fail "no failed load"
+    grep -q '"call":"load_failed","format":"interstitial","unit":"","error":"No fill (204)"' "$ads" || fail "no failed load"
     count=$(stored_value "$work/data" interstitial_count)
     [ "$count" = absent ] || [ "$count" = 0 ] || fail "interstitial_count is $count"
     # After the level: the menu again, and its post-level routines to their end.
@@ -563,10 +563,11 @@ SQL
     grep -q ' pause off$' "$work/session.script" || fail "no return in the session's script"
     play_first_session "$work/data"
     ads="$work/data/vendors/ads.jsonl"
-    expect_in_order "$ads" '"call":"show","format":"interstitial","unit":"","screen":"Game","reason":"level_success_continue"' \
-      '"call":"hidden","format":"interstitial"' \
-      '"call":"show","format":"interstitial","unit":"","screen":"Background","reason":"background"' \
-      '"call":"hidden","format":"interstitial"'
+    expect_in_order "$ads" '"call":"show","format":"interstitial","unit":""' '"call":"hidden","format":"interstitial"' \
+      '"call":"show","format":"interstitial","unit":""' '"call":"hidden","format":"interstitial"'
+    expect_in_order "$work/data/vendors/analytics.jsonl" \
+      '"name":"Inter_Attempt","parameters":{"screen":"Game","reason":"level_success_continue","status":1}' \
+      '"name":"Inter_Attempt","parameters":{"screen":"Background","reason":"background","status":1}'
     grep -q '"name":"Inter_Attempt","parameters":{"screen":"Background","reason":"background","status":1}' \
       "$work/data/vendors/analytics.jsonl" || fail "no background attempt: $(grep Inter_Attempt "$work/data/vendors/analytics.jsonl")"
     ;;
@@ -768,14 +769,16 @@ SQL
     # game's, answered, and loaded again.
     ads="$vendors/ads.jsonl"
     grep -q '"call":"set_muted","muted":true' "$ads" || fail "the ads were not muted"
-    expect_in_order "$ads" '"call":"initialize"' '"call":"answer","to":"initialize"' '"call":"banner_create"'
+    expect_in_order "$ads" '"call":"set_consent","consent":true,"sdk":"primary"' '"call":"initialize","sdk":"primary"' \
+      '"call":"extra_parameter","name":"enable_autorotate_crash_fix","value":"true"' \
+      '"call":"answer","to":"initialize"' '"call":"banner_create","unit":"","position":"bottom_center"'
     for format in interstitial rewarded; do
       expect_in_order "$ads" '"call":"answer","to":"initialize"' "\"call\":\"load\",\"format\":\"$format\"" \
         "\"call\":\"loaded\",\"format\":\"$format\""
     done
     expect_in_order "$ads" '"call":"banner_create"' '"call":"loaded","format":"banner"' '"call":"banner_show"' \
       '"call":"banner_hide"' \
-      '"call":"show","format":"interstitial","unit":"","screen":"Game","reason":"level_success_continue"' \
+      '"call":"show","format":"interstitial","unit":"","placement":"' \
       '"call":"displayed","format":"interstitial"' '"call":"hidden","format":"interstitial"' \
       '"call":"load","format":"interstitial"' '"call":"loaded","format":"interstitial"'
     shows=$(grep -c '"call":"show"' "$ads" || true)
@@ -785,6 +788,16 @@ SQL
       '"name":"Inter_Impression"'
     grep -q '"call":"user_property","name":"InterSeen"' "$analytics" || fail "no InterSeen property"
     grep -q '"name":"Banner_Impression"' "$analytics" || fail "no Banner_Impression"
+    # The interstitial's paid impression through the primary mediation's revenue records.
+    fullscreen=$(grep '"name":"Ad_Revenue","parameters":{"ad_platform":"Max",.*"ad_format":"Fullscreen"' "$analytics" || true)
+    [ "$(grep -c . <<< "$fullscreen")" -eq 1 ] || fail "not one fullscreen Ad_Revenue: $fullscreen"
+    grep -q '"precision":"exact","screen":"Game","reason":"level_success_continue","creative_id":' <<< "$fullscreen" \
+      || fail "the fullscreen Ad_Revenue lacks its screen and reason: $fullscreen"
+    grep -q '"name":"ad_impression","parameters":{"ad_platform":"AppLovin"' "$analytics" || fail "no ad impression"
+    grep -q '"name":"AdImpression"' "$vendors/social.jsonl" || fail "no social ad impression"
+    grep -q '"call":"ad_revenue",.*"extras":{"Country":' "$vendors/attribution.jsonl" || fail "no attribution revenue with Country"
+    grep -q "Instance created: MaxInterpreterAndroid" "$log" || fail "no primary mediation seam made"
+    grep -q "Instance created: AmazonInterpreterAndroid" "$log" || fail "no header-bidding seam made"
     [[ "$(calls consent)" == *"consent_status show_form answer "* ]] || fail "unexpected consent calls: $(calls consent)"
     grep -q '"to":"show_form","choice":"accept-all",.*"stored":true' "$vendors/consent.jsonl" || fail "the form's answer was not stored"
     [ "$(stored_tc_string_cmp_id "$data")" -eq 300 ] || fail "the TC string's CMP id is not 300"

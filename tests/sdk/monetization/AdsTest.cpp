@@ -61,8 +61,8 @@ TEST_F(AdsTest, ThePlaceholderRefusesAtOnceAndTheMediationAnswersOnceOnTheMainTh
     Ads::Init();
     RunFrames(7, 0.1);
     const std::vector<nlohmann::json> calls = VendorCalls("ads");
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls[0]["call"], "initialize");
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[2]["call"], "initialize") << "after the consent and the key";
 
     std::vector<RewardedAttemptResult> rewarded;
     std::vector<int> frames;

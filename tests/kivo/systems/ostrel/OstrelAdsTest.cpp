@@ -113,13 +113,19 @@ TEST_P(OstrelAdsOutcomeTest, TheSdkAnswerComesBackOnceAsAnAdResult) {
     const std::string failure = (c.rewarded ? "Rewarded Failed: " : "Inter Failed: ") + std::string(c.resultText);
     EXPECT_EQ(ErrorsOf(failure).size(), c.failureLine ? 1u : 0u);
 
-    // The vendor saw the SDK's fixed screen, not the game's text.
     const std::vector<json> calls = VendorCalls("ads");
     const auto show = std::find_if(calls.begin(), calls.end(), [](const json& call) { return call["call"] == "show"; });
     ASSERT_EQ(show != calls.end(), c.shown);
     if (!c.shown) return;
-    EXPECT_EQ((*show)["screen"], "Game");
     EXPECT_EQ((*show)["format"], c.rewarded ? "rewarded" : "interstitial");
+    // The SDK's fixed screen, not the game's text, names the attempt.
+    const std::string attempt = c.rewarded ? "Rewarded_Attempt" : "Inter_Attempt";
+    const std::vector<json> events = VendorCalls("analytics");
+    const auto attempted = std::find_if(events.begin(), events.end(), [&](const json& call) {
+        return call["call"] == "event" && call["name"] == attempt;
+    });
+    ASSERT_NE(attempted, events.end());
+    EXPECT_EQ((*attempted)["parameters"]["screen"], "Game");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, OstrelAdsOutcomeTest, ::testing::ValuesIn(outcomeCases),
@@ -147,7 +153,7 @@ TEST_F(OstrelAdsTest, AnSdkThatNeverAnswersKeepsTheAdapterBusyUntilReset) {
     StartAds();
     ads.ShowInterstitial("Home", "start", Record());
     // The SDK's answers to the shown ad are lost.
-    Platform::Vendors::AdsVendor::Instance().SetShowEvents(Platform::Vendors::AdsVendor::Format::Interstitial, {});
+    Platform::Vendors::AdsVendor::Instance().ClearListeners(Platform::Vendors::AdsVendor::Format::Interstitial);
     RunFrames(50, Frame);
     EXPECT_TRUE(results.empty());
     ads.ShowRewarded("Home", "hint", Record());
