@@ -44,7 +44,8 @@ expect_in_order() {
 # disk); "absent" when neither holds it.
 stored_value() {
   local data=$1 key=$2 value
-  value=$(sqlite3 "$data/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$key'")
+  # A reader that finds the program's write-ahead log recovers it first: it may wait for the lock.
+  value=$(sqlite3 -cmd ".timeout 5000" "$data/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$key'")
   if [ -z "$value" ] && [ -f "$data/kivo_save/$key.sav" ]; then value=$(cat "$data/kivo_save/$key.sav"); fi
   [ -n "$value" ] || { echo absent; return; }
   printf '%s\n' "$value"
@@ -1547,8 +1548,8 @@ SQL
     "$game" --data-dir "$data" --region US --seconds 16 --script "$work/run.script" \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
     for shot in home-english settings language help home-turkish; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
-    stored_value "$data" audio_session_state | grep -q '"MusicEnabled": false' \
-      || fail "the music switch was not stored: $(stored_value "$data" audio_session_state)"
+    audio=$(stored_value "$data" audio_session_state)
+    grep -q '"MusicEnabled": false' <<< "$audio" || fail "the music switch was not stored: $audio"
     [ "$(stored_value "$data" selected_language)" = Turkish ] || fail "the language stored is '$(stored_value "$data" selected_language)'"
     grep -q '"action":"android.intent.action.VIEW","data":"https://www.zuvodo-razidav.example/termsofuse.html"' \
       "$data/android/intents.jsonl" || fail "the terms of use were not opened: $(cat "$data/android/intents.jsonl" 2>/dev/null)"

@@ -71,7 +71,7 @@ bool PlatformTest::SettleRequests(double deltaSeconds, double limitSeconds, bool
     // few frames and a little wall time (threads of a loaded machine wake late) means nothing is
     // on its way.
     constexpr int QuietFrames = 4;
-    constexpr auto QuietTime = std::chrono::milliseconds(50);
+    constexpr auto QuietTime = std::chrono::milliseconds(250);
     const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
     int quiet = 0;
     auto quietSince = std::chrono::steady_clock::now();

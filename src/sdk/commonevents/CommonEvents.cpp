@@ -8,8 +8,7 @@
 #include "platform/app/SystemLanguage.h"
 #include "sdk/gamedata/GeoLocation.h"
 #include "sdk/monetization/Ads.h"
-#include "sdk/monetization/IInterstitialController.h"
-#include "sdk/monetization/IRewardedController.h"
+#include "sdk/monetization/IRewardedInter.h"
 #include "sdk/tools/OstrelJson.h"
 
 namespace {
@@ -29,13 +28,7 @@ std::string DeviceLanguage() { return Platform::SystemLanguageName(Platform::App
 
 std::string Location() { return Velmo::Ostrel::GameData::GeoLocation::GetLocationData().CountryCode; }
 
-// The rewarded-inter placement is ready when the interstitial or the rewarded controller is.
-bool IsRewardedInterReady() {
-    using Velmo::Ostrel::Monetization::Ads;
-    const auto* interstitial = Ads::Interstitial();
-    const auto* rewarded = Ads::RewardedVideo();
-    return (interstitial && interstitial->IsReady()) || (rewarded && rewarded->IsReady());
-}
+bool IsRewardedInterReady() { return Velmo::Ostrel::Monetization::Ads::RewardedInter()->IsReady(); }
 
 }  // namespace
 
