@@ -805,6 +805,60 @@ SQL
     grep -q '"call":"initialize","products":\[{"id":"com.spyglade.removeads"' "$vendors/billing.jsonl" || fail "no catalogue registered"
     [ "$(calls haptics)" = "preset preset preset preset preset preset " ] || fail "not one haptic per collect: $(calls haptics)"
     ;;
+  second_mediation_serves_the_session)
+    # The remote rules name the second mediation for every ad type and the keys resource gives
+    # its ad units: the first session's banner and interstitial run through its SDK, and the
+    # interstitial's paid impression gives this mediation's 7-parameter Ad_Revenue.
+    data="$work/data"
+    mkdir -p "$work/keys"
+    printf '{"AdMobAndroidBannerAdUnitId": "sim-banner", "AdMobAndroidInterstitialAdUnitId": "sim-inter", "AdMobAndroidRewardedAdUnitId": "sim-rewarded"}\n' \
+      > "$work/keys/OstrelData.keys.json"
+    play_first_session "$data" --keys "$work/keys" \
+      --remote-config 'OST_mediation_rules={"b": [{"n": "admob"}], "i": [{"n": "admob"}], "r": [{"n": "admob"}]}'
+    ads="$data/vendors/ads.jsonl"
+    analytics="$data/vendors/analytics.jsonl"
+    expect_in_order "$ads" \
+      '"call":"request_configuration","child_directed":"unspecified","under_age_of_consent":"unspecified","sdk":"second"' \
+      '"call":"initialize","sdk":"second"' '"call":"initialized","sdk":"second"' \
+      '"call":"load","format":"interstitial","unit":"sim-inter","sdk":"second"' \
+      '"call":"loaded","format":"interstitial","unit":"sim-inter"' \
+      '"call":"show","format":"interstitial","unit":"sim-inter","sdk":"second"' \
+      '"call":"opened","format":"interstitial","sdk":"second"' '"call":"closed","format":"interstitial","sdk":"second"' \
+      '"call":"destroy","format":"interstitial","unit":"sim-inter","sdk":"second"' \
+      '"call":"load","format":"interstitial","unit":"sim-inter","sdk":"second"'
+    expect_in_order "$ads" '"call":"banner_create","unit":"sim-banner",' '"call":"banner_load","unit":"sim-banner","sdk":"second"' \
+      '"call":"loaded","format":"banner","unit":"sim-banner"' '"call":"banner_show","unit":"sim-banner","sdk":"second"'
+    ! grep -q '"call":"show",.*"sdk":"primary"' "$ads" || fail "the primary mediation showed an ad"
+    fullscreen=$(grep '"name":"Ad_Revenue","parameters":{"ad_platform":"AdMob",.*"ad_format":"Fullscreen"' "$analytics" || true)
+    [ "$(grep -c . <<< "$fullscreen")" -eq 1 ] || fail "not one fullscreen Ad_Revenue of the second mediation: $fullscreen"
+    [ "$(jq -r '.parameters | keys_unsorted | join(",")' <<< "$fullscreen")" = \
+      ad_platform,ad_source,ad_unit_name,ad_format,value,currency,precision ] || fail "not its 7 parameters: $fullscreen"
+    grep -q '"ad_unit_name":"sim-inter","ad_format":"Fullscreen","value":0.012,"currency":"USD","precision":"Precise"' <<< "$fullscreen" \
+      || fail "unexpected revenue: $fullscreen"
+    grep -q '"name":"ad_impression","parameters":{"ad_platform":"AdMob"' "$analytics" || fail "no ad impression"
+    grep -q '"call":"ad_revenue",.*"googleadmob"' "$data/vendors/attribution.jsonl" || fail "no attribution revenue"
+    ! grep -q '"name":"AdImpression"' "$data/vendors/social.jsonl" || fail "a social impression for the second mediation"
+    ;;
+  header_bidding_ids_start_the_bidding_sdk_and_bid_once_per_unit)
+    # The keys resource gives sample header-bidding ids: the bidding SDK starts with the app id,
+    # the banner and the interstitial's video ask one bid each, answered and set on their units.
+    data="$work/data"
+    mkdir -p "$work/keys"
+    printf '{"AmazonAndroidAppId": "sim-app", "AmazonAndroidBannerSlotUUID": "sim-banner-slot", "AmazonAndroidVideoInterstitialSlotUUID": "sim-video-slot"}\n' \
+      > "$work/keys/OstrelData.keys.json"
+    play_first_session "$data" --keys "$work/keys"
+    ads="$data/vendors/ads.jsonl"
+    expect_in_order "$ads" '"call":"initialize","app_id":"sim-app","sdk":"bidding"' \
+      '"call":"banner_bid","slot":"sim-banner-slot",' '"call":"bid_response","slot":"sim-banner-slot",'
+    expect_in_order "$ads" '"call":"video_bid","slot":"sim-video-slot",' '"call":"bid_response","slot":"sim-video-slot",'
+    for kind in banner_bid video_bid; do
+      [ "$(grep -c "\"call\":\"$kind\"" "$ads")" -eq 1 ] || fail "not one $kind: $(grep "\"call\":\"$kind\"" "$ads")"
+    done
+    grep -q '"call":"local_parameter","format":"banner","unit":"","name":"amazon_ad_response","value":{.*"slot":"sim-banner-slot"' "$ads" \
+      || fail "the banner bid was not set on its unit"
+    grep -q '"call":"local_parameter","format":"interstitial","unit":"","name":"amazon_ad_response","value":{.*"slot":"sim-video-slot"' "$ads" \
+      || fail "the video bid was not set on its unit"
+    ;;
   first_session_tracks_ad_revenue_and_interstitial_chances)
     # The first session's interstitial as revenue tracking and the offline ad penalty see it: its
     # revenue (the ads vendor's 0.012 dollars for an interstitial) stored and past the shipped

@@ -50,6 +50,7 @@
 #include "sdk/iap/engine/MainPurchaserPlaceholder.h"
 #include "sdk/iap/samsung/SamsungPurchaser.h"
 #include "sdk/iap/yookassa/YooKassaPurchaser.h"
+#include "sdk/monetization/admob/AdmobAdManager.h"
 #include "sdk/monetization/internal/AmazonInterpreterAndroid.h"
 #include "sdk/monetization/internal/AmazonInterpreterPlaceholder.h"
 #include "sdk/monetization/internal/BaseAssemblyLocator.h"
@@ -133,6 +134,8 @@ void RegisterBuiltInTypes() {
         Tools::Internal::FirebasePushNotificationManager::Module);
     // Ad mediations.
     TypeRegistry::Register<Monetization::Internal::Max::MaxAdManager>(Monetization::Internal::Max::MaxAdManager::Module);
+    TypeRegistry::Register<Monetization::Internal::Admob::AdmobAdManager>(
+        Monetization::Internal::Admob::AdmobAdManager::Module);
     // The mediation modules' locators and seams: the common module (header bidding) has a
     // placeholder locator, the primary mediation module an Android one only.
     TypeRegistry::Register<Monetization::Internal::AssemblyLocatorPlaceholder>();

@@ -82,6 +82,7 @@
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/monetization/PenaltyManager.h"
 #include "sdk/monetization/MediationModuleReflectionHelper.h"
+#include "sdk/monetization/admob/AdmobAdManager.h"
 #include "sdk/monetization/max/MaxAdManager.h"
 #include "sdk/monetization/max/MaxBannerController.h"
 #include "sdk/monetization/max/MaxInterstitialController.h"
@@ -407,6 +408,7 @@ void Initializer::ResetMonetizationForTests() {
     Monetization::Internal::Max::MaxInterstitialController::ResetForTests();
     Monetization::Internal::Max::MaxRewardedController::ResetForTests();
     Monetization::Internal::Max::MaxAdManager::UseTestAdUnits = false;
+    Monetization::Internal::Admob::AdmobAdManager::ResetForTests();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal
