@@ -1,8 +1,9 @@
 // The ads facade beside its manager called directly:
 // - Ads::Interstitial over the five interstitial rules of the admin's sample rule set ("max"
 //   primary, "admob" by level, both multi-mediation ad units configured) beside the chosen
-//   manager's own Interstitial; the build has no "admob" manager, so those rules run on the "max"
-//   manager, as the facade's fallback does; both at the release log level, and the facade's call
+//   manager's own Interstitial; the "admob" rules name the second mediation's manager, whose
+//   interstitial has not loaded yet, so the facade hands out the "max" manager's; both at the
+//   release log level, and the facade's call
 //   allocates nothing. Its cost is that of the one read of the stored progress it makes (the
 //   preferences store's query); beside that read plus the manager's call the goal is within 1.5
 //   times;

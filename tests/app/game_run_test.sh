@@ -824,8 +824,9 @@ SQL
       '"call":"loaded","format":"interstitial","unit":"sim-inter"' \
       '"call":"show","format":"interstitial","unit":"sim-inter","sdk":"second"' \
       '"call":"opened","format":"interstitial","sdk":"second"' '"call":"closed","format":"interstitial","sdk":"second"' \
+      '"call":"load","format":"interstitial","unit":"sim-inter","sdk":"second"' \
       '"call":"destroy","format":"interstitial","unit":"sim-inter","sdk":"second"' \
-      '"call":"load","format":"interstitial","unit":"sim-inter","sdk":"second"'
+      '"call":"loaded","format":"interstitial","unit":"sim-inter"'
     expect_in_order "$ads" '"call":"banner_create","unit":"sim-banner",' '"call":"banner_load","unit":"sim-banner","sdk":"second"' \
       '"call":"loaded","format":"banner","unit":"sim-banner"' '"call":"banner_show","unit":"sim-banner","sdk":"second"'
     ! grep -q '"call":"show",.*"sdk":"primary"' "$ads" || fail "the primary mediation showed an ad"
@@ -835,6 +836,8 @@ SQL
       ad_platform,ad_source,ad_unit_name,ad_format,value,currency,precision ] || fail "not its 7 parameters: $fullscreen"
     grep -q '"ad_unit_name":"sim-inter","ad_format":"Fullscreen","value":0.012,"currency":"USD","precision":"Precise"' <<< "$fullscreen" \
       || fail "unexpected revenue: $fullscreen"
+    grep -q '"name":"Ad_Revenue","parameters":{"ad_platform":"AdMob","ad_source":"SimulatedNetwork","ad_unit_name":"sim-banner","ad_format":"Banner"' \
+      "$analytics" || fail "no banner Ad_Revenue with its source: $(grep '"ad_format":"Banner"' "$analytics" | head -2)"
     grep -q '"name":"ad_impression","parameters":{"ad_platform":"AdMob"' "$analytics" || fail "no ad impression"
     grep -q '"call":"ad_revenue",.*"googleadmob"' "$data/vendors/attribution.jsonl" || fail "no attribution revenue"
     ! grep -q '"name":"AdImpression"' "$data/vendors/social.jsonl" || fail "a social impression for the second mediation"

@@ -366,7 +366,12 @@ struct BannerSizeCase {
 
 class AdmobBannerSizeTest : public AdmobTest, public ::testing::WithParamInterface<BannerSizeCase> {
 protected:
-    AdmobBannerSizeTest() { tablet = GetParam().tablet; }
+    // A tablet by its screen: 1080 × 1920 pixels at 200 dots per inch, 11 inches across.
+    Platform::EngineOptions MakeOptions() override {
+        Platform::EngineOptions options = AdmobTest::MakeOptions();
+        if (GetParam().tablet) options.device.xdpi = options.device.ydpi = 200;
+        return options;
+    }
 };
 
 TEST_P(AdmobBannerSizeTest, TheBannerViewIsMadeAtTheBottomInItsSize) {
@@ -402,10 +407,11 @@ TEST_F(AdmobTest, ALoadedBannerIsShownAndPaidAndANewViewReplacesTheOld) {
     const auto banner = Make<AdmobBannerController>();
     banner->Create();
     banner->Show();
-    Settle(8);
+    Settle(10);
     ASSERT_TRUE(banner->IsLoaded());
     ASSERT_EQ(Events("Ad_Revenue").size(), 1u);
     EXPECT_EQ(Events("Ad_Revenue")[0]["ad_format"], "Banner");
+    EXPECT_EQ(Events("Ad_Revenue")[0]["ad_source"], SecondMediationVendor::Network) << "the load info is the view's";
     EXPECT_DOUBLE_EQ(Events("Ad_Revenue")[0]["value"].get<double>(), 0.0005);
     const std::size_t views = Second("banner_create").size();
     ASSERT_GE(views, 1u);

@@ -279,8 +279,7 @@ TEST_F(AdsFacadeTest, WithBothMultiMediationAdUnitsTwoMediationsShareTheList) {
     Start();
     EXPECT_TRUE(Ads::InterstitialMultipleMediation);
     EXPECT_FALSE(Ads::BannerMultipleMediation);
-    // The build has no AdMob manager: its rule runs on the default mediation's.
-    EXPECT_EQ(Managers(Ads::InterstitialAdAlternatives()), (std::vector<std::string>{"Max", "Max"}));
+    EXPECT_EQ(Managers(Ads::InterstitialAdAlternatives()), (std::vector<std::string>{"Admob", "Max"}));
     EXPECT_FLOAT_EQ(Ads::InterstitialAdAlternatives()[0].multiplier, 5);
 }
 

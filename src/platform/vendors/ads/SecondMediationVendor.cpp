@@ -277,7 +277,12 @@ void SecondMediationVendor::LoadBanner(const AdPtr& ad) {
                                             ? response.LoadedAdapterResponseInfo->AdSourceInstanceName
                                             : std::string()}});
             if (const auto loaded = ad->HandlersNow().loaded) loaded();
-            RaisePaid(ad);
+            // The impression is paid once the app has seen the load: two frames later.
+            Answer([this, ad, current] {
+                OnWorker([this, ad, current] {
+                    if (current()) RaisePaid(ad);
+                });
+            });
         },
         FillSeconds);
 }

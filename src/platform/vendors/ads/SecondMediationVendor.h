@@ -18,7 +18,8 @@
 //
 // Each fill's response information names the serving adapter and the adapters the waterfall
 // tried, whose instance names end in the entry's eCPM ("Sim_WF_8.0"); the serving one is the last.
-// A banner's fill is also its paid impression. A destroyed ad raises nothing more.
+// A banner's fill is also its paid impression, two frames after the fill. A destroyed ad raises
+// nothing more.
 //
 // Records: request_configuration (child_directed, under_age_of_consent), initialize,
 // ad_inspector, banner_create (unit, width, height, adaptive, position), banner_load,
