@@ -155,6 +155,8 @@ protected:
             ++answers;
             result = Ended::Failed;
         };
+        // This show's listeners alone.
+        vendor.ClearListeners(format);
         vendor.Subscribe(format, std::move(events));
         vendor.Load(format, "unit");
         RunFrames(6, Frame);

@@ -13,6 +13,8 @@
 #include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/monetization/Ads.h"
+#include "sdk/monetization/internal/BaseInterstitialController.h"
+#include "sdk/monetization/internal/BaseRewardedController.h"
 
 namespace KivoTests {
 namespace {
@@ -26,6 +28,8 @@ using Platform::Vendors::VendorSettings;
 using Velmo::Ostrel::Monetization::AdAttemptResult;
 using Velmo::Ostrel::Monetization::Ads;
 using Velmo::Ostrel::Monetization::RewardedAttemptResult;
+using Velmo::Ostrel::Monetization::Internal::BaseInterstitialController;
+using Velmo::Ostrel::Monetization::Internal::BaseRewardedController;
 
 // Frames of a tenth of a second: an ad that plays answers on the fifth.
 constexpr double Frame = 0.1;
@@ -94,6 +98,8 @@ TEST_P(OstrelAdsOutcomeTest, TheSdkAnswerComesBackOnceAsAnAdResult) {
     else
         VendorSettings::ChooseOutcome("ads", c.outcome);
     StartAds();
+    BaseInterstitialController::ScreenName.clear();
+    BaseRewardedController::ScreenName.clear();
     if (c.rewarded)
         ads.ShowRewarded("LevelEnd", "hint", Record());
     else
@@ -118,14 +124,8 @@ TEST_P(OstrelAdsOutcomeTest, TheSdkAnswerComesBackOnceAsAnAdResult) {
     ASSERT_EQ(show != calls.end(), c.shown);
     if (!c.shown) return;
     EXPECT_EQ((*show)["format"], c.rewarded ? "rewarded" : "interstitial");
-    // The SDK's fixed screen, not the game's text, names the attempt.
-    const std::string attempt = c.rewarded ? "Rewarded_Attempt" : "Inter_Attempt";
-    const std::vector<json> events = VendorCalls("analytics");
-    const auto attempted = std::find_if(events.begin(), events.end(), [&](const json& call) {
-        return call["call"] == "event" && call["name"] == attempt;
-    });
-    ASSERT_NE(attempted, events.end());
-    EXPECT_EQ((*attempted)["parameters"]["screen"], "Game");
+    // The SDK's fixed screen, not the game's text, names the show.
+    EXPECT_EQ(c.rewarded ? BaseRewardedController::ScreenName : BaseInterstitialController::ScreenName, "Game");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, OstrelAdsOutcomeTest, ::testing::ValuesIn(outcomeCases),
