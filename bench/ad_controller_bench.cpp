@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
                            const std::filesystem::path resources = folder / "readonly" / "Resources";
                            options.readOnlyDataPath = folder / "readonly";
                            std::filesystem::create_directories(resources);
-                           for (const char* name : {"ResourceData.json", "DeveloperData.json", "OstrelData.json",
+                           for (const char* name : {"ResourceData.json", "InternalLocalizationEnglish.json", "DeveloperData.json", "OstrelData.json",
                                                     "OstrelRemoteDefaults.txt"})
                                std::filesystem::copy_file(
                                    std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name, resources / name);

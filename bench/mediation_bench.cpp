@@ -3,7 +3,9 @@
 // - an interstitial's revenue-paid event of the primary mediation through both handlers its
 //   manager registers (the "Ad_Revenue" record and the social ad impression; the analytics ad
 //   impression and the attribution record) beside building the same ten "Ad_Revenue" parameters
-//   and calling the analytics facade directly; the goal: within 1.5 times;
+//   and calling the analytics facade directly (the goal: within 1.5 times), and beside the same
+//   four records made by calling their facades directly, which shows what the handlers add: each
+//   record is a vendor's call-log line, the most of the cost;
 // - the second mediation's GetLoadInfoFromResponse over 50 adapter responses (only the first
 //   names an eCPM, so the scan from the end reads them all) beside a plain split on "_" and
 //   std::from_chars over the same names, keeping the same facts; the goal: within 2 times.
@@ -29,6 +31,7 @@
 #include "sdk/gamedata/AppsFlyer.h"
 #include "sdk/gamedata/EventParam.h"
 #include "sdk/gamedata/FacebookSDK.h"
+#include "sdk/gamedata/GeoLocation.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/gamedata/internal/EventRate.h"
 #include "sdk/monetization/admob/AdmobAdManager.h"
@@ -88,8 +91,35 @@ void BM_AdRevenue_FacadeDirect(benchmark::State& state) {
         Analytics::LogEvent("Ad_Revenue", parameters);
     });
 }
+void BM_SameRecords_FacadesDirect(benchmark::State& state) {
+    using Velmo::Ostrel::GameData::AppsFlyer;
+    using Velmo::Ostrel::GameData::FacebookSDK;
+    using Velmo::Ostrel::GameData::GeoLocation;
+    MeasureWithAllocations(state, [] {
+        const MaxSdkCallbacks::AdInfo& info = Info();
+        std::vector<EventParam> parameters;
+        parameters.reserve(10);
+        parameters.emplace_back("ad_platform", "Max");
+        parameters.emplace_back("ad_source", info.NetworkName);
+        parameters.emplace_back("ad_unit_name", info.AdUnitIdentifier);
+        parameters.emplace_back("ad_format", "Fullscreen");
+        parameters.emplace_back("value", info.Revenue);
+        parameters.emplace_back("currency", "USD");
+        parameters.emplace_back("precision", info.RevenuePrecision);
+        parameters.emplace_back("screen", BaseInterstitialController::ScreenName);
+        parameters.emplace_back("reason", BaseInterstitialController::Reason);
+        parameters.emplace_back("creative_id", info.CreativeIdentifier);
+        Analytics::LogEvent("Ad_Revenue", parameters);
+        FacebookSDK::LogAdImpression(static_cast<float>(info.Revenue));
+        Analytics::LogAdImpressionEvent("AppLovin", info.NetworkName, info.AdUnitIdentifier, info.AdFormat,
+                                        info.Revenue, "USD");
+        AppsFlyer::LogAdRevenue(info.NetworkName, Velmo::Ostrel::Monetization::Mediations::Max, info.Revenue, "USD",
+                                {{"Country", GeoLocation::GetLocationData().CountryCode}});
+    });
+}
 BENCHMARK(BM_RevenuePaid_BothHandlers);
 BENCHMARK(BM_AdRevenue_FacadeDirect);
+BENCHMARK(BM_SameRecords_FacadesDirect);
 
 // 50 adapters: the serving one first, and the only one whose instance name ends in an eCPM.
 const Response& FiftyAdapters() {
@@ -145,7 +175,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path resources = folder / "readonly" / "Resources";
         options.readOnlyDataPath = folder / "readonly";
         std::filesystem::create_directories(resources);
-        for (const char* name : {"ResourceData.json", "DeveloperData.json", "OstrelData.json", "OstrelRemoteDefaults.txt"})
+        for (const char* name : {"ResourceData.json", "InternalLocalizationEnglish.json", "DeveloperData.json", "OstrelData.json", "OstrelRemoteDefaults.txt"})
             std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name,
                                        resources / name);
     });
@@ -168,5 +198,6 @@ int main(int argc, char** argv) {
     }
     return RatioReporter::Main(argc, argv,
                                {{"BM_RevenuePaid_BothHandlers", "BM_AdRevenue_FacadeDirect"},
+                                {"BM_RevenuePaid_BothHandlers", "BM_SameRecords_FacadesDirect"},
                                 {"BM_GetLoadInfoFromResponse_50", "BM_SplitFromChars_50"}});
 }

@@ -32,10 +32,20 @@ const char* StateName(AdmobAdManager::Vendor::AdapterState state) {
     return state == AdmobAdManager::Vendor::AdapterState::Ready ? "Ready" : "NotReady";
 }
 
+// Whether a text can begin a finite number of any style: a blank, a sign, a parenthesis, a
+// separator, a digit or the currency sign's first byte. Most waterfall names end in a word, which
+// is turned away here without a parse.
+bool MayBeNumber(std::string_view text) {
+    if (text.empty()) return false;
+    const unsigned char first = static_cast<unsigned char>(text.front());
+    return (first >= '0' && first <= '9') || first == '.' || first == ',' || first == '+' || first == '-' ||
+           first == '(' || first == ' ' || (first >= '\t' && first <= '\r') || first == 0xC2;
+}
+
 // The eCPM an instance name ends in ("Source_WF_12.5"): the part after its last "_".
 std::optional<double> EcpmOfInstanceName(std::string_view name) {
     const std::size_t cut = name.rfind('_');
-    if (cut == std::string_view::npos) return std::nullopt;
+    if (cut == std::string_view::npos || !MayBeNumber(name.substr(cut + 1))) return std::nullopt;
     const std::optional<double> value =
         Platform::NumberParse::TryParseDouble(name.substr(cut + 1), Platform::NumberStyles::Any);
     // "Infinity" or "NaN" names no price and would spoil the revenue totals.
