@@ -28,6 +28,8 @@
 #include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/monetization/FlowController.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/monetization/internal/AmazonInterpreterPlaceholder.h"
+#include "sdk/monetization/max/MaxInterpreterAndroid.h"
 #include "sdk/monetization/max/MaxInterstitialController.h"
 
 namespace {
@@ -59,7 +61,7 @@ void BM_Gates_ByHand(benchmark::State& state) {
                 static_cast<float>(FullscreenAdConfig::InterstitialCooldown(progress));
         open &= progress >= Config::LevelInterval();
         open &= Velmo::Ostrel::Core::ConnectionListener::Reachable();
-        open &= Platform::Vendors::AdsVendor::Instance().IsReady(Platform::Vendors::AdsVendor::Format::Interstitial);
+        open &= Platform::Vendors::AdsVendor::Instance().IsReady(Platform::Vendors::AdsVendor::Format::Interstitial, "");
         benchmark::DoNotOptimize(open);
     });
 }
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
                            const std::filesystem::path resources = folder / "readonly" / "Resources";
                            options.readOnlyDataPath = folder / "readonly";
                            std::filesystem::create_directories(resources);
-                           for (const char* name : {"ResourceData.json", "DeveloperData.json", "OstrelData.json",
+                           for (const char* name : {"ResourceData.json", "InternalLocalizationEnglish.json", "DeveloperData.json", "OstrelData.json",
                                                     "OstrelRemoteDefaults.txt"})
                                std::filesystem::copy_file(
                                    std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name, resources / name);
@@ -107,7 +109,9 @@ int main(int argc, char** argv) {
     GameData::RemoteConfigManager::EarlyInit();
     Platform::Vendors::AdsVendor::Instance().Initialize(nullptr);
     engine.Engine().RunFrames(1, 0.1);
-    auto interstitial = std::make_unique<MaxInterstitialController>();
+    auto interstitial = std::make_unique<MaxInterstitialController>(
+        std::make_shared<Monetization::Internal::Max::MaxInterpreterAndroid>(),
+        std::make_shared<Monetization::Internal::AmazonInterpreterPlaceholder>());
     interstitial->Initialize();
     engine.Engine().RunFrames(10, 0.1);  // the first load's fill
     controller = interstitial.get();

@@ -1,8 +1,9 @@
 // The ads facade beside its manager called directly:
 // - Ads::Interstitial over the five interstitial rules of the admin's sample rule set ("max"
 //   primary, "admob" by level, both multi-mediation ad units configured) beside the chosen
-//   manager's own Interstitial; the build has no "admob" manager, so those rules run on the "max"
-//   manager, as the facade's fallback does; both at the release log level, and the facade's call
+//   manager's own Interstitial (both mediations' interstitials loaded; the chosen manager is the
+//   one whose interstitial the facade hands out); both at the release log level, and the
+//   facade's call
 //   allocates nothing. Its cost is that of the one read of the stored progress it makes (the
 //   preferences store's query); beside that read plus the manager's call the goal is within 1.5
 //   times;
@@ -19,9 +20,11 @@
 #include "BenchEngine.h"
 #include "RatioReporter.h"
 #include "platform/app/Debug.h"
+#include "platform/task/ThreadPool.h"
 #include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/core/Log.h"
 #include "sdk/core/UserData.h"
+#include "sdk/core/tools/misc/MainThreadDispatcher.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/monetization/MediationConfig.h"
 #include "sdk/tools/OstrelJson.h"
@@ -87,7 +90,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path resources = folder / "readonly" / "Resources";
         options.readOnlyDataPath = folder / "readonly";
         std::filesystem::create_directories(resources);
-        for (const char* name : {"ResourceData.json", "DeveloperData.json", "OstrelRemoteDefaults.txt"})
+        for (const char* name : {"ResourceData.json", "InternalLocalizationEnglish.json", "DeveloperData.json", "OstrelRemoteDefaults.txt"})
             std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name,
                                        resources / name);
         nlohmann::ordered_json data = nlohmann::ordered_json::parse(
@@ -100,10 +103,16 @@ int main(int argc, char** argv) {
     Admin::RemoteConfigPanel::ModifiedParametersDict[Monetization::MediationConfig::RC_KEY] =
         Tools::OstrelJson::Serialize(Monetization::MediationConfig::GetSampleMediationConfig("max", "admob"));
     Core::UserData::SetProgress(100);
+    Tools::Misc::MainThreadDispatcher::Init();
     Ads::EarlyInit();
     Ads::Init();
-    engine.Engine().RunFrames(2, 1.0 / 60);  // the ads vendor's start
+    // The SDKs' starts and first fills; the second one answers on the thread pool.
+    for (int frame = 0; frame < 12; ++frame) {
+        engine.Engine().RunFrames(1, 0.1);
+        Platform::ThreadPool::Shared().WaitIdle();
+    }
     manager = &Ads::GetAdManager("max");
+    if (Ads::Interstitial() != manager->Interstitial()) manager = &Ads::GetAdManager("admob");
     Core::Log::SetLogRate(Core::LogLevel::Suppress);
     if (!Checked()) return 1;
     return RatioReporter::Main(argc, argv,

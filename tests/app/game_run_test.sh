@@ -544,7 +544,7 @@ SQL
     ! grep -q '"call":"show","format":"interstitial"' "$ads" || fail "an interstitial show reached the vendor"
     loads=$(grep -c '"call":"load","format":"interstitial"' "$ads" || true)
     [ "$loads" -ge 2 ] || fail "$loads interstitial loads, expected the first and its retries"
-    grep -q '"call":"load_failed","format":"interstitial","error":"No fill (204)"' "$ads" || fail "no failed load"
+    grep -q '"call":"load_failed","format":"interstitial","unit":"","error":"No fill (204)"' "$ads" || fail "no failed load"
     count=$(stored_value "$work/data" interstitial_count)
     [ "$count" = absent ] || [ "$count" = 0 ] || fail "interstitial_count is $count"
     # After the level: the menu again, and its post-level routines to their end.
@@ -564,10 +564,11 @@ SQL
     grep -q ' pause off$' "$work/session.script" || fail "no return in the session's script"
     play_first_session "$work/data"
     ads="$work/data/vendors/ads.jsonl"
-    expect_in_order "$ads" '"call":"show","format":"interstitial","unit":"","screen":"Game","reason":"level_success_continue"' \
-      '"call":"hidden","format":"interstitial"' \
-      '"call":"show","format":"interstitial","unit":"","screen":"Background","reason":"background"' \
-      '"call":"hidden","format":"interstitial"'
+    expect_in_order "$ads" '"call":"show","format":"interstitial","unit":""' '"call":"hidden","format":"interstitial"' \
+      '"call":"show","format":"interstitial","unit":""' '"call":"hidden","format":"interstitial"'
+    expect_in_order "$work/data/vendors/analytics.jsonl" \
+      '"name":"Inter_Attempt","parameters":{"screen":"Game","reason":"level_success_continue","status":1}' \
+      '"name":"Inter_Attempt","parameters":{"screen":"Background","reason":"background","status":1}'
     grep -q '"name":"Inter_Attempt","parameters":{"screen":"Background","reason":"background","status":1}' \
       "$work/data/vendors/analytics.jsonl" || fail "no background attempt: $(grep Inter_Attempt "$work/data/vendors/analytics.jsonl")"
     ;;
@@ -769,14 +770,16 @@ SQL
     # game's, answered, and loaded again.
     ads="$vendors/ads.jsonl"
     grep -q '"call":"set_muted","muted":true' "$ads" || fail "the ads were not muted"
-    expect_in_order "$ads" '"call":"initialize"' '"call":"answer","to":"initialize"' '"call":"banner_create"'
+    expect_in_order "$ads" '"call":"set_consent","consent":true,"sdk":"primary"' '"call":"initialize","sdk":"primary"' \
+      '"call":"extra_parameter","name":"enable_autorotate_crash_fix","value":"true"' \
+      '"call":"answer","to":"initialize"' '"call":"banner_create","unit":"","position":"bottom_center"'
     for format in interstitial rewarded; do
       expect_in_order "$ads" '"call":"answer","to":"initialize"' "\"call\":\"load\",\"format\":\"$format\"" \
         "\"call\":\"loaded\",\"format\":\"$format\""
     done
     expect_in_order "$ads" '"call":"banner_create"' '"call":"loaded","format":"banner"' '"call":"banner_show"' \
       '"call":"banner_hide"' \
-      '"call":"show","format":"interstitial","unit":"","screen":"Game","reason":"level_success_continue"' \
+      '"call":"show","format":"interstitial","unit":"","placement":"' \
       '"call":"displayed","format":"interstitial"' '"call":"hidden","format":"interstitial"' \
       '"call":"load","format":"interstitial"' '"call":"loaded","format":"interstitial"'
     shows=$(grep -c '"call":"show"' "$ads" || true)
@@ -786,11 +789,78 @@ SQL
       '"name":"Inter_Impression"'
     grep -q '"call":"user_property","name":"InterSeen"' "$analytics" || fail "no InterSeen property"
     grep -q '"name":"Banner_Impression"' "$analytics" || fail "no Banner_Impression"
+    # The interstitial's paid impression through the primary mediation's revenue records.
+    fullscreen=$(grep '"name":"Ad_Revenue","parameters":{"ad_platform":"Max",.*"ad_format":"Fullscreen"' "$analytics" || true)
+    [ "$(grep -c . <<< "$fullscreen")" -eq 1 ] || fail "not one fullscreen Ad_Revenue: $fullscreen"
+    grep -q '"precision":"exact","screen":"Game","reason":"level_success_continue","creative_id":' <<< "$fullscreen" \
+      || fail "the fullscreen Ad_Revenue lacks its screen and reason: $fullscreen"
+    grep -q '"name":"ad_impression","parameters":{"ad_platform":"AppLovin"' "$analytics" || fail "no ad impression"
+    grep -q '"name":"AdImpression"' "$vendors/social.jsonl" || fail "no social ad impression"
+    grep -q '"call":"ad_revenue",.*"extras":{"Country":' "$vendors/attribution.jsonl" || fail "no attribution revenue with Country"
+    grep -q "Instance created: MaxInterpreterAndroid" "$log" || fail "no primary mediation seam made"
+    grep -q "Instance created: AmazonInterpreterAndroid" "$log" || fail "no header-bidding seam made"
     [[ "$(calls consent)" == *"consent_status show_form answer "* ]] || fail "unexpected consent calls: $(calls consent)"
     grep -q '"to":"show_form","choice":"accept-all",.*"stored":true' "$vendors/consent.jsonl" || fail "the form's answer was not stored"
     [ "$(stored_tc_string_cmp_id "$data")" -eq 300 ] || fail "the TC string's CMP id is not 300"
     grep -q '"call":"initialize","products":\[{"id":"com.spyglade.removeads"' "$vendors/billing.jsonl" || fail "no catalogue registered"
     [ "$(calls haptics)" = "preset preset preset preset preset preset " ] || fail "not one haptic per collect: $(calls haptics)"
+    ;;
+  second_mediation_serves_the_session)
+    # The remote rules name the second mediation for every ad type and the keys resource gives
+    # its ad units: the first session's banner and interstitial run through its SDK, and the
+    # interstitial's paid impression gives this mediation's 7-parameter Ad_Revenue.
+    data="$work/data"
+    mkdir -p "$work/keys"
+    printf '{"AdMobAndroidBannerAdUnitId": "sim-banner", "AdMobAndroidInterstitialAdUnitId": "sim-inter", "AdMobAndroidRewardedAdUnitId": "sim-rewarded"}\n' \
+      > "$work/keys/OstrelData.keys.json"
+    play_first_session "$data" --keys "$work/keys" \
+      --remote-config 'OST_mediation_rules={"b": [{"n": "admob"}], "i": [{"n": "admob"}], "r": [{"n": "admob"}]}'
+    ads="$data/vendors/ads.jsonl"
+    analytics="$data/vendors/analytics.jsonl"
+    expect_in_order "$ads" \
+      '"call":"request_configuration","child_directed":"unspecified","under_age_of_consent":"unspecified","sdk":"second"' \
+      '"call":"initialize","sdk":"second"' '"call":"initialized","sdk":"second"' \
+      '"call":"load","format":"interstitial","unit":"sim-inter","sdk":"second"' \
+      '"call":"loaded","format":"interstitial","unit":"sim-inter"' \
+      '"call":"show","format":"interstitial","unit":"sim-inter","sdk":"second"' \
+      '"call":"opened","format":"interstitial","sdk":"second"' '"call":"closed","format":"interstitial","sdk":"second"' \
+      '"call":"load","format":"interstitial","unit":"sim-inter","sdk":"second"' \
+      '"call":"destroy","format":"interstitial","unit":"sim-inter","sdk":"second"' \
+      '"call":"loaded","format":"interstitial","unit":"sim-inter"'
+    expect_in_order "$ads" '"call":"banner_create","unit":"sim-banner",' '"call":"banner_load","unit":"sim-banner","sdk":"second"' \
+      '"call":"loaded","format":"banner","unit":"sim-banner"' '"call":"banner_show","unit":"sim-banner","sdk":"second"'
+    ! grep -q '"call":"show",.*"sdk":"primary"' "$ads" || fail "the primary mediation showed an ad"
+    fullscreen=$(grep '"name":"Ad_Revenue","parameters":{"ad_platform":"AdMob",.*"ad_format":"Fullscreen"' "$analytics" || true)
+    [ "$(grep -c . <<< "$fullscreen")" -eq 1 ] || fail "not one fullscreen Ad_Revenue of the second mediation: $fullscreen"
+    [ "$(jq -r '.parameters | keys_unsorted | join(",")' <<< "$fullscreen")" = \
+      ad_platform,ad_source,ad_unit_name,ad_format,value,currency,precision ] || fail "not its 7 parameters: $fullscreen"
+    grep -q '"ad_unit_name":"sim-inter","ad_format":"Fullscreen","value":0.012,"currency":"USD","precision":"Precise"' <<< "$fullscreen" \
+      || fail "unexpected revenue: $fullscreen"
+    grep -q '"name":"Ad_Revenue","parameters":{"ad_platform":"AdMob","ad_source":"SimulatedNetwork","ad_unit_name":"sim-banner","ad_format":"Banner"' \
+      "$analytics" || fail "no banner Ad_Revenue with its source: $(grep '"ad_format":"Banner"' "$analytics" | head -2)"
+    grep -q '"name":"ad_impression","parameters":{"ad_platform":"AdMob"' "$analytics" || fail "no ad impression"
+    grep -q '"call":"ad_revenue",.*"googleadmob"' "$data/vendors/attribution.jsonl" || fail "no attribution revenue"
+    ! grep -q '"name":"AdImpression"' "$data/vendors/social.jsonl" || fail "a social impression for the second mediation"
+    ;;
+  header_bidding_ids_start_the_bidding_sdk_and_bid_once_per_unit)
+    # The keys resource gives sample header-bidding ids: the bidding SDK starts with the app id,
+    # the banner and the interstitial's video ask one bid each, answered and set on their units.
+    data="$work/data"
+    mkdir -p "$work/keys"
+    printf '{"AmazonAndroidAppId": "sim-app", "AmazonAndroidBannerSlotUUID": "sim-banner-slot", "AmazonAndroidVideoInterstitialSlotUUID": "sim-video-slot"}\n' \
+      > "$work/keys/OstrelData.keys.json"
+    play_first_session "$data" --keys "$work/keys"
+    ads="$data/vendors/ads.jsonl"
+    expect_in_order "$ads" '"call":"initialize","app_id":"sim-app","sdk":"bidding"' \
+      '"call":"banner_bid","slot":"sim-banner-slot",' '"call":"bid_response","slot":"sim-banner-slot",'
+    expect_in_order "$ads" '"call":"video_bid","slot":"sim-video-slot",' '"call":"bid_response","slot":"sim-video-slot",'
+    for kind in banner_bid video_bid; do
+      [ "$(grep -c "\"call\":\"$kind\"" "$ads")" -eq 1 ] || fail "not one $kind: $(grep "\"call\":\"$kind\"" "$ads")"
+    done
+    grep -q '"call":"local_parameter","format":"banner","unit":"","name":"amazon_ad_response","value":{.*"slot":"sim-banner-slot"' "$ads" \
+      || fail "the banner bid was not set on its unit"
+    grep -q '"call":"local_parameter","format":"interstitial","unit":"","name":"amazon_ad_response","value":{.*"slot":"sim-video-slot"' "$ads" \
+      || fail "the video bid was not set on its unit"
     ;;
   first_session_tracks_ad_revenue_and_interstitial_chances)
     # The first session's interstitial as revenue tracking and the offline ad penalty see it: its

@@ -145,17 +145,19 @@ protected:
     void Show(AdsVendor::Format format) {
         AdsVendor& vendor = AdsVendor::Instance();
         auto rewarded = std::make_shared<bool>(false);
-        AdsVendor::ShowEvents events;
-        events.reward = [rewarded] { *rewarded = true; };
-        events.hidden = [this, rewarded](const std::string&) {
+        AdsVendor::Listeners events;
+        events.reward = [rewarded](const std::string&, const AdsVendor::LoadedAd&) { *rewarded = true; };
+        events.hidden = [this, rewarded](const std::string&, const AdsVendor::LoadedAd&) {
             ++answers;
             result = *rewarded ? Ended::Rewarded : Ended::Played;
         };
-        events.displayFailed = [this](const std::string&, const std::string&) {
+        events.displayFailed = [this](const std::string&, const AdsVendor::ErrorInfo&, const AdsVendor::LoadedAd&) {
             ++answers;
             result = Ended::Failed;
         };
-        vendor.SetShowEvents(format, std::move(events));
+        // This show's listeners alone.
+        vendor.ClearListeners(format);
+        vendor.Subscribe(format, std::move(events));
         vendor.Load(format, "unit");
         RunFrames(6, Frame);
         vendor.Show(format, "unit", "Game", "test");

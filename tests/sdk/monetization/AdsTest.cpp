@@ -61,8 +61,8 @@ TEST_F(AdsTest, ThePlaceholderRefusesAtOnceAndTheMediationAnswersOnceOnTheMainTh
     Ads::Init();
     RunFrames(7, 0.1);
     const std::vector<nlohmann::json> calls = VendorCalls("ads");
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls[0]["call"], "initialize");
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[2]["call"], "initialize") << "after the consent and the key";
 
     std::vector<RewardedAttemptResult> rewarded;
     std::vector<int> frames;
@@ -279,8 +279,7 @@ TEST_F(AdsFacadeTest, WithBothMultiMediationAdUnitsTwoMediationsShareTheList) {
     Start();
     EXPECT_TRUE(Ads::InterstitialMultipleMediation);
     EXPECT_FALSE(Ads::BannerMultipleMediation);
-    // The build has no AdMob manager: its rule runs on the default mediation's.
-    EXPECT_EQ(Managers(Ads::InterstitialAdAlternatives()), (std::vector<std::string>{"Max", "Max"}));
+    EXPECT_EQ(Managers(Ads::InterstitialAdAlternatives()), (std::vector<std::string>{"Admob", "Max"}));
     EXPECT_FLOAT_EQ(Ads::InterstitialAdAlternatives()[0].multiplier, 5);
 }
 

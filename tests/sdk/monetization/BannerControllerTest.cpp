@@ -18,7 +18,9 @@
 #include "sdk/monetization/BottomArea.h"
 #include "sdk/monetization/FlowConfig.h"
 #include "sdk/monetization/internal/BannerPlaceholder.h"
+#include "sdk/monetization/internal/AmazonInterpreterPlaceholder.h"
 #include "sdk/monetization/max/MaxBannerController.h"
+#include "sdk/monetization/max/MaxInterpreterAndroid.h"
 
 namespace SdkTests {
 namespace {
@@ -65,16 +67,19 @@ protected:
     }
     void Make() {
         BannerConfig::Refresh();
-        banner = std::make_unique<MaxBannerController>();
+        banner = std::make_unique<MaxBannerController>(
+            std::make_shared<Velmo::Ostrel::Monetization::Internal::Max::MaxInterpreterAndroid>(),
+            std::make_shared<Velmo::Ostrel::Monetization::Internal::AmazonInterpreterPlaceholder>());
         banner->Initialize();
     }
-    // The banner calls the vendor recorded since the last look.
+    // The banner view's calls the vendor recorded since the last look.
     std::vector<std::string> BannerCalls() {
         std::vector<std::string> names;
         const std::vector<nlohmann::json> calls = VendorCalls("ads");
         for (std::size_t i = seen; i < calls.size(); ++i) {
             const std::string name = calls[i]["call"];
-            if (name.starts_with("banner_")) names.push_back(name);
+            if (name.starts_with("banner_") && name != "banner_width" && name != "banner_auto_refresh")
+                names.push_back(name);
         }
         seen = calls.size();
         return names;

@@ -21,7 +21,9 @@
 #include "sdk/monetization/AdCallbacks.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
+#include "sdk/monetization/internal/AmazonInterpreterPlaceholder.h"
 #include "sdk/monetization/max/MaxInterstitialController.h"
+#include "sdk/monetization/max/MaxInterpreterAndroid.h"
 
 namespace SdkTests {
 namespace {
@@ -63,7 +65,9 @@ protected:
     }
     // A controller, initialized, with its first ad loaded unless the vendor plays otherwise.
     std::unique_ptr<MaxInterstitialController> Make() {
-        auto controller = std::make_unique<MaxInterstitialController>();
+        auto controller = std::make_unique<MaxInterstitialController>(
+            std::make_shared<Velmo::Ostrel::Monetization::Internal::Max::MaxInterpreterAndroid>(),
+            std::make_shared<Velmo::Ostrel::Monetization::Internal::AmazonInterpreterPlaceholder>());
         controller->Initialize();
         RunFrames(6, Frame);
         return controller;

@@ -19,7 +19,9 @@
 #include "sdk/gamedata/ScreenName.h"
 #include "sdk/monetization/Ads.h"
 #include "sdk/monetization/internal/RewardedInterController.h"
+#include "sdk/monetization/internal/AmazonInterpreterPlaceholder.h"
 #include "sdk/monetization/max/MaxRewardedController.h"
+#include "sdk/monetization/max/MaxInterpreterAndroid.h"
 
 namespace SdkTests {
 namespace {
@@ -46,7 +48,9 @@ protected:
         StartAnalytics();
         AdsVendor::Instance().Initialize(nullptr);
         RunFrames(1, Frame);
-        controller = std::make_unique<MaxRewardedController>();
+        controller = std::make_unique<MaxRewardedController>(
+            std::make_shared<Velmo::Ostrel::Monetization::Internal::Max::MaxInterpreterAndroid>(),
+            std::make_shared<Velmo::Ostrel::Monetization::Internal::AmazonInterpreterPlaceholder>());
         controller->Initialize();
         RunFrames(6, Frame);
     }

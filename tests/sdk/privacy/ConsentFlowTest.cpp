@@ -41,7 +41,8 @@ TEST_F(ConsentFlowTest, AFirstStartInATcfCountryShowsTheConsentVendorsFormWhileT
     EXPECT_TRUE(VendorCalls("ads").empty()) << "advertising waits for the answer";
     ASSERT_TRUE(RunUntil([] { return Initializer::PostPrivacySystemsInitialized(); }));
     RunFrames(2, Frame);
-    EXPECT_EQ(VendorCalls("ads").front()["call"], "initialize");
+    EXPECT_EQ(VendorCalls("ads").front()["call"], "set_consent") << "the mediation starts with the answer";
+    EXPECT_EQ(VendorCalls("ads").front()["consent"], true);
 
     EXPECT_EQ(TCFManager::Status(), TCFStatus::Completed);
     EXPECT_EQ(ConsentCalls(), (std::vector<std::string>{"update_info", "answer:update_info", "load_form",

@@ -1,7 +1,7 @@
 #include "platform/vendors/ads/AdsVendor.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,6 +17,11 @@ int Index(AdsVendor::Format format) { return static_cast<int>(format); }
 bool DeviceOnline() {
     const Engine* engine = Engine::TryInstance();
     return !engine || engine->IsReachable();
+}
+
+const DeviceProfile* Device() {
+    const Engine* engine = Engine::TryInstance();
+    return engine ? &engine->Options().device : nullptr;
 }
 
 // An ad on the screen until it is answered.
@@ -40,15 +45,18 @@ void AdsVendor::OnReset() {
     _bannerShown = false;
     ++_bannerGeneration;
     _adCount = 0;
+    _bannerUnit.clear();
     _bannerAd.reset();
     for (int i = 0; i < FormatCount; ++i) {
         _ready[i].reset();
-        _loadEvents[i] = {};
-        _showEvents[i] = {};
+        _lastReadiness[i].clear();
+        _listeners[i].clear();
     }
     _revenue[Index(Format::Interstitial)] = DefaultInterstitialRevenue;
     _revenue[Index(Format::Rewarded)] = DefaultRewardedRevenue;
     _revenue[Index(Format::Banner)] = DefaultBannerRevenue;
+    _waterfallName = "Default Waterfall";
+    _waterfallTest = ControlTest;
 }
 
 const char* AdsVendor::FormatName(Format format) {
@@ -60,14 +68,24 @@ const char* AdsVendor::FormatName(Format format) {
     return "unknown";
 }
 
+void AdsVendor::Log(std::string_view call, nlohmann::ordered_json fields) {
+    fields["sdk"] = "primary";
+    Record(call, fields);
+}
+
+void AdsVendor::SetHasUserConsent(bool consent) { Log("set_consent", {{"consent", consent}}); }
+
+// The key itself stays out of the log.
+void AdsVendor::SetSdkKey(std::string_view key) { Log("set_sdk_key", {{"given", !key.empty()}}); }
+
 void AdsVendor::Initialize(std::function<void()> initialized) {
-    Record("initialize");
+    Log("initialize");
     Answer([this, initialized = std::move(initialized)] {
         {
             std::lock_guard lock(_mutex);
             _initialized = true;
         }
-        Record("answer", {{"to", "initialize"}});
+        Log("answer", {{"to", "initialize"}});
         if (initialized) initialized();
     });
 }
@@ -77,26 +95,39 @@ bool AdsVendor::IsInitialized() const {
     return _initialized;
 }
 
-void AdsVendor::SetMuted(bool muted) { Record("set_muted", {{"muted", muted}}); }
+void AdsVendor::SetMuted(bool muted) { Log("set_muted", {{"muted", muted}}); }
+void AdsVendor::SetCreativeDebuggerEnabled(bool enabled) { Log("creative_debugger", {{"enabled", enabled}}); }
+void AdsVendor::SetVerboseLogging(bool enabled) { Log("verbose_logging", {{"enabled", enabled}}); }
+void AdsVendor::OpenTestPanel() { Log("test_panel"); }
 
-void AdsVendor::SetLoadEvents(Format format, LoadEvents events) {
-    std::lock_guard lock(_mutex);
-    _loadEvents[Index(format)] = std::move(events);
+void AdsVendor::SetExtraParameter(std::string_view name, std::string_view value) {
+    Log("extra_parameter", {{"name", name}, {"value", value}});
 }
 
-void AdsVendor::SetShowEvents(Format format, ShowEvents events) {
+AdsVendor::SubscriptionId AdsVendor::Subscribe(Format format, Listeners listeners) {
     std::lock_guard lock(_mutex);
-    _showEvents[Index(format)] = std::move(events);
+    const SubscriptionId id = _nextSubscription++;
+    _listeners[Index(format)].emplace_back(id, std::move(listeners));
+    return id;
 }
 
-AdsVendor::LoadEvents AdsVendor::LoadEventsOf(Format format) const {
+void AdsVendor::Unsubscribe(SubscriptionId id) {
     std::lock_guard lock(_mutex);
-    return _loadEvents[Index(format)];
+    for (auto& list : _listeners)
+        std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
 }
 
-AdsVendor::ShowEvents AdsVendor::ShowEventsOf(Format format) const {
+void AdsVendor::ClearListeners(Format format) {
     std::lock_guard lock(_mutex);
-    return _showEvents[Index(format)];
+    _listeners[Index(format)].clear();
+}
+
+std::vector<AdsVendor::Listeners> AdsVendor::ListenersOf(Format format) const {
+    std::lock_guard lock(_mutex);
+    std::vector<Listeners> copy;
+    copy.reserve(_listeners[Index(format)].size());
+    for (const auto& entry : _listeners[Index(format)]) copy.push_back(entry.second);
+    return copy;
 }
 
 void AdsVendor::SetRevenue(Format format, double dollars) {
@@ -109,27 +140,49 @@ double AdsVendor::Revenue(Format format) const {
     return _revenue[Index(format)];
 }
 
-void AdsVendor::Load(Format format, std::string_view unit) {
-    Record("load", {{"format", FormatName(format)}, {"unit", unit}});
-    StartLoad(format, 0);
+void AdsVendor::SetWaterfall(std::string name, std::string test) {
+    std::lock_guard lock(_mutex);
+    _waterfallName = std::move(name);
+    _waterfallTest = std::move(test);
 }
 
-void AdsVendor::StartLoad(Format format, std::uint64_t bannerGeneration) {
+float AdsVendor::ScreenDensity() const {
+    const DeviceProfile* device = Device();
+    return device ? static_cast<float>(device->densityDpi) / 160.0f : 1.0f;
+}
+
+bool AdsVendor::IsTablet() const {
+    const DeviceProfile* device = Device();
+    return device && device->tablet;
+}
+
+// The height an anchored adaptive banner takes for the width: about a seventh of it, within the
+// sizes the networks serve.
+float AdsVendor::AdaptiveBannerHeight(float width) const {
+    return std::clamp(std::round(width / 6.4f), 50.0f, IsTablet() ? 90.0f : 60.0f);
+}
+
+void AdsVendor::Load(Format format, std::string_view unit) {
+    Log("load", {{"format", FormatName(format)}, {"unit", unit}});
+    StartLoad(format, std::string(unit), 0);
+}
+
+void AdsVendor::StartLoad(Format format, const std::string& unit, std::uint64_t bannerGeneration) {
     const std::string outcome = SimulatedVendor::Outcome();
     if (!IsInitialized()) {
-        Answer([this, format, bannerGeneration] { FailLoad(format, "SDK not initialized", bannerGeneration); });
+        Answer([=, this] { FailLoad(format, unit, "SDK not initialized", bannerGeneration); });
         return;
     }
     if (!DeviceOnline() || outcome == "no-connection") {
-        Answer([this, format, bannerGeneration] { FailLoad(format, NetworkError, bannerGeneration); });
+        Answer([=, this] { FailLoad(format, unit, NetworkError, bannerGeneration); });
         return;
     }
     if (outcome == "no-fill") {
-        Answer([this, format, bannerGeneration] { FailLoad(format, NoFillError, bannerGeneration); });
+        Answer([=, this] { FailLoad(format, unit, NoFillError, bannerGeneration); });
         return;
     }
     if (outcome == "never") return;
-    AnswerAfterRealtime(FillSeconds, [this, format, bannerGeneration] { Fill(format, bannerGeneration); });
+    AnswerAfterRealtime(FillSeconds, [=, this] { Fill(format, unit, bannerGeneration); });
 }
 
 bool AdsVendor::BannerIsCurrent(Format format, std::uint64_t generation) const {
@@ -138,60 +191,84 @@ bool AdsVendor::BannerIsCurrent(Format format, std::uint64_t generation) const {
     return _bannerExists && generation == _bannerGeneration;
 }
 
-void AdsVendor::Fill(Format format, std::uint64_t bannerGeneration) {
+void AdsVendor::Fill(Format format, const std::string& unit, std::uint64_t bannerGeneration) {
     if (!BannerIsCurrent(format, bannerGeneration)) return;
     LoadedAd ad;
     {
         std::lock_guard lock(_mutex);
         ++_adCount;
         ad.adId = std::string(FormatName(format)) + "-" + std::to_string(_adCount);
+        ad.unit = unit;
+        ad.format = format == Format::Banner ? "BANNER" : format == Format::Rewarded ? "REWARDED" : "INTER";
         ad.network = Network;
-        ad.revenue = _revenue[Index(format)];
-        ad.latencyMillis = static_cast<std::int64_t>(FillSeconds * 1000);
+        ad.networkPlacement = "placement-" + std::to_string(_adCount);
         ad.creativeId = "creative-" + std::to_string(_adCount);
+        ad.revenue = _revenue[Index(format)];
+        ad.revenuePrecision = "exact";
+        ad.latencyMillis = static_cast<std::int64_t>(FillSeconds * 1000);
+        ad.waterfallName = _waterfallName;
+        ad.waterfallTest = _waterfallTest;
         if (format == Format::Banner)
             _bannerAd = ad;
         else
             _ready[Index(format)] = ad;
     }
-    Record("loaded", {{"format", FormatName(format)},
-                      {"ad_id", ad.adId},
-                      {"network", ad.network},
-                      {"revenue", ad.revenue},
-                      {"latency", ad.latencyMillis},
-                      {"creative_id", ad.creativeId}});
-    if (const LoadEvents events = LoadEventsOf(format); events.loaded) events.loaded(ad);
-    if (format != Format::Banner) return;
-    const double ecpm = ad.revenue * 1000.0;
-    Record("impression", {{"format", FormatName(format)}, {"ecpm", ecpm}});
-    if (const ShowEvents events = ShowEventsOf(format); events.impression) events.impression(ecpm);
+    Log("loaded", {{"format", FormatName(format)},
+                   {"ad_id", ad.adId},
+                   {"unit", ad.unit},
+                   {"network", ad.network},
+                   {"revenue", ad.revenue},
+                   {"latency", ad.latencyMillis},
+                   {"creative_id", ad.creativeId},
+                   {"waterfall", ad.waterfallName},
+                   {"test", ad.waterfallTest}});
+    Raise(format, &Listeners::loaded, ad.unit, ad);
+    if (format == Format::Banner) RaisePaid(format, ad);
 }
 
-void AdsVendor::FailLoad(Format format, const std::string& error, std::uint64_t bannerGeneration) {
+void AdsVendor::RaisePaid(Format format, const LoadedAd& ad) {
+    Log("revenue_paid", {{"format", FormatName(format)}, {"unit", ad.unit}, {"revenue", ad.revenue}});
+    Raise(format, &Listeners::revenuePaid, ad.unit, ad);
+}
+
+void AdsVendor::FailLoad(Format format, const std::string& unit, const std::string& error,
+                         std::uint64_t bannerGeneration) {
     if (!BannerIsCurrent(format, bannerGeneration)) return;
-    Record("load_failed", {{"format", FormatName(format)}, {"error", error}});
-    if (const LoadEvents events = LoadEventsOf(format); events.failed) events.failed(error);
+    Log("load_failed", {{"format", FormatName(format)}, {"unit", unit}, {"error", error}});
+    ErrorInfo info{error, "waterfall " + _waterfallName + ": no network filled"};
+    Raise(format, &Listeners::loadFailed, unit, info);
 }
 
-bool AdsVendor::IsReady(Format format) const {
-    std::lock_guard lock(_mutex);
-    return _ready[Index(format)].has_value();
+bool AdsVendor::IsReady(Format format, std::string_view unit) {
+    bool ready;
+    bool changed;
+    {
+        std::lock_guard lock(_mutex);
+        ready = _ready[Index(format)].has_value() && _ready[Index(format)]->unit == unit;
+        const auto last = _lastReadiness[Index(format)].find(unit);
+        changed = last == _lastReadiness[Index(format)].end() || last->second != ready;
+        if (changed) _lastReadiness[Index(format)].insert_or_assign(std::string(unit), ready);
+    }
+    if (changed) Log("is_ready", {{"format", FormatName(format)}, {"unit", unit}, {"ready", ready}});
+    return ready;
 }
 
-void AdsVendor::Show(Format format, std::string_view unit, std::string_view screen, std::string_view reason) {
-    Record("show", {{"format", FormatName(format)}, {"unit", unit}, {"screen", screen}, {"reason", reason}});
+void AdsVendor::Show(Format format, std::string_view unit, std::string_view placement, std::string_view customData) {
+    Log("show", {{"format", FormatName(format)}, {"unit", unit}, {"placement", placement}, {"custom_data", customData}});
     std::optional<LoadedAd> ad;
     {
         std::lock_guard lock(_mutex);
-        ad.swap(_ready[Index(format)]);
+        if (_ready[Index(format)] && _ready[Index(format)]->unit == unit) ad.swap(_ready[Index(format)]);
     }
+    if (ad) ad->placement = std::string(placement);
     const std::string outcome = SimulatedVendor::Outcome();
     if (!ad || outcome == "failed-to-play") {
-        const std::string adId = ad ? ad->adId : std::string();
+        LoadedAd failed = ad ? *ad : LoadedAd{};
+        failed.unit = std::string(unit);
         const std::string error = ad ? "The ad failed to play" : "No ad is ready";
-        Answer([this, format, adId, error] {
-            Record("display_failed", {{"format", FormatName(format)}, {"error", error}});
-            if (const ShowEvents events = ShowEventsOf(format); events.displayFailed) events.displayFailed(adId, error);
+        Answer([this, format, failed, error] {
+            Log("display_failed", {{"format", FormatName(format)}, {"error", error}});
+            Raise(format, &Listeners::displayFailed, failed.unit, ErrorInfo{error, ""}, failed);
         });
         return;
     }
@@ -201,70 +278,93 @@ void AdsVendor::Show(Format format, std::string_view unit, std::string_view scre
 void AdsVendor::Play(Format format, const LoadedAd& ad, const std::string& outcome) {
     const bool rewarded = format == Format::Rewarded && outcome != "aborted";
     Answer([this, format, ad] {
-        Record("displayed", {{"format", FormatName(format)}});
-        if (const ShowEvents events = ShowEventsOf(format); events.displayed) events.displayed(ad.adId);
-        const double ecpm = ad.revenue * 1000.0;
-        Record("impression", {{"format", FormatName(format)}, {"ecpm", ecpm}});
-        if (const ShowEvents events = ShowEventsOf(format); events.impression) events.impression(ecpm);
+        Log("displayed", {{"format", FormatName(format)}});
+        Raise(format, &Listeners::displayed, ad.unit, ad);
+        RaisePaid(format, ad);
     });
     // The ad stays on the screen until it ends: by its play time, or by the player's click on its
     // close button after the countdown.
     auto shown = std::make_shared<ShownAd>();
-    auto finish = [this, format, shown, rewarded, adId = ad.adId] {
+    auto finish = [this, format, shown, rewarded, ad] {
         if (shown->answered) return;
         shown->answered = true;
         if (AdView* view = shown->view.GetOrNull()) view->Close();
         if (rewarded) {
-            Record("reward", {{"format", FormatName(format)}});
-            if (const ShowEvents events = ShowEventsOf(format); events.reward) events.reward();
+            Log("reward", {{"format", FormatName(format)}});
+            Raise(format, &Listeners::reward, ad.unit, ad);
         }
-        Record("hidden", {{"format", FormatName(format)}});
-        if (const ShowEvents events = ShowEventsOf(format); events.hidden) events.hidden(adId);
+        Log("hidden", {{"format", FormatName(format)}});
+        Raise(format, &Listeners::hidden, ad.unit, ad);
     };
     ShowScreen([shown, format, finish] { shown->view = &AdView::Show(format, [finish] { Answer(finish); }); },
                PlaySeconds, finish, rewarded || format == Format::Interstitial);
 }
 
-void AdsVendor::CreateBanner(std::string_view unit) {
-    Record("banner_create", {{"unit", unit}});
+void AdsVendor::SetLocalParameter(Format format, std::string_view unit, std::string_view name,
+                                  const nlohmann::ordered_json& value) {
+    Log("local_parameter", {{"format", FormatName(format)}, {"unit", unit}, {"name", name}, {"value", value}});
+}
+
+void AdsVendor::CreateBanner(std::string_view unit, std::string_view position, std::string_view placement) {
+    CreateBannerView(unit, {{"position", position}}, placement);
+}
+
+void AdsVendor::CreateBanner(std::string_view unit, float x, float y, std::string_view placement) {
+    CreateBannerView(unit, {{"x", x}, {"y", y}}, placement);
+}
+
+void AdsVendor::CreateBannerView(std::string_view unit, nlohmann::ordered_json where, std::string_view placement) {
+    nlohmann::ordered_json fields = {{"unit", unit}};
+    for (const auto& [name, value] : where.items()) fields[name] = value;
+    fields["placement"] = placement;
+    Log("banner_create", std::move(fields));
     std::uint64_t generation;
     {
         std::lock_guard lock(_mutex);
         _bannerExists = true;
+        _bannerUnit = std::string(unit);
         generation = ++_bannerGeneration;
     }
-    StartLoad(Format::Banner, generation);
+    StartLoad(Format::Banner, std::string(unit), generation);
 }
 
 void AdsVendor::LoadBanner(std::string_view unit) {
-    Record("banner_load", {{"unit", unit}});
+    Log("banner_load", {{"unit", unit}});
     std::uint64_t generation;
     {
         std::lock_guard lock(_mutex);
         generation = _bannerGeneration;
     }
-    StartLoad(Format::Banner, generation);
+    StartLoad(Format::Banner, std::string(unit), generation);
 }
 
 void AdsVendor::ShowBanner(std::string_view unit) {
-    Record("banner_show", {{"unit", unit}});
+    Log("banner_show", {{"unit", unit}});
     std::lock_guard lock(_mutex);
     _bannerShown = _bannerExists;
 }
 
 void AdsVendor::HideBanner(std::string_view unit) {
-    Record("banner_hide", {{"unit", unit}});
+    Log("banner_hide", {{"unit", unit}});
     std::lock_guard lock(_mutex);
     _bannerShown = false;
 }
 
 void AdsVendor::DestroyBanner(std::string_view unit) {
-    Record("banner_destroy", {{"unit", unit}});
+    Log("banner_destroy", {{"unit", unit}});
     std::lock_guard lock(_mutex);
     _bannerExists = false;
     _bannerShown = false;
     _bannerAd.reset();
     ++_bannerGeneration;
+}
+
+void AdsVendor::SetBannerWidth(std::string_view unit, int width) {
+    Log("banner_width", {{"unit", unit}, {"width", width}});
+}
+
+void AdsVendor::SetBannerAutoRefresh(std::string_view unit, bool enabled) {
+    Log("banner_auto_refresh", {{"unit", unit}, {"enabled", enabled}});
 }
 
 bool AdsVendor::BannerExists() const {
@@ -284,12 +384,12 @@ void AdsVendor::ClickBanner() {
         ad = _bannerAd;
     }
     if (!ad) return;
-    Record("clicked", {{"format", FormatName(Format::Banner)}});
-    if (const ShowEvents events = ShowEventsOf(Format::Banner); events.clicked) events.clicked(*ad);
+    Log("clicked", {{"format", FormatName(Format::Banner)}});
+    Raise(Format::Banner, &Listeners::clicked, ad->unit, *ad);
 }
 
 void AdsVendor::SetParameter(std::string_view unit, std::string_view name, std::string_view value) {
-    Record("parameter", {{"unit", unit}, {"name", name}, {"value", value}});
+    Log("parameter", {{"unit", unit}, {"name", name}, {"value", value}});
 }
 
 }  // namespace Platform::Vendors

@@ -50,7 +50,14 @@
 #include "sdk/iap/engine/MainPurchaserPlaceholder.h"
 #include "sdk/iap/samsung/SamsungPurchaser.h"
 #include "sdk/iap/yookassa/YooKassaPurchaser.h"
+#include "sdk/monetization/admob/AdmobAdManager.h"
+#include "sdk/monetization/internal/AmazonInterpreterAndroid.h"
+#include "sdk/monetization/internal/AmazonInterpreterPlaceholder.h"
+#include "sdk/monetization/internal/BaseAssemblyLocator.h"
+#include "sdk/monetization/max/BaseAssemblyLocator.h"
 #include "sdk/monetization/max/MaxAdManager.h"
+#include "sdk/monetization/max/MaxInterpreterAndroid.h"
+#include "sdk/monetization/max/MaxInterpreterPlaceholder.h"
 #include "sdk/privacy/GdprManagerAndroid.h"
 #include "sdk/privacy/GdprManagerPlaceholder.h"
 #include "sdk/privacy/GoogleCMP.h"
@@ -127,6 +134,18 @@ void RegisterBuiltInTypes() {
         Tools::Internal::FirebasePushNotificationManager::Module);
     // Ad mediations.
     TypeRegistry::Register<Monetization::Internal::Max::MaxAdManager>(Monetization::Internal::Max::MaxAdManager::Module);
+    TypeRegistry::Register<Monetization::Internal::Admob::AdmobAdManager>(
+        Monetization::Internal::Admob::AdmobAdManager::Module);
+    // The mediation modules' locators and seams: the common module (header bidding) has a
+    // placeholder locator, the primary mediation module an Android one only.
+    TypeRegistry::Register<Monetization::Internal::AssemblyLocatorPlaceholder>();
+    TypeRegistry::Register<Monetization::Internal::AssemblyLocatorAndroid>(Monetization::Internal::AssemblyLocatorAndroid::Module);
+    TypeRegistry::Register<Monetization::Internal::AmazonInterpreterPlaceholder>();
+    TypeRegistry::Register<Monetization::Internal::AmazonInterpreterAndroid>();
+    TypeRegistry::Register<Monetization::Internal::Max::AssemblyLocatorAndroid>(
+        Monetization::Internal::Max::AssemblyLocatorAndroid::Module);
+    TypeRegistry::Register<Monetization::Internal::Max::MaxInterpreterPlaceholder>();
+    TypeRegistry::Register<Monetization::Internal::Max::MaxInterpreterAndroid>();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

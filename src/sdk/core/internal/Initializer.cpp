@@ -81,6 +81,14 @@
 #include "sdk/monetization/BottomArea.h"
 #include "sdk/monetization/FullscreenAdConfig.h"
 #include "sdk/monetization/PenaltyManager.h"
+#include "sdk/monetization/MediationModuleReflectionHelper.h"
+#include "sdk/monetization/admob/AdmobAdManager.h"
+#include "sdk/monetization/max/MaxAdManager.h"
+#include "sdk/monetization/max/MaxBannerController.h"
+#include "sdk/monetization/max/MaxInterstitialController.h"
+#include "sdk/monetization/max/MaxReflectionHelper.h"
+#include "sdk/monetization/max/MaxRewardedController.h"
+#include "sdk/monetization/max/MaxSdkCallbacks.h"
 #include "sdk/privacy/GdprManager.h"
 #include "sdk/privacy/NativeConsentManager.h"
 #include "sdk/privacy/PrivacyManager.h"
@@ -393,6 +401,14 @@ void Initializer::ResetMonetizationForTests() {
     Monetization::BannerConfig::ResetForTests();
     Monetization::BottomArea::ResetForTests();
     Monetization::AdCallbacks::ResetForTests();
+    Monetization::MediationModuleReflectionHelper::ResetForTests();
+    Monetization::Internal::Max::MaxReflectionHelper::ResetForTests();
+    Monetization::Internal::Max::MaxSdkCallbacks::ResetForTests();
+    Monetization::Internal::Max::MaxBannerController::ResetForTests();
+    Monetization::Internal::Max::MaxInterstitialController::ResetForTests();
+    Monetization::Internal::Max::MaxRewardedController::ResetForTests();
+    Monetization::Internal::Max::MaxAdManager::UseTestAdUnits = false;
+    Monetization::Internal::Admob::AdmobAdManager::ResetForTests();
 }
 
 }  // namespace Velmo::Ostrel::Core::Internal

@@ -50,7 +50,10 @@ std::int32_t Override(std::int32_t modifier, std::int32_t configured) { return m
 }  // namespace
 
 BaseInterstitialController::BaseInterstitialController()
-    : _fetchListener("ParseRemoteValues", [this](bool) { ParseRemoteValues(); }),
+    : _requests(AdType::Inter, Tag::INT,
+                {[this] { RequestInternal(); }, [this] { UnsetRequestEventsInternal(); },
+                 [this] { return GetRetryIntervalInternal(); }, [this] { return _isActivated; }}),
+      _fetchListener("ParseRemoteValues", [this](bool) { ParseRemoteValues(); }),
       _resetCooldownListener("ResetCooldown", this, &BaseInterstitialController::ResetCooldown),
       _sessionStartListener("ResetSessionInterCount", this, &BaseInterstitialController::ResetSessionInterCount),
       _pauseStateListener("OnPauseStateChanged", this, &BaseInterstitialController::OnPauseStateChanged),
@@ -59,7 +62,6 @@ BaseInterstitialController::BaseInterstitialController()
 BaseInterstitialController::~BaseInterstitialController() {
     *_alive = false;
     try {
-        Core::RoutineManager::Stop(_retryRoutine);
         GameData::RemoteConfigManager::RemoveFetchListener(_fetchListener);
         AdCallbacks::RemovePersistentRewardedAdDismissedListener(_resetCooldownListener);
         Core::SessionTracker::RemoveSessionStartListener(_sessionStartListener);
@@ -88,9 +90,8 @@ void BaseInterstitialController::ParseRemoteValues() {
 }
 
 void BaseInterstitialController::OnInitialized() {
-    _flowController = std::make_unique<FlowController>(
-        AdType::Inter, FlowController::ValueSetter("SetCeilingInternal", [this](double v) { SetCeilingInternal(v); }),
-        FlowController::ValueSetter("SetFloorInternal", [this](double v) { SetFloorInternal(v); }));
+    _requests.MakeFlow(FlowController::ValueSetter("SetCeilingInternal", [this](double v) { SetCeilingInternal(v); }),
+                       FlowController::ValueSetter("SetFloorInternal", [this](double v) { SetFloorInternal(v); }));
     _sessionInterCount = 0;
     Core::SessionTracker::RemoveSessionStartListener(_sessionStartListener);
     Core::SessionTracker::AddSessionStartListener(_sessionStartListener);
@@ -102,7 +103,7 @@ void BaseInterstitialController::Activate() {
     _isActivated = true;
     Core::AppPauseTracker::AddPersistentPauseStateChangedListener(_pauseStateListener);
     Core::ConnectionListener::AddPersistentListener(_reachabilityListener);
-    if (!_activeRequest) SetRequestEventsInternal();
+    if (!_requests.Active()) SetRequestEventsInternal();
     SetEventsInternal();
     if (Core::ConnectionListener::Reachable()) Request();
 }
@@ -112,7 +113,7 @@ void BaseInterstitialController::Deactivate() {
     _isActivated = false;
     Core::AppPauseTracker::RemovePersistentPauseStateChangedListener(_pauseStateListener);
     Core::ConnectionListener::RemovePersistentListener(_reachabilityListener);
-    if (!_activeRequest) UnsetRequestEventsInternal();
+    if (!_requests.Active()) UnsetRequestEventsInternal();
     UnsetEventsInternal();
 }
 
@@ -120,24 +121,15 @@ void BaseInterstitialController::OnReachabilityChanged(bool reachable) {
     if (reachable) Request();
 }
 
-void BaseInterstitialController::Request() {
-    if (_activeRequest) return;
-    _activeRequest = true;
-    RequestInternal();
-    Analytics::LogAdRequestEvent(AdType::Inter, _flowController ? _flowController->GetCeilingReferenceECPM()
-                                                                : FlowController::CEILING_ECPM_RESET_VALUE);
-    Info("Request is invoked");
-}
+void BaseInterstitialController::Request() { _requests.Request(); }
 
-float BaseInterstitialController::GetRetryIntervalInternal() const {
-    return std::pow(2.0f, static_cast<float>(std::min(_requestCount, 7))) + 5;
-}
+float BaseInterstitialController::GetRetryIntervalInternal() const { return _requests.DefaultRetryInterval(); }
 
 bool BaseInterstitialController::IsReady() const {
     return _isActivated && Core::ConnectionListener::Reachable() && IsReadyInternal();
 }
 
-double BaseInterstitialController::LoadedAdEcpm() const { return IsReady() ? _loadedAdRevenue * 1000.0 : 0; }
+double BaseInterstitialController::LoadedAdEcpm() const { return IsReady() ? _requests.LoadedAdRevenue() * 1000.0 : 0; }
 
 float BaseInterstitialController::TimeSinceLastImpression() const { return Now() - _lastImpressionTime; }
 
@@ -167,8 +159,8 @@ AdAttemptResult BaseInterstitialController::CanShow(const AdConditionModifier* m
         return AdAttemptResult::LevelCooldown;
     if (!Core::ConnectionListener::Reachable())
         return IsReadyInternal() ? AdAttemptResult::NoConnectionWithFill : AdAttemptResult::NoConnection;
-    if (!IsReadyInternal()) return _fillCount > 0 ? AdAttemptResult::NoFill : AdAttemptResult::NoFillFirstRequest;
-    if (m.MinimumEcpm > std::numeric_limits<double>::denorm_min() && _loadedAdRevenue * 1000.0 < m.MinimumEcpm)
+    if (!IsReadyInternal()) return _requests.FillCount() > 0 ? AdAttemptResult::NoFill : AdAttemptResult::NoFillFirstRequest;
+    if (m.MinimumEcpm > std::numeric_limits<double>::denorm_min() && _requests.LoadedAdRevenue() * 1000.0 < m.MinimumEcpm)
         return AdAttemptResult::LowEcpm;
     return AdAttemptResult::Success;
 }
@@ -244,13 +236,7 @@ void BaseInterstitialController::WillPlay(const std::string& message) {
 void BaseInterstitialController::OnInterstitialLoaded(const std::string& adId, const std::string& network,
                                                       double revenue, std::int64_t latencyMillis,
                                                       const std::string& creativeId, const std::string& message) {
-    _activeRequest = false;
-    _requestCount = 0;
-    _loadedAdRevenue = revenue;
-    ++_fillCount;
-    if (_flowController) _flowController->OnAdLoaded(adId, network, revenue);
-    if (!_isActivated) UnsetRequestEventsInternal();
-    Analytics::LogAdLoadedEvent(AdType::Inter, network, revenue, static_cast<double>(latencyMillis));
+    _requests.OnLoaded(adId, network, revenue, latencyMillis);
     Analytics::SetCustomKey("last_ostrel_event", "inter_loaded");
     Analytics::SetCustomKey("last_loaded_inter", network);
     Analytics::SetCustomKey("last_loaded_inter_creative_id", creativeId);
@@ -259,24 +245,12 @@ void BaseInterstitialController::OnInterstitialLoaded(const std::string& adId, c
 }
 
 void BaseInterstitialController::OnInterstitialFailedToLoad(const std::string& message) {
-    _activeRequest = false;
-    ++_requestCount;
-    if (_flowController) _flowController->OnAdFailedToLoad(_requestCount);
-    if (_isActivated) {
-        Core::RoutineManager::Stop(_retryRoutine);
-        _retryRoutine = Core::RoutineManager::InvokeAfterSecondsRealtime(
-            [this, alive = _alive] {
-                if (*alive) Request();
-            },
-            GetRetryIntervalInternal());
-    } else {
-        UnsetRequestEventsInternal();
-    }
+    _requests.OnFailedToLoad();
     Info("Failed to load: " + message);
 }
 
 void BaseInterstitialController::OnInterstitialShown(const std::string& adId, const std::string& message) {
-    if (_flowController) _flowController->OnAdShown(adId);
+    if (FlowController* flow = _requests.Flow()) flow->OnAdShown(adId);
     ++Admin::SuperUser::InterStats.ImpressionCount;
     ++_sessionInterCount;
     Info("Shown: " + message);
@@ -294,7 +268,7 @@ void BaseInterstitialController::OnInterstitialClicked(const std::string& networ
 }
 
 void BaseInterstitialController::OnInterstitialFailedToPlay(const std::string& adId, const std::string& message) {
-    if (_flowController) _flowController->OnAdShown(adId);
+    if (FlowController* flow = _requests.Flow()) flow->OnAdShown(adId);
     Request();
     if (!_retriedAfterFailedToPlay && IsReadyInternal()) {
         _retriedAfterFailedToPlay = true;

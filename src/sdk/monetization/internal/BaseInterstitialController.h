@@ -20,6 +20,7 @@
 #include "sdk/core/tools/internal/Listener.h"
 #include "sdk/monetization/FlowController.h"
 #include "sdk/monetization/IInterstitialController.h"
+#include "sdk/monetization/internal/FullscreenAdRequests.h"
 
 namespace Velmo::Ostrel::Monetization::Internal {
 
@@ -64,10 +65,10 @@ public:
     void OnPauseStateChanged(bool paused);
 
     bool IsActivated() const { return _isActivated; }
-    bool HasActiveRequest() const { return _activeRequest; }
+    bool HasActiveRequest() const { return _requests.Active(); }
     std::int32_t SessionInterCount() const { return _sessionInterCount; }
-    std::int32_t RequestCount() const { return _requestCount; }
-    FlowController* Flow() const { return _flowController.get(); }
+    std::int32_t RequestCount() const { return _requests.RequestCount(); }
+    FlowController* Flow() const { return _requests.Flow(); }
 
     // The screen and reason of the last successful show, for the adapters' revenue events.
     static inline std::string ScreenName;
@@ -99,22 +100,17 @@ private:
     void ShowBackgroundInterstitial(const AdConditionModifier& modifier);
     bool OpenPreBackgroundScreen(const AdConditionModifier& modifier);
 
-    std::unique_ptr<FlowController> _flowController;
+    FullscreenAdRequests _requests;
     bool _isActivated = false;
-    bool _activeRequest = false;
     bool _retriedAfterFailedToPlay = false;
-    std::int32_t _fillCount = 0;
     std::int32_t _sessionInterCount = 0;
-    std::int32_t _requestCount = 0;
     float _lastImpressionTime = -1000;
     std::int32_t _lastImpressionLevel = 0;
-    double _loadedAdRevenue = 0;
     AdConditionModifier _defaultConditionModifier;
     Platform::Ref<Platform::GameObject> _preBgInterScreen;
     bool _preBgInterScreenEnabled = false;
     bool _skipBgInterOnce = false;
     Callback _currentCallback;
-    Platform::RoutineHandle _retryRoutine;
     // Cleared when the controller goes, so a late routine or screen finds no controller.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 

@@ -31,13 +31,15 @@ void Info(const std::string& message) { Core::Log::InfoSilent(Tag::RWD, message)
 }  // namespace
 
 BaseRewardedController::BaseRewardedController()
-    : _reachabilityListener("OnReachabilityChanged", this, &BaseRewardedController::OnReachabilityChanged) {}
+    : _requests(AdType::Rewarded, Tag::RWD,
+                {[this] { RequestInternal(); }, [this] { UnsetRequestEventsInternal(); },
+                 [this] { return GetRetryIntervalInternal(); }, [this] { return _isActivated; }}),
+      _reachabilityListener("OnReachabilityChanged", this, &BaseRewardedController::OnReachabilityChanged) {}
 
 BaseRewardedController::~BaseRewardedController() {
     *_alive = false;
     try {
         RoutineManager::Stop(_abortTimer);
-        RoutineManager::Stop(_retryRoutine);
         Core::ConnectionListener::RemovePersistentListener(_reachabilityListener);
     } catch (...) {
     }
@@ -53,17 +55,15 @@ void BaseRewardedController::Initialize() {
 }
 
 void BaseRewardedController::OnInitialized() {
-    _flowController = std::make_unique<FlowController>(
-        AdType::Rewarded,
-        FlowController::ValueSetter("SetCeilingInternal", [this](double v) { SetCeilingInternal(v); }),
-        FlowController::ValueSetter("SetFloorInternal", [this](double v) { SetFloorInternal(v); }));
+    _requests.MakeFlow(FlowController::ValueSetter("SetCeilingInternal", [this](double v) { SetCeilingInternal(v); }),
+                       FlowController::ValueSetter("SetFloorInternal", [this](double v) { SetFloorInternal(v); }));
     Activate();
 }
 
 void BaseRewardedController::Activate() {
     if (_isActivated) return;
     _isActivated = true;
-    if (!_activeRequest) SetRequestEventsInternal();
+    if (!_requests.Active()) SetRequestEventsInternal();
     SetEventsInternal();
     Core::ConnectionListener::AddPersistentListener(_reachabilityListener);
     if (Core::ConnectionListener::Reachable()) Request();
@@ -73,7 +73,7 @@ void BaseRewardedController::Deactivate() {
     if (!_isActivated) return;
     _isActivated = false;
     Core::ConnectionListener::RemovePersistentListener(_reachabilityListener);
-    if (!_activeRequest) UnsetRequestEventsInternal();
+    if (!_requests.Active()) UnsetRequestEventsInternal();
     UnsetEventsInternal();
 }
 
@@ -81,24 +81,15 @@ void BaseRewardedController::OnReachabilityChanged(bool reachable) {
     if (reachable) Request();
 }
 
-void BaseRewardedController::Request() {
-    if (_activeRequest) return;
-    _activeRequest = true;
-    RequestInternal();
-    Analytics::LogAdRequestEvent(AdType::Rewarded, _flowController ? _flowController->GetCeilingReferenceECPM()
-                                                                   : FlowController::CEILING_ECPM_RESET_VALUE);
-    Info("Request is invoked");
-}
+void BaseRewardedController::Request() { _requests.Request(); }
 
-float BaseRewardedController::GetRetryIntervalInternal() const {
-    return std::pow(2.0f, static_cast<float>(std::min(_requestCount, 7))) + 5;
-}
+float BaseRewardedController::GetRetryIntervalInternal() const { return _requests.DefaultRetryInterval(); }
 
 bool BaseRewardedController::IsReady() const {
     return _isActivated && Core::ConnectionListener::Reachable() && IsReadyInternal();
 }
 
-double BaseRewardedController::LoadedAdEcpm() const { return IsReady() ? _loadedAdRevenue * 1000.0 : 0; }
+double BaseRewardedController::LoadedAdEcpm() const { return IsReady() ? _requests.LoadedAdRevenue() * 1000.0 : 0; }
 
 float BaseRewardedController::TimeSinceLastImpression() const { return Now() - _lastImpressionTime; }
 
@@ -152,20 +143,14 @@ void BaseRewardedController::Show(const GameData::ScreenInternal& screen, const 
     }
     Info("Ad is not ready. Trying to send request");
     Refuse(screen, reason, callback,
-           _fillCount > 0 ? RewardedAttemptResult::NoFill : RewardedAttemptResult::NoFillFirstRequest);
+           _requests.FillCount() > 0 ? RewardedAttemptResult::NoFill : RewardedAttemptResult::NoFillFirstRequest);
     Request();
 }
 
 void BaseRewardedController::OnRewardedVideoLoaded(const std::string& adId, const std::string& network,
                                                    double revenue, std::int64_t latencyMillis,
                                                    const std::string& creativeId, const std::string& message) {
-    _activeRequest = false;
-    _loadedAdRevenue = revenue;
-    ++_fillCount;
-    _requestCount = 0;
-    if (_flowController) _flowController->OnAdLoaded(adId, network, revenue);
-    if (!_isActivated) UnsetRequestEventsInternal();
-    Analytics::LogAdLoadedEvent(AdType::Rewarded, network, revenue, static_cast<double>(latencyMillis));
+    _requests.OnLoaded(adId, network, revenue, latencyMillis);
     Analytics::SetCustomKey("last_ostrel_event", "rwd_loaded");
     Analytics::SetCustomKey("last_loaded_rewarded", network);
     Analytics::SetCustomKey("last_loaded_rewarded_creative_id", creativeId);
@@ -174,25 +159,13 @@ void BaseRewardedController::OnRewardedVideoLoaded(const std::string& adId, cons
 }
 
 void BaseRewardedController::OnRewardedVideoFailedToLoad(const std::string& message) {
-    _activeRequest = false;
-    ++_requestCount;
-    if (_flowController) _flowController->OnAdFailedToLoad(_requestCount);
-    if (_isActivated) {
-        RoutineManager::Stop(_retryRoutine);
-        _retryRoutine = RoutineManager::InvokeAfterSecondsRealtime(
-            [this, alive = _alive] {
-                if (*alive) Request();
-            },
-            GetRetryIntervalInternal());
-    } else {
-        UnsetRequestEventsInternal();
-    }
+    _requests.OnFailedToLoad();
     Info("Failed to load: " + message);
 }
 
 void BaseRewardedController::OnRewardedVideoShown(const std::string& adId, const std::string&,
                                                   const std::string& message) {
-    if (_flowController) _flowController->OnAdShown(adId);
+    if (FlowController* flow = _requests.Flow()) flow->OnAdShown(adId);
     ++Admin::SuperUser::RewardedStats.ImpressionCount;
     Info("Shown: " + message);
 }
@@ -257,7 +230,7 @@ void BaseRewardedController::ClearShowFlags() {
 }
 
 void BaseRewardedController::OnRewardedVideoFailedToPlay(const std::string& adId, const std::string& message) {
-    if (_flowController) _flowController->OnAdShown(adId);
+    if (FlowController* flow = _requests.Flow()) flow->OnAdShown(adId);
     Request();
     if (!_retriedAfterFailedToPlay && IsReadyInternal()) {
         _retriedAfterFailedToPlay = true;

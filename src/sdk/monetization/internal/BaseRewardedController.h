@@ -16,6 +16,7 @@
 #include "sdk/core/tools/internal/Listener.h"
 #include "sdk/monetization/FlowController.h"
 #include "sdk/monetization/IRewardedController.h"
+#include "sdk/monetization/internal/FullscreenAdRequests.h"
 
 namespace Velmo::Ostrel::Monetization::Internal {
 
@@ -54,9 +55,9 @@ public:
     void OnRewardedVideoExpired();
 
     bool IsActivated() const { return _isActivated; }
-    bool HasActiveRequest() const { return _activeRequest; }
-    std::int32_t RequestCount() const { return _requestCount; }
-    FlowController* Flow() const { return _flowController.get(); }
+    bool HasActiveRequest() const { return _requests.Active(); }
+    std::int32_t RequestCount() const { return _requests.RequestCount(); }
+    FlowController* Flow() const { return _requests.Flow(); }
 
     static inline std::string ScreenName;
     static inline std::string Reason;
@@ -86,18 +87,13 @@ private:
     void OnRewardedVideoAborted();
     void ClearShowFlags();
 
-    std::unique_ptr<FlowController> _flowController;
+    FullscreenAdRequests _requests;
     bool _isActivated = false;
-    bool _activeRequest = false;
     bool _completedClosing = false;
     bool _receivedReward = false;
     bool _retriedAfterFailedToPlay = false;
-    std::int32_t _fillCount = 0;
-    std::int32_t _requestCount = 0;
     float _lastImpressionTime = -1000;
-    double _loadedAdRevenue = 0;
     Platform::RoutineHandle _abortTimer;
-    Platform::RoutineHandle _retryRoutine;
     Callback _currentCallback;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Tools::Internal::Listener<bool> _reachabilityListener;

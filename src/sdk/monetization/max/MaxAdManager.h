@@ -1,17 +1,28 @@
 #pragma once
-// The ad manager of the mediation "max" (module "Ostrel.Mediation.Max.Core"), over the simulated
-// ad-mediation SDK: its SDK start initializes the vendor once and mutes its ads by the remote bool
-// "OST_max_ads_muted" (true by default), and its activations make the type's controller (once:
-// the base keeps it). A controller made before the vendor has started initializes itself when the
-// vendor answers (AddSdkInitializedListener); one a gate has meanwhile replaced is deactivated
-// again. Built so far: that; consent, keys, header bidding, revenue events and the test panel come
-// with the primary mediation adapter.
+// The ad manager of the mediation "max" (module "Ostrel.Mediation.Max.Core"). It starts the
+// primary mediation SDK once with the player's consent, its key and the mute setting, starts the
+// header-bidding SDK when an app id is set, makes the three controllers over the two seams when
+// the base asks for them, opens the SDK's mediation debugger as the test panel, turns each paid
+// impression into "Ad_Revenue" with the social, analytics and attribution revenue records, and
+// reports each (waterfall, test) the SDK names once per device, never the control group.
+//
+// The seams come from the modules' lookups (MaxReflectionHelper, MediationModuleReflectionHelper)
+// and are shared with the controllers. A stored waterfall record that cannot be read as a JSON
+// object of texts counts as empty (with a warning under "ADS") and is stored anew at the next new
+// test. Main thread.
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "sdk/core/tools/internal/ListenerList.h"
+#include "sdk/gamedata/EventParam.h"
+#include "sdk/monetization/AdType.h"
 #include "sdk/monetization/internal/BaseAdManager.h"
+#include "sdk/monetization/internal/BaseAmazonInterpreter.h"
+#include "sdk/monetization/max/BaseMaxInterpreter.h"
+#include "sdk/monetization/max/MaxSdkCallbacks.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
@@ -22,6 +33,8 @@ public:
     static constexpr const char* PRICE_CEILING_KEY = "mCv4b";
     static constexpr const char* PRICE_FLOOR_KEY = "jC7Fp";
 
+    static inline bool UseTestAdUnits = false;
+
     MaxAdManager();
     ~MaxAdManager() override;
 
@@ -29,17 +42,31 @@ public:
     bool ActivateBannerComponent() override;
     bool ActivateInterstitialComponent() override;
     bool ActivateRewardedVideoComponent() override;
-    void OpenTestPanel() override {}
+    void OpenTestPanel() override;
 
-    // Runs once the vendor has started (at once when it has); each listener once.
-    static void AddSdkInitializedListener(const Tools::Internal::Action& listener);
+    // The preference key of the ad type's stored waterfall record.
+    static const std::string& PrefKey(AdType adType);
+    // The revenue record of one paid impression: "Ad_Revenue" with the parameters, then the social
+    // SDK's ad impression.
+    static void LogRevenueEvents(float revenue, const std::vector<GameData::EventParam>& parameters);
+
+    BaseMaxInterpreter& Interpreter() const { return *_instance; }
+    BaseAmazonInterpreter& AmazonInterpreter() const { return *_amazonInstance; }
 
 private:
-    void OnSdkInitialized();
+    void InitializeTestData(AdType adType);
+    void CheckNewWaterfallTest(AdType adType, const std::string& waterfallName, const std::string& waterfallTestName);
+    void OnFormatImpressionTracked(AdType adType, const MaxSdkCallbacks::AdInfo* adInfo);
+    static void OnImpressionTracked(const MaxSdkCallbacks::AdInfo* adInfo);
+    void RegisterCallbacks();
+    // Puts the manager's own start listener after those of the controllers made so far.
+    void KeepStartListenerLast();
 
-    static inline Tools::Internal::ListenerList<> _OnSdkInitialized;
-    // Cleared when the manager goes, so a late vendor answer finds no manager.
-    std::shared_ptr<bool> _alive;
+    std::map<AdType, std::map<std::string, std::string>> _waterfallTestDataDict;
+    std::shared_ptr<BaseMaxInterpreter> _instance;
+    std::shared_ptr<BaseAmazonInterpreter> _amazonInstance;
+    std::vector<std::pair<MaxSdkCallbacks::FormatEvents*, MaxSdkCallbacks::Id>> _callbacks;
+    MaxSdkCallbacks::Id _startListener = 0;
 };
 
 }  // namespace Velmo::Ostrel::Monetization::Internal::Max

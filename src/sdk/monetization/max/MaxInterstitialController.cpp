@@ -1,71 +1,69 @@
 #include "sdk/monetization/max/MaxInterstitialController.h"
 
-#include "platform/lang/FloatText.h"
-#include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/core/OstrelData.h"
-#include "sdk/monetization/max/MaxAdManager.h"
+#include "sdk/monetization/Ads.h"
+#include "sdk/monetization/FullscreenAdConfig.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
 namespace {
-using Platform::Vendors::AdsVendor;
-constexpr AdsVendor::Format Format = AdsVendor::Format::Interstitial;
+using Info = MaxSdkCallbacks::AdInfo;
+using Error = MaxSdkCallbacks::ErrorInfo;
+const Info NoInfo;
+const Info& Or(const Info* info) { return info ? *info : NoInfo; }
+
+const MaxFullscreenFormat Interstitial{&MaxSdkCallbacks::Interstitial,
+                                       &BaseMaxInterpreter::LoadInterstitial,
+                                       &BaseMaxInterpreter::IsInterstitialReady,
+                                       &BaseMaxInterpreter::ShowInterstitial,
+                                       &BaseMaxInterpreter::SetInterstitialExtraParameter,
+                                       &BaseMaxInterpreter::SetInterstitialLocalExtraParameter,
+                                       &Core::OstrelData::GetApplovinInterstitialABTestAdUnit,
+                                       &Ads::InterstitialMultipleMediation,
+                                       &Core::OstrelData::GetApplovinInterstitialMultiMediationAdUnit,
+                                       &Core::OstrelData::GetApplovinInterstitialAdUnit,
+                                       &Core::OstrelData::GetAmazonMaxVideoInterstitialSlotUUID,
+                                       5};
 }  // namespace
 
-MaxInterstitialController::MaxInterstitialController() { RefreshAdUnitIds(); }
+MaxInterstitialController::MaxInterstitialController(std::shared_ptr<BaseMaxInterpreter> instance,
+                                                     std::shared_ptr<BaseAmazonInterpreter> amazonInstance)
+    : MaxFullscreenController(Interstitial, std::move(instance), std::move(amazonInstance)) {}
 
-MaxInterstitialController::~MaxInterstitialController() {
-    // The vendor's events must not reach a controller that is gone.
-    AdsVendor::Instance().SetLoadEvents(Format, {});
-    AdsVendor::Instance().SetShowEvents(Format, {});
-}
-
-void MaxInterstitialController::RefreshAdUnitIds() { _adUnitId = Core::OstrelData::GetApplovinInterstitialAdUnit(); }
-
-bool MaxInterstitialController::InitializedInternal() const { return AdsVendor::Instance().IsInitialized(); }
-
-void MaxInterstitialController::SetInitializationEventInternal(Tools::Internal::Action action) {
-    MaxAdManager::AddSdkInitializedListener(action);
+void MaxInterstitialController::OnInitialized() {
+    BaseInterstitialController::OnInitialized();
+    if (FullscreenAdConfig::InterstitialConfig::DisableB2B())
+        Instance().SetExtraParameter("disable_b2b_ad_unit_ids", LoadedAdUnitId());
 }
 
 void MaxInterstitialController::SetRequestEventsInternal() {
-    AdsVendor::Instance().SetLoadEvents(
-        Format, {[this](const AdsVendor::LoadedAd& ad) {
-                     OnInterstitialLoaded(ad.adId, ad.network, ad.revenue, ad.latencyMillis, ad.creativeId, ad.adId);
-                 },
-                 [this](const std::string& error) { OnInterstitialFailedToLoad(error); }});
+    MaxSdkCallbacks::Listeners listeners;
+    listeners.OnAdLoadedEvent = [this](const std::string& unit, const Info* info) {
+        SetLoadedAdUnitId(unit);
+        const Info& ad = Or(info);
+        OnInterstitialLoaded(unit, ad.NetworkName, ad.Revenue, ad.LatencyMillis, ad.CreativeIdentifier, "Max mediation");
+    };
+    listeners.OnAdLoadFailedEvent = [this](const std::string& unit, const Error& error) {
+        OnInterstitialFailedToLoad(unit + " " + error.Message + " " + error.WaterfallInfo);
+    };
+    SetRequestEvents(std::move(listeners));
 }
-
-void MaxInterstitialController::UnsetRequestEventsInternal() { AdsVendor::Instance().SetLoadEvents(Format, {}); }
 
 void MaxInterstitialController::SetEventsInternal() {
-    AdsVendor::ShowEvents events;
-    events.displayed = [this](const std::string& adId) { OnInterstitialShown(adId, adId); };
-    events.impression = [this](double ecpm) { OnInterstitialImpressionTracked(static_cast<float>(ecpm)); };
-    events.clicked = [this](const AdsVendor::LoadedAd& ad) {
-        OnInterstitialClicked(ad.network, "interstitial", ad.creativeId, ad.revenue);
+    MaxSdkCallbacks::Listeners listeners;
+    listeners.OnAdDisplayedEvent = [this](const std::string& unit, const Info* info) {
+        OnInterstitialShown(unit, Or(info).NetworkName);
+        OnInterstitialImpressionTracked(static_cast<float>(Or(info).Revenue * 1000.0));
     };
-    events.hidden = [this](const std::string& adId) { OnInterstitialDismissed(adId); };
-    events.displayFailed = [this](const std::string& adId, const std::string& error) {
-        OnInterstitialFailedToPlay(adId, error);
+    listeners.OnAdClickedEvent = [this](const std::string&, const Info* info) {
+        const Info& ad = Or(info);
+        OnInterstitialClicked(ad.NetworkName, ad.NetworkPlacement, ad.CreativeIdentifier, ad.Revenue);
     };
-    AdsVendor::Instance().SetShowEvents(Format, std::move(events));
-}
-
-void MaxInterstitialController::UnsetEventsInternal() { AdsVendor::Instance().SetShowEvents(Format, {}); }
-
-void MaxInterstitialController::RequestInternal() { AdsVendor::Instance().Load(Format, _adUnitId); }
-
-bool MaxInterstitialController::IsReadyInternal() const { return AdsVendor::Instance().IsReady(Format); }
-
-void MaxInterstitialController::ShowInternal() { AdsVendor::Instance().Show(Format, _adUnitId, ScreenName, Reason); }
-
-void MaxInterstitialController::SetCeilingInternal(double ceiling) {
-    AdsVendor::Instance().SetParameter(_adUnitId, MaxAdManager::PRICE_CEILING_KEY, Platform::FloatText::ToString(ceiling));
-}
-
-void MaxInterstitialController::SetFloorInternal(double floor) {
-    AdsVendor::Instance().SetParameter(_adUnitId, MaxAdManager::PRICE_FLOOR_KEY, Platform::FloatText::ToString(floor));
+    listeners.OnAdHiddenEvent = [this](const std::string&, const Info* info) { OnInterstitialDismissed(Or(info).NetworkName); };
+    listeners.OnAdDisplayFailedEvent = [this](const std::string& unit, const Error& error, const Info* info) {
+        OnInterstitialFailedToPlay(unit, unit + " " + Or(info).NetworkName + " " + error.Message + " " + error.WaterfallInfo);
+    };
+    SetShowEvents(std::move(listeners));
 }
 
 }  // namespace Velmo::Ostrel::Monetization::Internal::Max

@@ -1,38 +1,25 @@
 #pragma once
-// The primary mediation's interstitial over the simulated ad-mediation SDK (platform/vendors/ads):
-// it fills the base's hooks (BaseInterstitialController.h): loads, readiness and shows of its ad
-// unit, the eCPM ceiling and floor as the unit's extra parameters, and the vendor's answers to
-// the base's handlers. Built so far: that; several units and header bidding come with the
-// primary mediation adapter.
+// The primary mediation's interstitial (MaxFullscreenController.h over
+// BaseInterstitialController.h): the SDK's events reach the base as the event table has it, eCPM
+// = revenue × 1000 (0 without ad information). The video bid waits at most 5 times for the
+// header-bidding SDK; with "disable_b2b" on, the loaded unit is named in "disable_b2b_ad_unit_ids".
 
-#include <string>
+#include <memory>
 
 #include "sdk/monetization/internal/BaseInterstitialController.h"
+#include "sdk/monetization/max/MaxFullscreenController.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
-class MaxInterstitialController : public BaseInterstitialController {
+class MaxInterstitialController : public MaxFullscreenController<BaseInterstitialController> {
 public:
-    MaxInterstitialController();
-    ~MaxInterstitialController() override;
-
-    void RefreshAdUnitIds() override;
+    MaxInterstitialController(std::shared_ptr<BaseMaxInterpreter> instance,
+                              std::shared_ptr<BaseAmazonInterpreter> amazonInstance);
 
 protected:
-    bool InitializedInternal() const override;
-    void SetInitializationEventInternal(Tools::Internal::Action action) override;
+    void OnInitialized() override;
     void SetRequestEventsInternal() override;
     void SetEventsInternal() override;
-    void UnsetRequestEventsInternal() override;
-    void UnsetEventsInternal() override;
-    void RequestInternal() override;
-    bool IsReadyInternal() const override;
-    void ShowInternal() override;
-    void SetCeilingInternal(double ceiling) override;
-    void SetFloorInternal(double floor) override;
-
-private:
-    std::string _adUnitId;
 };
 
 }  // namespace Velmo::Ostrel::Monetization::Internal::Max

@@ -1,72 +1,63 @@
 #include "sdk/monetization/max/MaxRewardedController.h"
 
-#include "platform/lang/FloatText.h"
-#include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/core/OstrelData.h"
-#include "sdk/monetization/max/MaxAdManager.h"
+#include "sdk/monetization/Ads.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
 namespace {
-using Platform::Vendors::AdsVendor;
-constexpr AdsVendor::Format Format = AdsVendor::Format::Rewarded;
+using Info = MaxSdkCallbacks::AdInfo;
+using Error = MaxSdkCallbacks::ErrorInfo;
+const Info NoInfo;
+const Info& Or(const Info* info) { return info ? *info : NoInfo; }
+
+const MaxFullscreenFormat Rewarded{&MaxSdkCallbacks::Rewarded,
+                                   &BaseMaxInterpreter::LoadRewardedAd,
+                                   &BaseMaxInterpreter::IsRewardedAdReady,
+                                   &BaseMaxInterpreter::ShowRewardedAd,
+                                   &BaseMaxInterpreter::SetRewardedAdExtraParameter,
+                                   &BaseMaxInterpreter::SetRewardedAdLocalExtraParameter,
+                                   &Core::OstrelData::GetApplovinRewardedABTestAdUnit,
+                                   &Ads::RewardedMultipleMediation,
+                                   &Core::OstrelData::GetApplovinRewardedMultiMediationAdUnit,
+                                   &Core::OstrelData::GetApplovinRewardedAdUnit,
+                                   &Core::OstrelData::GetAmazonMaxRewardedSlotUUID,
+                                   10};
 }  // namespace
 
-MaxRewardedController::MaxRewardedController() { RefreshAdUnitIds(); }
-
-MaxRewardedController::~MaxRewardedController() {
-    // The vendor's events must not reach a controller that is gone.
-    AdsVendor::Instance().SetLoadEvents(Format, {});
-    AdsVendor::Instance().SetShowEvents(Format, {});
-}
-
-void MaxRewardedController::RefreshAdUnitIds() { _adUnitId = Core::OstrelData::GetApplovinRewardedAdUnit(); }
-
-bool MaxRewardedController::InitializedInternal() const { return AdsVendor::Instance().IsInitialized(); }
-
-void MaxRewardedController::SetInitializationEventInternal(Tools::Internal::Action action) {
-    MaxAdManager::AddSdkInitializedListener(action);
-}
+MaxRewardedController::MaxRewardedController(std::shared_ptr<BaseMaxInterpreter> instance,
+                                             std::shared_ptr<BaseAmazonInterpreter> amazonInstance)
+    : MaxFullscreenController(Rewarded, std::move(instance), std::move(amazonInstance)) {}
 
 void MaxRewardedController::SetRequestEventsInternal() {
-    AdsVendor::Instance().SetLoadEvents(
-        Format, {[this](const AdsVendor::LoadedAd& ad) {
-                     OnRewardedVideoLoaded(ad.adId, ad.network, ad.revenue, ad.latencyMillis, ad.creativeId, ad.adId);
-                 },
-                 [this](const std::string& error) { OnRewardedVideoFailedToLoad(error); }});
+    MaxSdkCallbacks::Listeners listeners;
+    listeners.OnAdLoadedEvent = [this](const std::string& unit, const Info* info) {
+        SetLoadedAdUnitId(unit);
+        const Info& ad = Or(info);
+        OnRewardedVideoLoaded(unit, ad.NetworkName, ad.Revenue, ad.LatencyMillis, ad.CreativeIdentifier, "Max mediation");
+    };
+    listeners.OnAdLoadFailedEvent = [this](const std::string& unit, const Error& error) {
+        OnRewardedVideoFailedToLoad(unit + " " + error.Message + " " + error.WaterfallInfo);
+    };
+    SetRequestEvents(std::move(listeners));
 }
-
-void MaxRewardedController::UnsetRequestEventsInternal() { AdsVendor::Instance().SetLoadEvents(Format, {}); }
 
 void MaxRewardedController::SetEventsInternal() {
-    AdsVendor::ShowEvents events;
-    events.displayed = [this](const std::string& adId) { OnRewardedVideoShown(adId, AdsVendor::Network, adId); };
-    events.reward = [this] { OnRewardedVideoReceivedReward(); };
-    events.impression = [this](double ecpm) { OnRewardedVideoImpressionTracked(static_cast<float>(ecpm)); };
-    events.clicked = [this](const AdsVendor::LoadedAd& ad) {
-        OnRewardedVideoClicked(ad.network, "rewarded", ad.creativeId, ad.revenue);
+    MaxSdkCallbacks::Listeners listeners;
+    listeners.OnAdDisplayedEvent = [this](const std::string& unit, const Info* info) {
+        OnRewardedVideoShown(unit, Or(info).NetworkName, "no info");
+        OnRewardedVideoImpressionTracked(static_cast<float>(Or(info).Revenue * 1000.0));
     };
-    events.hidden = [this](const std::string& adId) { OnRewardedVideoClosed(adId); };
-    events.displayFailed = [this](const std::string& adId, const std::string& error) {
-        OnRewardedVideoFailedToPlay(adId, error);
+    listeners.OnAdReceivedRewardEvent = [this](const std::string&, const Info*) { OnRewardedVideoReceivedReward(); };
+    listeners.OnAdClickedEvent = [this](const std::string&, const Info* info) {
+        const Info& ad = Or(info);
+        OnRewardedVideoClicked(ad.NetworkName, ad.NetworkPlacement, ad.CreativeIdentifier, ad.Revenue);
     };
-    AdsVendor::Instance().SetShowEvents(Format, std::move(events));
-}
-
-void MaxRewardedController::UnsetEventsInternal() { AdsVendor::Instance().SetShowEvents(Format, {}); }
-
-void MaxRewardedController::RequestInternal() { AdsVendor::Instance().Load(Format, _adUnitId); }
-
-bool MaxRewardedController::IsReadyInternal() const { return AdsVendor::Instance().IsReady(Format); }
-
-void MaxRewardedController::ShowInternal() { AdsVendor::Instance().Show(Format, _adUnitId, ScreenName, Reason); }
-
-void MaxRewardedController::SetCeilingInternal(double ceiling) {
-    AdsVendor::Instance().SetParameter(_adUnitId, MaxAdManager::PRICE_CEILING_KEY, Platform::FloatText::ToString(ceiling));
-}
-
-void MaxRewardedController::SetFloorInternal(double floor) {
-    AdsVendor::Instance().SetParameter(_adUnitId, MaxAdManager::PRICE_FLOOR_KEY, Platform::FloatText::ToString(floor));
+    listeners.OnAdHiddenEvent = [this](const std::string&, const Info* info) { OnRewardedVideoClosed(Or(info).NetworkName); };
+    listeners.OnAdDisplayFailedEvent = [this](const std::string& unit, const Error& error, const Info* info) {
+        OnRewardedVideoFailedToPlay(unit, unit + " " + Or(info).NetworkName + " " + error.Message + " " + error.WaterfallInfo);
+    };
+    SetShowEvents(std::move(listeners));
 }
 
 }  // namespace Velmo::Ostrel::Monetization::Internal::Max

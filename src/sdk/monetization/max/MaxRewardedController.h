@@ -1,38 +1,24 @@
 #pragma once
-// The primary mediation's rewarded ad over the simulated ad-mediation SDK (platform/vendors/ads):
-// it fills the base's hooks (BaseRewardedController.h): loads, readiness and shows of its ad
-// unit, the eCPM ceiling and floor as the unit's extra parameters, and the vendor's answers to
-// the base's handlers. Built so far: that; several units and header bidding come with the
-// primary mediation adapter.
+// The primary mediation's rewarded ad (MaxFullscreenController.h over BaseRewardedController.h):
+// the SDK's events reach the base as the event table has it, eCPM = revenue × 1000 (0 without ad
+// information), the reward included. The video bid waits at most 10 times for the header-bidding
+// SDK.
 
-#include <string>
+#include <memory>
 
 #include "sdk/monetization/internal/BaseRewardedController.h"
+#include "sdk/monetization/max/MaxFullscreenController.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
-class MaxRewardedController : public BaseRewardedController {
+class MaxRewardedController : public MaxFullscreenController<BaseRewardedController> {
 public:
-    MaxRewardedController();
-    ~MaxRewardedController() override;
-
-    void RefreshAdUnitIds() override;
+    MaxRewardedController(std::shared_ptr<BaseMaxInterpreter> instance,
+                          std::shared_ptr<BaseAmazonInterpreter> amazonInstance);
 
 protected:
-    bool InitializedInternal() const override;
-    void SetInitializationEventInternal(Tools::Internal::Action action) override;
     void SetRequestEventsInternal() override;
     void SetEventsInternal() override;
-    void UnsetRequestEventsInternal() override;
-    void UnsetEventsInternal() override;
-    void RequestInternal() override;
-    bool IsReadyInternal() const override;
-    void ShowInternal() override;
-    void SetCeilingInternal(double ceiling) override;
-    void SetFloorInternal(double floor) override;
-
-private:
-    std::string _adUnitId;
 };
 
 }  // namespace Velmo::Ostrel::Monetization::Internal::Max

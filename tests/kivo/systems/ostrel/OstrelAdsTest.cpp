@@ -13,6 +13,8 @@
 #include "platform/vendors/ads/AdsVendor.h"
 #include "sdk/gamedata/RemoteConfigManager.h"
 #include "sdk/monetization/Ads.h"
+#include "sdk/monetization/internal/BaseInterstitialController.h"
+#include "sdk/monetization/internal/BaseRewardedController.h"
 
 namespace KivoTests {
 namespace {
@@ -26,6 +28,8 @@ using Platform::Vendors::VendorSettings;
 using Velmo::Ostrel::Monetization::AdAttemptResult;
 using Velmo::Ostrel::Monetization::Ads;
 using Velmo::Ostrel::Monetization::RewardedAttemptResult;
+using Velmo::Ostrel::Monetization::Internal::BaseInterstitialController;
+using Velmo::Ostrel::Monetization::Internal::BaseRewardedController;
 
 // Frames of a tenth of a second: an ad that plays answers on the fifth.
 constexpr double Frame = 0.1;
@@ -94,6 +98,8 @@ TEST_P(OstrelAdsOutcomeTest, TheSdkAnswerComesBackOnceAsAnAdResult) {
     else
         VendorSettings::ChooseOutcome("ads", c.outcome);
     StartAds();
+    BaseInterstitialController::ScreenName.clear();
+    BaseRewardedController::ScreenName.clear();
     if (c.rewarded)
         ads.ShowRewarded("LevelEnd", "hint", Record());
     else
@@ -113,13 +119,13 @@ TEST_P(OstrelAdsOutcomeTest, TheSdkAnswerComesBackOnceAsAnAdResult) {
     const std::string failure = (c.rewarded ? "Rewarded Failed: " : "Inter Failed: ") + std::string(c.resultText);
     EXPECT_EQ(ErrorsOf(failure).size(), c.failureLine ? 1u : 0u);
 
-    // The vendor saw the SDK's fixed screen, not the game's text.
     const std::vector<json> calls = VendorCalls("ads");
     const auto show = std::find_if(calls.begin(), calls.end(), [](const json& call) { return call["call"] == "show"; });
     ASSERT_EQ(show != calls.end(), c.shown);
     if (!c.shown) return;
-    EXPECT_EQ((*show)["screen"], "Game");
     EXPECT_EQ((*show)["format"], c.rewarded ? "rewarded" : "interstitial");
+    // The SDK's fixed screen, not the game's text, names the show.
+    EXPECT_EQ(c.rewarded ? BaseRewardedController::ScreenName : BaseInterstitialController::ScreenName, "Game");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, OstrelAdsOutcomeTest, ::testing::ValuesIn(outcomeCases),
@@ -147,7 +153,7 @@ TEST_F(OstrelAdsTest, AnSdkThatNeverAnswersKeepsTheAdapterBusyUntilReset) {
     StartAds();
     ads.ShowInterstitial("Home", "start", Record());
     // The SDK's answers to the shown ad are lost.
-    Platform::Vendors::AdsVendor::Instance().SetShowEvents(Platform::Vendors::AdsVendor::Format::Interstitial, {});
+    Platform::Vendors::AdsVendor::Instance().ClearListeners(Platform::Vendors::AdsVendor::Format::Interstitial);
     RunFrames(50, Frame);
     EXPECT_TRUE(results.empty());
     ads.ShowRewarded("Home", "hint", Record());

@@ -262,7 +262,7 @@ TEST_F(SkillButtonTest, APressLeadsToTheRunTheCoinsTheOfferTheShopOrAnAdvertisem
             EXPECT_EQ(Data().CoinCount.Value(), 0) << c.name;
         }
         if (outcome == "ad") {
-            EXPECT_EQ(RewardedShows().back()["reason"], "use_with_rewarded") << c.name;
+            EXPECT_EQ(AnalyticsEvents("Rewarded_Attempt").back()["parameters"]["reason"], "use_with_rewarded") << c.name;
             EXPECT_EQ(Data().GetSkillState(c.setting.skill).Value().Count, c.setting.count) << "aborted: nothing granted";
         }
         effect->Finish();
@@ -319,7 +319,7 @@ TEST_F(SkillButtonTest, AWatchedAdvertisementGrantsTheUseAndRunsItAlsoWhenTheBut
     EXPECT_EQ(granted[0]["parameters"]["reason"], "use_with_rewarded");
     const auto shows = RewardedShows();
     ASSERT_EQ(shows.size(), 1u);
-    EXPECT_EQ(shows[0]["reason"], "use_with_rewarded");
+    EXPECT_EQ(AnalyticsEvents("Rewarded_Attempt").back()["parameters"]["reason"], "use_with_rewarded");
     EXPECT_EQ(LogLines("OstrelAds->ShowRewarded • Hint").size(), 1u) << "the skill's name is the screen";
     effect->Finish();
 
