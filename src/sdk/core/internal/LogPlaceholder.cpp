@@ -31,11 +31,11 @@ std::array<char, 13> TimeLine(const Platform::DateTime& local) {
 
 LogPlaceholder::LogPlaceholder() : BaseLog(StartLevel()) {}
 
-LogLevel LogPlaceholder::StartLevel() {
-    return Initializer::IsDebug() || Admin::SuperUser::IsActive() ? LogLevel::Info : LogLevel::Suppress;
-}
+LogLevel LogPlaceholder::StartLevel() { return Initializer::IsDebug() ? LogLevel::Info : LogLevel::Suppress; }
 
 void LogPlaceholder::OnCreated() {
+    // Admin mode reads the SDK store, which may log: asked once the logger exists.
+    if (Level() == LogLevel::Suppress && Admin::SuperUser::IsActive()) SetLevel(LogLevel::Info);
     if (Level() == LogLevel::Info && Admin::SuperUser::VerboseModeActive()) SetLevel(LogLevel::Verbose);
 }
 
