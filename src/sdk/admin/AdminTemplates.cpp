@@ -131,7 +131,6 @@ Platform::Ref<GameObject> Overlay(Button& button) {
 }
 
 void BuildHomePanel(GameObject& home) {
-    Below(home, 0);
     auto* panel = home.AddComponent<HomeAdminPanel>();
     const std::pair<const char*, Platform::Ref<Text>*> rows[] = {
         {"A/B group", &panel->_userGroupText},   {"Level", &panel->_levelText},
@@ -179,7 +178,6 @@ void BuildModifiedValueRow(GameObject& row) {
 }
 
 void BuildRemoteConfigTab(GameObject& tab) {
-    Below(tab, 0);
     auto* panel = tab.AddComponent<RemoteConfigPanel>();
     GameObject& dropdownObject = Box(tab, "ParametersDropdown", 0, 30, 1000, 90);
     dropdownObject.AddComponent<Image>()->SetColor(FieldColor);
@@ -226,7 +224,6 @@ void BuildTestSuiteButton(GameObject& root) {
 }
 
 void BuildMonetizationTab(GameObject& tab) {
-    Below(tab, 0);
     auto* panel = tab.AddComponent<MonetizationAdminPanel>();
     panel->_activateMaxButton = &ButtonBox(tab, "ActivateMaxButton", -340, 30, 320, "MAX");
     panel->_activateMaxButtonOverlay = Overlay(*panel->_activateMaxButton.GetOrNull());

@@ -5,6 +5,7 @@
 #include "platform/lang/FloatText.h"
 #include "platform/lang/InvariantText.h"
 #include "platform/math/Random.h"
+#include "platform/scene/RectTransform.h"
 #include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/core/UserData.h"
@@ -93,8 +94,20 @@ void MonetizationAdminPanel::CreateTestSuites() {
     if (_testSuiteButtons.empty() || !_testSuiteButtons.front().GetOrNull()) return;
     Platform::Transform* parent = _testSuiteButtons.front().GetOrNull()->GetGameObject()->GetTransform()->Parent();
     const auto& names = Ads::MediationOrder;
-    for (std::size_t i = _testSuiteButtons.size(); i < names.size() && _testSuiteButtonTemplate; ++i)
-        _testSuiteButtons.emplace_back(Platform::Instantiate(_testSuiteButtonTemplate, parent)->GetComponent<Button>());
+    auto* firstRect = dynamic_cast<Platform::RectTransform*>(_testSuiteButtons.front().GetOrNull()->GetGameObject()->GetTransform());
+    for (std::size_t i = _testSuiteButtons.size(); i < names.size() && _testSuiteButtonTemplate; ++i) {
+        Platform::GameObject* made = Platform::Instantiate(_testSuiteButtonTemplate, parent);
+        // Beside the one before it, as the first is placed.
+        if (auto* rect = dynamic_cast<Platform::RectTransform*>(made->GetTransform()); rect && firstRect) {
+            rect->SetAnchorMin(firstRect->AnchorMin());
+            rect->SetAnchorMax(firstRect->AnchorMax());
+            rect->SetPivot(firstRect->Pivot());
+            rect->SetSizeDelta(firstRect->SizeDelta());
+            const float step = (firstRect->SizeDelta().x + 20) * static_cast<float>(i);
+            rect->SetAnchoredPosition({firstRect->AnchoredPosition().x + step, firstRect->AnchoredPosition().y});
+        }
+        _testSuiteButtons.emplace_back(made->GetComponent<Button>());
+    }
     for (std::size_t i = 0; i < names.size() && i < _testSuiteButtons.size(); ++i) {
         Button* button = _testSuiteButtons[i].GetOrNull();
         if (!button) continue;
