@@ -1,6 +1,7 @@
 #include "sdk/admin/SuperUser.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/Debug.h"
 #include "platform/render/Screen.h"
 #include "platform/vendors/debugconsole/DebugConsoleVendor.h"
 #include "sdk/admin/AdminGesture.h"
@@ -39,12 +40,17 @@ void SuperUser::Init() {
 }
 
 bool SuperUser::CodeMatches(const std::string& target) {
+    // No key (also before Init read it): no need to load the store.
+    if (target.empty()) return false;
     const std::string code = StoredCode();
-    return !code.empty() && !target.empty() && code == target;
+    return !code.empty() && code == target;
 }
 
 bool SuperUser::IsActive() {
-    return CodeMatches(_TargetCode) || Platform::Application::IsEditor() || Core::Internal::Initializer::IsDebug();
+    // The engine's debug flag itself, which the start-up's IsDebug copies at the splash: callers
+    // that ask before it (the logger) get the same answer.
+    return Platform::Debug::IsDebugBuild() || Core::Internal::Initializer::IsDebug() || Platform::Application::IsEditor() ||
+           CodeMatches(_TargetCode);
 }
 
 bool SuperUser::VerboseModeActive() {

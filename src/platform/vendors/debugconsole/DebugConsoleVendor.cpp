@@ -127,6 +127,8 @@ GameObject& DebugConsoleVendor::BuildPanel() {
     DontDestroyOnLoad(&root);
     UI::Canvas& canvas = NestedCanvas(root);
     canvas.SetRenderMode(UI::RenderMode::ScreenSpaceOverlay);
+    // Over everything when it opens.
+    canvas.SetSortingOrder(OwnSortingOrder);
     root.AddComponent<UI::Image>()->SetColor({0.02f, 0.03f, 0.02f, 0.92f});
 
     GameObject& log = UiChild(root, LogName);

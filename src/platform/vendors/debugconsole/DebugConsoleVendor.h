@@ -3,7 +3,7 @@
 // {"call":"start"} and begins keeping the console's recent lines (the last RecentLineCount).
 // Open records {"call":"open","entryCode":B} and shows the console's panel: a root object named
 // CanvasName at the scene root, kept across scene loads, with a canvas of its own and two nested
-// canvases, the log (the recent lines, newest last) and the tab bar (DebugConsoleTabs, the tabs
+// canvases (sorted over everything), the log (the recent lines, newest last) and the tab bar (DebugConsoleTabs, the tabs
 // "Console" and "Info"; each tab change recorded as {"call":"tab","index":I}). A second Open
 // shows the same panel again. It has no other outcome than its happy path. Main thread, but the
 // lines are kept from any thread.
@@ -26,6 +26,7 @@ class DebugConsoleVendor : public SimulatedVendor {
 public:
     static constexpr const char* CanvasName = "DebugConsoleCanvas";
     static constexpr std::size_t RecentLineCount = 40;
+    static constexpr int OwnSortingOrder = 32000;
 
     static DebugConsoleVendor& Instance();
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/lang/DateTime.h"
+#include "platform/app/Debug.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/core/internal/Initializer.h"
 
@@ -31,7 +32,9 @@ std::array<char, 13> TimeLine(const Platform::DateTime& local) {
 
 LogPlaceholder::LogPlaceholder() : BaseLog(StartLevel()) {}
 
-LogLevel LogPlaceholder::StartLevel() { return Initializer::IsDebug() ? LogLevel::Info : LogLevel::Suppress; }
+LogLevel LogPlaceholder::StartLevel() {
+    return Initializer::IsDebug() || Platform::Debug::IsDebugBuild() ? LogLevel::Info : LogLevel::Suppress;
+}
 
 void LogPlaceholder::OnCreated() {
     // Admin mode reads the SDK store, which may log: asked once the logger exists.
