@@ -128,6 +128,70 @@ case "$case_name" in
     ! grep -q "method is broken" "$work/err.txt" || fail "a start-up step broke: $(grep -A2 "method is broken" "$work/err.txt")"
     [ ! -e "$work/data/vendors/analytics.jsonl" ] || fail "an unavailable analytics vendor recorded calls"
     ;;
+  admin_key_drawn_opens_the_admin_panel)
+    # The remote admin key "159", fetched in a first run, is drawable from the next start (the
+    # fetched values' cache): its second run taps the keypad cells of 1, 5 and 9 at the end of the
+    # splash (after the first fetch, which restarts the gesture) and draws the cross, opens the admin panel with the admin button (top right), pictures the
+    # home, remote-config and ads tabs, overrides the key KIVO_sound picked in the dropdown after a
+    # search, and opens the primary mediation's test suite; a third run starts in admin mode and
+    # shows the override as a row. Pictures read with png_probe (third argument), the SDK store
+    # with ostrel_store (fourth). Screen pixels, y up from the bottom.
+    probe=$3
+    store=$4
+    key=(--region US --remote-config OST_admin_key=159)
+    "$game" --data-dir "$work/data" "${key[@]}" --seconds 6 > /dev/null 2> "$work/first.err" \
+      || fail "the first run failed: $(tail -3 "$work/first.err")"
+    cat > "$work/admin.script" <<'SCRIPT'
+at 3.0 tap 180 1600
+at 3.2 tap 540 960
+at 3.4 tap 900 320
+at 3.6 drag 270 1440 810 480 0.2
+at 4.0 drag 810 1440 270 480 0.2
+at 8 tap 1020 1860
+at 8.5 screenshot home.png
+at 9 tap 135 1790
+at 9.5 screenshot rc.png
+at 10 tap 540 1635
+at 10.2 type sound
+at 10.5 tap 540 1535
+at 11 tap 540 1355
+at 11.5 tap 540 1320
+at 11.7 type {"music": false}
+at 12 tap 405 1790
+at 12.5 screenshot ads.png
+at 13 tap 200 1525
+at 13.5 tap 540 1525
+at 14 quit
+SCRIPT
+    "$game" --data-dir "$work/data" "${key[@]}" --seconds 20 --script "$work/admin.script" > /dev/null 2> "$work/second.err" \
+      || fail "the second run failed: $(tail -3 "$work/second.err")"
+    activated=$(grep -c '"name":"admin_activated"' "$work/data/vendors/analytics.jsonl" || true)
+    [ "$activated" -eq 1 ] || fail "admin_activated $activated times, expected once"
+    grep -q '"Code"' <("$store" "$work/data" dump OSTPD.SuperUser) || fail "no stored admin code"
+    "$store" "$work/data" get OSTPD.SuperUser VerboseMode | grep -qi true || fail "the cross did not switch verbose logging on"
+    "$store" "$work/data" get OSTPD.SuperUser ModifiedRemoteConfig | grep -q 'KIVO_sound' \
+      || fail "the override is not stored: $("$store" "$work/data" dump OSTPD.SuperUser)"
+    grep -q '"call":"test_panel"' "$work/data/vendors/ads.jsonl" || fail "the MAX DEBUG button opened no test suite"
+    for shot in home rc ads; do [ -s "$work/data/$shot.png" ] || fail "no $shot.png"; done
+    # The header strip (0.85, 0.2, 0.2 over the game) along the top, the admin button at the top
+    # right, and each open tab's button in the active colour (193, 195, 199).
+    # A corner of the button, away from its label: 40 by 20 pixels all in the active colour.
+    tab_active() {
+      local count
+      read -r _ _ _ _ count <<< "$("$probe" box "$work/data/$1.png" "$2" 1736 40 20 193 195 199 3)"
+      [ "${count:-0}" -ge 800 ] 2>/dev/null
+    }
+    ! tab_active home 12 && ! tab_active home 282 || fail "a tab button is active on the home panel"
+    tab_active rc 12 || fail "the remote-config tab's button is not active"
+    ! tab_active rc 282 || fail "the ads tab's button is active on the remote-config tab"
+    tab_active ads 282 || fail "the ads tab's button is not active"
+    printf 'at 6 tap 1020 1860\nat 6.5 tap 135 1790\nat 7 screenshot rc3.png\nat 7.5 quit\n' > "$work/third.script"
+    "$game" --data-dir "$work/data" "${key[@]}" --seconds 10 --script "$work/third.script" > /dev/null 2> "$work/third.err" \
+      || fail "the third run failed: $(tail -3 "$work/third.err")"
+    [ -s "$work/data/rc3.png" ] || fail "the third run opened no admin panel"
+    # The override's row (0.25, 0.27, 0.32) at the top of the rows under the tab's buttons.
+    [ "$("$probe" box "$work/data/rc3.png" 40 820 1000 120 64 69 82 3)" != none ] || fail "no override row after the restart"
+    ;;
   framework_contexts_follow_start_up_and_the_loader_hold)
     # The bootstrap context is there from the first frame; the project context comes when the SDK's
     # loader hold ends (on a fresh run in a consent country), in a release run and in a development

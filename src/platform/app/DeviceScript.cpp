@@ -68,6 +68,7 @@ constexpr GestureShape gestureShapes[] = {
     {"tap", DeviceScript::Action::Tap, "tap X Y", 2, 2},
     {"tapworld", DeviceScript::Action::TapWorld, "tapworld X Y", 2, 2},
     {"drag", DeviceScript::Action::Drag, "drag X1 Y1 X2 Y2 SECONDS", 5, 4},
+    {"hold", DeviceScript::Action::Hold, "hold X Y SECONDS", 3, 2},
     {"panworld", DeviceScript::Action::PanWorld, "panworld X Y SECONDS", 3, 2},
     {"pinch", DeviceScript::Action::Pinch, "pinch X Y FROM TO SECONDS", 5, 2},
 };
@@ -427,6 +428,8 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
             break;
         }
         case Action::Drag: InputInjection::ScheduleDrag(point(0), point(2), n[4]); break;
+        // A drag that goes nowhere: the finger stays down, still, for the seconds.
+        case Action::Hold: InputInjection::ScheduleDrag(point(0), point(0), n[2]); break;
         case Action::PanWorld: {
             const Camera* camera = Camera::main();
             if (!camera) Fail(_sourceName, entry.line, "panworld needs a main camera");

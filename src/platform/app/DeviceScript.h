@@ -15,6 +15,8 @@
 //                                  name (a UI rectangle's centre, else its collider's or renderer's
 //                                  bounds centre, else its position)
 //   drag X1 Y1 X2 Y2 SECONDS       a finger from one point to the other over the seconds
+//   hold X Y SECONDS               a finger pressed at the point and held still for the seconds,
+//                                  then lifted: a long press
 //   panworld X Y SECONDS           a drag over the seconds from the screen's centre that brings the
 //                                  world point (x, y), as the main camera shows it when the line
 //                                  runs, to the centre as far as the camera goes along; nothing
@@ -42,7 +44,8 @@
 //                                  (android/AndroidDialogs.h); a disabled button does nothing
 //   type TEXT                      replaces the text of the shown native form (the rest of the
 //                                  line, possibly empty), else of the focused engine input field
-//                                  (ui/InputField.h); nothing happens when neither is shown
+//                                  (ui/InputField.h), whose edit then ends as at a soft keyboard's
+//                                  done key; nothing happens when neither is shown
 //   notification open ID           the player opens the shown notification of that id
 //                                  (android/notifications/NotificationCenter.h)
 //   notification permission allow | notification permission deny
@@ -103,6 +106,7 @@ public:
         TapWorld,
         TapObject,
         Drag,
+        Hold,
         PanWorld,
         Pinch,
         Screenshot,

@@ -1,5 +1,5 @@
 #pragma once
-// Calls code when a pointer goes down on or up from its object: a list of entries, each an event
+// Calls code when a pointer goes down on, up from or clicks its object: a list of entries, each an event
 // kind and a callback taking the pointer. The list is replaced as a whole (SetTriggers) or grown
 // (AddTrigger); entries run in list order. It sits beside the object's own controls, which still
 // get the same events. Main thread.
@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 
 namespace Platform::UI {
 
-class EventTrigger : public Component, public IPointerDownHandler, public IPointerUpHandler {
+class EventTrigger : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
-    enum class EventTriggerType { PointerDown = 2, PointerUp = 3 };
+    enum class EventTriggerType { PointerDown = 2, PointerUp = 3, PointerClick = 4 };
 
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerDown;
@@ -28,6 +29,7 @@ public:
 
     void OnPointerDown(PointerEventData& eventData) override { Run(EventTriggerType::PointerDown, eventData); }
     void OnPointerUp(PointerEventData& eventData) override { Run(EventTriggerType::PointerUp, eventData); }
+    void OnPointerClick(PointerEventData& eventData) override { Run(EventTriggerType::PointerClick, eventData); }
 
 private:
     void Run(EventTriggerType type, PointerEventData& eventData) {

@@ -24,6 +24,11 @@ void AppendUtf8(std::string& out, std::string_view source, std::size_t pos, std:
 
 bool InputField::AcceptsCharacter(char32_t c, const std::string& sofar) const {
     if ((c == '\n' || c == '\r') && _lineType == LineType::SingleLine) return false;
+    if (_contentType == ContentType::DecimalNumber) {
+        if (c >= '0' && c <= '9') return true;
+        if (c == '-') return sofar.empty();
+        return c == '.' && sofar.find('.') == std::string::npos;
+    }
     if (_contentType != ContentType::EmailAddress) return true;
     if (c == '@') return sofar.find('@') == std::string::npos;
     return IsAsciiAlphanumeric(c) || (c < 0x80 && MailSymbols.find(static_cast<char>(c)) != std::string_view::npos);
@@ -77,7 +82,16 @@ bool InputField::TypeIntoFocused(std::string_view text) {
     InputField* field = Focused();
     if (!field) return false;
     field->SetText(text);
+    field->EndEdit();
     return true;
+}
+
+void InputField::EndEdit() {
+    EventSystem* events = EventSystem::Current();
+    if (events && events->GetCurrentSelectedGameObject() == GetGameObject()) events->SetSelectedGameObject(nullptr);
+    // A copy: a handler may change the text.
+    const std::string text = _text;
+    OnEndEdit.Invoke(text);
 }
 
 }  // namespace Platform::UI

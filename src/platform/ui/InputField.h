@@ -4,7 +4,9 @@
 // (an e-mail field takes only the characters of a mail address and one "@"; a single-line field
 // takes no line break) and the character limit (UTF-16 code units, 0 for none); what does not fit
 // is dropped. The text shows in its text component, or the placeholder's while it is empty.
-// OnValueChanged is raised with the new text when it changes. Main thread.
+// OnValueChanged is raised with the new text when it changes; OnEndEdit with the text when an edit
+// ends (EndEdit: the soft keyboard's done key), after which the field is no longer focused. A
+// decimal field takes digits, one "-" in front and one ".". Main thread.
 
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@ namespace Platform::UI {
 
 class InputField : public Selectable {
 public:
-    enum class ContentType { Standard = 0, EmailAddress = 6 };
+    enum class ContentType { Standard = 0, DecimalNumber = 3, EmailAddress = 6 };
     enum class LineType { SingleLine = 0, MultiLineNewline = 2 };
 
     const std::string& Text() const { return _text; }
@@ -37,10 +39,15 @@ public:
     void SetPlaceholder(UI::Text* placeholder) { _placeholder = placeholder; UpdateLabel(); }
 
     Event<const std::string&> OnValueChanged;
+    Event<const std::string&> OnEndEdit;
+
+    // Ends the edit: OnEndEdit with the text, and the field gives up the focus.
+    void EndEdit();
 
     // The field selected in the current event system, if any.
     static InputField* Focused();
-    // Replaces the focused field's text, as a player typing it would; false without one.
+    // Replaces the focused field's text, as a player typing it would, and ends the edit; false
+    // without one.
     static bool TypeIntoFocused(std::string_view text);
 
 protected:

@@ -57,6 +57,8 @@ public:
     static float GetTotalRevenueZerothDayEqualized();
     static float GetTotalRevenueThirdDayEqualized();
     static float GetTotalAdRevenue();
+    // The total purchase revenue in US dollars.
+    static float GetIAPRevenue() { return _IAPRevenue; }
     static float GetBannerRevenue();
     static float GetInterRevenue();
     static float GetRewardedRevenue();

@@ -148,6 +148,7 @@ TEST_F(DeviceScriptTest, ReadsGesturesAndScreenshots) {
         {"at 1 tap 540 960", A::Tap, {540, 960}, ""},
         {"at 1 tap -5 3.5e2", A::Tap, {-5, 350}, ""},
         {"at 1 drag 10 20 30 40 0.5", A::Drag, {10, 20, 30, 40, 0.5}, ""},
+        {"at 1 hold 10 20 1.5", A::Hold, {10, 20, 1.5}, ""},
         {"at 1   pinch 100 200 300 50 0", A::Pinch, {100, 200, 300, 50, 0}, ""},
         {"at 1 screenshot shots/end.png", A::Screenshot, {}, "shots/end.png"},
         {"at 1 screenshot   my shot.png   # the end", A::Screenshot, {}, "my shot.png"},
@@ -178,6 +179,8 @@ TEST_F(DeviceScriptTest, BadGesturesAndScreenshotsNameTheFileAndTheLine) {
         {"at 1 tap 1e999 960\n", "run.script:1: \"1e999\" is not a number"},
         {"at 1 drag 0 0 10 10 -1\n", "run.script:1: \"-1\" is negative"},
         {"at 1 pinch 5 5 -10 20 1\n", "run.script:1: \"-10\" is negative"},
+        {"at 1 hold 5 5\n", "run.script:1: expected \"hold X Y SECONDS\""},
+        {"at 1 hold 5 5 -1\n", "run.script:1: \"-1\" is negative"},
         {"at 1 pinch 5 5 10 20\n", "run.script:1: expected \"pinch X Y FROM TO SECONDS\""},
         {"at 1 screenshot\n", "run.script:1: expected \"screenshot FILE\""},
         {"\nat 1 screenshot ../escape.png\n", "run.script:2: the screenshot file \"../escape.png\" may not contain"},
@@ -214,6 +217,21 @@ TEST_F(DeviceScriptTest, ATapReachesAButtonThroughTheUi) {
         RunFrames(1);
     }
     EXPECT_EQ(counter->clicks, 1) << "the tap on the button clicks it; the one beside it does not";
+}
+
+TEST_F(DeviceScriptTest, AHoldKeepsTheFingerDownAndStillForItsSecondsThenLiftsIt) {
+    DeviceScript script = DeviceScript::Parse("at 0 hold 300 400 1.5\n", "s");
+    bool heldAtOne = false, liftedAtTwo = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        script.ApplyDue(Engine(), Engine().Clock().Now());
+        RunFrames(1);
+        const double now = Engine().Clock().Now();
+        if (now > 1.0 && now < 1.05)
+            heldAtOne = Platform::Input::GetMouseButton(0) && Platform::Input::MousePosition() == Platform::Vector2{300, 400};
+        if (now > 2.0 && now < 2.05) liftedAtTwo = !Platform::Input::GetMouseButton(0);
+    }
+    EXPECT_TRUE(heldAtOne);
+    EXPECT_TRUE(liftedAtTwo);
 }
 
 TEST_F(DeviceScriptTest, TapWorldConvertsThroughTheMainCameraWhenTheLineRuns) {

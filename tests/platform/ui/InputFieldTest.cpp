@@ -45,6 +45,9 @@ TEST_F(InputFieldTest, TheContentTypeTheLineTypeAndTheLimitDecideWhatIsTaken) {
         // The limit counts UTF-16 units: the emoji takes two, and is not split.
         {InputField::ContentType::Standard, InputField::LineType::SingleLine, 3, "ab\xF0\x9F\x98\x80", "ab"},
         {InputField::ContentType::Standard, InputField::LineType::SingleLine, 4, "\xC3\xA7" "a\xF0\x9F\x98\x80", "\xC3\xA7" "a\xF0\x9F\x98\x80"},
+        // A decimal number: digits, one "-" in front, one ".".
+        {InputField::ContentType::DecimalNumber, InputField::LineType::SingleLine, 0, "-1.5.2a-3", "-1.523"},
+        {InputField::ContentType::DecimalNumber, InputField::LineType::SingleLine, 0, "4-2", "42"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -74,6 +77,18 @@ TEST_F(InputFieldTest, TypingGoesIntoTheFieldAPressFocusedAndChangesAreReported)
     field->SetInteractable(false);
     EXPECT_FALSE(InputField::TypeIntoFocused("refused"));
     EXPECT_EQ(field->Text(), "quiet");
+}
+
+TEST_F(InputFieldTest, TypingIntoTheFocusedFieldEndsItsEditAndItsFocus) {
+    std::vector<std::string> ended;
+    field->OnEndEdit.Add([&](const std::string& text) { ended.push_back(text); });
+    Platform::InputInjection::ScheduleTap({200, 50});
+    RunFrames(3);
+    ASSERT_EQ(InputField::Focused(), field);
+    ASSERT_TRUE(InputField::TypeIntoFocused("done"));
+    EXPECT_EQ(ended, std::vector<std::string>{"done"});
+    EXPECT_EQ(InputField::Focused(), nullptr) << "the keyboard's done key ends the edit";
+    EXPECT_FALSE(InputField::TypeIntoFocused("again"));
 }
 
 }  // namespace

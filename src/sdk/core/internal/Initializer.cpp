@@ -10,7 +10,7 @@
 #include "platform/app/Debug.h"
 #include "platform/loop/Time.h"
 #include "platform/object/TypeName.h"
-#include "platform/vendors/debugconsole/DebugConsoleVendor.h"
+#include "sdk/admin/HeaderArea.h"
 #include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/android/NativeBridgeAndroid.h"
@@ -94,6 +94,7 @@
 #include "sdk/privacy/PrivacyManager.h"
 #include "sdk/privacy/PrivacyNoticeManager.h"
 #include "sdk/privacy/TCFManager.h"
+#include "sdk/support/MailSender.h"
 
 namespace Velmo::Ostrel::Core::Internal {
 
@@ -111,7 +112,8 @@ StartupStep Step(std::string_view method, void (*function)() = nullptr) {
 // A step of a service that is not built yet.
 StartupStep Pending(std::string_view declaringType, std::string_view method) { return {declaringType, method}; }
 
-void StartDebugConsole() { Platform::Vendors::DebugConsoleVendor::Instance().Start(); }
+// Once per process, whether admin activation or this step comes first.
+void StartDebugConsole() { Admin::SuperUser::InitDebugConsole(); }
 
 bool IsMobilePlatform() {
     const Platform::RuntimePlatform platform = Platform::Application::Platform();
@@ -144,7 +146,7 @@ std::span<const StartupStep> Initializer::EarlySteps() {
         Step<Tools::Misc::MainThreadDispatcher>("Init", &Tools::Misc::MainThreadDispatcher::Init),
         Step<ConnectionListener>("Init", &ConnectionListener::Init),
         Step<ConnectionTracker>("Init", &ConnectionTracker::Init),
-        Step<Admin::SuperUser>("Init"),
+        Step<Admin::SuperUser>("Init", &Admin::SuperUser::Init),
         Step<AppPauseTracker>("Init", &AppPauseTracker::Init),
         Step<PersistentData>("Init", &PersistentData::Init),
         Step<SessionTracker>("Init", &SessionTracker::Init),
@@ -362,7 +364,7 @@ void Initializer::ResetForTests() {
     _LoadingProcessRoutine = {};
     _OnLoaderHoldCompleted.Clear();
     completing = false;
-    Admin::RemoteConfigPanel::ModifiedParametersDict.clear();
+    Admin::RemoteConfigPanel::ResetForTests();
     ResetLifecycleForTests();
     Tools::Cloud::UserDataSynchronizer::ResetForTests();
     BackButtonHelper::ResetForTests();
@@ -383,6 +385,8 @@ void Initializer::ResetForTests() {
     IAP::Internal::Engine::MainPurchaserReflectionHelper::ResetForTests();
     Monetization::Ads::ResetForTests();
     Admin::SuperUser::ResetForTests();
+    ::HeaderArea::ResetForTests();
+    Tools::Support::MailSender::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
     ResetMonetizationForTests();
     Privacy::GdprManager::ResetForTests();

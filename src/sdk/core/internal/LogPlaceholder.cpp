@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/lang/DateTime.h"
+#include "platform/app/Debug.h"
 #include "sdk/admin/SuperUser.h"
 #include "sdk/core/internal/Initializer.h"
 
@@ -32,10 +33,12 @@ std::array<char, 13> TimeLine(const Platform::DateTime& local) {
 LogPlaceholder::LogPlaceholder() : BaseLog(StartLevel()) {}
 
 LogLevel LogPlaceholder::StartLevel() {
-    return Initializer::IsDebug() || Admin::SuperUser::IsActive() ? LogLevel::Info : LogLevel::Suppress;
+    return Initializer::IsDebug() || Platform::Debug::IsDebugBuild() ? LogLevel::Info : LogLevel::Suppress;
 }
 
 void LogPlaceholder::OnCreated() {
+    // Admin mode reads the SDK store, which may log: asked once the logger exists.
+    if (Level() == LogLevel::Suppress && Admin::SuperUser::IsActive()) SetLevel(LogLevel::Info);
     if (Level() == LogLevel::Info && Admin::SuperUser::VerboseModeActive()) SetLevel(LogLevel::Verbose);
 }
 

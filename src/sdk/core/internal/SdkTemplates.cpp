@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vendors/makerstore/MakerStore.h"
+#include "sdk/admin/AdminTemplates.h"
 #include "sdk/core/tools/ArcadePromotion.h"
 #include "sdk/core/tools/ForceUpdatePanel.h"
 #include "sdk/iap/internal/LoadingIndicator.h"
@@ -67,28 +68,9 @@ void BuildLoadingBlocker(Platform::GameObject& root) {
     root.SetActive(false);
 }
 
-void BuildAdminPanel(Platform::GameObject& root) {
-    SdkTemplates::Stretch(root);
-    Fill(root, {0.1f, 0.1f, 0.12f, 0.95f});
-}
-
-void BuildAdminPanelButton(Platform::GameObject& root) {
-    SdkTemplates::Place(root, {1, 1}, {120, 120});
-    Fill(root, {1, 1, 1, 0.01f});
-}
-
 void BuildScreenShotButton(Platform::GameObject& root) {
     SdkTemplates::Place(root, {0, 1}, {120, 120});
     Fill(root, {1, 1, 1, 0.6f});
-}
-
-void BuildHeaderArea(Platform::GameObject& root) {
-    Platform::RectTransform& rect = Rect(root);
-    rect.SetAnchorMin({0, 1});
-    rect.SetAnchorMax({1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 60});
-    Fill(root, {0.85f, 0.2f, 0.2f, 0.8f}).SetRaycastTarget(false);
 }
 
 Platform::GameObject& Child(Platform::GameObject& parent, const std::string& name) {
@@ -198,10 +180,8 @@ void SdkTemplates::Place(Platform::GameObject& object, Platform::Vector2 anchor,
 void SdkTemplates::RegisterMissing() {
     RegisterIfMissing(CanvasName, &BuildCanvas);
     RegisterIfMissing(LoadingBlockerName, &BuildLoadingBlocker);
-    RegisterIfMissing(AdminPanelName, &BuildAdminPanel);
-    RegisterIfMissing(AdminPanelButtonName, &BuildAdminPanelButton);
+    Admin::AdminTemplates::RegisterMissing();
     RegisterIfMissing(ScreenShotButtonName, &BuildScreenShotButton);
-    RegisterIfMissing(HeaderAreaName, &BuildHeaderArea);
     RegisterIfMissing(ForceUpdateImmediateName, &BuildForceUpdateImmediate);
     RegisterIfMissing(SamsungIAPName, &BuildSamsungIAP, Platform::Prefab::Root::Object);
     RegisterIfMissing(ArcadePromotionPopupName, &BuildArcadePromotionPopup);

@@ -1,8 +1,8 @@
 #pragma once
 // The SDK's own UI templates, which the shipped "ResourceData" names: the SDK canvas (a screen
 // overlay canvas above the game's, with its scaler and raycaster), the loading blocker (a
-// full-screen, input-catching veil, built inactive: callers show it by activating it), the admin
-// panel, the admin button, the screenshot button and the admin header strip, the immediate update
+// full-screen, input-catching veil, built inactive: callers show it by activating it), the
+// screenshot button, the admin UI (admin/AdminTemplates.h), the immediate update
 // popup (a veil over the whole screen with its message and the "Update" button of its
 // ForceUpdatePanel), the privacy part's two popups (PrivacyTemplates.h) and the two strips under
 // the banner (BottomAreaTemplates.h), and the arcade promotion popup (a veil with a card, its

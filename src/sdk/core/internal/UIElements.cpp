@@ -66,6 +66,14 @@ Platform::GameObject& UIElements::AdminPanel() {
     return Kept(_AdminPanel, []() -> Platform::GameObject& {
         Platform::GameObject& panel = UnderCanvas(ResourceData::Instance().AdminPanel);
         panel.SetActive(false);
+        // Drawn under the admin button and header strip, so the button still closes it.
+        int below = -1;
+        for (const auto& widget : {_AdminPanelButton, _HeaderArea})
+            if (Platform::GameObject* alive = widget.GetOrNull()) {
+                const int index = alive->GetTransform()->GetSiblingIndex();
+                if (below < 0 || index < below) below = index;
+            }
+        if (below >= 0) panel.GetTransform()->SetSiblingIndex(below);
         return panel;
     });
 }

@@ -7,7 +7,8 @@
 //                      ResourceData.LoadingBlocker under the SDK canvas
 //   AdminPanelButton, ScreenShotButton, HeaderArea   the ResourceData template of that name under
 //                      the SDK canvas
-//   AdminPanel         ResourceData.AdminPanel under the SDK canvas, deactivated at once
+//   AdminPanel         ResourceData.AdminPanel under the SDK canvas, deactivated at once, drawn
+//                      under the admin button and header strip when they exist
 // A template the assets leave empty throws NullReferenceException; a missing asset throws as its
 // Instance does. An app's own template (one of the DeveloperData's) is placed by InstantiateCustom:
 // under the SDK canvas when its root carries no canvas of its own, else at the scene root. Main
