@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path resources = folder / "readonly" / "Resources";
         options.readOnlyDataPath = folder / "readonly";
         std::filesystem::create_directories(resources);
-        for (const char* name : {"OstrelData.json", "ResourceData.json", "DeveloperData.json"})
+        for (const char* name : {"OstrelData.json", "ResourceData.json", "InternalLocalizationEnglish.json", "DeveloperData.json"})
             std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name,
                                        resources / name);
         std::ofstream(resources / "OstrelRemoteDefaults.txt", std::ios::binary) << RemoteDefaults();

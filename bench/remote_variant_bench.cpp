@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
             const std::filesystem::path resources = folder / "readonly" / "Resources";
             options.readOnlyDataPath = folder / "readonly";
             std::filesystem::create_directories(resources);
-            for (const char* name : {"OstrelData.json", "DeveloperData.json"})
+            for (const char* name : {"OstrelData.json", "DeveloperData.json", "InternalLocalizationEnglish.json"})
                 std::filesystem::copy_file(std::filesystem::path(SPYGLADE_ASSETS_DIR) / "Resources" / name,
                                            resources / name);
             nlohmann::ordered_json resourceData = nlohmann::ordered_json::parse(
