@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "platform/io/ByteOrderMark.h"
+#include "platform/io/FileDescriptor.h"
 #include "platform/io/IOError.h"
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/TaskCompletionSource.h"
@@ -20,28 +21,6 @@
 namespace Platform::IO {
 
 namespace {
-
-// Closes the descriptor on every path out of a scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    ~Descriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return _fd; }
-    // Closes now; returns the errno value of a failed close, else 0.
-    int Close() {
-        int result = ::close(_fd);
-        _fd = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int _fd;
-};
 
 constexpr std::size_t CancellablePiece = 64 * 1024;
 
@@ -110,7 +89,7 @@ bool File::Exists(const std::filesystem::path& path) {
 std::string File::ReadAllBytes(const std::filesystem::path& path) {
     constexpr std::string_view action = "read";
     CheckFault(FileOperation::Read, action, path);
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) ThrowIOError(action, path, errno);
     std::string bytes;
     char buffer[16 * 1024];
@@ -128,7 +107,7 @@ std::string File::ReadAllBytes(const std::filesystem::path& path) {
 std::size_t File::ReadShared(const std::filesystem::path& path, std::span<char> buffer) {
     constexpr std::string_view action = "read";
     CheckFault(FileOperation::Read, action, path);
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) ThrowIOError(action, path, errno);
     std::size_t filled = 0;
     while (filled < buffer.size()) {
@@ -146,9 +125,9 @@ std::size_t File::ReadShared(const std::filesystem::path& path, std::span<char> 
 void File::CopyNoOverwrite(const std::filesystem::path& source, const std::filesystem::path& destination) {
     const std::string detail = " to '" + destination.native() + "'";
     CheckFault(FileOperation::Read, "copy", source, detail);
-    Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.Get() < 0) ThrowIOError("copy", source, errno, detail);
-    Descriptor out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    FileDescriptor out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (out.Get() < 0) ThrowIOError("copy", source, errno, detail);
     char buffer[64 * 1024];
     int error = 0;
@@ -178,7 +157,7 @@ namespace {
 void WriteWhole(const std::filesystem::path& path, std::string_view bytes, const CancellationToken* token) {
     constexpr std::string_view action = "write";
     if (token) token->ThrowIfCancellationRequested();
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.Get() < 0) ThrowIOError(action, path, errno);
     if (FileSystemFaults::ShouldFail(FileOperation::Write, path)) {
         WriteFully(file.Get(), bytes.substr(0, bytes.size() / 2));

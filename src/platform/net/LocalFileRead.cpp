@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/io/FileDescriptor.h"
 #include "platform/net/PackagedPath.h"
 
 namespace Platform::Detail {
@@ -17,20 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t PieceBytes = 64 * 1024;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    ~Descriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return _fd; }
-
-private:
-    int _fd;
-};
 
 int OpenTarget(const RequestTarget& target) {
     if (target.kind == RequestTarget::Kind::Packaged) return PackagedPath::Open(target.folder, target.relative);
@@ -64,7 +51,7 @@ void ReadBody(WebRequestState& state, int fd, std::uint64_t size) {
 
 void LocalFileRead::Run(WebRequestState& state, const RequestTarget& target) {
     if (state.HasEnded()) return;
-    Descriptor fd(OpenTarget(target));
+    Platform::IO::FileDescriptor fd(OpenTarget(target));
     struct stat info {};
     if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return NotFound(state);
     if (state.Setup().method == WebRequestMethod::Head) return state.Finish(WebRequestResult::Success, 200);

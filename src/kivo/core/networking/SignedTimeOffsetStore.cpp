@@ -13,6 +13,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/io/Base64.h"
+#include "platform/io/FileDescriptor.h"
 #include "platform/io/IOError.h"
 #include "platform/object/Exceptions.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -23,24 +24,10 @@ namespace {
 
 constexpr std::string_view LoadFailure = "Failed to load or verify signed time offset data";
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    ~Descriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return _fd; }
-
-private:
-    int _fd;
-};
-
 // The install's key; none when the file is missing or not a key.
 std::optional<std::string> ReadKey() {
     const std::string path = SignedTimeOffsetStore::KeyPath();
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    Platform::IO::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) return std::nullopt;
     std::array<char, SignedTimeOffsetStore::KeySize + 1> bytes{};
     std::size_t filled = 0;
@@ -61,7 +48,7 @@ std::string MakeKey() {
         throw Platform::IOException("The secure random source gave no key.");
     const std::string path = SignedTimeOffsetStore::KeyPath();
     ::unlink(path.c_str());
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    Platform::IO::FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (file.Get() < 0) Platform::IO::ThrowIOError("create", path, errno);
     std::size_t written = 0;
     while (written < key.size()) {

@@ -74,6 +74,10 @@ protected:
     T Finish(Platform::Task<T> task) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!task.IsCompleted() && std::chrono::steady_clock::now() < limit) {
+            // The screenshot is written on the pool while the upload waits for it in frames of
+            // engine time: a frame only once the pool is idle, or a loaded machine's write comes
+            // after the upload's clean-up and the picture is left behind.
+            WaitForThreadPool();
             RunFrames(1);
             if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -129,12 +133,14 @@ TEST_F(ReportingUploadTest, TheArchiveHoldsTheLogFolderWithTheExtrasScreenshotAn
     EXPECT_NE(entries.at("kivo_logs.log").find("a line of this run"), std::string::npos) << "written before packing";
     EXPECT_EQ(entries.at("extras.txt"), "Save Data:\nx");
     EXPECT_EQ(entries.at("notes.txt"), "first notes");
-    std::size_t copies = 0;
+    std::size_t copies = 0, pictures = 0;
     for (const auto& [entry, bytes] : entries) {
         copies += entry.rfind("notes_", 0) == 0 && bytes == "second notes";
+        pictures += entry.ends_with(".png");
         EXPECT_FALSE(entry.ends_with(".zip")) << entry;
     }
     EXPECT_EQ(copies, 1u) << "the second notes.txt under a name of its own";
+    EXPECT_EQ(pictures, 1u) << "the screenshot";
     EXPECT_FALSE(console.Matching("Additional file not found, skipping: ").empty());
     EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Preparing files...", "Sending logs to server...",
