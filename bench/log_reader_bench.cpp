@@ -65,13 +65,20 @@ void BM_MemchrLineCount(benchmark::State& state) {
 }
 BENCHMARK(BM_MemchrLineCount)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Loads the shared log into the reader; false (the benchmark skipped) when it does not load.
+bool LoadLog(StreamingLogReader& reader, benchmark::State& state) {
+    if (reader.Initialize(logPath)) return true;
+    state.SkipWithError("the log did not load");
+    return false;
+}
+
+// The first line of the pages the page cases walk: centred in the log.
+int FirstPageLine(const StreamingLogReader& reader) { return reader.LineCount() / 2 - Pages * PageLines / 2; }
+
 void BM_GetLogEntries40(benchmark::State& state) {
     StreamingLogReader reader;
-    if (!reader.Initialize(logPath)) {
-        state.SkipWithError("the log did not load");
-        return;
-    }
-    const int middle = reader.LineCount() / 2 - Pages * PageLines / 2;
+    if (!LoadLog(reader, state)) return;
+    const int middle = FirstPageLine(reader);
     int page = 0;
     ScopedAllocationCounter allocations(state);
     for (auto _ : state) {
@@ -83,11 +90,8 @@ BENCHMARK(BM_GetLogEntries40)->Iterations(Pages)->Unit(benchmark::kMicrosecond);
 
 void BM_CopyLines40(benchmark::State& state) {
     StreamingLogReader reader;
-    if (!reader.Initialize(logPath)) {
-        state.SkipWithError("the log did not load");
-        return;
-    }
-    const int middle = reader.LineCount() / 2 - Pages * PageLines / 2;
+    if (!LoadLog(reader, state)) return;
+    const int middle = FirstPageLine(reader);
     int page = 0;
     ScopedAllocationCounter allocations(state);
     for (auto _ : state) {

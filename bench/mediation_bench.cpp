@@ -73,23 +73,25 @@ void BM_RevenuePaid_BothHandlers(benchmark::State& state) {
     });
 }
 
+// The Ad_Revenue event as the handler builds it, straight through the analytics facade.
+void LogAdRevenueDirect(const MaxSdkCallbacks::AdInfo& info) {
+    std::vector<EventParam> parameters;
+    parameters.reserve(10);
+    parameters.emplace_back("ad_platform", "Max");
+    parameters.emplace_back("ad_source", info.NetworkName);
+    parameters.emplace_back("ad_unit_name", info.AdUnitIdentifier);
+    parameters.emplace_back("ad_format", "Fullscreen");
+    parameters.emplace_back("value", info.Revenue);
+    parameters.emplace_back("currency", "USD");
+    parameters.emplace_back("precision", info.RevenuePrecision);
+    parameters.emplace_back("screen", BaseInterstitialController::ScreenName);
+    parameters.emplace_back("reason", BaseInterstitialController::Reason);
+    parameters.emplace_back("creative_id", info.CreativeIdentifier);
+    Analytics::LogEvent("Ad_Revenue", parameters);
+}
+
 void BM_AdRevenue_FacadeDirect(benchmark::State& state) {
-    MeasureWithAllocations(state, [] {
-        const MaxSdkCallbacks::AdInfo& info = Info();
-        std::vector<EventParam> parameters;
-        parameters.reserve(10);
-        parameters.emplace_back("ad_platform", "Max");
-        parameters.emplace_back("ad_source", info.NetworkName);
-        parameters.emplace_back("ad_unit_name", info.AdUnitIdentifier);
-        parameters.emplace_back("ad_format", "Fullscreen");
-        parameters.emplace_back("value", info.Revenue);
-        parameters.emplace_back("currency", "USD");
-        parameters.emplace_back("precision", info.RevenuePrecision);
-        parameters.emplace_back("screen", BaseInterstitialController::ScreenName);
-        parameters.emplace_back("reason", BaseInterstitialController::Reason);
-        parameters.emplace_back("creative_id", info.CreativeIdentifier);
-        Analytics::LogEvent("Ad_Revenue", parameters);
-    });
+    MeasureWithAllocations(state, [] { LogAdRevenueDirect(Info()); });
 }
 void BM_SameRecords_FacadesDirect(benchmark::State& state) {
     using Velmo::Ostrel::GameData::AppsFlyer;
@@ -97,19 +99,7 @@ void BM_SameRecords_FacadesDirect(benchmark::State& state) {
     using Velmo::Ostrel::GameData::GeoLocation;
     MeasureWithAllocations(state, [] {
         const MaxSdkCallbacks::AdInfo& info = Info();
-        std::vector<EventParam> parameters;
-        parameters.reserve(10);
-        parameters.emplace_back("ad_platform", "Max");
-        parameters.emplace_back("ad_source", info.NetworkName);
-        parameters.emplace_back("ad_unit_name", info.AdUnitIdentifier);
-        parameters.emplace_back("ad_format", "Fullscreen");
-        parameters.emplace_back("value", info.Revenue);
-        parameters.emplace_back("currency", "USD");
-        parameters.emplace_back("precision", info.RevenuePrecision);
-        parameters.emplace_back("screen", BaseInterstitialController::ScreenName);
-        parameters.emplace_back("reason", BaseInterstitialController::Reason);
-        parameters.emplace_back("creative_id", info.CreativeIdentifier);
-        Analytics::LogEvent("Ad_Revenue", parameters);
+        LogAdRevenueDirect(info);
         FacebookSDK::LogAdImpression(static_cast<float>(info.Revenue));
         Analytics::LogAdImpressionEvent("AppLovin", info.NetworkName, info.AdUnitIdentifier, info.AdFormat,
                                         info.Revenue, "USD");

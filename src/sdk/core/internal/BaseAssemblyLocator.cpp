@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/object/Exceptions.h"
 #include "platform/object/TypeName.h"
 #include "sdk/core/HostManagerPlaceholder.h"
 #include "sdk/core/internal/LogPlaceholder.h"
@@ -43,17 +42,13 @@ constexpr std::array<L::Slot, 24> slots{{
 std::span<const BaseAssemblyLocator::Slot> BaseAssemblyLocator::Slots() { return slots; }
 
 void BaseAssemblyLocator::Init() {
-    serviceTypes.clear();
+    serviceTypes.Clear();
     for (const Slot& slot : slots)
-        serviceTypes.insert_or_assign(std::string(slot.baseType), std::string((this->*slot.type)()));
+        serviceTypes.Set(slot.baseType, (this->*slot.type)());
 }
 
 const std::string& BaseAssemblyLocator::GetServiceType(std::string_view baseType) const {
-    auto found = serviceTypes.find(baseType);
-    if (found == serviceTypes.end())
-        throw Platform::KeyNotFoundException("The given key '" + std::string(baseType) +
-                                             "' was not present in the dictionary.");
-    return found->second;
+    return serviceTypes.Get(baseType);
 }
 
 std::string_view BaseAssemblyLocator::NativeConsent() const { return "Velmo.Ostrel.Privacy.NativeConsentPlaceholder"; }

@@ -6,12 +6,12 @@
 // Slots name classes by their full names; a class that a later part of the SDK builds registers
 // under that name (TypeRegistry), and a class that lands in another namespace changes its line here.
 
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "sdk/core/internal/ReflectedObject.h"
+#include "sdk/core/internal/ServiceTypeTable.h"
 
 namespace Velmo::Ostrel::Core::Internal {
 
@@ -59,7 +59,7 @@ protected:
     BaseAssemblyLocator() = default;
 
 private:
-    std::map<std::string, std::string, std::less<>> serviceTypes;
+    ServiceTypeTable serviceTypes;
 };
 
 }  // namespace Velmo::Ostrel::Core::Internal

@@ -3,11 +3,11 @@
 // simple name) the full name of the class to make. Init fills it with its one entry,
 // BaseMainPurchaser; the platform locators name their platform's class.
 
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "sdk/core/internal/ReflectedObject.h"
+#include "sdk/core/internal/ServiceTypeTable.h"
 
 namespace Velmo::Ostrel::IAP::Internal::Engine {
 
@@ -23,7 +23,7 @@ protected:
     BaseAssemblyLocator() = default;
 
 private:
-    std::map<std::string, std::string, std::less<>> _serviceTypes;
+    Core::Internal::ServiceTypeTable _serviceTypes;
 };
 
 class AssemblyLocatorPlaceholder : public BaseAssemblyLocator {};

@@ -1,6 +1,5 @@
 #include "sdk/monetization/internal/BaseAssemblyLocator.h"
 
-#include "platform/object/Exceptions.h"
 #include "platform/object/TypeName.h"
 #include "sdk/monetization/internal/AmazonInterpreterAndroid.h"
 #include "sdk/monetization/internal/AmazonInterpreterPlaceholder.h"
@@ -8,14 +7,11 @@
 namespace Velmo::Ostrel::Monetization::Internal {
 
 void BaseAssemblyLocator::Init() {
-    _serviceTypes.insert_or_assign(Platform::TypeNameOf<BaseAmazonInterpreter>(), std::string(AmazonInterpreter()));
+    _serviceTypes.Set(Platform::TypeNameOf<BaseAmazonInterpreter>(), AmazonInterpreter());
 }
 
 const std::string& BaseAssemblyLocator::GetServiceType(std::string_view baseType) const {
-    const auto found = _serviceTypes.find(baseType);
-    if (found == _serviceTypes.end())
-        throw Platform::KeyNotFoundException("The mediation module has no service for " + std::string(baseType));
-    return found->second;
+    return _serviceTypes.Get(baseType);
 }
 
 std::string_view BaseAssemblyLocator::AmazonInterpreter() const {

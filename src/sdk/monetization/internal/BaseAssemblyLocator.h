@@ -4,11 +4,11 @@
 // BaseAmazonInterpreter; the Android locator names the Android class, the placeholder locator
 // (found by its bare name where a platform has no module of its own) the placeholder.
 
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/object/ReflectedObject.h"
+#include "sdk/core/internal/ServiceTypeTable.h"
 
 namespace Velmo::Ostrel::Monetization::Internal {
 
@@ -24,7 +24,7 @@ protected:
     BaseAssemblyLocator() = default;
 
 private:
-    std::map<std::string, std::string, std::less<>> _serviceTypes;
+    Core::Internal::ServiceTypeTable _serviceTypes;
 };
 
 class AssemblyLocatorPlaceholder : public BaseAssemblyLocator {};

@@ -1,6 +1,5 @@
 #include "sdk/monetization/max/BaseAssemblyLocator.h"
 
-#include "platform/object/Exceptions.h"
 #include "platform/object/TypeName.h"
 #include "sdk/monetization/max/MaxInterpreterAndroid.h"
 #include "sdk/monetization/max/MaxInterpreterPlaceholder.h"
@@ -8,14 +7,11 @@
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
 void BaseAssemblyLocator::Init() {
-    _serviceTypes.insert_or_assign(Platform::TypeNameOf<BaseMaxInterpreter>(), std::string(MaxInterpreter()));
+    _serviceTypes.Set(Platform::TypeNameOf<BaseMaxInterpreter>(), MaxInterpreter());
 }
 
 const std::string& BaseAssemblyLocator::GetServiceType(std::string_view baseType) const {
-    const auto found = _serviceTypes.find(baseType);
-    if (found == _serviceTypes.end())
-        throw Platform::KeyNotFoundException("The primary mediation module has no service for " + std::string(baseType));
-    return found->second;
+    return _serviceTypes.Get(baseType);
 }
 
 std::string_view BaseAssemblyLocator::MaxInterpreter() const { return Platform::FullTypeName<MaxInterpreterPlaceholder>(); }

@@ -3,11 +3,11 @@
 // simple name. The base names the placeholder; only Android has a locator of its own, so
 // elsewhere MaxReflectionHelper falls back to the base.
 
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/object/ReflectedObject.h"
+#include "sdk/core/internal/ServiceTypeTable.h"
 
 namespace Velmo::Ostrel::Monetization::Internal::Max {
 
@@ -22,7 +22,7 @@ public:
     virtual std::string_view MaxInterpreter() const;
 
 private:
-    std::map<std::string, std::string, std::less<>> _serviceTypes;
+    Core::Internal::ServiceTypeTable _serviceTypes;
 };
 
 class AssemblyLocatorAndroid : public BaseAssemblyLocator {
