@@ -42,6 +42,7 @@
 #include "sdk/core/tools/InAppRating.h"
 #include "sdk/core/tools/NativeData.h"
 #include "sdk/core/tools/NativeGallery.h"
+#include "sdk/admin/DevelopmentMonitoringTelemetryCoordinator.h"
 #include "sdk/core/tools/PreciseLocale.h"
 #include "sdk/core/tools/DeeplinkManager.h"
 #include "sdk/core/tools/NativeConsentBeggar.h"
@@ -385,6 +386,7 @@ void Initializer::ResetForTests() {
     IAP::Internal::Engine::MainPurchaserReflectionHelper::ResetForTests();
     Monetization::Ads::ResetForTests();
     Admin::SuperUser::ResetForTests();
+    Admin::DevelopmentMonitoringTelemetryCoordinator::ResetForTests();
     ::HeaderArea::ResetForTests();
     Tools::Support::MailSender::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
