@@ -43,6 +43,7 @@
 #include "sdk/core/tools/NativeData.h"
 #include "sdk/core/tools/NativeGallery.h"
 #include "sdk/admin/DevelopmentMonitoringTelemetryCoordinator.h"
+#include "sdk/admin/ScreenShotCapturer.h"
 #include "sdk/core/tools/PreciseLocale.h"
 #include "sdk/core/tools/DeeplinkManager.h"
 #include "sdk/core/tools/NativeConsentBeggar.h"
@@ -387,6 +388,7 @@ void Initializer::ResetForTests() {
     Monetization::Ads::ResetForTests();
     Admin::SuperUser::ResetForTests();
     Admin::DevelopmentMonitoringTelemetryCoordinator::ResetForTests();
+    Admin::ScreenShotCapturer::ResetForTests();
     ::HeaderArea::ResetForTests();
     Tools::Support::MailSender::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
