@@ -44,6 +44,7 @@
 #include "sdk/core/tools/NativeGallery.h"
 #include "sdk/admin/DevelopmentMonitoringTelemetryCoordinator.h"
 #include "sdk/admin/ScreenShotCapturer.h"
+#include "sdk/admin/DevelopmentMonitoringPanel.h"
 #include "sdk/core/tools/PreciseLocale.h"
 #include "sdk/core/tools/DeeplinkManager.h"
 #include "sdk/core/tools/NativeConsentBeggar.h"
@@ -389,6 +390,7 @@ void Initializer::ResetForTests() {
     Admin::SuperUser::ResetForTests();
     Admin::DevelopmentMonitoringTelemetryCoordinator::ResetForTests();
     Admin::ScreenShotCapturer::ResetForTests();
+    Admin::DevelopmentMonitoringPanel::ResetForTests();
     ::HeaderArea::ResetForTests();
     Tools::Support::MailSender::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
