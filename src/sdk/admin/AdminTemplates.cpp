@@ -329,7 +329,8 @@ void BuildPinnedMonitoringPanel(GameObject& root) {
     root.SetActive(true);
 }
 
-// The monitoring tab with its button at the bottom right, for the root to show where allowed.
+// The monitoring tab with its button at the bottom left, clear of the screenshot button, for the
+// root to show where allowed.
 void AddMonitoringTab(GameObject& root, RootAdminPanel& panel) {
     GameObject& tab = Child(root, "MonitoringPanel");
     Below(tab, 210);
@@ -337,8 +338,8 @@ void AddMonitoringTab(GameObject& root, RootAdminPanel& panel) {
     tab.SetActive(false);
     panel._monitorPanel = &tab;
     GameObject& button = Child(root, "MonitoringTabButton");
-    SdkTemplates::Place(button, {1, 0}, {300, 110});
-    Rect(button).SetAnchoredPosition({-20, 20});
+    SdkTemplates::Place(button, {0, 0}, {300, 110});
+    Rect(button).SetAnchoredPosition({20, 20});
     panel._monitorButton = &FaceButton(button, RootAdminPanel::_InactiveColor, "MONITOR");
 }
 
