@@ -12,6 +12,7 @@
 #include "platform/lang/NumberParse.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Exceptions.h"
+#include "platform/object/Ref.h"
 #include "platform/render/ImageConversion.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ScreenCapture.h"
@@ -32,15 +33,16 @@ using Platform::Routines::WaitForSecondsRealtime;
 using Tools::Internal::ListenerControlExtensions;
 using UIElements = Core::Internal::UIElements;
 
-// Gives the game back its time scale, and with withExtraUI the hidden buttons, however the
-// routine holding it ends: at its end, by a failure or when it is stopped.
+// Gives the game back its time scale, and with the extra UI the buttons it hid, however the
+// routine holding it ends: at its end, by a failure or when it is stopped. The buttons are the
+// ones it hid, so a routine ended with the engine's objects makes none anew.
 class CaptureRestore {
 public:
-    explicit CaptureRestore(bool withExtraUI) : _timeScale(Platform::Time::TimeScale()), _withExtraUI(withExtraUI) {}
+    CaptureRestore() : _timeScale(Platform::Time::TimeScale()) {}
     ~CaptureRestore() {
         if (!Platform::Engine::TryInstance()) return;
         try {
-            if (_withExtraUI) ScreenShotCapturer::RestoreExtraUI();
+            if (_hidUI) ScreenShotCapturer::RestoreExtraUI(_screenShotButton.GetOrNull(), _adminButton.GetOrNull());
             Platform::Time::SetTimeScale(_timeScale);
         } catch (...) {
             // The engine is going away with the routine's host; nothing is left to give back.
@@ -49,9 +51,18 @@ public:
     CaptureRestore(const CaptureRestore&) = delete;
     CaptureRestore& operator=(const CaptureRestore&) = delete;
 
+    void HideExtraUI() {
+        _hidUI = true;
+        _screenShotButton = &UIElements::ScreenShotButton();
+        _adminButton = &UIElements::AdminPanelButton();
+        ScreenShotCapturer::RemoveExtraUI();
+    }
+
 private:
     double _timeScale;
-    bool _withExtraUI;
+    bool _hidUI = false;
+    Platform::Ref<Platform::GameObject> _screenShotButton;
+    Platform::Ref<Platform::GameObject> _adminButton;
 };
 
 // Stops a routine started beside this one however this one ends.
@@ -140,9 +151,11 @@ void ScreenShotCapturer::RemoveExtraUI() {
     admin.SetActive(false);
 }
 
-void ScreenShotCapturer::RestoreExtraUI() {
-    UIElements::ScreenShotButton().SetActive(true);
-    UIElements::AdminPanelButton().SetActive(_AdminButtonActive);
+void ScreenShotCapturer::RestoreExtraUI() { RestoreExtraUI(&UIElements::ScreenShotButton(), &UIElements::AdminPanelButton()); }
+
+void ScreenShotCapturer::RestoreExtraUI(Platform::GameObject* screenShotButton, Platform::GameObject* adminButton) {
+    if (screenShotButton) screenShotButton->SetActive(true);
+    if (adminButton) adminButton->SetActive(_AdminButtonActive);
 }
 
 std::vector<std::string> ScreenShotCapturer::KeysByPriority() {
@@ -243,9 +256,9 @@ Platform::Routine ScreenShotCapturer::SaveShot(Resolution resolution, std::strin
 }
 
 Platform::Routine ScreenShotCapturer::CaptureResolutions(std::string language, int level) {
-    CaptureRestore restore(true);
+    CaptureRestore restore;
     Platform::Time::SetTimeScale(0);
-    RemoveExtraUI();
+    restore.HideExtraUI();
     std::vector<Resolution> visits = Resolutions();
     visits.push_back({Platform::Screen::Width(), Platform::Screen::Height()});
     const bool transparent = Platform::PlayerPrefs::GetInt(SS_REMOVE_BG_KEY, 0) == 1;
@@ -290,7 +303,7 @@ Platform::Routine ScreenShotCapturer::CaptureScreenShotsForLanguage(std::vector<
 
 Platform::Routine ScreenShotCapturer::CaptureAll() {
     // Each capture gives back the 100 the fast-forward set; the game gets the scale it had.
-    CaptureRestore restore(false);
+    CaptureRestore restore;
     const ScreenShotData& data = ScreenShotData::Instance();
     for (const auto& [language, levels] : data.LanguageDict()) {
         if (levels.empty()) continue;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/render/Color32.h"
+#include "platform/scene/GameObject.h"
 #include "platform/task/Routine.h"
 #include "platform/task/RoutineHandle.h"
 #include "sdk/admin/ScreenShotData.h"
@@ -61,6 +62,8 @@ public:
 
     static void RemoveExtraUI();
     static void RestoreExtraUI();
+    // RestoreExtraUI on the buttons given, each when it is still there.
+    static void RestoreExtraUI(Platform::GameObject* screenShotButton, Platform::GameObject* adminButton);
 
     // The file name of a shot taken now.
     static std::string FileName(const Resolution& resolution, const std::string& language, int level, bool transparent);

@@ -153,6 +153,12 @@ TEST_F(ScreenShotSequenceTest, TheFullSequenceGivesTheGameBackItsTimeScale) {
     EXPECT_EQ(Platform::SceneManager::Current().ActiveScene().Name(), "Menu");
 }
 
+TEST_F(ScreenShotSequenceTest, AnEngineThatEndsMidSequenceEndsItCleanly) {
+    ScreenShotCapturer::CaptureAllScreenshots();
+    RunFrames(100);
+    EXPECT_EQ(Platform::Time::TimeScale(), ScreenShotCapturer::ReloadTimeScale) << "still fast-forwarding";
+}
+
 class ScreenShotDevelopmentTest : public ScreenShotTestOf<DevelopmentSdkTest> {};
 
 TEST_F(ScreenShotDevelopmentTest, AFailingListenerStillUnfreezesTheGameAndShowsTheButtons) {
