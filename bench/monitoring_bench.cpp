@@ -102,18 +102,18 @@ BENCHMARK(BM_EngineFrameWithOverlayRecording);
 
 // A 1080 x 1920 capture: a busy picture, half of it translucent.
 Platform::Texture2D& Capture() {
-    static Platform::Texture2D texture = [] {
-        Platform::Texture2D made(1080, 1920);
-        std::span<Platform::Color32> pixels = made.PixelData();
+    static Platform::Texture2D* texture = [] {
+        auto* made = new Platform::Texture2D(1080, 1920);
+        std::span<Platform::Color32> pixels = made->PixelData();
         for (int y = 0; y < 1920; ++y)
             for (int x = 0; x < 1080; ++x)
                 pixels[static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)] = {
                     static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(y * 3), static_cast<std::uint8_t>((x ^ y) & 0xff),
                     static_cast<std::uint8_t>(y < 960 ? 255 : 128)};
-        made.Apply();
+        made->Apply();
         return made;
     }();
-    return texture;
+    return *texture;
 }
 
 void BM_OpaqueAndEncode(benchmark::State& state) {
