@@ -5,7 +5,7 @@
 //   frame. allocs_per_iter shows the steady state allocates nothing but the recording's growing
 //   frame-time list; label_writes_per_s counts the labels whose text changed per game second,
 //   writes_between_refreshes those changed in frames without a new telemetry version (the record
-//   label's countdown once a second, nothing else);
+//   label's countdown once a second, nothing else); the overlay visible without a recording too;
 // - the store screenshot's opaque-alpha pass and PNG encoding of a 1080 x 1920 capture, beside the
 //   platform's PNG encoder alone. The goal: within 1.1 times.
 
@@ -89,6 +89,14 @@ void CountLabelWrites(benchmark::State& state, const DevelopmentMonitoringPanel&
     state.counters["writes_between_refreshes_per_s"] = between / seconds;
 }
 
+void BM_EngineFrameWithOverlay(benchmark::State& state) {
+    DevelopmentMonitoringPanel& panel = Overlay();
+    panel.GetGameObject()->SetActive(true);
+    for (int i = 0; i < 120; ++i) bench->Engine().RunFrame(FrameSeconds);
+    MeasureWithAllocations(state, [] { bench->Engine().RunFrame(FrameSeconds); });
+}
+BENCHMARK(BM_EngineFrameWithOverlay);
+
 void BM_EngineFrameWithOverlayRecording(benchmark::State& state) {
     DevelopmentMonitoringPanel& panel = Overlay();
     panel.GetGameObject()->SetActive(true);
@@ -139,5 +147,6 @@ int main(int argc, char** argv) {
     bench = &engine;
     return RatioReporter::Main(argc, argv,
                                {{"BM_EngineFrameWithOverlayRecording", "BM_EngineFrame"},
+                                {"BM_EngineFrameWithOverlay", "BM_EngineFrame"},
                                 {"BM_OpaqueAndEncode", "BM_EncodeOnly"}});
 }
