@@ -131,7 +131,8 @@ case "$case_name" in
   development_run_monitors_and_saves_store_screenshots)
     # A development run opens the admin panel (its button at the top right) and the monitoring tab
     # (bottom left), types "2" as the recording's length, records and views the summary, pins the
-    # overlay and closes the panel, so the pinned copy stands over the home screen. Then the ads
+    # overlay and closes the panel, so the pinned copy stands over the home screen, and unpins it
+    # (its UNPIN button) before going back to the panel. Then the ads
     # tab's SCREENSHOT switch shows the screenshot button (bottom right): a tap captures the four
     # store sizes into the device's gallery after its countdown; a 1.2 s hold turns on the
     # transparent mode, and the next capture's names say so. Pictures read with png_probe (third
@@ -150,11 +151,12 @@ at 13 tap 540 1065
 at 13.5 tap 540 945
 at 14 tap 1020 1860
 at 15 screenshot pinned.png
-at 15.5 tap 1020 1860
-at 16 tap 405 1790
-at 16.5 tap 540 1255
-at 17 tap 1020 1860
-at 17.5 tap 1000 140
+at 15.5 tap 540 1085
+at 16 tap 1020 1860
+at 16.5 tap 405 1790
+at 17 tap 540 1255
+at 17.5 tap 1020 1860
+at 18 tap 1000 140
 at 24 screenshot after.png
 at 24.5 hold 1000 140 1.2
 at 26.5 tap 1000 140
