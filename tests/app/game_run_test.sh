@@ -162,7 +162,8 @@ at 24.5 hold 1000 140 1.2
 at 26.5 tap 1000 140
 at 33 quit
 SCRIPT
-    "$game" --data-dir "$work/data" --development --region US --seconds 40 --script "$work/run.script" \
+    # --verbose: the engine's own lines ("Saving screenshot: ...") on the terminal too.
+    "$game" --data-dir "$work/data" --development --verbose --region US --seconds 40 --script "$work/run.script" \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
     for shot in monitoring summary pinned after; do [ -s "$work/data/$shot.png" ] || fail "no $shot.png"; done
     # Label-coloured text (242, 242, 242) on the tab's lines, the summary's and the pinned card's,
@@ -181,7 +182,7 @@ SCRIPT
     [ "$transparent" -eq 4 ] || fail "expected 4 transparent shots after the hold, found: $(ls "$gallery")"
     [ "$("$probe" size "$work/data/after.png")" = "1080 1920" ] || fail "the game is not back at its own size"
     [ "$(grep -c '"uri":"content://' "$work/data/android/gallery.jsonl")" -eq 8 ] || fail "the gallery recorded other saves"
-    grep -q "Saving screenshot: screenshot_1080x1920_" "$work/data/kivologs/kivo_logs.log" || fail "no save line in the log"
+    grep -q "Saving screenshot: screenshot_1080x1920_" "$work/err.txt" || fail "no save line on the console"
     ;;
   admin_key_drawn_opens_the_admin_panel)
     # The remote admin key "159", fetched in a first run, is drawable from the next start (the
