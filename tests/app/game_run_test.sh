@@ -128,6 +128,62 @@ case "$case_name" in
     ! grep -q "method is broken" "$work/err.txt" || fail "a start-up step broke: $(grep -A2 "method is broken" "$work/err.txt")"
     [ ! -e "$work/data/vendors/analytics.jsonl" ] || fail "an unavailable analytics vendor recorded calls"
     ;;
+  development_run_monitors_and_saves_store_screenshots)
+    # A development run opens the admin panel (its button at the top right) and the monitoring tab
+    # (bottom left), types "2" as the recording's length, records and views the summary, pins the
+    # overlay and closes the panel, so the pinned copy stands over the home screen, and unpins it
+    # (its UNPIN button) before going back to the panel. Then the ads
+    # tab's SCREENSHOT switch shows the screenshot button (bottom right): a tap captures the four
+    # store sizes into the device's gallery after its countdown; a 1.2 s hold turns on the
+    # transparent mode, and the next capture's names say so. Pictures read with png_probe (third
+    # argument). Screen pixels, y up from the bottom.
+    probe=$3
+    cat > "$work/run.script" <<'SCRIPT'
+at 6 tap 1020 1860
+at 6.5 tap 170 75
+at 8 screenshot monitoring.png
+at 8.5 tap 160 1055
+at 8.7 type 2
+at 9 tap 460 1055
+at 12 tap 840 1055
+at 12.5 screenshot summary.png
+at 13 tap 540 1065
+at 13.5 tap 540 945
+at 14 tap 1020 1860
+at 15 screenshot pinned.png
+at 15.5 tap 540 1085
+at 16 tap 1020 1860
+at 16.5 tap 405 1790
+at 17 tap 540 1255
+at 17.5 tap 1020 1860
+at 18 tap 1000 140
+at 24 screenshot after.png
+at 24.5 hold 1000 140 1.2
+at 26.5 tap 1000 140
+at 33 quit
+SCRIPT
+    # --verbose: the engine's own lines ("Saving screenshot: ...") on the terminal too.
+    "$game" --data-dir "$work/data" --development --verbose --region US --seconds 40 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in monitoring summary pinned after; do [ -s "$work/data/$shot.png" ] || fail "no $shot.png"; done
+    # Label-coloured text (242, 242, 242) on the tab's lines, the summary's and the pinned card's,
+    # which stands at the top of the home screen with the panel closed.
+    text_at() { [ "$("$probe" box "$work/data/$1.png" "$2" "$3" "$4" "$5" 242 242 242 8)" != none ]; }
+    text_at monitoring 20 1600 1040 80 || fail "no platform line on the monitoring tab"
+    text_at monitoring 20 1540 1040 60 || fail "no CPU line on the monitoring tab"
+    text_at summary 20 1300 1040 380 || fail "no recording summary"
+    text_at pinned 20 1760 1040 80 || fail "no pinned overlay over the home screen"
+    gallery="$work/data/android/gallery"
+    plain=$(ls "$gallery" | grep -c '^screenshot_[0-9]*x[0-9]*_[0-9]\{8\}_[0-9]\{6\}_def\.png$' || true)
+    [ "$plain" -eq 4 ] || fail "expected 4 plain store screenshots, found: $(ls "$gallery" 2>/dev/null)"
+    sizes=$(for f in "$gallery"/*_def.png; do "$probe" size "$f"; done | sort | tr '\n' ',')
+    [ "$sizes" = "1080 1920,1242 2208,1242 2688,2048 2732," ] || fail "the store sizes are $sizes"
+    transparent=$(ls "$gallery" | grep -c '_def_transparent\.png$' || true)
+    [ "$transparent" -eq 4 ] || fail "expected 4 transparent shots after the hold, found: $(ls "$gallery")"
+    [ "$("$probe" size "$work/data/after.png")" = "1080 1920" ] || fail "the game is not back at its own size"
+    [ "$(grep -c '"uri":"content://' "$work/data/android/gallery.jsonl")" -eq 8 ] || fail "the gallery recorded other saves"
+    grep -q "Saving screenshot: screenshot_1080x1920_" "$work/err.txt" || fail "no save line on the console"
+    ;;
   admin_key_drawn_opens_the_admin_panel)
     # The remote admin key "159", fetched in a first run, is drawable from the next start (the
     # fetched values' cache): its second run taps the keypad cells of 1, 5 and 9 at the end of the

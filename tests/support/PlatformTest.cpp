@@ -54,6 +54,8 @@ Platform::EngineOptions PlatformTest::MakeOptions() {
     Platform::EngineOptions options;
     options.persistentDataPath = _dataDir;
     options.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
+    // No test reads the machine's own battery; those about batteries fill this folder.
+    options.device.powerSupplyRoot = (_tempDir / "power_supply").string();
     return options;
 }
 

@@ -6,6 +6,7 @@
 //                                                  the area within TOLERANCE of the colour on each
 //                                                  channel, or "none"
 //   png_probe diff FILE OTHER X Y W H              prints how many pixels of the area differ
+//   png_probe size FILE                            prints "WIDTH HEIGHT"
 //
 // Areas are clipped to the picture. Exit status 0 on success, 2 for bad arguments, 1 when a file
 // cannot be read or the pictures differ in size.
@@ -38,7 +39,8 @@ int Usage(const char* problem) {
     std::fprintf(stderr,
                  "png_probe: %s\nusage: png_probe pixel FILE X Y\n"
                  "       png_probe box FILE X Y W H R G B TOLERANCE\n"
-                 "       png_probe diff FILE OTHER X Y W H\n",
+                 "       png_probe diff FILE OTHER X Y W H\n"
+                 "       png_probe size FILE\n",
                  problem);
     return 2;
 }
@@ -107,6 +109,13 @@ int Diff(const Platform::Texture2D& picture, const Platform::Texture2D& other, A
 int main(int argc, char** argv) {
     if (argc < 3) return Usage("too few arguments");
     const std::string_view command = argv[1];
+    if (command == "size") {
+        if (argc != 3) return Usage("wrong number of arguments");
+        const std::unique_ptr<Platform::Texture2D> picture = Read(argv[2]);
+        if (!picture) return 1;
+        std::printf("%d %d\n", picture->Width(), picture->Height());
+        return 0;
+    }
     const std::size_t numbers = command == "pixel" ? 2 : command == "box" ? 8 : command == "diff" ? 4 : 0;
     const int first = command == "diff" ? 4 : 3;
     if (numbers == 0) return Usage("unknown command");

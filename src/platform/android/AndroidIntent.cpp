@@ -113,6 +113,8 @@ std::shared_ptr<const JavaClass> AndroidIntent::MakeClass() {
     return javaClass;
 }
 
+std::shared_ptr<JavaInstance> AndroidIntent::MakeUri(std::string text) { return std::make_shared<UriInstance>(std::move(text)); }
+
 std::shared_ptr<const JavaClass> AndroidIntent::MakeUriClass() {
     auto javaClass = std::make_shared<JavaClass>(std::string(UriClassName));
     javaClass->Statics().AddMethod("parse", [](const JavaArguments& args) {

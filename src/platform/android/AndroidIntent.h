@@ -39,6 +39,8 @@ public:
 
     static std::shared_ptr<const JavaClass> MakeClass();
     static std::shared_ptr<const JavaClass> MakeUriClass();
+    // An android.net.Uri object of that text, as Uri.parse makes it.
+    static std::shared_ptr<JavaInstance> MakeUri(std::string text);
 
     // What the intent object holds; any other object throws AndroidJavaException
     // (java.lang.IllegalArgumentException).

@@ -5,6 +5,10 @@
 #include "platform/android/AndroidEditText.h"
 #include "platform/android/AndroidHtml.h"
 #include "platform/android/AndroidAudioManager.h"
+#include "platform/android/AndroidBatteryManager.h"
+#include "platform/android/AndroidIntentFilter.h"
+#include "platform/android/AndroidProcess.h"
+#include "platform/android/OstrelNativeGallery.h"
 #include "platform/android/AndroidDisplayMetrics.h"
 #include "platform/android/AndroidIntent.h"
 #include "platform/android/AndroidPreferenceManager.h"
@@ -54,6 +58,11 @@ std::vector<std::shared_ptr<const JavaClass>> AppJavaClasses::Make() {
         AndroidEditText::MakeClass(),
         NotificationManagerCompat::MakeClass(),
         AppShortcuts::MakeClass(),
+        AndroidBatteryManager::MakeClass(),
+        AndroidIntentFilter::MakeClass(),
+        AndroidProcess::MakeClass(),
+        AndroidProcess::MakeSystemClockClass(),
+        OstrelNativeGallery::MakeClass(),
     };
 }
 

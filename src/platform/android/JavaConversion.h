@@ -1,7 +1,7 @@
 #pragma once
 // How C++ values cross the Java bridge. Arguments: bool, signed integers (up to 32 bits as int,
 // 64 bits as long), float, double, texts, nullptr, AndroidJavaObject, JavaValue and interface
-// proxies (std::shared_ptr of an AndroidJavaProxy). Results: void,
+// proxies (std::shared_ptr of an AndroidJavaProxy), byte arrays (JavaByteArray). Results: void,
 // those same types (int is std::int32_t, long is std::int64_t), std::string, where a Java null
 // reads as an empty text, and JavaStringArray (String[]), where a Java null reads as no strings.
 // A result of another type than asked for throws AndroidJavaException (the error named by
@@ -44,6 +44,8 @@ template <typename T>
 JavaValue ToJava(const T& value) {
     if constexpr (std::is_same_v<T, JavaValue>) {
         return value;
+    } else if constexpr (std::is_same_v<T, JavaByteArray>) {
+        return value;
     } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
         return JavaNull{};
     } else if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T>) {
@@ -76,6 +78,7 @@ std::string_view RequestedName() {
     else if constexpr (std::is_same_v<T, double>) return "double";
     else if constexpr (std::is_same_v<T, std::string>) return "String";
     else if constexpr (std::is_same_v<T, JavaStringArray>) return "String[]";
+    else if constexpr (std::is_same_v<T, JavaByteArray>) return "byte[]";
     else return "Object";
 }
 
@@ -94,9 +97,10 @@ T FromJava(JavaValue&& value, std::string_view errorType, std::string_view owner
     } else {
         static_assert(std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
                           std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
-                          std::is_same_v<T, JavaStringArray>,
+                          std::is_same_v<T, JavaStringArray> || std::is_same_v<T, JavaByteArray>,
                       "this type cannot come back over the Java bridge");
-        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, JavaStringArray>)
+        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, JavaStringArray> ||
+                      std::is_same_v<T, JavaByteArray>)
             if (std::holds_alternative<JavaNull>(value)) return T();
         if (T* typed = std::get_if<T>(&value)) return std::move(*typed);
         throw AndroidJavaException(errorType, MismatchText(owner, member, RequestedName<T>(), value));

@@ -15,6 +15,7 @@ struct TypeNameOfValue {
     std::string operator()(double) const { return "double"; }
     std::string operator()(const std::string&) const { return "String"; }
     std::string operator()(const JavaStringArray&) const { return "String[]"; }
+    std::string operator()(const JavaByteArray&) const { return "byte[]"; }
     std::string operator()(const std::shared_ptr<JavaInstance>& object) const {
         return object ? object->ClassName() : "null";
     }

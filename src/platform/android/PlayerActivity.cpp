@@ -5,6 +5,7 @@
 #include "platform/android/ActivityStarts.h"
 #include "platform/android/AndroidAssetManager.h"
 #include "platform/android/AndroidAudioManager.h"
+#include "platform/android/AndroidBatteryManager.h"
 #include "platform/android/AndroidIntent.h"
 #include "platform/android/AndroidJavaException.h"
 #include "platform/android/AndroidJavaProxy.h"
@@ -50,10 +51,13 @@ void AddContextMethods(JavaInstance& context) {
     });
     context.Members().AddMethod("getSystemService", [](const JavaArguments& args) {
         args.ExpectCount(1);
-        if (!args.IsNull(0) && args.Get<std::string>(0) == AndroidAudioManager::ServiceName)
-            return JavaValue(AndroidAudioManager::MakeInstance());
+        if (args.IsNull(0)) return JavaValue(JavaNull{});
+        const std::string& name = args.Get<std::string>(0);
+        if (name == AndroidAudioManager::ServiceName) return JavaValue(AndroidAudioManager::MakeInstance());
+        if (name == AndroidBatteryManager::ServiceName) return JavaValue(AndroidBatteryManager::MakeInstance());
         return JavaValue(JavaNull{});
     });
+    context.Members().AddMethod("registerReceiver", &AndroidBatteryManager::RegisterReceiver);
 }
 
 JavaValue StartActivity(const JavaArguments& args) {

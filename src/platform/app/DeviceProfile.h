@@ -88,6 +88,9 @@ struct DeviceProfile {
     // The app's permission to post notifications at install (android/notifications/
     // NotificationCenter.h): "allowed", "denied", "denied-forever", "blocked" or "never-asked".
     std::string notificationPermission = "never-asked";
+    // The folder of the kernel's power-supply entries the device reads its battery from
+    // (android/AndroidPowerSupply.h); tests point it at a fixture folder.
+    std::string powerSupplyRoot = "/sys/class/power_supply";
 };
 
 }  // namespace Platform

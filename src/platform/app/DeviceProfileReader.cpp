@@ -151,6 +151,7 @@ const std::map<std::string, Setter, std::less<>>& Fields() {
         {"storeCurrency", Field(&D::storeCurrency, Text)},
         {"storePrices", Field(&D::storePrices, Prices)},
         {"notificationPermission", Field(&D::notificationPermission, NotificationPermission)},
+        {"powerSupplyRoot", Field(&D::powerSupplyRoot, Text)},
         {"width", ScreenField(&ScreenSettings::width, Whole)},
         {"height", ScreenField(&ScreenSettings::height, Whole)},
         {"dpi", ScreenField(&ScreenSettings::dpi, Number)},

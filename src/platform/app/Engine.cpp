@@ -21,6 +21,7 @@
 #include "platform/net/WebRequestService.h"
 #include "platform/object/Exceptions.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/profiling/FrameTimingManager.h"
 #include "platform/profiling/ProfilerCounter.h"
 #include "platform/render/Screen.h"
 #include "platform/resources/ResourceCache.h"
@@ -67,6 +68,7 @@ void ResetDevices() {
     SceneRenderer::Current().Reset();
     Detail::ResourceCache::Current().Reset();
     ProfilerCounter::Reset();
+    FrameTimingManager::Reset();
 }
 
 template <typename T>
@@ -271,6 +273,7 @@ void Engine::RunFrame(double deltaSeconds) {
     _inFrame = false;
     _removedThisFrame.clear();
     ProfilerCounter::EndFrame(_time.frameCount, took.count());
+    FrameTimingManager::EndFrame(static_cast<double>(took.count()) * 1e-6);
 }
 
 void Engine::RunFrames(int count, double deltaSeconds) {

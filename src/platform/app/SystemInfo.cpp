@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <random>
+#include <thread>
 
+#include "platform/android/AndroidPowerSupply.h"
 #include "platform/app/Engine.h"
 #include "platform/io/KeptValue.h"
 
@@ -60,5 +63,25 @@ std::string SystemInfo::DeviceUniqueIdentifier() {
     }
     return identifier;
 }
+
+float SystemInfo::BatteryLevel() {
+    const std::optional<std::int64_t> capacity = AndroidPowerSupply::ReadInteger("capacity");
+    if (!capacity || *capacity < 0) return -1;
+    return static_cast<float>(std::min<std::int64_t>(*capacity, 100)) / 100.0f;
+}
+
+BatteryStatus SystemInfo::BatteryStatus() {
+    const std::optional<std::string> status = AndroidPowerSupply::ReadEntry("status");
+    if (!status) return BatteryStatus::Unknown;
+    switch (AndroidPowerSupply::StatusCode(*status)) {
+        case AndroidPowerSupply::StatusCharging: return BatteryStatus::Charging;
+        case AndroidPowerSupply::StatusDischarging: return BatteryStatus::Discharging;
+        case AndroidPowerSupply::StatusNotCharging: return BatteryStatus::NotCharging;
+        case AndroidPowerSupply::StatusFull: return BatteryStatus::Full;
+        default: return BatteryStatus::Unknown;
+    }
+}
+
+int SystemInfo::ProcessorCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 }  // namespace Platform

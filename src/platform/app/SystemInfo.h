@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/app/BatteryStatus.h"
+
 namespace Platform {
 
 class SystemInfo {
@@ -21,6 +23,13 @@ public:
     // that cannot be written is reported on the console and the identifier still holds for the
     // engine's run. Empty when no engine runs. Callable from any thread.
     static std::string DeviceUniqueIdentifier();
+    // The battery's charge, 0 to 1, from the device's battery (android/AndroidPowerSupply.h:
+    // its capacity); -1 without a battery or an engine.
+    static float BatteryLevel();
+    // The battery's status from its status text; Unknown without a battery or an engine.
+    static Platform::BatteryStatus BatteryStatus();
+    // The machine's logical processors, at least 1.
+    static int ProcessorCount();
 };
 
 }  // namespace Platform

@@ -81,6 +81,11 @@ void File::SetLastWriteTimeUtc(const std::filesystem::path& path, const DateTime
     if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) ThrowIOError("set the last write time of", path, errno);
 }
 
+bool File::IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 bool File::Exists(const std::filesystem::path& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);

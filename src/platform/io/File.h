@@ -18,6 +18,9 @@ class File {
 public:
     // Whether a regular file exists there; false on any error.
     static bool Exists(const std::filesystem::path& path);
+    // Whether the name names a file inside a folder: not empty, ".", "..", nor holding a separator
+    // or a NUL, so outside input joined to a folder never leaves it.
+    static bool IsPlainFileName(std::string_view name);
 
     // A fault armed for FileOperation::Read fails it.
     static std::string ReadAllBytes(const std::filesystem::path& path);

@@ -3,7 +3,7 @@
 // every recorder of that name (ProfilerRecorder.h). The engine reports MainThread at the end of
 // each frame: the wall time the frame's phases took on the main thread, in nanoseconds, or, while
 // a trace is set (tests, to play a frame-time curve on the manual clock), the trace's value for
-// that frame. Main thread.
+// that frame. The renderer reports GpuFrameTime and DrawCallsCount. Main thread.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +17,10 @@ public:
     ProfilerCounter() = delete;
 
     static constexpr std::string_view MainThread = "Main Thread";
+    // The renderer's, for each frame it draws (none for a frame that draws nothing): its
+    // rasterising time in nanoseconds and the draws of its display list.
+    static constexpr std::string_view GpuFrameTime = "GPU Frame Time";
+    static constexpr std::string_view DrawCallsCount = "Draw Calls Count";
 
     // One value of the counter, recorded by each of its recorders.
     static void Sample(std::string_view name, std::int64_t value);

@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 
@@ -8,6 +9,8 @@
 #include "platform/object/Exceptions.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleDrawing.h"
+#include "platform/profiling/FrameTimingManager.h"
+#include "platform/profiling/ProfilerCounter.h"
 #include "platform/render/RenderChanges.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ScreenCapture.h"
@@ -60,6 +63,9 @@ const RenderTarget& SceneRenderer::View() const {
 }
 
 void SceneRenderer::RenderFrame() {
+    _stepNanoseconds = 0;
+    _stepDraws = 0;
+    _stepDrew = false;
     if (NeedsFrame()) {
         const int width = Screen::Width(), height = Screen::Height();
         if (!_frame || _frame->Width() != width || _frame->Height() != height)
@@ -73,6 +79,10 @@ void SceneRenderer::RenderFrame() {
         ScreenCapture::ServeRequests(*_frame);
     }
     if (_viewWidth > 0) RenderView();
+    if (!_stepDrew) return;
+    ProfilerCounter::Sample(ProfilerCounter::GpuFrameTime, _stepNanoseconds);
+    ProfilerCounter::Sample(ProfilerCounter::DrawCallsCount, _stepDraws);
+    FrameTimingManager::AddGpuTime(static_cast<double>(_stepNanoseconds) * 1e-6);
 }
 
 void SceneRenderer::RenderView() {
@@ -127,7 +137,11 @@ void SceneRenderer::RenderInto(RenderTarget& target, int boundsWidth, int bounds
     } catch (...) {
         failure = std::current_exception();
     }
+    const auto started = std::chrono::steady_clock::now();
     Rasterize(target);
+    _stepNanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - started).count();
+    _stepDraws += static_cast<std::int64_t>(_list.Commands().size());
+    _stepDrew = true;
     if (failure) std::rethrow_exception(failure);
 }
 

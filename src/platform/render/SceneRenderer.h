@@ -29,6 +29,9 @@
 // What draws (sprite lists, canvas drawers, a new drawn component) draws through the Painter it is
 // given; a new kind of draw is added as DrawCommand.h says.
 //
+// Each step that draws reports its rasterising time and its display list's draws to the
+// profiler ("GPU Frame Time", "Draw Calls Count") and the frame timings.
+//
 // Rendering allocates nothing once its lists have grown to the scene and the fonts have seen
 // the texts' glyphs. Main thread only.
 
@@ -112,6 +115,10 @@ private:
     std::uint64_t _viewDraws = 0;
 
     int _threadLimit = 0;
+    // What the running RenderFrame step drew, for the profiler: rasterising time and draws.
+    std::int64_t _stepNanoseconds = 0;
+    std::int64_t _stepDraws = 0;
+    bool _stepDrew = false;
     std::vector<Camera*> _cameras;
     std::vector<UI::Canvas*> _canvases;
     SpriteDrawList _sprites;

@@ -31,6 +31,7 @@ struct ScreenState {
     std::array<bool, 4> autorotate{true, true, true, true};
     bool systemAutoRotation = true;
     FullScreenMode fullScreenMode = FullScreenMode::FullScreenWindow;
+    RefreshRate refreshRate;
 };
 
 ScreenState state;
@@ -212,6 +213,10 @@ void Screen::SetSafeArea(const Rect& area) {
     RenderChanges::Set(state.safeArea, area);
 }
 
+RefreshRate Screen::CurrentRefreshRate() { return state.refreshRate; }
+
+void Screen::SetCurrentRefreshRate(RefreshRate rate) { state.refreshRate = rate; }
+
 void Screen::Reset(const ScreenSettings& settings, bool systemAutoRotation) {
     ScreenSettings taken = settings;
     const ScreenSettings defaults;
@@ -238,6 +243,7 @@ void Screen::Reset(const ScreenSettings& settings, bool systemAutoRotation) {
     state.orientation = ByShape(taken.width, taken.height);
     state.autorotate = {true, true, true, true};
     state.systemAutoRotation = systemAutoRotation;
+    state.refreshRate = RefreshRate{};
     state.fullScreenMode = Platform::FullScreenMode::FullScreenWindow;
     RenderChanges::Note();
 }

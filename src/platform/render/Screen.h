@@ -17,6 +17,7 @@
 
 #include "platform/math/Rect.h"
 #include "platform/render/FullScreenMode.h"
+#include "platform/render/RefreshRate.h"
 #include "platform/render/ScreenOrientation.h"
 #include "platform/render/ScreenSettings.h"
 
@@ -33,6 +34,10 @@ public:
     static float Dpi();
     static Rect SafeArea();
     static ScreenOrientation Orientation();
+    // The refresh rate of the display showing the game: 60 Hz headless; the window sets its
+    // display's when it opens.
+    static Platform::RefreshRate CurrentRefreshRate();
+    static void SetCurrentRefreshRate(Platform::RefreshRate rate);
 
     // The orientations the app lets the screen turn to (the engine's auto-rotate flags).
     static bool AutorotateToPortrait();

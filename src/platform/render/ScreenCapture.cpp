@@ -17,6 +17,8 @@
 #include "platform/object/Exceptions.h"
 #include "platform/render/PngCodec.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/task/ThreadPool.h"
 
@@ -77,6 +79,21 @@ void ScreenCapture::CaptureScreenshot(const std::string& filename) {
     std::filesystem::path path(filename);
     if (path.is_relative()) path = std::filesystem::path(Application::PersistentDataPath()) / path;
     Pending().push_back(std::move(path));
+}
+
+std::unique_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
+    if (!Engine::Instance().IsMainThread()) throw InvalidOperationException("Screenshots are asked for on the main thread.");
+    RenderTarget frame(Screen::Width(), Screen::Height());
+    try {
+        SceneRenderer::Current().Render(frame);
+    } catch (...) {
+        // What was drawn before the failure is still the picture.
+        Debug::LogException(std::current_exception());
+    }
+    auto texture = std::make_unique<Texture2D>(frame.Width(), frame.Height());
+    ReadPixels(frame, RectInt{0, 0, frame.Width(), frame.Height()}, *texture);
+    texture->Apply();
+    return texture;
 }
 
 bool ScreenCapture::HasPendingRequests() { return !Pending().empty(); }

@@ -9,10 +9,14 @@
 // written; a file already there is replaced. A capture that cannot be written leaves no file and
 // logs an error on the console.
 //
+// CaptureScreenshotAsTexture draws the screen as it stands into a new texture of the screen's
+// size, alpha as drawn, for code that waited for the end of the frame.
+//
 // ReadPixels copies a rectangle of a render target into a texture, as the game does to read back
 // a picture it scaled through a render target.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/render/RectInt.h"
@@ -27,6 +31,8 @@ public:
     // A relative path is in the persistent-data folder. Main thread, with an engine running (else
     // InvalidOperationException); an empty path throws ArgumentException.
     static void CaptureScreenshot(const std::string& filename);
+    // Main thread, with an engine running (else InvalidOperationException).
+    static std::unique_ptr<Texture2D> CaptureScreenshotAsTexture();
 
     // The pixels of rect in source to (destX, destY) of destination, both lower-left origin.
     // Throws ArgumentException unless rect lies within source and fits there in destination.

@@ -132,6 +132,10 @@ GameWindow::GameWindow(const std::string& title) : _sdl(std::make_unique<Sdl>())
     if (!_sdl->renderer) _sdl->renderer = SDL_CreateRenderer(_sdl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!_sdl->renderer) Fail("Cannot draw in the window");
     _sdl->UpdateView();
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_sdl->window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        Screen::SetCurrentRefreshRate({static_cast<std::uint32_t>(mode.refresh_rate), 1});
     windowOpen = true;
 }
 

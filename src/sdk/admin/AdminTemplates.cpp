@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "sdk/admin/AdminPanelButton.h"
+#include "sdk/admin/DevelopmentMonitoringPanel.h"
 #include "sdk/admin/HeaderArea.h"
 #include "sdk/admin/HomeAdminPanel.h"
 #include "sdk/admin/ModifiedRCValue.h"
@@ -40,6 +41,7 @@ constexpr Color LabelColor{0.95f, 0.95f, 0.95f, 1};
 constexpr Color DarkText{0.1f, 0.1f, 0.12f, 1};
 constexpr Color OverlayColor{0.2f, 0.75f, 0.35f, 1};
 constexpr int FontSize = 34;
+constexpr int MonitoringFontSize = 30;
 
 RectTransform& Rect(GameObject& object) { return *dynamic_cast<RectTransform*>(object.GetTransform()); }
 
@@ -267,6 +269,80 @@ void BuildMonetizationTab(GameObject& tab) {
     }
 }
 
+// The monitoring overlay's lines and controls: the embedded tab offers pinning, the pinned copy
+// unpinning, both the recording.
+void BuildMonitoringPanel(GameObject& root, bool pinned) {
+    auto* panel = root.AddComponent<DevelopmentMonitoringPanel>();
+    GameObject& lines = Child(root, "MainContent");
+    Below(lines, 0);
+    const std::pair<const char*, Platform::Ref<Text>*> rows[] = {
+        {"PlatformText", &panel->_platformText}, {"CpuText", &panel->_cpuText},       {"GpuText", &panel->_gpuText},
+        {"PowerText", &panel->_powerText},       {"BatteryText", &panel->_batteryText}, {"ThermalText", &panel->_thermalText},
+        {"DrawCallsText", &panel->_drawCallsText}, {"FrameText", &panel->_frameText},
+    };
+    float top = 20;
+    for (const auto& [name, field] : rows) {
+        *field = &Label(Box(lines, name, 0, top, 1020, 56), "", LabelColor, Platform::TextAnchor::MiddleLeft);
+        field->GetOrNull()->SetFontSize(MonitoringFontSize);
+        top += 60;
+    }
+    panel->_noteText = &Label(Box(lines, "NoteText", 0, top, 1020, 100), "", LabelColor, Platform::TextAnchor::UpperLeft);
+    panel->_noteText.GetOrNull()->SetFontSize(24);
+    top += 110;
+    GameObject& input = Box(lines, "DurationInput", -380, top, 220, 90);
+    input.AddComponent<Image>()->SetColor(FieldColor);
+    auto* field = input.AddComponent<Platform::UI::InputField>();
+    field->SetTextComponent(&LabelChild(input, "", DarkText));
+    panel->_durationInput = field;
+    panel->_recordButton = &ButtonBox(lines, "RecordButton", -80, top, 340, "RECORD");
+    panel->_recordButtonLabel = panel->_recordButton.GetOrNull()->GetGameObject()->GetComponentInChildren<Text>(true);
+    panel->_viewRecordingButton = &ButtonBox(lines, "ViewRecordingButton", 300, top, 380, "VIEW RECORDING");
+    top += 110;
+    if (pinned)
+        panel->_unpinButton = &ButtonBox(lines, "UnpinButton", 0, top, 320, "UNPIN");
+    else
+        panel->_pinButton = &ButtonBox(lines, "PinButton", 0, top, 320, "PIN");
+    panel->_mainContent = &lines;
+
+    GameObject& detail = Child(root, "RecordingDetail");
+    Below(detail, 0);
+    detail.AddComponent<Image>()->SetColor(PanelColor);
+    panel->_recordingDetailText = &Label(Box(detail, "RecordingDetailText", 0, 20, 1020, 560), "", LabelColor,
+                                         Platform::TextAnchor::UpperLeft);
+    panel->_recordingDetailText.GetOrNull()->SetFontSize(MonitoringFontSize);
+    panel->_closeRecordingButton = &ButtonBox(detail, "CloseRecordingButton", 0, 600, 320, "CLOSE");
+    panel->_recordingDetailPanel = &detail;
+}
+
+// The pinned copy: a translucent card along the top of the screen, under the header strip.
+void BuildPinnedMonitoringPanel(GameObject& root) {
+    root.SetActive(false);
+    RectTransform& rect = Rect(root);
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 860});
+    rect.SetAnchoredPosition({0, -70});
+    auto* background = root.AddComponent<Image>();
+    background->SetColor({0.1f, 0.1f, 0.12f, 0.8f});
+    BuildMonitoringPanel(root, true);
+    root.SetActive(true);
+}
+
+// The monitoring tab with its button at the bottom left, clear of the screenshot button, for the
+// root to show where allowed.
+void AddMonitoringTab(GameObject& root, RootAdminPanel& panel) {
+    GameObject& tab = Child(root, "MonitoringPanel");
+    Below(tab, 210);
+    BuildMonitoringPanel(tab, false);
+    tab.SetActive(false);
+    panel._monitorPanel = &tab;
+    GameObject& button = Child(root, "MonitoringTabButton");
+    SdkTemplates::Place(button, {0, 0}, {300, 110});
+    Rect(button).SetAnchoredPosition({20, 20});
+    panel._monitorButton = &FaceButton(button, RootAdminPanel::_InactiveColor, "MONITOR");
+}
+
 void BuildAdminPanel(GameObject& root) {
     root.SetActive(false);
     SdkTemplates::Stretch(root);
@@ -308,6 +384,7 @@ void BuildAdminPanel(GameObject& root) {
     GameObject& gameContent = Child(game, "Content");
     SdkTemplates::Stretch(gameContent);
     panel->_gmContent = &gameContent;
+    AddMonitoringTab(root, *panel);
     root.SetActive(true);
 }
 
@@ -350,6 +427,7 @@ void AdminTemplates::RegisterMissing() {
     RegisterIfMissing(SdkTemplates::AdminPanelName, &BuildAdminPanel);
     RegisterIfMissing(SdkTemplates::AdminPanelButtonName, &BuildAdminPanelButton);
     RegisterIfMissing(SdkTemplates::HeaderAreaName, &BuildHeaderArea);
+    RegisterIfMissing(DevelopmentMonitoringPanel::PINNED_TEMPLATE_PATH, &BuildPinnedMonitoringPanel);
 }
 
 }  // namespace Velmo::Ostrel::Admin

@@ -1,7 +1,8 @@
 #pragma once
 // The project's own plain templates of the admin UI, registered by name unless an app brought its
 // own: the admin panel (tab buttons along the top, under them the home panel, the remote-config,
-// monetization and game tabs, each with its controls), the admin button (the 120 by 120 button at
+// monetization and game tabs, each with its controls, and the monitoring tab's button at the bottom
+// left with the pinned monitoring overlay), the admin button (the 120 by 120 button at
 // the top right), the admin header strip, an override row of the remote-config tab and the
 // monetization tab's test-suite button. Every component is added with its object tree built
 // inactive, so its settings are in place when it wakes.

@@ -24,7 +24,12 @@
 #include "sdk/core/tools/GameCenterManagerPlaceholder.h"
 #include "sdk/core/tools/InAppRatingAndroid.h"
 #include "sdk/core/tools/InAppRatingPlaceholder.h"
+#include "sdk/core/tools/NativeGalleryAndroid.h"
 #include "sdk/core/tools/NativeGalleryPlaceholder.h"
+#include "sdk/admin/BatteryTelemetryProviderAndroid.h"
+#include "sdk/admin/BatteryTelemetryProviderPlaceholder.h"
+#include "sdk/admin/CpuUtilizationProviderAndroid.h"
+#include "sdk/admin/CpuUtilizationProviderPlaceholder.h"
 #include "sdk/core/tools/internal/MailSenderAndroid.h"
 #include "sdk/core/tools/internal/MailSenderPlaceholder.h"
 #include "sdk/core/tools/NativeConsentBeggarAndroid.h"
@@ -88,6 +93,11 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Tools::GameCenterManagerPlaceholder>();
     TypeRegistry::Register<Tools::GameCenterManagerAndroid>();
     TypeRegistry::Register<Tools::NativeGalleryPlaceholder>();
+    TypeRegistry::Register<Tools::NativeGalleryAndroid>();
+    TypeRegistry::Register<Admin::BatteryTelemetryProviderPlaceholder>();
+    TypeRegistry::Register<Admin::BatteryTelemetryProviderAndroid>();
+    TypeRegistry::Register<Admin::CpuUtilizationProviderPlaceholder>();
+    TypeRegistry::Register<Admin::CpuUtilizationProviderAndroid>();
     TypeRegistry::Register<Tools::Internal::MailSenderPlaceholder>();
     TypeRegistry::Register<Tools::Internal::MailSenderAndroid>();
     TypeRegistry::Register<Tools::NotificationManagerPlaceholder>();

@@ -42,6 +42,9 @@
 #include "sdk/core/tools/InAppRating.h"
 #include "sdk/core/tools/NativeData.h"
 #include "sdk/core/tools/NativeGallery.h"
+#include "sdk/admin/DevelopmentMonitoringTelemetryCoordinator.h"
+#include "sdk/admin/ScreenShotCapturer.h"
+#include "sdk/admin/DevelopmentMonitoringPanel.h"
 #include "sdk/core/tools/PreciseLocale.h"
 #include "sdk/core/tools/DeeplinkManager.h"
 #include "sdk/core/tools/NativeConsentBeggar.h"
@@ -385,6 +388,9 @@ void Initializer::ResetForTests() {
     IAP::Internal::Engine::MainPurchaserReflectionHelper::ResetForTests();
     Monetization::Ads::ResetForTests();
     Admin::SuperUser::ResetForTests();
+    Admin::DevelopmentMonitoringTelemetryCoordinator::ResetForTests();
+    Admin::ScreenShotCapturer::ResetForTests();
+    Admin::DevelopmentMonitoringPanel::ResetForTests();
     ::HeaderArea::ResetForTests();
     Tools::Support::MailSender::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vendors/makerstore/MakerStore.h"
 #include "sdk/admin/AdminTemplates.h"
+#include "sdk/admin/ScreenShotButton.h"
 #include "sdk/core/tools/ArcadePromotion.h"
 #include "sdk/core/tools/ForceUpdatePanel.h"
 #include "sdk/iap/internal/LoadingIndicator.h"
@@ -68,9 +69,11 @@ void BuildLoadingBlocker(Platform::GameObject& root) {
     root.SetActive(false);
 }
 
+// Placed at the bottom right by its component, which colours it by the transparent mode.
 void BuildScreenShotButton(Platform::GameObject& root) {
-    SdkTemplates::Place(root, {0, 1}, {120, 120});
+    SdkTemplates::Place(root, {1, 0}, {120, 120});
     Fill(root, {1, 1, 1, 0.6f});
+    root.AddComponent<Admin::ScreenShotButton>();
 }
 
 Platform::GameObject& Child(Platform::GameObject& parent, const std::string& name) {

@@ -12,16 +12,9 @@
 
 namespace Velmo::Ostrel::Tools {
 
-namespace {
-// A name that stays inside the folder.
-bool IsPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-}  // namespace
-
 std::optional<std::string> NativeGalleryPlaceholder::SaveImageToGallery(const std::vector<std::uint8_t>& imageBytes,
                                                                         int, const std::string& imageName) {
-    if (!IsPlainFileName(imageName)) {
+    if (!Platform::IO::File::IsPlainFileName(imageName)) {
         Core::Log::Error(Core::Internal::Tag::MEDIA, "Not an image file name: \"" + imageName + "\"");
         return std::nullopt;
     }

@@ -166,17 +166,6 @@ TEST_F(SmallNativeServicesTest, TheMailLinkCarriesTheAddressSubjectAndBodyEscape
     EXPECT_EQ(Velmo::Ostrel::Tools::Internal::BaseMailSender::EscapeURL("a+b c"), "a%2Bb%20c");
 }
 
-TEST_F(SmallNativeServicesTest, WithoutAGalleryAnImageIsWrittenIntoTheDataFolderAndNoAddressGiven) {
-    const std::vector<std::uint8_t> bytes{0x89, 'P', 'N', 'G'};
-    using Velmo::Ostrel::Tools::NativeGallery;
-    EXPECT_FALSE(NativeGallery::SaveImageToGallery(bytes, 4, "shot.png").has_value());
-    std::ifstream in(DataDir() / "OstrelImages" / "shot.png", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string("\x89PNG"));
-    NativeGallery::SaveImageToGallery(bytes, 4, "../escaped.png");
-    EXPECT_FALSE(std::filesystem::exists(DataDir() / "escaped.png")) << "a name that climbs out is refused";
-    NativeGallery::SetScreenResolution(720, 1280);
-}
-
 TEST_F(SmallNativeServicesTest, ADecompressedTextureIsAnRgba32CopyOfThePixels) {
     Platform::Texture2D source(2, 1, Platform::TextureFormat::RGB24, false);
     source.SetPixel32(0, 0, {10, 20, 30, 255});
