@@ -32,7 +32,7 @@ Packages& Table() {
 }
 
 void Report(const std::string& message) {
-    Tamber::Runtime::WrappedOstrel::GameData::Analytics::LogException(
+    ::Tamber::Runtime::WrappedOstrel::GameData::Analytics::LogException(
         std::make_exception_ptr(Platform::ArgumentException(message)));
 }
 

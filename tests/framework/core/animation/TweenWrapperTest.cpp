@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -167,7 +168,7 @@ TEST_F(TweenWrapperTest, ANormalizedCheckpointComparesFractionsOfTheDuration) {
 
 TEST_F(TweenWrapperTest, TheObjectIsPausedAndSoughtAfterTheCallbacksRan) {
     std::shared_ptr<ITween> tween = Object(2, 1);
-    TweenHandle handle = TweenAdmin::AddTween(tween);
+    TweenHandle handle = TweenAdmin::AddTween(std::as_const(tween));
     TweenWrapper wrapper(tween);
     EXPECT_EQ(wrapper.Library(), TweenWrapper::TweenLibrary::ObjectTweens);
     EXPECT_FLOAT_EQ(wrapper.Duration(), 3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "kivo/core/types/easing/Ease.h"
@@ -98,7 +99,7 @@ TEST_F(TweenPauseAndSeekTest, StoppingAHandleCancelsItWithoutCompleting) {
 
 TEST_F(TweenPauseAndSeekTest, AnObjectIsPausedSoughtAndStoppedInTheSharedPool) {
     std::shared_ptr<ITween> tween = Object();
-    TweenHandle handle = TweenAdmin::AddTween(tween);
+    TweenHandle handle = TweenAdmin::AddTween(std::as_const(tween));
     bool completed = false;
     handle.AddOnComplete([&] { completed = true; });
     TweenObjectOperations::SetPaused(tween, true);
