@@ -64,6 +64,8 @@ void ExampleSceneInstaller::Install(ServiceLocator::Context& context) {
         .NonLazy();
     context.RegisterStream<ZuvodoRazidav::ExampleStream>();
 
+    // The example view's controller and its factory from the view template come here.
+
     // Read when first resolved: there may be no camera while the context installs.
     context.Register<Platform::Camera>().FromInstance(
         ServiceLocator::Getter<Platform::Camera*>("MainCamera", [] { return Platform::Camera::main(); }));

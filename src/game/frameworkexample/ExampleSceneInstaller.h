@@ -2,7 +2,7 @@
 // The examples' scene installer: the host from its template, the three events, the pool of host
 // components, the sub-context exposing its host, a float, the three example services under their
 // ids, the example class, the streamer and its stream, and the main camera. The example view's
-// controller and factory join here once views exist (ExampleViewInstallation).
+// controller and factory are registered between the stream and the camera once views exist.
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,16 @@ TEST_F(TweenWrapperTest, CallbacksAddedOrRemovedDuringASeekCountFromTheNextOne) 
     heard.clear();
     wrapper.GoTo(1.5f);
     EXPECT_EQ(heard, (Lines{"after 1.5", "after 1.5"}));
+}
+
+TEST_F(TweenWrapperTest, AnActionThatThrowsLeavesTheOthersAndTheTweenToRun) {
+    TweenWrapper wrapper(Object());
+    wrapper.AddCallback(std::make_shared<TweenForwardStartCallback>(
+        Platform::Listener<>("Broken", [] { throw std::runtime_error("broken"); })));
+    wrapper.AddCallback(std::make_shared<TweenUpdateCallback>(HeardValue("upd")));
+    wrapper.GoTo(1);
+    EXPECT_EQ(heard, Lines{"upd 1"});
+    EXPECT_EQ(shown, std::vector<float>{0.5f});
 }
 
 TEST_F(TweenWrapperTest, AnUnsupportedTweenIsReportedNotThrownAndItsFractionsStayNumbers) {
