@@ -6,7 +6,7 @@
 #include "framework/core/tools/ArrayExtensions.h"
 #include "game/frameworkexample/ExampleEvents.h"
 #include "game/frameworkexample/ExampleHostInitializableClass.h"
-#include "game/frameworkexample/ExampleHostPoolableClass.h"
+#include "game/frameworkexample/ExampleHostPoolableClassPool.h"
 #include "game/frameworkexample/ExampleInitializableClass.h"
 #include "game/frameworkexample/ExampleModule.h"
 #include "game/frameworkexample/IExampleInterface.h"

@@ -9,7 +9,7 @@
 #include "game/frameworkexample/ExampleEvents.h"
 #include "game/frameworkexample/ExampleInitializableClass.h"
 #include "game/frameworkexample/ExampleModule.h"
-#include "game/frameworkexample/ExamplePoolableClass.h"
+#include "game/frameworkexample/ExamplePoolableClassPool.h"
 #include "game/frameworkexample/IExampleInterface.h"
 #include "platform/app/Debug.h"
 #include "platform/input/Input.h"

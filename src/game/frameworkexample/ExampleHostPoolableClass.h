@@ -3,7 +3,6 @@
 
 #include "framework/core/pool/IDespawnable.h"
 #include "framework/core/pool/ISpawnable.h"
-#include "framework/core/pool/ObjectPool.h"
 #include "framework/core/servicelocator/IInitializable.h"
 #include "framework/core/servicelocator/TypeDescriptor.h"
 #include "platform/scene/Component.h"
@@ -21,7 +20,5 @@ public:
     void OnSpawn() override;
     void OnDespawn() override;
 };
-
-class ExampleHostPoolableClassPool : public Pool::ObjectPool<ExampleHostPoolableClass> {};
 
 }  // namespace Velmo::Tamber::Example

@@ -2,7 +2,7 @@
 
 #include "framework/core/servicelocator/Context.h"
 #include "game/frameworkexample/ExampleHostInitializableClass.h"
-#include "game/frameworkexample/ExamplePoolableClass.h"
+#include "game/frameworkexample/ExamplePoolableClassPool.h"
 #include "platform/scene/GameObject.h"
 
 namespace Velmo::Tamber::Example {

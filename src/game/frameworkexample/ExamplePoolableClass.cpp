@@ -21,13 +21,4 @@ void ExamplePoolableClass::OnSpawn() { Platform::Debug::Log("spawned poolable ob
 
 void ExamplePoolableClass::OnDespawn() { Platform::Debug::Log("despawned poolable object"); }
 
-std::unique_ptr<ExamplePoolableClass> ExamplePoolableClassPool::CreateInstance(const int& model) {
-    return std::make_unique<ExamplePoolableClass>(model);
-}
-
-void ExamplePoolableClassPool::ResetInstance(ExamplePoolableClass& item, const int& model) {
-    item.value = model;
-    Platform::Debug::Log(fmt::format("changed poolable object model value to: {0}", model));
-}
-
 }  // namespace Velmo::Tamber::Example

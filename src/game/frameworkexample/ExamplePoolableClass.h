@@ -1,9 +1,6 @@
 #pragma once
 // A pooled plain object of the examples, made with an int model; it logs its value and its life.
 
-#include <memory>
-
-#include "framework/core/pool/ClassPool.h"
 #include "framework/core/pool/IDespawnable.h"
 #include "framework/core/pool/ISpawnable.h"
 #include "framework/core/servicelocator/IInitializable.h"
@@ -26,13 +23,7 @@ public:
 
 private:
     // Never set.
-    ExampleInitializableClass* _initializableClass = nullptr;
-};
-
-class ExamplePoolableClassPool : public Pool::ClassPool<ExamplePoolableClass, int> {
-protected:
-    std::unique_ptr<ExamplePoolableClass> CreateInstance(const int& model) override;
-    void ResetInstance(ExamplePoolableClass& item, const int& model) override;
+    [[maybe_unused]] ExampleInitializableClass* _initializableClass = nullptr;
 };
 
 }  // namespace Velmo::Tamber::Example

@@ -10,7 +10,7 @@
 #include "game/frameworkexample/ExampleEvents.h"
 #include "game/frameworkexample/ExampleHostClass.h"
 #include "game/frameworkexample/ExampleHostInitializableClass.h"
-#include "game/frameworkexample/ExampleHostPoolableClass.h"
+#include "game/frameworkexample/ExampleHostPoolableClassPool.h"
 #include "game/frameworkexample/ExampleInitializableClass.h"
 #include "game/frameworkexample/ExampleStreamerClass.h"
 #include "game/frameworkexample/ExampleStreams.h"

@@ -31,7 +31,8 @@ private:
     void Step(Velmo::Tamber::ServiceLocator::Stream& stream, int diff);
     void AdvanceWaits();
 
-    int _counter = 0;
+    // Nothing reads it.
+    [[maybe_unused]] int _counter = 0;
     int _addedCounter = 0;
     bool _paused = false;
     std::vector<Wait> _waits;

@@ -17,10 +17,4 @@ private:
     Velmo::Tamber::ServiceLocator::ContextTemplate _settingsContext;
 };
 
-// Installs nothing.
-class ExampleViewSceneInstaller : public Velmo::Tamber::ServiceLocator::SceneInstaller {
-public:
-    void Install(Velmo::Tamber::ServiceLocator::Context&) override {}
-};
-
 }  // namespace ZuvodoRazidav

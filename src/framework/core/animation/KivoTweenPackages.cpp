@@ -31,7 +31,8 @@ TweenHandle& HandleOf(std::any& tween) { return std::any_cast<TweenHandle&>(twee
 const std::string& ObjectTypeName(const std::any& tween) {
     const ObjectTween& object = ObjectOf(tween);
     if (!object) throw Platform::ArgumentNullException("tweenOrSequence");
-    return Platform::RuntimeFullTypeName(typeid(*object));
+    const ITween& held = *object;
+    return Platform::RuntimeFullTypeName(typeid(held));
 }
 
 TweenWrapper::PackageOperations ObjectOperations() {
