@@ -1,10 +1,11 @@
 // The framework's tween wrapper beside the tween system it drives: TweenWrapper.GoTo with all
-// fourteen callbacks on a paused tween object, beside seeking the same object directly, with
-// allocations per seek (the goal: none).
+// fourteen callbacks on a tween object, beside seeking the same object directly, with allocations
+// per seek (the goal: none).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 #include "AllocationCount.h"
 #include "BenchEngine.h"
@@ -32,6 +33,7 @@ struct World {
     BenchEngine engine{"spyglade-framework-view-bench"};
     float shown = 0;
     long heard = 0;
+    std::shared_ptr<ITween> tween;
 
     World() {
         engine.Engine().Start();
@@ -41,11 +43,13 @@ struct World {
         static World world;
         return world;
     }
-    // A running linear tween object of 2 s, its value kept in `shown`.
-    std::shared_ptr<ITween> Tween() {
-        auto tween = std::make_shared<Kivo::Systems::TweenSystem::Tweens::Tween01>(
-            TweenSettings(2, Kivo::Core::Vendor::Ease::Linear, 0), [this](float value) { shown = value; });
-        TweenAdmin::AddTween(std::shared_ptr<ITween>(tween));
+    // One running linear tween object of 2 s for both cases, its value kept in `shown`.
+    const std::shared_ptr<ITween>& Tween() {
+        if (!tween) {
+            tween = std::make_shared<Kivo::Systems::TweenSystem::Tweens::Tween01>(
+                TweenSettings(2, Kivo::Core::Vendor::Ease::Linear, 0), [this](float value) { shown = value; });
+            TweenAdmin::AddTween(std::as_const(tween));
+        }
         return tween;
     }
     void AddAll(TweenWrapper& wrapper) {
@@ -87,7 +91,7 @@ BENCHMARK(BM_TweenWrapperGoToFourteenCallbacks);
 
 void BM_DirectSeek(benchmark::State& state) {
     World& world = World::Get();
-    std::shared_ptr<ITween> tween = world.Tween();
+    const std::shared_ptr<ITween>& tween = world.Tween();
     TweenObjectOperations::SetPaused(tween, true);
     int step = 0;
     MeasureWithAllocations(state, [&] { TweenObjectOperations::GoTo(tween, NextTime(step)); });
