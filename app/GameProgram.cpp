@@ -8,6 +8,7 @@
 #include "framework/core/TamberEntryPoints.h"
 #include "framework/sdk-bridge/BridgeTypes.h"
 #include "game/assetbundles/cdn/CdnProvider.h"
+#include "game/frameworkexample/FrameworkExamples.h"
 #include "game/main/Game.h"
 #include "kivo/KivoEntryPoints.h"
 #include "platform/app/DeviceProfileReader.h"
@@ -50,6 +51,8 @@ GameProgram::GameProgram(const CommandLine& options) : _engine(EngineOptionsOf(o
     Velmo::Ostrel::RegisterEntryPoints();
     Velmo::Tamber::Ostrel::RegisterBridgeTypes();
     Velmo::Tamber::RegisterEntryPoints();
+    // The framework's examples play in a development build only.
+    if (options.development) ZuvodoRazidav::FrameworkExamples::Register();
     // The game starts itself after the first scene, the SDK's start-up with it; the UI demo, a
     // developer's look, instead.
     if (options.uiDemo) {

@@ -184,6 +184,27 @@ SCRIPT
     [ "$(grep -c '"uri":"content://' "$work/data/android/gallery.jsonl")" -eq 8 ] || fail "the gallery recorded other saves"
     grep -q "Saving screenshot: screenshot_1080x1920_" "$work/err.txt" || fail "no save line on the console"
     ;;
+  development_run_plays_the_framework_examples)
+    # The project context installs the framework's examples when the loader hold ends; keys then
+    # drive them. A release run registers none.
+    printf 'at 0 waitfor ProjectContext 15\nat 4 key Return\nat 5 key S\nat 6 key Space\nat 7 key P\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --region DE --development --verbose --seconds 25 --script "$work/run.script" \
+      > "$work/out.txt" 2> "$work/err.txt" || fail "the development run failed: $(tail -3 "$work/err.txt")"
+    for n in 12000 12122 12211; do
+      grep -q "new class initialized with arguments: example $n" "$work/err.txt" || fail "no example class made with $n"
+    done
+    made=$(grep -c "poolable object value set to 5" "$work/err.txt" || true)
+    [ "$made" -eq 10 ] || fail "$made pooled example objects made in advance, expected 10"
+    expect_in_order "$work/err.txt" "Stream started: 0" "Stream finished: 0" "Stream started: 1"
+    expect_in_order "$work/err.txt" "event received first" "event received first dead end" "event received second" \
+      "event received second dead end" "event received third dead end"
+    grep -q "example log: 1.2323  lazy" "$work/err.txt" || fail "key S logged nothing through the lazy service"
+    expect_in_order "$work/err.txt" "Added stream: 2" "Paused stream"
+    ! grep -q "method is broken" "$work/err.txt" || fail "an example broke: $(grep -A2 "method is broken" "$work/err.txt")"
+    "$game" --data-dir "$work/release" --region DE --verbose --seconds 8 --script "$work/run.script" \
+      > /dev/null 2> "$work/release.err" || fail "the release run failed: $(tail -3 "$work/release.err")"
+    ! grep -q "Stream started" "$work/release.err" || fail "a release run played the examples"
+    ;;
   admin_key_drawn_opens_the_admin_panel)
     # The remote admin key "159", fetched in a first run, is drawable from the next start (the
     # fetched values' cache): its second run taps the keypad cells of 1, 5 and 9 at the end of the

@@ -1,6 +1,8 @@
 #include "framework/core/TamberEntryPoints.h"
 
 #include "framework/core/Initializer.h"
+#include "framework/core/animation/KivoTweenPackages.h"
+#include "framework/core/animation/TweenWrapper.h"
 #include "framework/core/ostrel/BottomArea.h"
 #include "framework/core/ostrel/Log.h"
 #include "framework/core/ostrel/NativeData.h"
@@ -16,6 +18,7 @@
 namespace Velmo::Tamber {
 
 void RegisterEntryPoints() {
+    Animation::KivoTweenPackages::Register();
     Platform::EntryPointRegistry::Register(Platform::RuntimeInitializeLoadType::BeforeSceneLoad,
                                            "RootContextCreator.LoadContexts",
                                            &ServiceLocator::RootContextCreator::LoadContexts);
@@ -33,6 +36,7 @@ void ResetForTests() {
     Ostrel::SuperUser::ResetForTests();
     Ostrel::BottomArea::ResetForTests();
     Ostrel::NativeData::ResetForTests();
+    Animation::TweenWrapper::ResetPackagesForTests();
 }
 
 }  // namespace Velmo::Tamber

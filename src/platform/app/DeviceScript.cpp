@@ -295,6 +295,14 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         if (count == 0) Fail(source, lineNumber, usage);
         return entry;
     }
+    if (command == "key") {
+        entry.action = Action::Key;
+        std::string name, more;
+        if (!(words >> name) || (words >> more)) Fail(source, lineNumber, "expected \"key NAME\"");
+        entry.key = KeyCodeFromName(name);
+        if (entry.key == KeyCode::None) Fail(source, lineNumber, "unknown key \"" + name + "\"");
+        return entry;
+    }
     if (command == "tapobject") {
         entry.action = Action::TapObject;
         if (!(words >> entry.objectName)) Fail(source, lineNumber, "expected \"tapobject NAME\"");
@@ -412,6 +420,10 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
             // Both go out at the next frame start, the release a frame after the press.
             InputInjection::PressKey(KeyCode::Escape);
             InputInjection::ReleaseKey(KeyCode::Escape);
+            break;
+        case Action::Key:
+            InputInjection::PressKey(entry.key);
+            InputInjection::ReleaseKey(entry.key);
             break;
         case Action::Tap: Tap(point(0)); break;
         case Action::TapWorld: {

@@ -8,6 +8,8 @@
 //   back                           the device's back key: a shown dialog that can be cancelled
 //                                  closes without a button (one that cannot keeps the key), else
 //                                  the app gets Escape: down, and up the next frame
+//   key NAME                       a key of the device's keyboard (Return, Escape, Space, C, D,
+//                                  P, S or X): down at that time, and up the next frame
 //   tap X Y                        a finger down and up at the screen pixel (x, y)
 //   tapworld X Y                   a tap at the world point (x, y) as the main camera shows it
 //                                  when the line runs (the camera may have moved since)
@@ -77,6 +79,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/KeyCode.h"
 #include "platform/math/Vector2.h"
 
 namespace Platform {
@@ -102,6 +105,7 @@ public:
         NetworkOn,
         Quit,
         Back,
+        Key,
         Tap,
         TapWorld,
         TapObject,
@@ -136,6 +140,8 @@ public:
         std::string file;
         // A tapobject or waitfor line's object name (a waitfor's time-out is its first number).
         std::string objectName;
+        // A key line's key.
+        KeyCode key = KeyCode::None;
         // A vendor line's role and outcome (with the word after it, after one blank).
         std::string vendorRole;
         std::string vendorOutcome;

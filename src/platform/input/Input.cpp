@@ -35,9 +35,22 @@ const char* DeviceOrientationName(DeviceOrientation orientation) {
 const char* KeyCodeName(KeyCode key) {
     switch (key) {
         case KeyCode::None: return "None";
+        case KeyCode::Return: return "Return";
         case KeyCode::Escape: return "Escape";
+        case KeyCode::Space: return "Space";
+        case KeyCode::C: return "C";
+        case KeyCode::D: return "D";
+        case KeyCode::P: return "P";
+        case KeyCode::S: return "S";
+        case KeyCode::X: return "X";
     }
     return "Unknown";
+}
+
+KeyCode KeyCodeFromName(std::string_view name) {
+    for (KeyCode key : TrackedKeys)
+        if (name == KeyCodeName(key)) return key;
+    return KeyCode::None;
 }
 
 DeviceOrientation Input::GetDeviceOrientation() { return deviceOrientation.load(std::memory_order_relaxed); }
@@ -68,5 +81,6 @@ bool Input::GetMouseButtonDown(int button) { return Frame().ButtonDown(CheckedBu
 bool Input::GetMouseButtonUp(int button) { return Frame().ButtonUp(CheckedButton(button)); }
 bool Input::GetKey(KeyCode key) { return Frame().KeyHeld(Detail::InputFrame::KeyIndex(key)); }
 bool Input::GetKeyDown(KeyCode key) { return Frame().KeyDown(Detail::InputFrame::KeyIndex(key)); }
+bool Input::GetKeyUp(KeyCode key) { return Frame().KeyUp(Detail::InputFrame::KeyIndex(key)); }
 
 }  // namespace Platform

@@ -38,10 +38,11 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
-    // A key held this frame / pressed in this frame (the Android back key is Escape). A key the
-    // device does not track (KeyCode.h) throws ArgumentException.
+    // A key held this frame / pressed in this frame / released in this frame (the Android back key
+    // is Escape). A key the device does not track (KeyCode.h) throws ArgumentException.
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
 };
 
 }  // namespace Platform

@@ -46,6 +46,7 @@ public:
     bool ButtonUp(int button) const { return _buttons[button].up; }
     bool KeyHeld(int keyIndex) const { return _keys[keyIndex].held; }
     bool KeyDown(int keyIndex) const { return _keys[keyIndex].down; }
+    bool KeyUp(int keyIndex) const { return _keys[keyIndex].up; }
 
 private:
     struct Button {

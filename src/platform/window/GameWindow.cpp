@@ -40,6 +40,14 @@ float FitScale(int width, int height) {
     return std::min({1.0f, LargestShare * float(mode.w) / float(width), LargestShare * float(mode.h) / float(height)});
 }
 
+// The window's key numbers are the device's own (Return 13, Escape 27, Space 32, letters in lower
+// case); keys the device does not track give None.
+KeyCode TrackedKeyOf(SDL_Keycode sym) {
+    for (KeyCode key : TrackedKeys)
+        if (static_cast<SDL_Keycode>(key) == sym) return key;
+    return KeyCode::None;
+}
+
 }  // namespace
 
 struct GameWindow::Sdl {
@@ -214,13 +222,14 @@ bool GameWindow::PumpEvents() {
                     _sdl->pointer = _sdl->ToScreen(event.motion.x, event.motion.y);
                     _mouse.Move(_sdl->pointer);
                     break;
-                // The back key of the device.
+                // The device's keys; Escape is its back key.
                 case SDL_KEYDOWN:
-                    if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
-                        InputInjection::PressKey(KeyCode::Escape);
+                    if (KeyCode key = TrackedKeyOf(event.key.keysym.sym); key != KeyCode::None && !event.key.repeat)
+                        InputInjection::PressKey(key);
                     break;
                 case SDL_KEYUP:
-                    if (event.key.keysym.sym == SDLK_ESCAPE) InputInjection::ReleaseKey(KeyCode::Escape);
+                    if (KeyCode key = TrackedKeyOf(event.key.keysym.sym); key != KeyCode::None)
+                        InputInjection::ReleaseKey(key);
                     break;
                 case SDL_MOUSEWHEEL: {
                     const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;

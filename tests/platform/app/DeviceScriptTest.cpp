@@ -123,6 +123,30 @@ TEST_F(DeviceScriptTest, BackPressesTheBackKeyForOneFrame) {
     EXPECT_FALSE(Platform::Input::GetKey(Platform::KeyCode::Escape));
 }
 
+TEST_F(DeviceScriptTest, AKeyLineHoldsTheKeyDownForOneFrameAndReleasesItInTheNext) {
+    using Platform::Input;
+    using Platform::KeyCode;
+    DeviceScript script = DeviceScript::Parse("at 1 key Return\nat 1 key P\n", "s");
+    ASSERT_EQ(script.Entries().size(), 2u);
+    EXPECT_EQ(script.Entries()[0].key, KeyCode::Return);
+    script.ApplyDue(Engine(), 1);
+    RunFrames(1);
+    for (KeyCode key : {KeyCode::Return, KeyCode::P}) {
+        EXPECT_TRUE(Input::GetKeyDown(key));
+        EXPECT_FALSE(Input::GetKeyUp(key));
+    }
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+    RunFrames(1);
+    for (KeyCode key : {KeyCode::Return, KeyCode::P}) {
+        EXPECT_TRUE(Input::GetKeyUp(key));
+        EXPECT_FALSE(Input::GetKey(key));
+    }
+    RunFrames(1);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Return));
+    for (const char* bad : {"at 1 key\n", "at 1 key Q\n", "at 1 key S S\n"})
+        EXPECT_THROW(DeviceScript::Parse(bad, "s"), DeviceScriptError) << bad;
+}
+
 TEST_F(DeviceScriptTest, NetworkLinesChangeWhatTheDeviceReportsFromAnyThread) {
     DeviceScript script = DeviceScript::Parse("at 1 network off\nat 2 network  on\n", "s");
     using Platform::Application;

@@ -27,6 +27,21 @@ public:
     // Apply the start or end state at once, without the scheduler.
     virtual void SetStart() = 0;
     virtual void SetEnd() = 0;
+    // The state the tween shows `time` seconds after its start (its delay included), applied at
+    // once without the scheduler: the start state until the delay has passed, the end state from
+    // its total length on. A zero duration jumps to the end once the delay has passed.
+    void ApplyAt(float time) {
+        const float duration = Duration();
+        const float sinceDelay = time - Delay();
+        if (!(sinceDelay > 0)) return ApplyProgress(0.0f);
+        ApplyProgress(duration <= 0 || sinceDelay >= duration ? 1.0f : sinceDelay / duration);
+    }
+    // The state at progress t in 0..1. Kinds without a progress of their own show their start
+    // below 1 and their end at 1.
+    virtual void ApplyProgress(float t) {
+        if (t >= 1) SetEnd();
+        else SetStart();
+    }
     // Where the tween was built, for the scheduler's error lines.
     virtual Main::TweenDebugInformation TweenDebugInformation() const = 0;
 

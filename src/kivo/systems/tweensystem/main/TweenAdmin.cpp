@@ -66,6 +66,30 @@ void TweenAdmin::CancelTween(const TweenHandle& handle) {
     RequirePool(handle.Type).CancelTween(handle.Index, handle.Generation);
 }
 
+void TweenAdmin::SetPaused(const TweenHandle& handle, bool paused) {
+    RequirePool(handle.Type).SetPaused(handle.Index, handle.Generation, paused);
+}
+
+bool TweenAdmin::IsPaused(const TweenHandle& handle) {
+    return RequirePool(handle.Type).IsPaused(handle.Index, handle.Generation);
+}
+
+float TweenAdmin::TotalLength(const TweenHandle& handle) {
+    return RequirePool(handle.Type).TotalLength(handle.Index, handle.Generation);
+}
+
+void TweenAdmin::Seek(const TweenHandle& handle, float time) {
+    RequirePool(handle.Type).Seek(handle.Index, handle.Generation, time);
+}
+
+TweenHandle TweenAdmin::HandleOf(const std::shared_ptr<ITween>& tween) {
+    if (!tween || FindPool(Platform::TypeId::Of<ITween>()) == nullptr) return {};
+    TweenContainer<ITween>& pool = PoolOf<ITween>();
+    const int index = pool.IndexOf(tween);
+    if (index < 0) return {};
+    return TweenHandle(Platform::TypeId::Of<ITween>(), index, pool.GenerationAt(index));
+}
+
 void TweenAdmin::Initialize() {
     Core::Logging::KivoLogger::Method();
     Core::Utilities::Engine::PlayerLoopUtilities::AppendToPlayerLoop<Platform::Loop::EarlyUpdate>(

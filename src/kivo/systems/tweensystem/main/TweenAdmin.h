@@ -55,6 +55,15 @@ public:
     static void AddOnComplete(const TweenHandle& handle, std::function<void()> onComplete);
     static void AddOnCancel(const TweenHandle& handle, std::function<void()> onCancel);
     static void CancelTween(const TweenHandle& handle);
+    // Pause, total length and seek of a handle's tween (TweenContainerBase). They throw
+    // ArgumentException when the handle's type has no pool.
+    static void SetPaused(const TweenHandle& handle, bool paused);
+    static bool IsPaused(const TweenHandle& handle);
+    static float TotalLength(const TweenHandle& handle);
+    static void Seek(const TweenHandle& handle, float time);
+    // The handle of a tween object in the shared pool of ITween; the default handle when the
+    // object is not running there.
+    static TweenHandle HandleOf(const std::shared_ptr<ITween>& tween);
 
     // Load-time entry point after the first scene: appends the tick to the early-update phase.
     static void Initialize();

@@ -37,6 +37,8 @@ template <typename T>
 struct TweenSlot {
     using Stored = T;
     static bool Update(T& tween) { return tween.T::Update(); }
+    static ITween& Value(T& tween) { return tween; }
+    static const ITween& Value(const T& tween) { return tween; }
     static Main::TweenDebugInformation DebugInformation(const T& tween) { return tween.T::TweenDebugInformation(); }
 };
 
@@ -45,6 +47,8 @@ template <>
 struct TweenSlot<ITween> {
     using Stored = std::shared_ptr<ITween>;
     static bool Update(Stored& tween) { return tween->Update(); }
+    static ITween& Value(Stored& tween) { return *tween; }
+    static const ITween& Value(const Stored& tween) { return *tween; }
     static Main::TweenDebugInformation DebugInformation(const Stored& tween) {
         return tween ? tween->TweenDebugInformation() : Main::TweenDebugInformation();
     }
@@ -70,6 +74,7 @@ public:
           _onCancels(std::make_unique<CallbackList[]>(capacity)),
           _isActiveFlags(std::make_unique<bool[]>(capacity)),
           _markedForFinishFlags(std::make_unique<bool[]>(capacity)),
+          _pausedFlags(std::make_unique<bool[]>(capacity)),
           _generations(std::make_unique<std::uint32_t[]>(capacity)) {}
 
     // Stores a copy of the tween in the slot at the add pointer and moves the pointer on to a free
@@ -84,6 +89,7 @@ public:
         _addPointer = next;
         _isActiveFlags[slot] = true;
         _markedForFinishFlags[slot] = false;
+        _pausedFlags[slot] = false;
         ++_activeCount;
         return {slot, _generations[slot]};
     }
@@ -93,7 +99,7 @@ public:
     // settles it.
     void Update() override {
         for (int i = 0; i <= _inclusiveMaxIndex; ++i) {
-            if (!_isActiveFlags[i]) continue;
+            if (!_isActiveFlags[i] || _pausedFlags[i]) continue;
             const std::uint32_t generation = _generations[i];
             _updatingIndex = i;
             bool finished;
@@ -153,6 +159,31 @@ public:
         TweenAdmin::Logger().Error(fmt::format("Tween is not active for onCancel for {0} at index {1}",
                                                Platform::TypeNameOf<T>(), index));
     }
+
+    void SetPaused(int index, std::uint32_t generation, bool paused) override {
+        if (IsTweenActive(index, generation)) _pausedFlags[index] = paused;
+    }
+    bool IsPaused(int index, std::uint32_t generation) const override {
+        return IsTweenActive(index, generation) && _pausedFlags[index];
+    }
+    float TotalLength(int index, std::uint32_t generation) const override {
+        if (!IsTweenActive(index, generation)) return 0;
+        const ITween& tween = Slot::Value(_tweens[index]);
+        return tween.Duration() + tween.Delay();
+    }
+    void Seek(int index, std::uint32_t generation, float time) override {
+        if (IsTweenActive(index, generation)) Slot::Value(_tweens[index]).ApplyAt(time);
+    }
+
+    // The slot of the pool's own object, for the shared pool of ITween; -1 when it is not there.
+    int IndexOf(const Stored& tween) const
+        requires std::is_same_v<T, ITween>
+    {
+        for (int i = 0; i <= _inclusiveMaxIndex; ++i)
+            if (_isActiveFlags[i] && _tweens[i] == tween) return i;
+        return -1;
+    }
+    std::uint32_t GenerationAt(int index) const { return _generations[index]; }
 
     PoolInfo Info() const override { return {_currentCapacity, _addPointer, _inclusiveMaxIndex}; }
 
@@ -284,7 +315,7 @@ private:
         _inclusiveMaxIndex = std::min(_inclusiveMaxIndex, finishedTweenIndex - 1);
     }
 
-    // Doubles every array. All six are allocated before anything moves, so a failed allocation
+    // Doubles every array. All seven are allocated before anything moves, so a failed allocation
     // leaves the pool as it was.
     void IncreaseCapacity() {
         const int capacity = _currentCapacity * 2;
@@ -295,12 +326,14 @@ private:
         auto onCancels = std::make_unique<CallbackList[]>(capacity);
         auto isActiveFlags = std::make_unique<bool[]>(capacity);
         auto markedForFinishFlags = std::make_unique<bool[]>(capacity);
+        auto pausedFlags = std::make_unique<bool[]>(capacity);
         auto generations = std::make_unique<std::uint32_t[]>(capacity);
         MoveTweensInto(tweens);
         MoveInto(_onCompletes, onCompletes);
         MoveInto(_onCancels, onCancels);
         MoveInto(_isActiveFlags, isActiveFlags);
         MoveInto(_markedForFinishFlags, markedForFinishFlags);
+        MoveInto(_pausedFlags, pausedFlags);
         MoveInto(_generations, generations);
         _currentCapacity = capacity;
     }
@@ -326,6 +359,8 @@ private:
     std::unique_ptr<bool[]> _isActiveFlags;
     // Written for every active slot by the update pass: finished (or failed) this tick.
     std::unique_ptr<bool[]> _markedForFinishFlags;
+    // Skipped by the update pass.
+    std::unique_ptr<bool[]> _pausedFlags;
     // How often each slot has been freed; wraps modulo 2^32.
     std::unique_ptr<std::uint32_t[]> _generations;
     int _addPointer = 0;

@@ -32,6 +32,15 @@ public:
     virtual void AddOnComplete(int index, std::function<void()> onComplete) = 0;
     virtual void AddOnCancel(int index, std::function<void()> onCancel) = 0;
 
+    // A paused tween is skipped by the update pass, so it neither moves nor completes. A stale
+    // generation does nothing (and reads as not paused).
+    virtual void SetPaused(int index, std::uint32_t generation, bool paused) = 0;
+    virtual bool IsPaused(int index, std::uint32_t generation) const = 0;
+    // Duration plus delay; 0 for a stale generation.
+    virtual float TotalLength(int index, std::uint32_t generation) const = 0;
+    // Applies the tween's state at `time` seconds from its start without running it (ITween::ApplyAt).
+    virtual void Seek(int index, std::uint32_t generation, float time) = 0;
+
     virtual PoolInfo Info() const = 0;
 
 protected:

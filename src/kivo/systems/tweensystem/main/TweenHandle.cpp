@@ -60,6 +60,18 @@ TweenHandle TweenHandle::AddCancellationToken(const Platform::CancellationToken&
     return *this;
 }
 
+void TweenHandle::SetPaused(bool paused) const {
+    if (IsActive_ReadOnly()) TweenAdmin::SetPaused(*this, paused);
+}
+
+bool TweenHandle::IsPaused() const { return IsActive_ReadOnly() && TweenAdmin::IsPaused(*this); }
+
+float TweenHandle::TotalLength() const { return IsActive_ReadOnly() ? TweenAdmin::TotalLength(*this) : 0.0f; }
+
+void TweenHandle::GoTo(float time) const {
+    if (IsActive_ReadOnly()) TweenAdmin::Seek(*this, time);
+}
+
 TweenHandleAwaiter TweenHandle::GetAwaiter() const { return TweenHandleAwaiter(*this); }
 
 TweenHandleAwaiter TweenHandle::operator co_await() const { return GetAwaiter(); }

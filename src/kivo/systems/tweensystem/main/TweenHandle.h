@@ -46,6 +46,17 @@ public:
     // registration is disposed when the tween completes or is cancelled.
     TweenHandle AddCancellationToken(const Platform::CancellationToken& token) const;
 
+    // A paused tween stays where it is: the scheduler skips it, so it never completes on its own.
+    // On the default handle or an ended tween they do nothing (and read as not paused, length 0).
+    void SetPaused(bool paused) const;
+    bool IsPaused() const;
+    // Duration plus delay, in seconds.
+    float TotalLength() const;
+    // Applies the tween's state at `time` seconds from its start without running it.
+    void GoTo(float time) const;
+    // Ends the tween without completing it: its cancel callbacks run, its completion ones never.
+    void Stop() const { Cancel_ReadOnly(); }
+
     TweenHandleAwaiter GetAwaiter() const;
     TweenHandleAwaiter operator co_await() const;
     // Marks a tween that is started and not awaited.

@@ -49,6 +49,7 @@ public:
     float Duration() const override { return _tweenDelegate.Duration(); }
     float Delay() const override { return _tweenDelegate.Delay(); }
     void SetDelay(float delay) override { _tweenDelegate.SetDelay(delay); }
+    void ApplyProgress(float t) override { Update(t); }
     void SetStart() override { _tweenDelegate.SetStart(); }
     void SetEnd() override { _tweenDelegate.SetEnd(); }
     Main::TweenDebugInformation TweenDebugInformation() const override { return _tweenDebugInformation; }

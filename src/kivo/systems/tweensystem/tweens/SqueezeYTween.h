@@ -41,6 +41,7 @@ public:
     float Delay() const override { return _tweenOptions.Delay; }
     void SetDelay(float delay) override;
     // Both capture the start state first when it has not been taken yet.
+    void ApplyProgress(float t) override { Update(t); }
     void SetStart() override;
     void SetEnd() override;
     Main::TweenDebugInformation TweenDebugInformation() const override { return _tweenDebugInformation; }

@@ -77,6 +77,7 @@ public:
     float Duration() const override { return _tweenOptions.Duration; }
     float Delay() const override { return _tweenOptions.Delay; }
     void SetDelay(float delay) override { _tweenOptions = _tweenOptions.CloneWith({}, {}, delay); }
+    void ApplyProgress(float t) override { Update(t); }
     void SetStart() override { Update(0.0f); }
     void SetEnd() override { Update(1.0f); }
     Main::TweenDebugInformation TweenDebugInformation() const override { return _tweenDebugInformation; }

@@ -44,6 +44,7 @@ public:
     float Duration() const override { return _options.Duration; }
     float Delay() const override { return _options.Delay; }
     void SetDelay(float delay) override;
+    void ApplyProgress(float t) override { Update(t); }
     void SetStart() override { Update(0.0f); }
     void SetEnd() override { Update(1.0f); }
     Main::TweenDebugInformation TweenDebugInformation() const override { return _tweenDebugInformation; }
