@@ -1,5 +1,9 @@
 #include "framework/core/TamberEntryPoints.h"
 
+#include "framework/core/admin/AdminMethodRegistry.h"
+#include "framework/core/admin/AdminValueRegistry.h"
+#include "framework/core/admin/PinnedAdminValues.h"
+#include "framework/core/admin/TamberAdminLateRegistry.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/ostrel/BottomArea.h"
 #include "framework/core/ostrel/Log.h"
@@ -25,6 +29,10 @@ void ResetForTests() {
     ServiceLocator::RootContextCreator::ResetForTests();
     ServiceLocator::SceneContextCreator::ResetForTests();
     ServiceLocator::Context::ResetForTests();
+    Admin::AdminValueRegistry::ResetForTests();
+    Admin::AdminMethodRegistry::ResetForTests();
+    Admin::TamberAdminLateRegistry::ResetForTests();
+    Admin::PinnedAdminValues::ResetForTests();
     ServiceLocator::EventBus::ResetForTests();
     ServiceLocator::TypeInfoExtensions::ResetForTests();
     Initializer::ResetForTests();
