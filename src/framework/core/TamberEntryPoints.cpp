@@ -4,6 +4,7 @@
 #include "framework/core/admin/AdminValueRegistry.h"
 #include "framework/core/admin/PinnedAdminValues.h"
 #include "framework/core/admin/TamberAdminLateRegistry.h"
+#include "framework/core/admin/TamberAdminTemplates.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/ostrel/BottomArea.h"
 #include "framework/core/ostrel/Log.h"
@@ -23,6 +24,7 @@ void RegisterEntryPoints() {
     Platform::EntryPointRegistry::Register(Platform::RuntimeInitializeLoadType::BeforeSceneLoad,
                                            "RootContextCreator.LoadContexts",
                                            &ServiceLocator::RootContextCreator::LoadContexts);
+    Admin::TamberAdminTemplates::RegisterMissing();
 }
 
 void ResetForTests() {

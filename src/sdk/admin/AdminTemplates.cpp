@@ -1,8 +1,11 @@
 #include "sdk/admin/AdminTemplates.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/render/Font.h"
+#include "platform/scene/Prefab.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
@@ -40,6 +43,9 @@ constexpr Color LabelColor{0.95f, 0.95f, 0.95f, 1};
 constexpr Color DarkText{0.1f, 0.1f, 0.12f, 1};
 constexpr Color OverlayColor{0.2f, 0.75f, 0.35f, 1};
 constexpr int FontSize = 34;
+// The app framework's names for its page and tab button.
+constexpr std::string_view FrameworkPageName = "TamberAdminPanel";
+constexpr const char* FrameworkTabButtonName = "FrameworkTabButton";
 
 RectTransform& Rect(GameObject& object) { return *dynamic_cast<RectTransform*>(object.GetTransform()); }
 
@@ -277,14 +283,22 @@ void BuildAdminPanel(GameObject& root) {
     Below(bar, 70);
     Rect(bar).SetAnchorMin({0, 1});
     Rect(bar).SetOffsetMin({0, -190});
-    const auto tab = [&](const char* name, float x, const char* caption) {
-        GameObject& object = Box(bar, name, x, 0, 260, 120);
+    // The app framework's page comes by name from the template library; with it the bar holds five
+    // tabs instead of four.
+    const std::shared_ptr<const Platform::Prefab> frameworkPage = Platform::PrefabLibrary::Find(FrameworkPageName);
+    const float width = frameworkPage ? 200 : 260;
+    const float step = frameworkPage ? 220 : 270;
+    float x = -1.5f * step - (frameworkPage ? step / 2 : 0);
+    const auto tab = [&](const char* name, const char* caption) {
+        GameObject& object = Box(bar, name, x, 0, width, 120);
+        x += step;
         return &FaceButton(object, RootAdminPanel::_InactiveColor, caption);
     };
-    panel->_rcButton = tab("RemoteConfigTabButton", -405, "REMOTE");
-    panel->_adsButton = tab("AdsTabButton", -135, "ADS");
-    panel->_gmButton = tab("GameTabButton", 135, "GAME");
-    panel->_consoleButton = tab("ConsoleButton", 405, "CONSOLE");
+    panel->_rcButton = tab("RemoteConfigTabButton", "REMOTE");
+    panel->_adsButton = tab("AdsTabButton", "ADS");
+    if (frameworkPage) panel->_tbButton = tab(FrameworkTabButtonName, "TAMBER");
+    panel->_gmButton = tab("GameTabButton", "GAME");
+    panel->_consoleButton = tab("ConsoleButton", "CONSOLE");
 
     const auto content = [&](const char* name) -> GameObject& {
         GameObject& object = Child(root, name);
@@ -302,6 +316,12 @@ void BuildAdminPanel(GameObject& root) {
     BuildMonetizationTab(ads);
     ads.SetActive(false);
     panel->_adsPanel = &ads;
+    if (frameworkPage) {
+        GameObject* page = Platform::Instantiate(frameworkPage.get(), root.GetTransform());
+        Below(*page, 210);
+        page->SetActive(false);
+        panel->_tbPanel = page;
+    }
     GameObject& game = content("GamePanel");
     game.SetActive(false);
     panel->_gmHolder = &game;
