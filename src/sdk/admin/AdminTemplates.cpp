@@ -273,6 +273,24 @@ void BuildMonetizationTab(GameObject& tab) {
     }
 }
 
+// The framework's tab button at the bottom centre, below its page, which leaves the bottom free;
+// the page wires its own tab button by name.
+void AddFrameworkTab(GameObject& root, RootAdminPanel& panel, const Platform::Prefab& frameworkPage) {
+    GameObject& button = Child(root, FrameworkTabButtonName);
+    RectTransform& rect = Rect(button);
+    rect.SetAnchorMin({0.5f, 0});
+    rect.SetAnchorMax({0.5f, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({260, 120});
+    rect.SetAnchoredPosition({0, 20});
+    panel._tbButton = &FaceButton(button, RootAdminPanel::_InactiveColor, "TAMBER");
+    GameObject* page = Platform::Instantiate(&frameworkPage, root.GetTransform());
+    Below(*page, 210);
+    Rect(*page).SetOffsetMin({0, 160});
+    page->SetActive(false);
+    panel._tbPanel = page;
+}
+
 void BuildAdminPanel(GameObject& root) {
     root.SetActive(false);
     SdkTemplates::Stretch(root);
@@ -283,22 +301,16 @@ void BuildAdminPanel(GameObject& root) {
     Below(bar, 70);
     Rect(bar).SetAnchorMin({0, 1});
     Rect(bar).SetOffsetMin({0, -190});
-    // The app framework's page comes by name from the template library; with it the bar holds five
-    // tabs instead of four.
+    // The app framework's page comes by name from the template library.
     const std::shared_ptr<const Platform::Prefab> frameworkPage = Platform::PrefabLibrary::Find(FrameworkPageName);
-    const float width = frameworkPage ? 200 : 260;
-    const float step = frameworkPage ? 220 : 270;
-    float x = -1.5f * step - (frameworkPage ? step / 2 : 0);
-    const auto tab = [&](const char* name, const char* caption) {
-        GameObject& object = Box(bar, name, x, 0, width, 120);
-        x += step;
+    const auto tab = [&](const char* name, float x, const char* caption) {
+        GameObject& object = Box(bar, name, x, 0, 260, 120);
         return &FaceButton(object, RootAdminPanel::_InactiveColor, caption);
     };
-    panel->_rcButton = tab("RemoteConfigTabButton", "REMOTE");
-    panel->_adsButton = tab("AdsTabButton", "ADS");
-    if (frameworkPage) panel->_tbButton = tab(FrameworkTabButtonName, "TAMBER");
-    panel->_gmButton = tab("GameTabButton", "GAME");
-    panel->_consoleButton = tab("ConsoleButton", "CONSOLE");
+    panel->_rcButton = tab("RemoteConfigTabButton", -405, "REMOTE");
+    panel->_adsButton = tab("AdsTabButton", -135, "ADS");
+    panel->_gmButton = tab("GameTabButton", 135, "GAME");
+    panel->_consoleButton = tab("ConsoleButton", 405, "CONSOLE");
 
     const auto content = [&](const char* name) -> GameObject& {
         GameObject& object = Child(root, name);
@@ -316,18 +328,13 @@ void BuildAdminPanel(GameObject& root) {
     BuildMonetizationTab(ads);
     ads.SetActive(false);
     panel->_adsPanel = &ads;
-    if (frameworkPage) {
-        GameObject* page = Platform::Instantiate(frameworkPage.get(), root.GetTransform());
-        Below(*page, 210);
-        page->SetActive(false);
-        panel->_tbPanel = page;
-    }
     GameObject& game = content("GamePanel");
     game.SetActive(false);
     panel->_gmHolder = &game;
     GameObject& gameContent = Child(game, "Content");
     SdkTemplates::Stretch(gameContent);
     panel->_gmContent = &gameContent;
+    if (frameworkPage) AddFrameworkTab(root, *panel, *frameworkPage);
     root.SetActive(true);
 }
 

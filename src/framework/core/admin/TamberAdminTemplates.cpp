@@ -159,23 +159,18 @@ void AddStrip(Platform::Transform* canvas, const std::shared_ptr<const Platform:
     strip->SetActive(true);
 }
 
+GameObject* ChildNamed(Platform::Transform* parent, std::string_view name) {
+    for (int i = 0; parent && i < parent->ChildCount(); ++i)
+        if (parent->GetChild(i)->GetGameObject()->Name() == name) return parent->GetChild(i)->GetGameObject();
+    return nullptr;
+}
+
 void AddChecker(GameObject& page) {
     Platform::Transform* panel = page.GetTransform()->Parent();
-    if (!panel) return;
-    GameObject* button = nullptr;
-    GameObject* home = nullptr;
-    for (int i = 0; i < panel->ChildCount(); ++i) {
-        GameObject* child = panel->GetChild(i)->GetGameObject();
-        if (child->Name() == "HomePanel") home = child;
-        if (child->Name() != "TabBar") continue;
-        for (int j = 0; j < child->GetTransform()->ChildCount(); ++j) {
-            GameObject* tab = child->GetTransform()->GetChild(j)->GetGameObject();
-            if (tab->Name() == TamberAdminTemplates::TabButtonName) button = tab;
-        }
-    }
+    GameObject* button = ChildNamed(panel, TamberAdminTemplates::TabButtonName);
     if (!button) return;
     auto* checker = button->AddComponent<AdminEmptyChecker>();
-    checker->_mainPanel = Platform::Ref<GameObject>(home);
+    checker->_mainPanel = Platform::Ref<GameObject>(ChildNamed(panel, "HomePanel"));
     checker->_tbPanel = Platform::Ref<GameObject>(&page);
     checker->_tbButton = Platform::Ref<Platform::UI::Button>(button->GetComponent<Platform::UI::Button>());
 }

@@ -2,7 +2,7 @@
 // The framework's page of the SDK admin panel, registered in the template library under PageName
 // (unless an app brought its own), so the SDK's panel template takes it by name and no SDK code
 // includes the framework. Instantiated under the SDK admin panel's root, the page puts an
-// AdminEmptyChecker on the panel's framework tab button (TabButtonName in its "TabBar"), wired to
+// AdminEmptyChecker on the panel's framework tab button (its sibling named TabButtonName), wired to
 // the home panel ("HomePanel"), the page and the button, and the pinned strip beside the panel
 // on the SDK canvas, so it stays over the game when the panel closes.
 
