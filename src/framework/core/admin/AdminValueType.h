@@ -48,6 +48,7 @@ public:
     // An enum's member names in value order; empty for other kinds.
     const std::vector<std::string>& EnumNames() const { return _enumNames; }
 
+    bool IsTypeOf(const std::any& value) const { return value.type() == *_info; }
     // The text form of a value of this type (an enum value that is no member: its number).
     std::string ToText(const std::any& value) const;
     // The value converted to this type (see above).

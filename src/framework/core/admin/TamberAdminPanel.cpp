@@ -190,7 +190,7 @@ void TamberAdminPanel::AddValueControl(const std::string& folder, const std::str
     if (choices) {
         std::vector<std::string> options;
         for (const std::any& choice : *choices)
-            options.push_back(choice.type() == value.type() ? member->type->ToText(choice) : AdminValueType::TextOf(choice));
+            options.push_back(member->type->IsTypeOf(choice) ? member->type->ToText(choice) : AdminValueType::TextOf(choice));
         AddDropdownField(name, member, std::move(options), text);
     } else if (value.has_value() && member->type->GetKind() == AdminValueType::Kind::Boolean) {
         AddBoolField(name, member, std::any_cast<bool>(value));
@@ -201,20 +201,29 @@ void TamberAdminPanel::AddValueControl(const std::string& folder, const std::str
     }
 }
 
-void TamberAdminPanel::AddButtonToText(Platform::GameObject& control, const std::string& name) {
+void TamberAdminPanel::AddButtonToText(Platform::GameObject& control, const std::string& name, const AdminValueInfo* member,
+                                       const std::shared_ptr<const Platform::Prefab>& controlTemplate) {
     auto* label = control.GetComponentInChildren<Platform::UI::Text>(true);
     if (!label) return;
     auto* button = control.AddComponent<Platform::UI::Button>();
     button->SetTargetGraphic(label);
     const std::string path = _selectedPath + "/" + name;
     label->SetColor(PinnedAdminValues::IsPinned(path) ? _highlightedTextColor : _normalTextColor);
-    // Pinned copies of value controls are not made here; the label shows the pin state only.
+    button->onClick.Add([path, member, controlTemplate, text = Platform::Ref<Platform::UI::Text>(label)] {
+        Platform::UI::Text* shown = text.GetOrNull();
+        if (PinnedAdminValues::IsPinned(path)) {
+            PinnedAdminValues::RemovePinnedField(path);
+            if (shown) shown->SetColor(_normalTextColor);
+        } else if (PinnedAdminValues::AddPinnedField(member, path, controlTemplate, AdminPinPosition::None)) {
+            if (shown) shown->SetColor(_highlightedTextColor);
+        }
+    });
 }
 
 void TamberAdminPanel::AddTextInputField(const std::string& name, const AdminValueInfo* member, const std::string& text) {
     Platform::GameObject* made = Spawn(_textInputFieldTemplate, _inputGridLayoutGroup.GetOrNull(), name, name);
     if (!made) return;
-    AddButtonToText(*made, name);
+    AddButtonToText(*made, name, member, _textInputFieldTemplate);
     if (auto* rect = dynamic_cast<Platform::RectTransform*>(made->GetTransform())) rect->SetSizeDelta({800, 400});
     auto* input = made->GetComponentInChildren<Platform::UI::InputField>(true);
     if (!input) return;
@@ -233,7 +242,7 @@ void TamberAdminPanel::AddBoolField(const std::string& name, const AdminValueInf
     if (!made) return;
     std::vector<Platform::UI::Button*> buttons;
     made->GetComponentsInChildren<Platform::UI::Button>(true, buttons);
-    AddButtonToText(*made, name);
+    AddButtonToText(*made, name, member, _boolFieldTemplate);
     if (buttons.size() < 2) return;
     FieldControl& control = _fields[name];
     control.toggle.emplace(buttons[0], buttons[1], value);
@@ -251,7 +260,7 @@ void TamberAdminPanel::AddDropdownField(const std::string& name, const AdminValu
                                         std::vector<std::string> options, const std::string& text) {
     Platform::GameObject* made = Spawn(_dropdownFieldTemplate, _inputGridLayoutGroup.GetOrNull(), name, name);
     if (!made) return;
-    AddButtonToText(*made, name);
+    AddButtonToText(*made, name, member, _dropdownFieldTemplate);
     auto* dropdown = made->GetComponentInChildren<Platform::UI::Dropdown>(true);
     if (!dropdown) return;
     const int selected = IndexOf(options, text);
@@ -308,6 +317,7 @@ void TamberAdminPanel::MethodButtonClicked(const std::string& path, Platform::UI
     }
     AdminMethodRegistry::CallMethod(path);
     RefreshFieldValues(std::string(GetParentPath(path)), nullptr);
+    PinnedAdminValues::RefreshPinnedFields();
 }
 
 void TamberAdminPanel::AddDirectoryButton(const std::string& path) {
@@ -343,6 +353,7 @@ void TamberAdminPanel::LayOutPage() {
 }
 
 void TamberAdminPanel::RefreshFieldValues(const std::string& folder, const AdminValueInfo* excluded) {
+    PinnedAdminValues::RefreshPinnedFields();
     for (const std::string& name : GetInputFieldNames(folder)) {
         const AdminValueInfo* member = GetFieldMemberFromPath(folder + "/" + name);
         if (!member || member == excluded) continue;

@@ -104,7 +104,9 @@ private:
     void AddBoolField(const std::string& name, const AdminValueInfo* member, bool value);
     void AddDropdownField(const std::string& name, const AdminValueInfo* member, std::vector<std::string> options,
                           const std::string& text);
-    void AddButtonToText(Platform::GameObject& control, const std::string& name);
+    // The label pins or unpins a copy of the control made from its template.
+    void AddButtonToText(Platform::GameObject& control, const std::string& name, const AdminValueInfo* member,
+                         const std::shared_ptr<const Platform::Prefab>& controlTemplate);
     void AddMethodButton(const std::string& path);
     void AddDirectoryButton(const std::string& path);
     void LayOutPage();

@@ -191,4 +191,44 @@ TEST_F(TamberAdminPanelTest, AContextChangeRebuildsTheRootButtonsAndTheCheckerCl
     EXPECT_EQ(Names(Grid("ButtonPanel")), (std::vector<std::string>{"A", "Example"}));
 }
 
+TEST_F(TamberAdminPanelTest, APinnedValueCopyEditsTheValueAndAFourthPinIsRefused) {
+    Register();
+    MakePanel();
+    OpenTab();
+    page->NavigateToPath("A/B");
+    Platform::GameObject* lives = Grid("ValueGrid")->GetChild(1)->GetGameObject();
+    Platform::UI::Text* label = lives->GetComponentInChildren<Platform::UI::Text>(true);
+    lives->GetComponent<Platform::UI::Button>()->onClick.Invoke();
+    EXPECT_EQ(label->GetColor(), TamberAdminPanel::_highlightedTextColor);
+    ASSERT_EQ(PinnedAdminValues::PinnedPaths()[0], "A/B/Lives");
+    Platform::Transform* slot = PinnedAdminValues::Container(Velmo::Tamber::Admin::AdminPinPosition::Left);
+    ASSERT_EQ(slot->ChildCount(), 1);
+    auto* copy = slot->GetChild(0)->GetGameObject()->GetComponentInChildren<Platform::UI::InputField>(true);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Text(), "3");
+    copy->SetText("7");
+    copy->EndEdit();
+    EXPECT_EQ(example.lives, 7);
+    EXPECT_EQ(lives->GetComponentInChildren<Platform::UI::InputField>(true)->Text(), "3") << "the open page is not refreshed";
+
+    ASSERT_TRUE(PinnedAdminValues::AddPinnedButton("Example/Update", Velmo::Tamber::Admin::AdminPinPosition::None));
+    Platform::GameObject* deep = Grid("ValueGrid")->GetChild(0)->GetGameObject();
+    deep->GetComponent<Platform::UI::Button>()->onClick.Invoke();
+    ASSERT_EQ(PinnedAdminValues::PinnedPaths()[2], "A/B/C");
+    PinnedAdminValues::RemovePinnedButton("Example/Update");
+    PinnedAdminValues::AddPinnedButton("Other/Path", Velmo::Tamber::Admin::AdminPinPosition::None);
+    page->NavigateToPath("Example");
+    Platform::GameObject* update = MethodButton("Example/Update");
+    SetTimeScale(0);
+    Hold(update, 1.0);
+    EXPECT_EQ(update->GetComponent<Platform::UI::Image>()->GetColor(), TamberAdminPanel::_normalButtonColor)
+        << "no free slot: the colours stay";
+    EXPECT_EQ(example.updates, 0);
+
+    PinnedAdminValues::RemovePinnedField("A/B/Lives");
+    EXPECT_EQ(slot->ChildCount(), 1) << "destroyed at the end of the frame";
+    RunFrames(1);
+    EXPECT_EQ(slot->ChildCount(), 0);
+}
+
 }  // namespace FrameworkTests::AdminPanel
