@@ -9,6 +9,7 @@
 #include "platform/android/JavaClassRegistry.h"
 #include "platform/android/JavaThread.h"
 #include "platform/android/KivoNativeShareHelper.h"
+#include "platform/app/Application.h"
 #include "platform/app/Debug.h"
 #include "platform/io/FileSystemFaults.h"
 #include "platform/loop/EntryPoints.h"
@@ -28,6 +29,8 @@ const bool intentsReset = ResetBeforeEachTest(&Platform::ActivityStarts::Reset);
 const bool sharesReset = ResetBeforeEachTest(&Platform::KivoNativeShareHelper::Clear);
 // So is where its server peers are.
 const bool peersReset = ResetBeforeEachTest(&Platform::PeerEndpoints::ResetForTests);
+// The program never runs in the editor; a test that plays it says so itself.
+const bool editorReset = ResetBeforeEachTest([] { Platform::Application::SetIsEditor(false); });
 }  // namespace
 
 void PlatformTest::SetUp() {

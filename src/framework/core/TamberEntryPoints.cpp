@@ -1,5 +1,10 @@
 #include "framework/core/TamberEntryPoints.h"
 
+#include "framework/core/admin/AdminMethodRegistry.h"
+#include "framework/core/admin/AdminValueRegistry.h"
+#include "framework/core/admin/PinnedAdminValues.h"
+#include "framework/core/admin/TamberAdminLateRegistry.h"
+#include "framework/core/admin/TamberAdminTemplates.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/animation/KivoTweenPackages.h"
 #include "framework/core/animation/TweenWrapper.h"
@@ -22,12 +27,17 @@ void RegisterEntryPoints() {
     Platform::EntryPointRegistry::Register(Platform::RuntimeInitializeLoadType::BeforeSceneLoad,
                                            "RootContextCreator.LoadContexts",
                                            &ServiceLocator::RootContextCreator::LoadContexts);
+    Admin::TamberAdminTemplates::RegisterMissing();
 }
 
 void ResetForTests() {
     ServiceLocator::RootContextCreator::ResetForTests();
     ServiceLocator::SceneContextCreator::ResetForTests();
     ServiceLocator::Context::ResetForTests();
+    Admin::AdminValueRegistry::ResetForTests();
+    Admin::AdminMethodRegistry::ResetForTests();
+    Admin::TamberAdminLateRegistry::ResetForTests();
+    Admin::PinnedAdminValues::ResetForTests();
     ServiceLocator::EventBus::ResetForTests();
     ServiceLocator::TypeInfoExtensions::ResetForTests();
     Initializer::ResetForTests();

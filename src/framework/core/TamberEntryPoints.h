@@ -2,8 +2,8 @@
 
 namespace Velmo::Tamber {
 
-// Hands the framework's load-time entry point to the engine: the root contexts, before the first
-// scene loads.
+// Hands the framework's load-time entry point to the engine (the root contexts, before the first
+// scene loads) and enters its admin page in the template library.
 void RegisterEntryPoints();
 
 // Forgets everything the framework keeps for the process: the root and scene contexts, the active

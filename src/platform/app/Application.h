@@ -63,13 +63,19 @@ public:
     static NetworkReachability InternetReachability();
     // Set once the app has been asked to quit; readable from any thread.
     static bool IsQuitting();
-    static bool IsEditor() { return false; }
+    // Whether the program runs in the engine's editor: never in this program; tests set it to play
+    // the editor's behaviours. Main thread only.
+    static bool IsEditor() { return _IsEditor; }
+    static void SetIsEditor(bool isEditor) { _IsEditor = isEditor; }
     // The device's language (the device profile's); Unknown when no engine runs.
     static Platform::SystemLanguage SystemLanguage();
 
     // Opens the URL in the system browser: on the simulated device, a VIEW intent the activity
     // starts, recorded in "<data folder>/android/intents.jsonl" (android/ActivityStarts.h).
     static void OpenURL(std::string_view url);
+
+private:
+    static inline bool _IsEditor = false;
 };
 
 }  // namespace Platform

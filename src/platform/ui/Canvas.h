@@ -62,6 +62,12 @@ public:
     void SetSortingOrder(int order) { RenderChanges::Set(_sortingOrder, order); }
     bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool overrideSorting) { RenderChanges::Set(_overrideSorting, overrideSorting); }
+    // Kept for the canvas' users: the software renderer already draws on whole pixels and in
+    // gamma space.
+    bool PixelPerfect() const { return _pixelPerfect; }
+    void SetPixelPerfect(bool pixelPerfect) { _pixelPerfect = pixelPerfect; }
+    bool VertexColorAlwaysGammaSpace() const { return _vertexColorAlwaysGammaSpace; }
+    void SetVertexColorAlwaysGammaSpace(bool gamma) { _vertexColorAlwaysGammaSpace = gamma; }
 
     // Canvas units per screen pixel the other way round: a screen length divided by it is a
     // length in canvas units. Throws ArgumentException unless finite and above 0.
@@ -115,6 +121,8 @@ private:
     int _sortingLayerId = 0;
     int _sortingOrder = 0;
     bool _overrideSorting = false;
+    bool _pixelPerfect = false;
+    bool _vertexColorAlwaysGammaSpace = false;
     float _scaleFactor = 1;
     float _referencePixelsPerUnit = 100;
 };

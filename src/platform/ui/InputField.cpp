@@ -24,10 +24,10 @@ void AppendUtf8(std::string& out, std::string_view source, std::size_t pos, std:
 
 bool InputField::AcceptsCharacter(char32_t c, const std::string& sofar) const {
     if ((c == '\n' || c == '\r') && _lineType == LineType::SingleLine) return false;
-    if (_contentType == ContentType::DecimalNumber) {
+    if (_contentType == ContentType::DecimalNumber || _contentType == ContentType::IntegerNumber) {
         if (c >= '0' && c <= '9') return true;
         if (c == '-') return sofar.empty();
-        return c == '.' && sofar.find('.') == std::string::npos;
+        return _contentType == ContentType::DecimalNumber && c == '.' && sofar.find('.') == std::string::npos;
     }
     if (_contentType != ContentType::EmailAddress) return true;
     if (c == '@') return sofar.find('@') == std::string::npos;

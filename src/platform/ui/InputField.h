@@ -6,7 +6,8 @@
 // is dropped. The text shows in its text component, or the placeholder's while it is empty.
 // OnValueChanged is raised with the new text when it changes; OnEndEdit with the text when an edit
 // ends (EndEdit: the soft keyboard's done key), after which the field is no longer focused. A
-// decimal field takes digits, one "-" in front and one ".". Main thread.
+// decimal field takes digits, one "-" in front and one "."; an integer field the same without the
+// ".". Main thread.
 
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ namespace Platform::UI {
 
 class InputField : public Selectable {
 public:
-    enum class ContentType { Standard = 0, DecimalNumber = 3, EmailAddress = 6 };
+    enum class ContentType { Standard = 0, IntegerNumber = 2, DecimalNumber = 3, EmailAddress = 6 };
     enum class LineType { SingleLine = 0, MultiLineNewline = 2 };
 
     const std::string& Text() const { return _text; }

@@ -43,6 +43,23 @@ void ScrollRect::SetHorizontalNormalizedPosition(float position) {
     MoveContent(extent.viewMin - position * hidden - extent.contentMin);
 }
 
+void ScrollRect::ScrollToTop() {
+    RectTransform* content = _content.GetOrNull();
+    RectTransform* viewport = Viewport();
+    if (!content || !viewport) return;
+    float top = viewport->InverseTransformPoint(content->GetWorldCorners()[0]).y;
+    for (const Vector3& corner : content->GetWorldCorners()) top = std::max(top, viewport->InverseTransformPoint(corner).y);
+    const Rect view = viewport->GetRect();
+    const float dy = view.y + view.height - top;
+    if (dy == 0) return;
+    const Vector3 from = viewport->TransformPoint({0, 0, 0});
+    const Vector3 to = viewport->TransformPoint({0, dy, 0});
+    Transform* parent = content->Parent();
+    const Vector3 local = parent ? parent->InverseTransformPoint(to) - parent->InverseTransformPoint(from) : to - from;
+    const Vector2 anchored = content->AnchoredPosition();
+    content->SetAnchoredPosition({anchored.x, anchored.y + local.y});
+}
+
 void ScrollRect::MoveContent(float dx) {
     RectTransform* content = _content.GetOrNull();
     RectTransform* viewport = Viewport();

@@ -34,6 +34,8 @@ public:
 
     float HorizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float position);
+    // Puts the content's top edge on the viewport's top edge (the start of a list read downwards).
+    void ScrollToTop();
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

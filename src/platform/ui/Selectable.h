@@ -10,6 +10,7 @@
 // the state at once; disabling forgets pointer and selection and sets the tint to white at once.
 // A press of the primary button makes the control the selected object when it is interactable.
 // Without a target graphic set, the first graphic on its object is taken when it awakes.
+// Subclasses hook the first run (Start) and the submit action (ISubmitHandler) themselves.
 
 #include "platform/object/Ref.h"
 #include "platform/scene/Component.h"
@@ -34,7 +35,8 @@ class Selectable : public Component,
 public:
     enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
-    bool IsInteractable() const { return _interactable; }
+    // Every check of the control asks this, so a subclass may add its own condition.
+    virtual bool IsInteractable() const { return _interactable; }
     // Turning it off also clears the selection when this control holds it.
     void SetInteractable(bool interactable);
 

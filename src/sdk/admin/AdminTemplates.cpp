@@ -1,8 +1,11 @@
 #include "sdk/admin/AdminTemplates.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/render/Font.h"
+#include "platform/scene/Prefab.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
@@ -42,6 +45,9 @@ constexpr Color DarkText{0.1f, 0.1f, 0.12f, 1};
 constexpr Color OverlayColor{0.2f, 0.75f, 0.35f, 1};
 constexpr int FontSize = 34;
 constexpr int MonitoringFontSize = 30;
+// The app framework's names for its page and tab button.
+constexpr std::string_view FrameworkPageName = "TamberAdminPanel";
+constexpr const char* FrameworkTabButtonName = "FrameworkTabButton";
 
 RectTransform& Rect(GameObject& object) { return *dynamic_cast<RectTransform*>(object.GetTransform()); }
 
@@ -341,6 +347,22 @@ void AddMonitoringTab(GameObject& root, RootAdminPanel& panel) {
     SdkTemplates::Place(button, {0, 0}, {300, 110});
     Rect(button).SetAnchoredPosition({20, 20});
     panel._monitorButton = &FaceButton(button, RootAdminPanel::_InactiveColor, "MONITOR");
+// The framework's tab button at the bottom centre, below its page, which leaves the bottom free;
+// the page wires its own tab button by name.
+void AddFrameworkTab(GameObject& root, RootAdminPanel& panel, const Platform::Prefab& frameworkPage) {
+    GameObject& button = Child(root, FrameworkTabButtonName);
+    RectTransform& rect = Rect(button);
+    rect.SetAnchorMin({0.5f, 0});
+    rect.SetAnchorMax({0.5f, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({260, 120});
+    rect.SetAnchoredPosition({0, 20});
+    panel._tbButton = &FaceButton(button, RootAdminPanel::_InactiveColor, "TAMBER");
+    GameObject* page = Platform::Instantiate(&frameworkPage, root.GetTransform());
+    Below(*page, 210);
+    Rect(*page).SetOffsetMin({0, 160});
+    page->SetActive(false);
+    panel._tbPanel = page;
 }
 
 void BuildAdminPanel(GameObject& root) {
@@ -353,6 +375,8 @@ void BuildAdminPanel(GameObject& root) {
     Below(bar, 70);
     Rect(bar).SetAnchorMin({0, 1});
     Rect(bar).SetOffsetMin({0, -190});
+    // The app framework's page comes by name from the template library.
+    const std::shared_ptr<const Platform::Prefab> frameworkPage = Platform::PrefabLibrary::Find(FrameworkPageName);
     const auto tab = [&](const char* name, float x, const char* caption) {
         GameObject& object = Box(bar, name, x, 0, 260, 120);
         return &FaceButton(object, RootAdminPanel::_InactiveColor, caption);
@@ -385,6 +409,7 @@ void BuildAdminPanel(GameObject& root) {
     SdkTemplates::Stretch(gameContent);
     panel->_gmContent = &gameContent;
     AddMonitoringTab(root, *panel);
+    if (frameworkPage) AddFrameworkTab(root, *panel, *frameworkPage);
     root.SetActive(true);
 }
 

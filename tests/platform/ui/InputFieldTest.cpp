@@ -48,6 +48,8 @@ TEST_F(InputFieldTest, TheContentTypeTheLineTypeAndTheLimitDecideWhatIsTaken) {
         // A decimal number: digits, one "-" in front, one ".".
         {InputField::ContentType::DecimalNumber, InputField::LineType::SingleLine, 0, "-1.5.2a-3", "-1.523"},
         {InputField::ContentType::DecimalNumber, InputField::LineType::SingleLine, 0, "4-2", "42"},
+        // An integer: digits and one "-" in front.
+        {InputField::ContentType::IntegerNumber, InputField::LineType::SingleLine, 0, "-1.5e3-", "-153"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

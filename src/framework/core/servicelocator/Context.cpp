@@ -4,15 +4,20 @@
 #include <unordered_map>
 
 #include "framework/core/admin/AdminMethodRegistry.h"
+#include "framework/core/admin/AdminValueAttribute.h"
 #include "framework/core/admin/AdminValueRegistry.h"
 #include "framework/core/servicelocator/Installer.h"
 #include "framework/core/servicelocator/TypeInfoExtensions.h"
 #include "framework/core/tools/SafeListenerExtensions.h"
+#include "framework/core/view/Viewer.h"
+#include "framework/core/view/ViewerProperties.h"
 #include "platform/app/Debug.h"
 #include "platform/object/Exceptions.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/scene/Transform.h"
 
 namespace Velmo::Tamber::ServiceLocator {
@@ -75,6 +80,7 @@ void Context::Register(Context* parent) {
     _hasParent = parent != nullptr;
     objectName = GetGameObject()->Name();
     RunInstallers();
+    if (_hasViewer) RegisterViewer();
     _serviceLocator->ProcessInstalls();
     RegisterContexts();
 }
@@ -95,6 +101,21 @@ void Context::RunInstallers() {
         if (!installer) throw Platform::NullReferenceException("An installer asset of '" + objectName + "' is not set.");
         installer->Install(*this);
     }
+}
+
+void Context::RegisterViewer() {
+    Platform::GameObject* viewerObject = Platform::GameObject::CreateUI("Viewer");
+    viewerObject->GetTransform()->SetParent(GetTransform(), false);
+    viewerObject->AddComponent<Platform::UI::Canvas>();
+    viewerObject->AddComponent<Platform::UI::CanvasScaler>();
+    auto* viewer = viewerObject->AddComponent<View::Viewer>();
+    viewer->SetContext(this);
+    if (!TypeInfoExtensions::FindDescriptor(TypeId::Of<View::Viewer>()))
+        TypeInfoExtensions::RegisterType(View::Viewer::Descriptor());
+    if (!_viewerProperties) _viewerProperties = std::make_shared<View::ViewerProperties>();
+    Register<View::ViewerProperties>().FromInstance(_viewerProperties).NonLazy();
+    Register<View::Viewer>().FromInstance(viewer).NonLazy();
+    RegisterStream<View::ViewStream>();
 }
 
 void Context::RegisterContexts() {
@@ -214,17 +235,38 @@ void Context::InjectFields(const ServiceObject& object, const std::vector<Resolu
     }
 }
 
+namespace {
+
+// The object (its most-derived address, of the class the first descriptor describes) as the class
+// that declares a member, down the chain of base classes.
+void* AsDeclaringClass(void* object, const TypeDescriptor* own, const TypeDescriptor* declaring) {
+    for (const TypeDescriptor* current = own; current && current != declaring;
+         current = TypeInfoExtensions::FindDescriptor(current->BaseType()))
+        object = current->ToBase(object);
+    return object;
+}
+
+}  // namespace
+
 void Context::FulfillAdminDependencies(const ServiceObject& object) {
     const TypeId type = object.RuntimeType();
     auto values = TypeInfoExtensions::GetAdminValueMembers(type);
     auto methods = TypeInfoExtensions::GetAdminMethods(type);
+    const TypeDescriptor* own = TypeInfoExtensions::FindDescriptor(type);
     bool any = false;
     if (values) {
-        for (const AdminMemberSlot* value : *values) Admin::AdminValueRegistry::RegisterMember(*value, object.Identity(), this);
+        for (const auto& [info, declaringType] : *values) {
+            const Admin::AdminValueAttribute attribute(info->path, info->choices);
+            Admin::AdminOwner owner(object, AsDeclaringClass(object.Identity(), own, declaringType), this);
+            Admin::AdminValueRegistry::RegisterMember(info, attribute.Path, attribute.Choices, std::move(owner));
+        }
         any = any || !values->empty();
     }
     if (methods) {
-        for (const AdminMemberSlot* method : *methods) Admin::AdminMethodRegistry::RegisterMethod(object.Identity(), *method, this);
+        for (const auto& [info, declaringType] : *methods) {
+            Admin::AdminOwner owner(object, AsDeclaringClass(object.Identity(), own, declaringType), this);
+            Admin::AdminMethodRegistry::RegisterMethod(std::move(owner), info, info->path, info->arguments);
+        }
         any = any || !methods->empty();
     }
     if (any) OnContextChange.Invoke(this);

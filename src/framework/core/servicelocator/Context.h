@@ -51,6 +51,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 
+namespace Velmo::Tamber::View {
+struct ViewerProperties;
+}
+
 namespace Velmo::Tamber::ServiceLocator {
 
 class Context : public Platform::Component {
@@ -74,6 +78,13 @@ public:
     }
     void SetAssetInstallers(std::vector<std::shared_ptr<AssetInstaller>> installers) {
         _assetInstallers = std::move(installers);
+    }
+
+    // A context with a viewer makes its "Viewer" object when it registers (View::Viewer), with these
+    // properties or, without them, the defaults.
+    void SetHasViewer(bool hasViewer) { _hasViewer = hasViewer; }
+    void SetViewerProperties(std::shared_ptr<View::ViewerProperties> properties) {
+        _viewerProperties = std::move(properties);
     }
 
     // InvalidOperationException for a context registered already. An installer class name that is
@@ -330,6 +341,7 @@ private:
     }
 
     const ServiceObject* FindService(const ServiceType& key);
+    void RegisterViewer();
     EventBus& OwnEventBus() const;
     StreamBus& OwnStreamBus() const;
     TimerBus& OwnTimerBus() const;
@@ -346,6 +358,8 @@ private:
     std::unique_ptr<TimerBus> _timerBus;
     std::vector<std::string> _installers;
     std::vector<Platform::Ref<SceneInstaller>> _sceneInstallers;
+    bool _hasViewer = false;
+    std::shared_ptr<View::ViewerProperties> _viewerProperties;
     std::vector<std::shared_ptr<const Platform::Prefab>> _templateInstallers;
     std::vector<std::shared_ptr<AssetInstaller>> _assetInstallers;
     Platform::ListenerList<> _refreshActions;

@@ -12,24 +12,34 @@
 //           .Field(&ScoreService::_fallback, ResolveAttribute("backup", false))
 //           .Field(&ScoreService::_clock)              // a Lazy<IClock>: resolved on first read
 //           .StaticField(&ScoreService::_Shared)
-//           .Interface<IScoreEvent>();
+//           .Interface<IScoreEvent>()
+//           .AdminValue(&ScoreService::_bonus, "Score/Bonus")             // a field
+//           .AdminValue("Score/Level", &ScoreService::Level, &ScoreService::SetLevel, levels)
+//           .AdminMethod(&ScoreService::Grant, "Score/Grant", {"points"}, 100);
 //   }
 //
 // An injected field is a pointer to the service (X*), a Platform::Ref<X> for an engine object, a
 // Lazy<X>, or a value that is copied from the service (a float service into a float field).
 
+#include <any>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "framework/core/admin/AdminMethodInfo.h"
+#include "framework/core/admin/AdminValueInfo.h"
 #include "framework/core/servicelocator/Event.h"
 #include "framework/core/servicelocator/ResolveAttribute.h"
 #include "framework/core/servicelocator/ServiceObject.h"
 #include "framework/core/servicelocator/ServiceType.h"
 #include "framework/core/servicelocator/Stream.h"
 #include "framework/core/servicelocator/Timer.h"
+#include "platform/object/Exceptions.h"
 #include "platform/object/Ref.h"
 #include "platform/object/TypeName.h"
 
@@ -65,11 +75,6 @@ struct InterfaceInfo {
     bool DerivesFrom(const TypeId& marker) const;
 };
 
-// An admin value or method of a class, by its "/"-separated path.
-struct AdminMemberSlot {
-    std::string path;
-};
-
 class TypeDescriptor {
 public:
     template <typename T>
@@ -87,8 +92,9 @@ public:
 
     const std::vector<std::pair<FieldInfo, ResolveAttribute>>& Fields() const { return _fields; }
     const std::vector<InterfaceInfo>& Interfaces() const { return _interfaces; }
-    const std::vector<AdminMemberSlot>& AdminValues() const { return _adminValues; }
-    const std::vector<AdminMemberSlot>& AdminMethods() const { return _adminMethods; }
+    // Shared by every copy of the descriptor: the registry keys its entries by them.
+    const std::vector<std::shared_ptr<const Admin::AdminValueInfo>>& AdminValues() const { return _adminValues; }
+    const std::vector<std::shared_ptr<const Admin::AdminMethodInfo>>& AdminMethods() const { return _adminMethods; }
 
 private:
     TypeId _type;
@@ -97,8 +103,8 @@ private:
     Converter _toBase = nullptr;
     std::vector<std::pair<FieldInfo, ResolveAttribute>> _fields;
     std::vector<InterfaceInfo> _interfaces;
-    std::vector<AdminMemberSlot> _adminValues;
-    std::vector<AdminMemberSlot> _adminMethods;
+    std::vector<std::shared_ptr<const Admin::AdminValueInfo>> _adminValues;
+    std::vector<std::shared_ptr<const Admin::AdminMethodInfo>> _adminMethods;
 };
 
 namespace Detail {
@@ -156,6 +162,30 @@ struct FieldInjection {
         return FieldInfo{TypeId::Of<typename FieldService<F>::Type>(), isStatic, IsLazy<F>::value, std::move(inject)};
     }
 };
+
+// Calls the method with the arguments as its parameters.
+template <typename T, typename R, typename Method, typename... P, std::size_t... I>
+std::any CallAdminMethod(Method method, void* owner, const std::vector<std::any>& arguments,
+                         std::index_sequence<I...>) {
+    if (arguments.size() != sizeof...(P))
+        throw Platform::ArgumentException("The method takes " + std::to_string(sizeof...(P)) + " arguments, not " +
+                                          std::to_string(arguments.size()) + ".");
+    using Values = std::tuple<std::decay_t<P>...>;
+    const Values held = [&]() -> Values {
+        try {
+            return Values(std::any_cast<std::decay_t<P>>(arguments[I])...);
+        } catch (const std::bad_any_cast&) {
+            throw Platform::ArgumentException("An argument does not have the type of its parameter.");
+        }
+    }();
+    T* object = static_cast<T*>(owner);
+    if constexpr (std::is_void_v<R>) {
+        (object->*method)(std::get<I>(held)...);
+        return {};
+    } else {
+        return std::any((object->*method)(std::get<I>(held)...));
+    }
+}
 
 template <typename I>
 std::vector<TypeId> MarkersOf() {
@@ -216,18 +246,62 @@ public:
         return *this;
     }
 
-    Builder& AdminValue(std::string path) {
-        _descriptor._adminValues.push_back(AdminMemberSlot{std::move(path)});
-        return *this;
+    // An admin value held in a field of this class, in declaration order; choices as
+    // Admin::AdminValueAttribute::GetChoices reads them.
+    template <typename F, typename C>
+    Builder& AdminValue(F C::*field, std::string path, std::any choices = {}) {
+        static_assert(std::is_same_v<C, T>, "a descriptor lists the members its own class declares");
+        return AddAdminValue<F>(std::move(path), std::move(choices),
+                                [field](void* owner) { return std::any(static_cast<T*>(owner)->*field); },
+                                [field](void* owner, const std::any& value) {
+                                    static_cast<T*>(owner)->*field = std::any_cast<F>(value);
+                                });
     }
-    Builder& AdminMethod(std::string path) {
-        _descriptor._adminMethods.push_back(AdminMemberSlot{std::move(path)});
+    // An admin value behind a getter and a setter of this class.
+    template <typename V, typename C, typename S>
+    Builder& AdminValue(std::string path, V (C::*getter)() const, void (C::*setter)(S), std::any choices = {}) {
+        static_assert(std::is_same_v<C, T>, "a descriptor lists the members its own class declares");
+        using Value = std::decay_t<V>;
+        return AddAdminValue<Value>(std::move(path), std::move(choices),
+                                    [getter](void* owner) { return std::any(Value((static_cast<T*>(owner)->*getter)())); },
+                                    [setter](void* owner, const std::any& value) {
+                                        (static_cast<T*>(owner)->*setter)(std::any_cast<Value>(value));
+                                    });
+    }
+
+    // An admin method of this class with its parameter names and the fixed arguments of every call;
+    // one method may be listed under several paths.
+    template <typename R, typename C, typename... P, typename... A>
+    Builder& AdminMethod(R (C::*method)(P...), std::string path, std::vector<std::string> parameterNames = {},
+                         A&&... arguments) {
+        static_assert(std::is_same_v<C, T>, "a descriptor lists the members its own class declares");
+        auto info = std::make_shared<Admin::AdminMethodInfo>();
+        info->path = std::move(path);
+        (info->arguments.push_back(std::any(std::forward<A>(arguments))), ...);
+        info->parameterNames = std::move(parameterNames);
+        info->call = [method](void* owner, const std::vector<std::any>& given) {
+            return Detail::CallAdminMethod<T, R, decltype(method), P...>(method, owner, given,
+                                                                        std::index_sequence_for<P...>());
+        };
+        _descriptor._adminMethods.push_back(std::move(info));
         return *this;
     }
 
     operator TypeDescriptor() const { return _descriptor; }
 
 private:
+    template <typename Value, typename Get, typename Set>
+    Builder& AddAdminValue(std::string path, std::any choices, Get get, Set set) {
+        auto info = std::make_shared<Admin::AdminValueInfo>();
+        info->path = std::move(path);
+        info->choices = std::move(choices);
+        info->type = Admin::AdminValueType::Of<Value>();
+        info->get = std::move(get);
+        info->set = std::move(set);
+        _descriptor._adminValues.push_back(std::move(info));
+        return *this;
+    }
+
     TypeDescriptor _descriptor;
 };
 

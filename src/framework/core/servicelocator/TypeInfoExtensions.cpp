@@ -43,11 +43,13 @@ bool WalkTakingPart(const TypeId& type, Visit visit) {
     return true;
 }
 
-std::optional<std::vector<const AdminMemberSlot*>> AdminSlots(
-    const TypeId& type, const std::vector<AdminMemberSlot>& (TypeDescriptor::*slots)() const) {
-    std::vector<const AdminMemberSlot*> found;
+template <typename Info>
+std::optional<std::vector<AdminMemberModel<Info>>> AdminSlots(
+    const TypeId& type, const std::vector<std::shared_ptr<const Info>>& (TypeDescriptor::*slots)() const) {
+    std::vector<AdminMemberModel<Info>> found;
     bool takesPart = WalkTakingPart(type, [&](const TypeDescriptor& descriptor) {
-        for (const AdminMemberSlot& slot : (descriptor.*slots)()) found.push_back(&slot);
+        for (const std::shared_ptr<const Info>& slot : (descriptor.*slots)())
+            found.push_back(AdminMemberModel<Info>{slot, &descriptor});
     });
     if (!takesPart) return std::nullopt;
     return found;
@@ -103,11 +105,11 @@ std::optional<std::vector<ResolutionModel>> TypeInfoExtensions::GetResolutionMod
     return models;
 }
 
-std::optional<std::vector<const AdminMemberSlot*>> TypeInfoExtensions::GetAdminValueMembers(const TypeId& type) {
+std::optional<std::vector<AdminMemberModel<Admin::AdminValueInfo>>> TypeInfoExtensions::GetAdminValueMembers(const TypeId& type) {
     return AdminSlots(type, &TypeDescriptor::AdminValues);
 }
 
-std::optional<std::vector<const AdminMemberSlot*>> TypeInfoExtensions::GetAdminMethods(const TypeId& type) {
+std::optional<std::vector<AdminMemberModel<Admin::AdminMethodInfo>>> TypeInfoExtensions::GetAdminMethods(const TypeId& type) {
     return AdminSlots(type, &TypeDescriptor::AdminMethods);
 }
 

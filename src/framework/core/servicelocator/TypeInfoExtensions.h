@@ -26,6 +26,14 @@ struct ResolutionModel {
     const TypeDescriptor* declaringType = nullptr;
 };
 
+// One admin value or method of an object's class or of one of its base classes.
+template <typename Info>
+struct AdminMemberModel {
+    std::shared_ptr<const Info> info;
+    // The class that declares it: the object's own class or one of its bases.
+    const TypeDescriptor* declaringType = nullptr;
+};
+
 class TypeInfoExtensions {
 public:
     TypeInfoExtensions() = delete;
@@ -49,8 +57,8 @@ public:
     // class's in declaration order; none when the class does not take part. Made anew per call.
     static std::optional<std::vector<ResolutionModel>> GetResolutionModels(const TypeId& type);
     // The admin values and methods, walked the same way; none when the class does not take part.
-    static std::optional<std::vector<const AdminMemberSlot*>> GetAdminValueMembers(const TypeId& type);
-    static std::optional<std::vector<const AdminMemberSlot*>> GetAdminMethods(const TypeId& type);
+    static std::optional<std::vector<AdminMemberModel<Admin::AdminValueInfo>>> GetAdminValueMembers(const TypeId& type);
+    static std::optional<std::vector<AdminMemberModel<Admin::AdminMethodInfo>>> GetAdminMethods(const TypeId& type);
 
     // Forgets every module, descriptor and answer (the core module is entered again on next use).
     static void ResetForTests();

@@ -112,8 +112,9 @@ public:
 class Tunable {
 public:
     static TypeDescriptor Descriptor() {
-        return TypeDescriptor::For<Tunable>("Tests.Framework").AdminMethod("Example/Update");
+        return TypeDescriptor::For<Tunable>("Tests.Framework").AdminMethod(&Tunable::Update, "Example/Update");
     }
+    void Update() {}
 };
 
 struct Nudge : Event {};
