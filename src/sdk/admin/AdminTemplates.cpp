@@ -347,6 +347,8 @@ void AddMonitoringTab(GameObject& root, RootAdminPanel& panel) {
     SdkTemplates::Place(button, {0, 0}, {300, 110});
     Rect(button).SetAnchoredPosition({20, 20});
     panel._monitorButton = &FaceButton(button, RootAdminPanel::_InactiveColor, "MONITOR");
+}
+
 // The framework's tab button at the bottom centre, below its page, which leaves the bottom free;
 // the page wires its own tab button by name.
 void AddFrameworkTab(GameObject& root, RootAdminPanel& panel, const Platform::Prefab& frameworkPage) {
