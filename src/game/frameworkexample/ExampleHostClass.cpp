@@ -19,7 +19,7 @@ ServiceLocator::TypeDescriptor ExampleHostClass::Descriptor() {
         .Field(&ExampleHostClass::_hostPoolableClassPool)
         .Field(&ExampleHostClass::_hostInitializableClass)
         .Field(&ExampleHostClass::_lazyInitializableClass)
-        .AdminMethod("Example/Update");
+        .AdminMethod(&ExampleHostClass::Update, "Example/Update");
 }
 
 void ExampleHostClass::Initialize() { ServiceLocator::ContextExtensions::Resolve<IExampleInterface>(this); }
