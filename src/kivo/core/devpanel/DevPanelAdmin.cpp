@@ -126,6 +126,7 @@ void DevPanelAdmin::BuildTriggerCanvas() {
     scaler->SetReferenceResolution(_referenceResolution);
     auto* trigger =
         Platform::InstantiateComponent<DevPanelTriggerButton>(_config->DevPanelTriggerButtonTemplate().get(), root->GetTransform());
+    trigger->GetGameObject()->SetName("DevPanelTriggerButton");
     TriggerRef() = trigger;
     trigger->Initialize();
 }
@@ -205,6 +206,7 @@ void DevPanelAdmin::InitializeView() {
         return;
     }
     auto* view = Platform::InstantiateComponent<DevPanelView>(_config->ViewTemplate().get());
+    view->GetGameObject()->SetName("DevPanelView");
     ViewRef() = view;
     if (auto* canvas = view->GetGameObject()->GetComponent<Platform::UI::Canvas>()) PutCanvasOnTop(*canvas, 0);
     view->Initialize(_config, _devMethodsByTab.value_or(DevPanelTabMap<DevMethod>{}),

@@ -21,6 +21,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
@@ -43,7 +44,7 @@ constexpr Color DarkText{0.1f, 0.1f, 0.12f, 1};
 constexpr Color LightText{0.95f, 0.95f, 0.95f, 1};
 constexpr int FontSize = 34;
 constexpr float RowWidth = 760;
-constexpr float RowHeight = 90;
+constexpr float RowHeight = 72;
 
 RectTransform& Rect(GameObject& object) { return *dynamic_cast<RectTransform*>(object.GetTransform()); }
 
@@ -149,8 +150,10 @@ void BuildTabView(GameObject& root) {
     RectTransform& rect = Rect(root);
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({1, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
     GameObject& buttons = Stretched(root, "Buttons");
-    Column(buttons, 10);
+    Column(buttons, 8);
     root.AddComponent<DevPanelTabView>()->ButtonParent_ = buttons.GetTransform();
     root.SetActive(true);
 }
@@ -202,30 +205,30 @@ void BuildTriggerButton(GameObject& root) {
 }
 
 DevPanelInputView& BuildInputDialog(GameObject& view) {
-    GameObject& shade = Stretched(view, "InputDialog");
+    GameObject& shade = Stretched(view, "DevInputDialog");
     Backdrop(shade, {0, 0, 0, 0.6f});
     GameObject& box = Area(shade, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {-450, -230}, {450, 230});
     Backdrop(box, ControlColor);
     auto* dialog = shade.AddComponent<DevPanelInputView>();
     dialog->Header_ = &Label(Box(box, "Header", 30, 20, {840, 80}), "", FontSize);
     dialog->Input_ = &Field(Box(box, "Input", 30, 130, {840, 110}), "");
-    dialog->DoneButton_ = &ButtonBox(box, "DoneButton", 30, 320, {400, 110}, "Done");
-    dialog->CloseButton_ = &ButtonBox(box, "CloseButton", 470, 320, {400, 110}, "Close");
+    dialog->DoneButton_ = &ButtonBox(box, "DevInputDoneButton", 30, 320, {400, 110}, "Done");
+    dialog->CloseButton_ = &ButtonBox(box, "DevInputCloseButton", 470, 320, {400, 110}, "Close");
     return *dialog;
 }
 
 DevPanelMessageViewer& BuildMessageViewer(GameObject& view) {
-    GameObject& page = Stretched(view, "MessageViewer");
+    GameObject& page = Stretched(view, "DevMessageViewer");
     Backdrop(page, PanelColor);
     auto* viewer = page.AddComponent<DevPanelMessageViewer>();
-    viewer->CloseButton_ = &ButtonBox(page, "CloseButton", 820, 20, {240, RowHeight}, "Close");
+    viewer->CloseButton_ = &ButtonBox(page, "DevMessagesCloseButton", 820, 20, {240, RowHeight}, "Close");
     GameObject& content = Area(page, "Content", {0, 0}, {1, 1}, {20, 20}, {-20, -130});
     viewer->ContentText_ = &Label(content, "", 28, LightText, Platform::TextAnchor::UpperLeft);
     return *viewer;
 }
 
 DevPanelLogViewer& BuildLogViewer(GameObject& view) {
-    GameObject& page = Stretched(view, "LogViewer");
+    GameObject& page = Stretched(view, "DevLogViewer");
     // The backdrop catches the drags and scrolls of the whole page.
     Backdrop(page, {0.04f, 0.04f, 0.05f, 0.98f});
     auto* viewer = page.AddComponent<DevPanelLogViewer>();
@@ -233,15 +236,15 @@ DevPanelLogViewer& BuildLogViewer(GameObject& view) {
     const auto button = [&](const std::string& name, int column, int row, std::string caption) {
         return &ButtonBox(page, name, 20 + column * 262.0f, 20 + row * 92.0f, size, std::move(caption));
     };
-    viewer->CloseButton_ = button("CloseButton", 0, 0, "Close");
-    viewer->RefreshButton_ = button("RefreshButton", 1, 0, "Refresh");
-    viewer->TopButton_ = button("TopButton", 2, 0, "Top");
-    viewer->BottomButton_ = button("BottomButton", 3, 0, "Bottom");
-    viewer->WordWrapButton_ = button("WordWrapButton", 0, 1, "wrap");
-    viewer->TimeButton_ = button("TimeButton", 1, 1, "time");
-    viewer->CategoryButton_ = button("CategoryButton", 2, 1, "category");
-    viewer->DomainButton_ = button("DomainButton", 3, 1, "domain");
-    viewer->ShareButton_ = button("ShareButton", 3, 2, "Share");
+    viewer->CloseButton_ = button("DevLogCloseButton", 0, 0, "Close");
+    viewer->RefreshButton_ = button("DevLogRefreshButton", 1, 0, "Refresh");
+    viewer->TopButton_ = button("DevLogTopButton", 2, 0, "Top");
+    viewer->BottomButton_ = button("DevLogBottomButton", 3, 0, "Bottom");
+    viewer->WordWrapButton_ = button("DevLogWordWrapButton", 0, 1, "wrap");
+    viewer->TimeButton_ = button("DevLogTimeButton", 1, 1, "time");
+    viewer->CategoryButton_ = button("DevLogCategoryButton", 2, 1, "category");
+    viewer->DomainButton_ = button("DevLogDomainButton", 3, 1, "domain");
+    viewer->ShareButton_ = button("DevLogShareButton", 3, 2, "Share");
     viewer->HeaderText_ = &Label(Box(page, "Header", 20, 204, {760, 80}), "", 28, LightText,
                                  Platform::TextAnchor::MiddleLeft);
     GameObject& area = Area(page, "ContentArea", {0, 0}, {1, 1}, {30, 20}, {-20, -300});
@@ -274,30 +277,31 @@ void BuildView(GameObject& root) {
     environmentText->Texts.emplace_back(&LabelChild(environment, "", 30, {0.6f, 0.9f, 0.6f, 1},
                                                     Platform::TextAnchor::MiddleLeft));
     view->EnvironmentText_ = environmentText;
-    view->HideButton_ = &ButtonBox(root, "HideButton", 840, 20, {220, RowHeight}, "Hide");
+    view->HideButton_ = &ButtonBox(root, "DevPanelHideButton", 840, 20, {220, RowHeight}, "Hide");
 
-    GameObject& tabs = Area(root, "TabButtons", {0, 0}, {0, 1}, {20, 740}, {260, -130});
+    GameObject& tabs = Area(root, "TabButtons", {0, 0}, {0, 1}, {20, 600}, {260, -130});
     Column(tabs, 10);
     view->TabButtonParent_ = tabs.GetTransform();
-    GameObject& pages = Area(root, "TabPages", {0, 0}, {1, 1}, {290, 740}, {-20, -130});
+    GameObject& pages = Area(root, "TabPages", {0, 0}, {1, 1}, {290, 600}, {-20, -130});
+    pages.AddComponent<Platform::UI::RectMask2D>();
     view->DynamicButtonParent_ = pages.GetTransform();
 
-    GameObject& message = Area(root, "MessageBox", {0, 0}, {1, 0}, {20, 570}, {-20, 720});
+    GameObject& message = Area(root, "MessageBox", {0, 0}, {1, 0}, {20, 430}, {-20, 580});
     Backdrop(message, {0.16f, 0.16f, 0.2f, 1});
     message.GetComponent<Image>()->SetRaycastTarget(false);
     view->MessageText_ = &LabelChild(message, "", 30, LightText, Platform::TextAnchor::UpperLeft);
 
-    view->LogsMessageInput_ = &Field(Area(root, "LogsMessageInput", {0, 0}, {1, 0}, {20, 450}, {-360, 550}), "Note");
-    view->SendLogsButton_ = &FaceButton(Area(root, "SendLogsButton", {1, 0}, {1, 0}, {-340, 450}, {-20, 550}), "Send Logs");
-    view->LogsButton_ = &FaceButton(Area(root, "LogsButton", {0, 0}, {0.5f, 0}, {20, 330}, {-10, 430}), "Logs");
-    view->MessagesButton_ = &FaceButton(Area(root, "MessagesButton", {0.5f, 0}, {1, 0}, {10, 330}, {-20, 430}), "Messages");
+    view->LogsMessageInput_ = &Field(Area(root, "DevLogsMessageInput", {0, 0}, {1, 0}, {20, 330}, {-360, 420}), "Note");
+    view->SendLogsButton_ = &FaceButton(Area(root, "DevSendLogsButton", {1, 0}, {1, 0}, {-340, 330}, {-20, 420}), "Send Logs");
+    view->LogsButton_ = &FaceButton(Area(root, "DevLogsButton", {0, 0}, {0.5f, 0}, {20, 230}, {-10, 320}), "Logs");
+    view->MessagesButton_ = &FaceButton(Area(root, "DevMessagesButton", {0.5f, 0}, {1, 0}, {10, 230}, {-20, 320}), "Messages");
 
     GameObject& subPanels = Child(root, "SubPanels");
     RectTransform& subRect = Rect(subPanels);
     subRect.SetAnchorMin({0, 0});
     subRect.SetAnchorMax({1, 0});
     subRect.SetPivot({0.5f, 1});
-    subRect.SetAnchoredPosition({0, 310});
+    subRect.SetAnchoredPosition({0, 220});
     subRect.SetSizeDelta({-40, 0});
     view->SubPanelsParent_ = &subRect;
 

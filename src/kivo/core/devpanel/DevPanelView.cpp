@@ -110,6 +110,7 @@ Platform::Transform* DevPanelView::ButtonParentOf(const std::string& tab) const 
 void DevPanelView::MakeMethodButton(const std::shared_ptr<DevMethod>& method, const std::string& tab) {
     Platform::GameObject* object = Platform::Instantiate(_config->ButtonTemplate().get(), ButtonParentOf(tab));
     const Attributes::DevPanelButtonAttribute& marker = method->Attribute;
+    object->SetName("DevMethod_" + method->Name());
     if (auto* label = object->GetComponentInChildren<Platform::UI::Text>(true)) label->SetText(marker.ButtonName);
     ColorFirstImage(*object, marker.Color);
     if (auto* button = object->GetComponent<EngineUIReplacements::SimpleButton>())
@@ -127,6 +128,7 @@ void DevPanelView::MakeInputRow(const std::shared_ptr<DevInput>& input, const st
         if (DevPanelInputView* dialog = DevPanelInputView_.GetOrNull()) dialog->Show(input);
     });
     input->SetButton(row);
+    row->GetGameObject()->SetName("DevInput_" + input->Name());
     _sortedInputButtons.emplace_back(row);
     ColorFirstImage(*row->GetGameObject(), input->Attribute.Color);
     _allDevPanelItems.push_back(
