@@ -84,7 +84,7 @@ TEST_F(LevelFlipHelperTest, TheDeveloperSwitchTogglesAndSaysSo) {
     EXPECT_TRUE(LevelFlipHelper::ShouldFlipLevel(*level));
     LevelFlipHelper::Dev_ToggleLevelFlip();
     EXPECT_FALSE(LevelFlipHelper::ShouldFlipLevel(*level));
-    const auto& messages = Kivo::Core::DevPanel::DevPanelAdmin::MessageHistory();
+    const auto& messages = Kivo::Core::DevPanel::DevPanelAdmin::Messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, "Force level flip: ON");
     EXPECT_EQ(messages[1].text, "Force level flip: OFF");
