@@ -1796,7 +1796,7 @@ SQL
     form jo@example.com "Still hidden" failed | sed 's/^at 6.2 type .*$/at 6.2 screenshot failed-kept.png/' > "$work/run.script"
     "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 14 --script "$work/run.script" \
       > /dev/null 2> "$work/err2.txt" || fail "the second run failed: $(tail -3 "$work/err2.txt")"
-    grep -q "message_send_failed\|Failed to send logs" "$data/kivologs/kivo_logs.log" || fail "the failed send was not logged"
+    grep -q "message_send_failed\|Failed to send logs\|Upload failed: " "$data/kivologs/kivo_logs.log" || fail "the failed send was not logged"
     stored_value "$data" support_state | tr -d '\n' | grep -q '"Contact": "jo@example.com", *"Message": "Still hidden"' \
       || fail "the failed form is $(stored_value "$data" support_state)"
     ;;
@@ -1836,6 +1836,53 @@ SQL
     # The button (140 wide, 170 below the top left): another face, and no warning mark.
     [ "$("$probe" diff "$data/home-before.png" "$data/home-after.png" 40 1610 150 150)" -gt 1000 ] \
       || fail "the home button does not show the new picture"
+    ;;
+  developer_panel_in_a_development_build)
+    # The developer panel comes with admin mode: a development run has its trigger on the admin
+    # header strip. A tap opens the panel over the home screen; "Log Level Order" logs the order;
+    # the "Level No" row set to 3 stores level index 2, hides the panel and shows the menu; the
+    # logs button opens the log viewer; the send-logs row sends the note to the peer server (an
+    # "ADMIN_PANEL" archive and a "qa" report). A release run has no trigger.
+    peer_server=$3 probe=$4
+    "$peer_server" --geo-region NY --reports-dir "$work/reports" < /dev/null > "$work/peer.txt" 2>&1 &
+    peer_pid=$!
+    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
+    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
+    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 4 waitfor DevPanelTriggerButton 20' 'at 5 screenshot home.png' \
+      'at 5.2 tapobject DevPanelTriggerButton' 'at 6 screenshot panel.png' 'at 6.2 tapobject DevMethod_Dev_LogLevelOrder' \
+      'at 6.6 tapobject DevInput_Dev_LevelNumber' 'at 7 type 3' 'at 7.4 tapobject DevInputDoneButton' \
+      'at 8.5 waitfor PlayButton 30' 'at 9 screenshot menu.png' 'at 9.2 tapobject DevPanelTriggerButton' \
+      'at 9.6 tapobject DevLogsButton' 'at 11 screenshot logs.png' 'at 11.2 tapobject DevLogCloseButton' \
+      'at 11.5 tapobject DevLogsMessageInput' 'at 11.7 type The lamp hides behind the door' \
+      'at 12 tapobject DevSendLogsButton' 'at 26 focus off' 'at 27 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --development --region US --peer-url "$peer" --seconds 40 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    log="$data/kivologs/kivo_logs.log"
+    grep -q "DevPanel enabled" "$log" || fail "the panel was not enabled"
+    for shot in home panel menu logs; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    [ "$("$probe" diff "$data/home.png" "$data/panel.png" 0 0 1080 1920)" -gt 500000 ] \
+      || fail "the panel does not cover the home screen"
+    [ "$("$probe" diff "$data/panel.png" "$data/logs.png" 0 0 1080 1920)" -gt 100000 ] \
+      || fail "the log viewer does not show"
+    grep -q "=== LEVEL ORDER COMPARISON ===" "$log" || fail "Log Level Order logged no order"
+    [ "$(stored_value "$data" level_index)" = 2 ] || fail "level_index is '$(stored_value "$data" level_index)'"
+    grep -q "Message: Level set to: 3" "$log" || fail "the level input showed no message"
+    [ "$("$probe" diff "$data/home.png" "$data/menu.png" 0 0 1080 1920)" -lt 200000 ] \
+      || fail "the menu is not shown again without the panel"
+    grep -q "^PUT /kivogames-stage/ADMIN_PANEL__.*\.zip 200 " "$work/peer.txt" \
+      || fail "no ADMIN_PANEL archive uploaded: $(cat "$work/peer.txt")"
+    ls "$work/reports"/ADMIN_PANEL__*.zip > /dev/null 2>&1 || fail "the server kept no archive"
+    grep -q '"type": "qa", "user_message": "The lamp hides behind the door"' "$work/reports/reports.jsonl" \
+      || fail "no qa report with the note: $(cat "$work/reports/reports.jsonl" 2>/dev/null)"
+    # A release run: no admin mode, so no trigger and no panel.
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 5 focus off' 'at 5.5 quit' > "$work/plain.script"
+    "$game" --data-dir "$work/plain" --region US --seconds 20 --script "$work/plain.script" \
+      > /dev/null 2> "$work/err2.txt" || fail "the release run failed: $(tail -3 "$work/err2.txt")"
+    ! grep -q "DevPanel enabled\|DevPanel canvas configured" "$work/plain/kivologs/kivo_logs.log" \
+      || fail "a release run made the panel's trigger"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

@@ -53,6 +53,7 @@
 #include "kivo/systems/uisystem/ViewControllerContainer.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/render/Material.h"
+#include "kivo/core/devpanel/DevPanelConfig.h"
 #include "platform/scene/Prefab.h"
 
 namespace ZuvodoRazidav::Config {
@@ -80,6 +81,7 @@ public:
     std::shared_ptr<const Kivo::Systems::UISystem::UIAdminConfig> UIAdminConfig_;
     std::shared_ptr<Config::CommonSpriteLibrary> CommonSpriteLibrary_;
     std::shared_ptr<Config::ButtonFeedbackConfig> ButtonFeedbackConfig_;
+    std::shared_ptr<Kivo::Core::DevPanel::DevPanelConfig> DevPanelConfig_;
     float LevelSuccessDelay_ = 1;
     // The game's store pages, appended to a shared level picture's text.
     std::string AppStoreLink_ = "https://apps.apple.com/app/spyglade";
@@ -145,6 +147,7 @@ public:
     const auto& UIAdminConfig() const { return UIAdminConfig_; }
     const auto& CommonSpriteLibrary() const { return CommonSpriteLibrary_; }
     const auto& ButtonFeedbackConfig() const { return ButtonFeedbackConfig_; }
+    const auto& DevPanelConfig() const { return DevPanelConfig_; }
     float LevelSuccessDelay() const { return LevelSuccessDelay_; }
     const std::string& AppStoreLink() const { return AppStoreLink_; }
     const std::string& GooglePlayLink() const { return GooglePlayLink_; }
@@ -205,7 +208,7 @@ public:
 KIVO_READABLE_RECORD(GameConfig, SplashDurationRange_, InitialLevelCount_, RcLevelOrderApplyMargin_,
                      PostLevelInitialDelay_, MetaEventPostLaunchDelay_, LevelItemReduction_, EliteRoundsItemReduction_,
                      EliteRoundsFlipLevel_, MinItemsAfterReduction_, ViewControllerContainer_, UIAdminConfig_,
-                     CommonSpriteLibrary_, ButtonFeedbackConfig_, LevelSuccessDelay_, CameraControllerConfig_,
+                     CommonSpriteLibrary_, ButtonFeedbackConfig_, DevPanelConfig_, LevelSuccessDelay_, CameraControllerConfig_,
                      ItemCollectConfig_, ItemBar_, SkillReminderDelay_, IosHaptic_, AndroidHaptic_, ItemCollectTutorial_,
                      ZoomTutorial_, ItemCollectSecondTutorial_, ItemBarTutorial_, MoveTutorial_, MushroomCollectTutorial_,
                      EliteRoundsTimerTutorial_, AudioLibrary_, LevelConfig_,

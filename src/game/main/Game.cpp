@@ -24,6 +24,8 @@
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ingame/session/LevelFlipHelper.h"
 #include "game/ingame/session/LevelOperations.h"
+#include "game/ingame/session/GameplayScreenshotCapture.h"
+#include "game/development/devpanel/GameDevPanelMembers.h"
 #include "game/main/GameTemplates.h"
 #include "game/main/LevelPreLoader.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
@@ -37,6 +39,8 @@
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "game/utilities/BrightnessAdmin.h"
 #include "kivo/core/development/Reporting.h"
+#include "kivo/core/devpanel/DevPanelAdmin.h"
+#include "kivo/core/logging/KivoAssert.h"
 #include "kivo/core/logging/KivoLogger.h"
 #include "kivo/core/tools/routinerunner/RoutineRunner.h"
 #include "kivo/core/tools/PhysicalDistanceCalculator.h"
@@ -160,7 +164,8 @@ void Game::PreInitialize() {
     // 2
     _config = Platform::SettingsAssets::Load<Config::GameConfig>(ConfigResourceName);
     if (!_config) throw Platform::InvalidOperationException("The game cannot start without its settings asset GameConfig.");
-    // 3: the developer panel's plugins and initialisation come with the developer panel.
+    // 3: the floating level selector and the bundle tester plug in with the developer tools.
+    InitializeDevPanel();
     // 4
     PreInitializeSceneReferences();
     // 5
@@ -175,6 +180,23 @@ void Game::PreInitialize() {
     StartOstrelInitializer();
     // 9
     KivoLogger::AddToastHandler(std::make_shared<Kivo::Systems::DevFloatingToast::DevFloatingToastHandler>());
+}
+
+void Game::InitializeDevPanel() {
+    using Kivo::Core::DevPanel::DevPanelAdmin;
+    // The result reads true when the assertion failed.
+    if (Kivo::Core::Logging::KivoAssert::IsTrue(!DevPanelAdmin::IsInitialized(), "DevPanelAdmin is already initialized!"))
+        return;
+    const Platform::Vector2 resolution = GameTemplates::MainCanvasReferenceResolution;
+    DevPanelAdmin::Initialize(_config->DevPanelConfig(), resolution.x, resolution.y, [](const std::string& note) {
+        std::vector<std::string> screenshots;
+        try {
+            screenshots = InGame::Session::GameplayScreenshotCapture::GetScreenshotPathsAsJpg();
+        } catch (const std::exception& e) {
+            Logger().Error("Failed to list the gameplay screenshots", &e);
+        }
+        SendInternalLogs(note, std::move(screenshots)).Forget();
+    });
 }
 
 void Game::PreInitializeSceneReferences() {
@@ -303,6 +325,7 @@ Platform::Task<> Game::SendInternalLogs(std::string input, std::vector<std::stri
 
 void Game::RegisterEntryPoints() {
     GameTemplates::Register();
+    Development::DevPanel::GameDevPanelMembers::Register();
     // Levels, items and patches read from bundles and the embedded levels.
     InGame::Data::LevelAssetTypes::Register();
     Platform::EntryPointRegistry::Register(Platform::RuntimeInitializeLoadType::AfterSceneLoad, "Game.PreInitialize",

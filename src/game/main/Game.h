@@ -111,6 +111,7 @@ public:
     static void ResetForTests();
     // PreInitialize's step 4: the sorting layers, the item layer and the level camera (also tests).
     static void PreInitializeSceneReferences();
+    static void InitializeDevPanel();
 
 private:
     static void StartOstrelInitializer();

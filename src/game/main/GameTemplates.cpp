@@ -50,6 +50,10 @@
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "kivo/core/devpanel/DevPanelOstrelTrigger.h"
+#include "kivo/core/devpanel/DevPanelTemplates.h"
+#include "sdk/admin/AdminTemplates.h"
+#include "sdk/core/internal/SdkTemplates.h"
 
 namespace ZuvodoRazidav::Main {
 
@@ -57,7 +61,15 @@ void GameTemplates::BuildMainCanvas(Platform::GameObject& root) {
     root.AddComponent<Platform::UI::Canvas>();
     auto* scaler = root.AddComponent<Platform::UI::CanvasScaler>();
     scaler->SetUiScaleMode(Platform::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetReferenceResolution(MainCanvasReferenceResolution);
+}
+
+void GameTemplates::BuildAdminHeaderArea(Platform::GameObject& root) {
+    Velmo::Ostrel::Admin::AdminTemplates::BuildHeaderArea(root);
+    root.SetActive(false);
+    Platform::GameObject* trigger = Platform::GameObject::CreateUI("DevPanelOstrelTrigger");
+    trigger->GetTransform()->SetParent(root.GetTransform(), false);
+    trigger->AddComponent<Kivo::Core::DevPanel::DevPanelOstrelTrigger>();
 }
 
 // On the item layer, where the item hit test looks for its colliders.
@@ -122,6 +134,10 @@ void GameTemplates::Register() {
         BuildMainCanvas,
         Platform::Prefab::Root::UI);
     Kivo::Systems::UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
+    Kivo::Core::DevPanel::DevPanelTemplates::Register();
+    // Before the SDK registers its own plain strip.
+    Platform::PrefabLibrary::Register(std::string(Velmo::Ostrel::Core::Internal::SdkTemplates::HeaderAreaName),
+                                      BuildAdminHeaderArea, Platform::Prefab::Root::UI);
     Platform::PrefabLibrary::Register(std::string(LevelLoadingViewName), BuildLevelLoadingView,
                                       Platform::Prefab::Root::UI);
     UI::ViewControllers::LoadingProgressView::RegisterTemplate();

@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+#include "platform/math/Vector2.h"
+
 namespace Platform {
 class GameObject;
 }
@@ -20,7 +22,11 @@ public:
 
     static void Register();
     // The main canvas's root: a canvas scaled with the screen from 1080 × 1920.
+    static constexpr Platform::Vector2 MainCanvasReferenceResolution{1080, 1920};
     static void BuildMainCanvas(Platform::GameObject& root);
+    // The SDK's admin header strip with the developer panel's trigger on it, built inactive: the
+    // trigger wakes (and enables the panel) only when admin mode shows the strip.
+    static void BuildAdminHeaderArea(Platform::GameObject& root);
     static void BuildSpriteItem(Platform::GameObject& root);
     // The level-loading overlay (UIAdminConfig's LevelLoadingTemplate): the engine's view over the
     // splash's picture, with the game's name and the localised "Loading..." on it.

@@ -9,6 +9,7 @@
 
 #include "game/config/GameConfig.h"
 #include "game/ingame/session/GameSessionAdmin.h"
+#include "game/ingame/session/LevelOperations.h"
 #include "game/ingame/skill/SkillStateExtensions.h"
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
@@ -77,7 +78,8 @@ void PersistentDataHandler::SetDev_LevelNumber(const std::string& input) {
     data.CurrentLevel.SetValue(*number - 1);
     Show(fmt::format("Level set to: {0}", *number));
     data.CurrentLevelSave.SetValue(nullptr);
-    InGame::Session::GameSessionAdmin::TryDestroyActiveGameSession();
+    InGame::Session::LevelOperations::UnloadCurrentLevelAndShowTabView();
+    DevPanelAdmin::Hide();
 }
 
 std::string PersistentDataHandler::Dev_RoundNumber() { return std::to_string(Data().EliteRoundsLevelIndex.Value()); }
@@ -91,7 +93,8 @@ void PersistentDataHandler::SetDev_RoundNumber(const std::string& input) {
     data.EliteRoundsLevelIndex.SetValue(*number - 1);
     Show(fmt::format("Round set to {0}", *number - 1));
     data.EliteRounds_CurrentLevelSave.SetValue(nullptr);
-    InGame::Session::GameSessionAdmin::TryDestroyActiveGameSession();
+    InGame::Session::LevelOperations::UnloadCurrentLevelAndShowTabView();
+    DevPanelAdmin::Hide();
 }
 
 std::string PersistentDataHandler::Dev_CoinCount() { return std::to_string(Data().CoinCount.Value()); }
@@ -137,7 +140,9 @@ void PersistentDataHandler::SetDev_CollectItems(const std::string& input) {
     save->CollectedLevelItemIds = ids;
     save->CollectedItemDataNames.clear();
     data.CurrentLevelSave.SetValue(save);
+    InGame::Session::LevelOperations::UnloadCurrentLevelAndShowTabView();
     Show(fmt::format("Set {0} collected item IDs.", ids.size()));
+    DevPanelAdmin::Hide();
 }
 
 void PersistentDataHandler::Dev_LogLevelDurations() {

@@ -201,6 +201,9 @@ Vector2 ScreenCentreOf(const Transform& target) {
     return UI::RectTransformUtility::WorldToScreenPoint(Camera::main(), centre);
 }
 
+// The immediate-mode layer's focused text field takes typed text here once that layer exists.
+bool TypeIntoImmediateModeField(std::string_view /*text*/) { return false; }
+
 }  // namespace
 
 DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::string& source, int lineNumber) {
@@ -467,7 +470,8 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::AutoRotateOff: Screen::SetSystemAutoRotation(false); break;
         case Action::Alert: PressAlert(entry); break;
         case Action::Type:
-            if (!AndroidDialogs::Type(entry.text) && !UI::InputField::TypeIntoFocused(entry.text))
+            if (!AndroidDialogs::Type(entry.text) && !UI::InputField::TypeIntoFocused(entry.text) &&
+                !TypeIntoImmediateModeField(entry.text))
                 Debug::LogWarning(_sourceName + ":" + std::to_string(entry.line) + ": no text field is shown to type into");
             break;
         case Action::NotificationOpen:

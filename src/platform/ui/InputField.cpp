@@ -5,6 +5,7 @@
 #include "platform/lang/Utf16.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/TouchScreenKeyboard.h"
 
 namespace Platform::UI {
 
@@ -65,6 +66,18 @@ void InputField::OnEnable() {
     UpdateLabel();
 }
 
+void InputField::OnDisable() {
+    TouchScreenKeyboard::Close(*this);
+    Selectable::OnDisable();
+}
+
+void InputField::ActivateInputField() {
+    // An inactive field takes no focus (its OnDisable, which closes the keyboard, would not run).
+    if (!IsActive()) return;
+    if (EventSystem* events = EventSystem::Current()) events->SetSelectedGameObject(GetGameObject());
+    TouchScreenKeyboard::Open(*this);
+}
+
 void InputField::UpdateLabel() {
     if (UI::Text* label = _textComponent.GetOrNull()) label->SetText(_text);
     if (UI::Text* placeholder = _placeholder.GetOrNull()) placeholder->SetEnabled(_text.empty());
@@ -80,6 +93,9 @@ InputField* InputField::Focused() {
 
 bool InputField::TypeIntoFocused(std::string_view text) {
     InputField* field = Focused();
+    // The keyboard stays on its field when a press elsewhere took the event system's selection.
+    if (!field) field = TouchScreenKeyboard::Target();
+    if (field && !(field->IsActive() && field->IsInteractable())) field = nullptr;
     if (!field) return false;
     field->SetText(text);
     field->EndEdit();
@@ -89,6 +105,7 @@ bool InputField::TypeIntoFocused(std::string_view text) {
 void InputField::EndEdit() {
     EventSystem* events = EventSystem::Current();
     if (events && events->GetCurrentSelectedGameObject() == GetGameObject()) events->SetSelectedGameObject(nullptr);
+    TouchScreenKeyboard::Close(*this);
     // A copy: a handler may change the text.
     const std::string text = _text;
     OnEndEdit.Invoke(text);

@@ -42,8 +42,11 @@ public:
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnEndEdit;
 
-    // Ends the edit: OnEndEdit with the text, and the field gives up the focus.
+    // Ends the edit: OnEndEdit with the text, and the field gives up the focus (the on-screen
+    // keyboard closes).
     void EndEdit();
+    // Gives the field the focus, which opens the on-screen keyboard.
+    void ActivateInputField();
 
     // The field selected in the current event system, if any.
     static InputField* Focused();
@@ -53,6 +56,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::string Accepted(std::string_view text) const;

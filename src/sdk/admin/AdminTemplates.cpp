@@ -427,7 +427,9 @@ void BuildAdminPanelButton(GameObject& root) {
     root.SetActive(true);
 }
 
-void BuildHeaderArea(GameObject& root) {
+}  // namespace
+
+void AdminTemplates::BuildHeaderArea(GameObject& root) {
     root.SetActive(false);
     RectTransform& rect = Rect(root);
     rect.SetAnchorMin({0, 1});
@@ -441,6 +443,8 @@ void BuildHeaderArea(GameObject& root) {
     root.SetActive(true);
 }
 
+namespace {
+
 void RegisterIfMissing(std::string_view name, Platform::Prefab::Builder builder) {
     if (Platform::PrefabLibrary::Find(name)) return;
     Platform::PrefabLibrary::Register(std::string(name), std::move(builder), Platform::Prefab::Root::UI);
@@ -453,7 +457,7 @@ void AdminTemplates::RegisterMissing() {
     RegisterIfMissing(TestSuiteButtonName, &BuildTestSuiteButton);
     RegisterIfMissing(SdkTemplates::AdminPanelName, &BuildAdminPanel);
     RegisterIfMissing(SdkTemplates::AdminPanelButtonName, &BuildAdminPanelButton);
-    RegisterIfMissing(SdkTemplates::HeaderAreaName, &BuildHeaderArea);
+    RegisterIfMissing(SdkTemplates::HeaderAreaName, &AdminTemplates::BuildHeaderArea);
     RegisterIfMissing(DevelopmentMonitoringPanel::PINNED_TEMPLATE_PATH, &BuildPinnedMonitoringPanel);
 }
 

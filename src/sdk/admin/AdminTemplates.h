@@ -9,6 +9,10 @@
 
 #include <string_view>
 
+namespace Platform {
+class GameObject;
+}
+
 namespace Velmo::Ostrel::Admin {
 
 class AdminTemplates {
@@ -19,6 +23,8 @@ public:
     static constexpr std::string_view TestSuiteButtonName = "Ostrel/AdminTestSuiteButton";
 
     static void RegisterMissing();
+    // The plain admin header strip, for an app that adds its own items to it.
+    static void BuildHeaderArea(Platform::GameObject& root);
 };
 
 }  // namespace Velmo::Ostrel::Admin

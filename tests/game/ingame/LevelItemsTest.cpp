@@ -32,6 +32,8 @@ void LevelItemsTest::SetUp() {
 void LevelItemsTest::TearDown() {
     ZuvodoRazidav::InGame::Session::LevelFlipHelper::ResetForTests();
     Kivo::Core::DevPanel::DevPanelAdmin::ResetForTests();
+    // A pending enable: the panel records the messages the game shows.
+    Kivo::Core::DevPanel::DevPanelAdmin::Enable();
     Platform::PseudoRandom::SetSeedForTests(std::nullopt);
     Game::SetConfig(nullptr);
     GameTest::TearDown();

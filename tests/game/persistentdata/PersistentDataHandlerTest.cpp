@@ -316,6 +316,8 @@ TEST_F(PersistentDataHandlerTest, ResetAllGoesBackToTheDefaults) {
 
 TEST_F(PersistentDataHandlerTest, DeveloperInputsReportTheirResults) {
     using Kivo::Core::DevPanel::DevPanelAdmin;
+    // A pending enable: the panel records the messages.
+    DevPanelAdmin::Enable();
     PersistentDataHandler& data = MakeHandler();
     struct Case {
         void (*write)(const std::string&);
@@ -336,8 +338,8 @@ TEST_F(PersistentDataHandlerTest, DeveloperInputsReportTheirResults) {
     };
     for (const Case& c : cases) {
         c.write(c.input);
-        ASSERT_FALSE(DevPanelAdmin::MessageHistory().empty());
-        EXPECT_EQ(DevPanelAdmin::MessageHistory().back().text, c.message) << c.input;
+        ASSERT_FALSE(DevPanelAdmin::Messages().empty());
+        EXPECT_EQ(DevPanelAdmin::Messages().back().Content, c.message) << c.input;
     }
     EXPECT_EQ(data.HintState.Value().Count, 7);
     EXPECT_EQ(PersistentDataHandler::Dev_LevelNumber(), "12");
@@ -347,16 +349,16 @@ TEST_F(PersistentDataHandlerTest, DeveloperInputsReportTheirResults) {
     data.CurrentLevelSave.SetValue(std::make_shared<LevelSaveDataV2>("level1", "level1_v1"));
     PersistentDataHandler::SetDev_CollectItems(
         "[\"03020100-0504-0706-0809-0a0b0c0d0e0f\", \"bad\",\n 13020100-0504-0706-0809-0a0b0c0d0e0f]");
-    EXPECT_EQ(DevPanelAdmin::MessageHistory().back().text, "Set 2 collected item IDs.");
+    EXPECT_EQ(DevPanelAdmin::Messages().back().Content, "Set 2 collected item IDs.");
     EXPECT_EQ(PersistentDataHandler::Dev_CollectItems(),
               "03020100-0504-0706-0809-0a0b0c0d0e0f,13020100-0504-0706-0809-0a0b0c0d0e0f");
 
     PersistentDataHandler::Dev_LogLevelDurations();
-    EXPECT_EQ(DevPanelAdmin::MessageHistory().back().text, "No level duration data found.");
+    EXPECT_EQ(DevPanelAdmin::Messages().back().Content, "No level duration data found.");
     data.LevelDuration.SetValue(std::make_shared<std::vector<LevelDurationData>>(
         std::vector<LevelDurationData>{{"Level01", 95.5f}, {"Level02", 61}}));
     PersistentDataHandler::Dev_LogLevelDurations();
-    EXPECT_EQ(DevPanelAdmin::MessageHistory().back().text,
+    EXPECT_EQ(DevPanelAdmin::Messages().back().Content,
               "=== LEVEL DURATIONS ===\n#   Level ID            Duration    \n" + std::string(45, '-') +
                   "\n1   Level01             1:35        \n2   Level02             1:01        \n" +
                   std::string(45, '-') + "\nTotal: 2 levels");

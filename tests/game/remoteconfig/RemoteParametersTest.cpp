@@ -154,6 +154,8 @@ TEST_F(RemoteParametersTest, DrivenValuesAskEveryTimeAndCachedValuesKeepTheirFir
 }
 
 TEST_F(RemoteParametersTest, DeveloperInputsChangeTheLevelSettingsWithTheirMessages) {
+    // A pending enable: the panel records the messages.
+    Kivo::Core::DevPanel::DevPanelAdmin::Enable();
     CreateRemoteConfigManager();
     auto* manager = ZuvodoRazidav::Main::Game::RemoteConfigManager();
     EXPECT_EQ(RemoteConfigManager::Dev_ItemReduction(), "0");
@@ -172,7 +174,7 @@ TEST_F(RemoteParametersTest, DeveloperInputsChangeTheLevelSettingsWithTheirMessa
     EXPECT_EQ(RemoteConfigManager::Dev_EliteRoundsItemReduction(), "False");
 
     std::vector<std::string> messages;
-    for (const auto& message : Kivo::Core::DevPanel::DevPanelAdmin::MessageHistory()) messages.push_back(message.text);
+    for (const auto& message : Kivo::Core::DevPanel::DevPanelAdmin::Messages()) messages.push_back(message.Content);
     EXPECT_EQ(messages, (std::vector<std::string>{"Value must be between 0 and 20", "Invalid input: four",
                                                   "Item Reduction set to: 4", "Elite Rounds Item Reduction set to: False",
                                                   "Invalid input: maybe (use True/False)"}));

@@ -11,6 +11,7 @@
 #include "UiTestSupport.h"
 #include "platform/input/InputInjection.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TouchScreenKeyboard.h"
 
 namespace UiTests {
 namespace {
@@ -91,6 +92,30 @@ TEST_F(InputFieldTest, TypingIntoTheFocusedFieldEndsItsEditAndItsFocus) {
     EXPECT_EQ(ended, std::vector<std::string>{"done"});
     EXPECT_EQ(InputField::Focused(), nullptr) << "the keyboard's done key ends the edit";
     EXPECT_FALSE(InputField::TypeIntoFocused("again"));
+}
+
+TEST_F(InputFieldTest, FocusFromCodeOpensTheKeyboardAndTypingClosesIt) {
+    std::vector<std::string> changed;
+    field->OnValueChanged.Add([&](const std::string& text) { changed.push_back(text); });
+    field->SetTextWithoutNotify("12");
+    field->ActivateInputField();
+    EXPECT_EQ(InputField::Focused(), field);
+    EXPECT_TRUE(Platform::UI::TouchScreenKeyboard::Visible());
+    ASSERT_TRUE(InputField::TypeIntoFocused("3"));
+    EXPECT_EQ(field->Text(), "3");
+    EXPECT_EQ(changed, std::vector<std::string>{"3"}) << "only the typed text is a change";
+    EXPECT_FALSE(Platform::UI::TouchScreenKeyboard::Visible()) << "the edit's end closes the keyboard";
+}
+
+TEST_F(InputFieldTest, AnInactiveFieldTakesNoFocusAndAHiddenOneClosesTheKeyboard) {
+    field->GetGameObject()->SetActive(false);
+    field->ActivateInputField();
+    EXPECT_FALSE(Platform::UI::TouchScreenKeyboard::Visible());
+    field->GetGameObject()->SetActive(true);
+    field->ActivateInputField();
+    field->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(Platform::UI::TouchScreenKeyboard::Visible());
+    EXPECT_FALSE(InputField::TypeIntoFocused("x")) << "no field to type into";
 }
 
 }  // namespace

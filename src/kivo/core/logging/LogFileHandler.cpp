@@ -106,6 +106,8 @@ void ReplaceFile(const std::string& path, const std::string& text) {
 
 }  // namespace
 
+LogFileHandler* LogFileHandler::ExistingInstance() { return instance.load(std::memory_order_acquire); }
+
 LogFileHandler& LogFileHandler::Instance() {
     LogFileHandler* handler = instance.load(std::memory_order_acquire);
     if (!handler) {

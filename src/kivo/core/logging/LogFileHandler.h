@@ -34,6 +34,8 @@ public:
     // The first call makes the handler: it archives the previous log, creates the folder and
     // subscribes to focus changes.
     static LogFileHandler& Instance();
+    // The handler when one was made, else nullptr.
+    static LogFileHandler* ExistingInstance();
 
     // Fixed when first asked for. Without a persistent-data folder the paths are empty and every
     // file operation fails with a logged error; the lines stay in memory.

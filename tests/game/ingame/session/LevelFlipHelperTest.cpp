@@ -78,16 +78,18 @@ TEST_F(LevelFlipHelperTest, UnflippableLevelsStayPlainEvenWhenForced) {
 
 TEST_F(LevelFlipHelperTest, TheDeveloperSwitchTogglesAndSaysSo) {
     Arena(false, {});
+    // A pending enable: the panel records the messages.
+    Kivo::Core::DevPanel::DevPanelAdmin::Enable();
     // The shipped settings list the first level as unflippable, so another one.
     auto level = Level("Level04");
     LevelFlipHelper::Dev_ToggleLevelFlip();
     EXPECT_TRUE(LevelFlipHelper::ShouldFlipLevel(*level));
     LevelFlipHelper::Dev_ToggleLevelFlip();
     EXPECT_FALSE(LevelFlipHelper::ShouldFlipLevel(*level));
-    const auto& messages = Kivo::Core::DevPanel::DevPanelAdmin::MessageHistory();
+    const auto& messages = Kivo::Core::DevPanel::DevPanelAdmin::Messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, "Force level flip: ON");
-    EXPECT_EQ(messages[1].text, "Force level flip: OFF");
+    EXPECT_EQ(messages[0].Content, "Force level flip: ON");
+    EXPECT_EQ(messages[1].Content, "Force level flip: OFF");
 }
 
 TEST_F(LevelFlipHelperTest, AFlippedPlacementMirrorsAboutTheVerticalAxis) {

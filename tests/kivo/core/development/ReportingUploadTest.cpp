@@ -65,6 +65,8 @@ protected:
         peer.Set("reports-dir", (TempDir() / "server").string());
         LogFileHandler::Instance();
         Kivo::Core::Logging::KivoLogger::Info("a line of this run");
+        // A pending enable: the panel records the outcome messages.
+        DevPanelAdmin::Enable();
     }
     void TearDown() override {
         Platform::PeerEndpoints::ResetForTests();
@@ -92,7 +94,7 @@ protected:
     }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
-        for (const auto& message : DevPanelAdmin::MessageHistory()) texts.push_back(message.text);
+        for (const auto& message : DevPanelAdmin::Messages()) texts.push_back(message.Content);
         return texts;
     }
     std::size_t PutCount() const {
@@ -173,6 +175,7 @@ TEST_F(ReportingUploadTest, AFailedUploadIsRetriedWithoutTheFilesOnlyWhenThereWe
     for (const auto& c : cases) {
         const std::size_t before = PutCount();
         DevPanelAdmin::ResetForTests();
+        DevPanelAdmin::Enable();
         const auto result = Finish(Reporting::UploadLogs("ADMIN_PANEL", "qa", false, {}, c.files));
         ASSERT_FALSE(result.IsSuccess());
         EXPECT_EQ(PutCount() - before, c.attempts);

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -72,6 +74,18 @@ TEST(KivoLoggerConfigTest, FirstMatchingOptionDecides) {
     EXPECT_TRUE(config.IsEnabled("B"));
     EXPECT_TRUE(config.IsEnabled("a"));  // ordinal comparison
     EXPECT_TRUE(config.IsEnabled("C"));
+}
+
+TEST(KivoLoggerConfigTest, ItsSettingsAssetGivesTheDomainOptions) {
+    const auto config = KivoLoggerConfig::FromJson(nlohmann::json::parse(
+        R"({"_DomainOptions": [{"Domain": "DEV", "IsEnabled": false}, {"Domain": "UI", "IsEnabled": true}]})"));
+    ASSERT_TRUE(config->DomainOptions().has_value());
+    EXPECT_EQ(config->DomainOptions()->size(), 2u);
+    EXPECT_FALSE(config->IsEnabled("DEV"));
+    EXPECT_TRUE(config->IsEnabled("UI"));
+    for (const char* text : {R"({})", R"({"_DomainOptions": null})"})
+        EXPECT_FALSE(KivoLoggerConfig::FromJson(nlohmann::json::parse(text))->DomainOptions().has_value()) << text;
+    EXPECT_ANY_THROW(KivoLoggerConfig::FromJson(nlohmann::json::parse(R"({"_DomainOptions": [{"IsEnabled": false}]})")));
 }
 
 class KivoLoggerRoutingTest : public Testing::LoggingTest {

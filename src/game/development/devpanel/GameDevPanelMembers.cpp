@@ -1,0 +1,138 @@
+#include "game/development/devpanel/GameDevPanelMembers.h"
+
+#include <string>
+#include <string_view>
+
+#include "game/assetbundles/cdn/CdnProvider.h"
+#include "game/assetbundles/manifest/ManifestTargetResolver.h"
+#include "game/ingame/ingamecamera/CameraController.h"
+#include "game/ingame/session/GameSessionAdmin.h"
+#include "game/ingame/session/LevelFlipHelper.h"
+#include "game/main/Game.h"
+#include "game/persistentdata/PersistentDataHandler.h"
+#include "game/remoteconfig/RemoteConfigManager.h"
+#include "game/remoteconfig/levelorder/LevelOrderRcHandler.h"
+#include "game/ui/viewcontrollers/coin/CoinCountView.h"
+#include "kivo/core/devpanel/DevPanelMembers.h"
+#include "kivo/systems/inputsystem/InputAdmin.h"
+#include "kivo/systems/localization/LocalizationAdmin.h"
+
+namespace ZuvodoRazidav::Development::DevPanel {
+
+namespace {
+
+using Kivo::Core::DevPanel::DevPanelMembers;
+using Kivo::Core::DevPanel::Attributes::DevPanelButtonAttribute;
+using Kivo::Core::DevPanel::Attributes::DevPanelInputAttribute;
+using PersistentData::PersistentDataHandler;
+
+constexpr std::string_view GameModule = DevPanelMembers::MainModuleName;
+constexpr std::string_view EngineSystemsModule = "Kivo.Systems";
+
+DevPanelButtonAttribute Button(std::string name, int order = 0, std::optional<std::string> color = std::nullopt,
+                               std::string tab = "General") {
+    DevPanelButtonAttribute marker(std::move(name));
+    marker.Order = order;
+    marker.Color = std::move(color);
+    marker.Tab = std::move(tab);
+    return marker;
+}
+
+DevPanelInputAttribute Input(std::string header, int order = 0, std::optional<std::string> color = std::nullopt,
+                             std::string tab = "General") {
+    return {std::move(header), order, std::move(color), std::move(tab)};
+}
+
+// A property whose setter takes a view of the text.
+template <std::string (*Get)(), void (*Set)(std::string_view)>
+void AddViewInput(std::string_view module, std::string_view type, std::string name, DevPanelInputAttribute marker) {
+    DevPanelMembers::AddInput(module, type, std::move(name), Get, [](const std::string& text) { Set(text); },
+                              std::move(marker));
+}
+
+}  // namespace
+
+void GameDevPanelMembers::Register() {
+    RegisterGameModule();
+    RegisterEngineSystems();
+}
+
+void GameDevPanelMembers::RegisterGameModule() {
+    DevPanelMembers::DeclareModule(std::string(GameModule), {"Kivo.Core", std::string(EngineSystemsModule)});
+    DevPanelMembers::AddButton(GameModule, "Game", "Dev_Reset", &Main::Game::Dev_Reset, Button("Reset"));
+
+    const std::string skillColor(PersistentDataHandler::DEV_SKILL_BUTTON_COLOR);
+    DevPanelMembers::AddButton(GameModule, "PersistentDataHandler", "Dev_LogLevelDurations",
+                               &PersistentDataHandler::Dev_LogLevelDurations, Button("Log Level Durations", 0, "#25ABCC"));
+    DevPanelMembers::AddButton(GameModule, "PersistentDataHandler", "Dev_SkipOnboarding",
+                               [] { PersistentDataHandler::Dev_SkipOnboarding(); },
+                               Button("Skip Onboarding", -1001, "#FF5733"));
+    DevPanelMembers::AddInput(GameModule, "PersistentDataHandler", "Dev_HintSkill", &PersistentDataHandler::Dev_HintSkill,
+                              &PersistentDataHandler::SetDev_HintSkill, Input("Hint", -996, skillColor, "Skill"));
+    DevPanelMembers::AddInput(GameModule, "PersistentDataHandler", "Dev_CompassSkill",
+                              &PersistentDataHandler::Dev_CompassSkill, &PersistentDataHandler::SetDev_CompassSkill,
+                              Input("Compass", -995, skillColor, "Skill"));
+    DevPanelMembers::AddInput(GameModule, "PersistentDataHandler", "Dev_LevelNumber",
+                              &PersistentDataHandler::Dev_LevelNumber, &PersistentDataHandler::SetDev_LevelNumber,
+                              Input("Level No", -9000));
+    DevPanelMembers::AddInput(GameModule, "PersistentDataHandler", "Dev_RoundNumber",
+                              &PersistentDataHandler::Dev_RoundNumber, &PersistentDataHandler::SetDev_RoundNumber,
+                              Input("Round No", -9000, "FF0000", "Elite"));
+    DevPanelMembers::AddInput(GameModule, "PersistentDataHandler", "Dev_CoinCount", &PersistentDataHandler::Dev_CoinCount,
+                              &PersistentDataHandler::SetDev_CoinCount, Input("Coin", -8999));
+    DevPanelMembers::AddInput(GameModule, "PersistentDataHandler", "Dev_CollectItems",
+                              &PersistentDataHandler::Dev_CollectItems, &PersistentDataHandler::SetDev_CollectItems,
+                              Input("Collect IDs", -8998));
+
+    using AssetBundles::Manifest::ManifestTargetResolver;
+    AddViewInput<&ManifestTargetResolver::Dev_ManifestVersion, &ManifestTargetResolver::SetDev_ManifestVersion>(
+        GameModule, "ManifestTargetResolver", "Dev_ManifestVersion", Input("Manifest Version"));
+    using AssetBundles::Cdn::CdnProvider;
+    AddViewInput<&CdnProvider::Dev_ForceCountryCode, &CdnProvider::SetDev_ForceCountryCode>(
+        GameModule, "CdnProvider", "Dev_ForceCountryCode", Input("CDN Country Code", 0, "#f56133", "Local"));
+
+    using RemoteConfig::RemoteConfigManager;
+    AddViewInput<&RemoteConfigManager::Dev_ItemReduction, &RemoteConfigManager::SetDev_ItemReduction>(
+        GameModule, "RemoteConfigManager", "Dev_ItemReduction", Input("Item Reduction", -8000));
+    AddViewInput<&RemoteConfigManager::Dev_EliteRoundsItemReduction, &RemoteConfigManager::SetDev_EliteRoundsItemReduction>(
+        GameModule, "RemoteConfigManager", "Dev_EliteRoundsItemReduction", Input("Elite Rounds Item Reduction", -7999));
+    DevPanelMembers::AddButton(GameModule, "LevelOrderRcHandler", "Dev_LogLevelOrder",
+                               [] { RemoteConfig::LevelOrder::LevelOrderRcHandler::Dev_LogLevelOrder(); },
+                               Button("Log Level Order", 0, "#25ABCC"));
+
+    DevPanelMembers::AddButton(GameModule, "LevelFlipHelper", "Dev_ToggleLevelFlip",
+                               &InGame::Session::LevelFlipHelper::Dev_ToggleLevelFlip, Button("Toggle Level Flip"));
+    DevPanelMembers::AddButton(GameModule, "GameSessionAdmin", "Dev_EndCurrentLevelWithSuccess",
+                               &InGame::Session::GameSessionAdmin::Dev_EndCurrentLevelWithSuccess,
+                               Button("End Level With Success"));
+    using InGame::InGameCamera::CameraController;
+    AddViewInput<&CameraController::Dev_DragThreshold, &CameraController::SetDev_DragThreshold>(
+        GameModule, "CameraController", "Dev_DragThreshold", Input("Cam Drag Threshold (px)"));
+    DevPanelMembers::AddButton(GameModule, "CoinCountView", "Dev_PlayCoinAnimation",
+                               &UI::ViewControllers::Coin::CoinCountView::Dev_PlayCoinAnimation,
+                               Button("Play Coin Animation"));
+}
+
+void GameDevPanelMembers::RegisterEngineSystems() {
+    using Kivo::Systems::InputSystem::InputAdmin;
+    using Kivo::Systems::Localization::LocalizationAdmin;
+    DevPanelMembers::DeclareModule(std::string(EngineSystemsModule));
+    AddViewInput<&InputAdmin::Dev_DragThresholdCm, &InputAdmin::SetDev_DragThresholdCm>(
+        EngineSystemsModule, "InputAdmin", "Dev_DragThresholdCm", Input("Drag Threshold (cm)", 0, std::nullopt, "Input"));
+    const std::string languageColor = "#0C90F5";
+    const auto language = [&](std::string_view member, std::string label, void (*operation)()) {
+        DevPanelMembers::AddButton(EngineSystemsModule, "LocalizationAdmin", std::string(member), operation,
+                                   Button(std::move(label), -1000, languageColor, "Local"));
+    };
+    language("Dev_Turkish", "TR", &LocalizationAdmin::Dev_Turkish);
+    language("Dev_English", "ENG", &LocalizationAdmin::Dev_English);
+    language("Dev_Spanish", "ES", &LocalizationAdmin::Dev_Spanish);
+    language("Dev_Portuguese", "BR", &LocalizationAdmin::Dev_Portuguese);
+    language("Dev_Russian", "RS", &LocalizationAdmin::Dev_Russian);
+    DevPanelMembers::AddInput(
+        EngineSystemsModule, "LocalizationAdmin", "Dev_SetLanguage", [] { return LocalizationAdmin::Dev_SetLanguage(); },
+        [](const std::string& text) { LocalizationAdmin::Dev_SetLanguage(std::string_view(text)); },
+        Input("Set Language", -1001, languageColor, "Local"));
+}
+
+}  // namespace ZuvodoRazidav::Development::DevPanel
