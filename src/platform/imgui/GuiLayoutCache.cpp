@@ -14,6 +14,15 @@ bool IsGroup(LayoutKind kind) {
 
 float Inner(float size, int before, int after) { return std::max(0.0f, size - static_cast<float>(before + after)); }
 
+}  // namespace
+
+// Flexible space and columns take the height a column leaves over; rows and controls keep theirs.
+bool GuiLayoutCache::StretchesDown(const Entry& entry) {
+    return entry.kind == LayoutKind::FlexibleSpace || entry.kind == LayoutKind::Vertical;
+}
+
+namespace {
+
 [[noreturn]] void Mismatch() {
     throw InvalidOperationException(
         "The immediate-mode calls of this pass differ from those of its layout pass.");
@@ -202,7 +211,7 @@ void GuiLayoutCache::SetVertical(int index, float y, float height) {
         const Entry& c = _entries[static_cast<std::size_t>(child)];
         if (c.kind == LayoutKind::Area) continue;
         used += c.height;
-        if (c.kind == LayoutKind::FlexibleSpace) ++flexible;
+        if (StretchesDown(c)) ++flexible;
     }
     const bool vertical = entry.kind != LayoutKind::Horizontal;
     const float share = vertical && flexible > 0 ? std::max(0.0f, inner - used) / static_cast<float>(flexible) : 0;
@@ -214,10 +223,10 @@ void GuiLayoutCache::SetVertical(int index, float y, float height) {
             continue;
         }
         if (!vertical) {
-            SetVertical(child, top, c.kind == LayoutKind::FlexibleSpace ? inner : c.height);
+            SetVertical(child, top, StretchesDown(c) ? inner : c.height);
             continue;
         }
-        const float childHeight = c.height + (c.kind == LayoutKind::FlexibleSpace ? share : 0);
+        const float childHeight = c.height + (StretchesDown(c) ? share : 0);
         SetVertical(child, cursor, childHeight);
         cursor += childHeight;
     }
