@@ -47,9 +47,9 @@ OnGuiHandler::ActionId OnGuiHandler::Insert(Entry entry) {
     return id;
 }
 
-OnGuiHandler::ActionId OnGuiHandler::Add(Action guiDraw) { return Insert({0, nullptr, std::move(guiDraw)}); }
+OnGuiHandler::ActionId OnGuiHandler::AddAction(Action guiDraw) { return Insert({0, nullptr, std::move(guiDraw)}); }
 
-void OnGuiHandler::Add(void (*guiDraw)()) { Insert({0, guiDraw, guiDraw}); }
+OnGuiHandler::ActionId OnGuiHandler::Add(void (*guiDraw)()) { return Insert({0, guiDraw, guiDraw}); }
 
 template <typename Match>
 void OnGuiHandler::RemoveFirst(Match match) {

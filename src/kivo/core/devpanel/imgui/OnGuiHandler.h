@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/imgui/GuiBehaviour.h"
@@ -21,9 +23,13 @@ public:
     // Identifies an added action for Remove.
     using ActionId = std::uint64_t;
 
-    static ActionId Add(Action guiDraw);
-    // A free function is removed by the same function.
-    static void Add(void (*guiDraw)());
+    // A free function (or a lambda without captures) is also removed by the same function.
+    static ActionId Add(void (*guiDraw)());
+    template <typename F>
+        requires(!std::is_convertible_v<F, void (*)()> && std::is_invocable_v<F&>)
+    static ActionId Add(F&& guiDraw) {
+        return AddAction(Action(std::forward<F>(guiDraw)));
+    }
     // The first action added under the id or as the function, when a host exists.
     static void Remove(ActionId guiDraw);
     static void Remove(void (*guiDraw)());
@@ -41,6 +47,7 @@ private:
         Action action;
     };
 
+    static ActionId AddAction(Action guiDraw);
     static OnGuiHandler& Host();
     static ActionId Insert(Entry entry);
     template <typename Match>
