@@ -16,9 +16,11 @@ float Inner(float size, int before, int after) { return std::max(0.0f, size - st
 
 }  // namespace
 
-// Flexible space and columns take the height a column leaves over; rows and controls keep theirs.
-bool GuiLayoutCache::StretchesDown(const Entry& entry) {
-    return entry.kind == LayoutKind::FlexibleSpace || entry.kind == LayoutKind::Vertical;
+// Flexible space takes the height a column leaves over, and so does a column right in an area
+// (the area's content fills it); everything else keeps its own height.
+bool GuiLayoutCache::StretchesDown(const Entry& entry, const Entry& parent) {
+    return entry.kind == LayoutKind::FlexibleSpace ||
+           (entry.kind == LayoutKind::Vertical && parent.kind == LayoutKind::Area);
 }
 
 namespace {
@@ -211,7 +213,7 @@ void GuiLayoutCache::SetVertical(int index, float y, float height) {
         const Entry& c = _entries[static_cast<std::size_t>(child)];
         if (c.kind == LayoutKind::Area) continue;
         used += c.height;
-        if (StretchesDown(c)) ++flexible;
+        if (StretchesDown(c, entry)) ++flexible;
     }
     const bool vertical = entry.kind != LayoutKind::Horizontal;
     const float share = vertical && flexible > 0 ? std::max(0.0f, inner - used) / static_cast<float>(flexible) : 0;
@@ -223,10 +225,10 @@ void GuiLayoutCache::SetVertical(int index, float y, float height) {
             continue;
         }
         if (!vertical) {
-            SetVertical(child, top, StretchesDown(c) ? inner : c.height);
+            SetVertical(child, top, c.kind == LayoutKind::FlexibleSpace ? inner : c.height);
             continue;
         }
-        const float childHeight = c.height + (StretchesDown(c) ? share : 0);
+        const float childHeight = c.height + (StretchesDown(c, entry) ? share : 0);
         SetVertical(child, cursor, childHeight);
         cursor += childHeight;
     }

@@ -7,10 +7,11 @@
 // that does not match what the layout pass recorded throws InvalidOperationException.
 //
 // Groups lay their children out inside their style's padding. In a vertical group every child but
-// a control of fixed width spans the group's width, and flexible space and vertical groups share
-// the height left over; in a horizontal group children keep their own widths and heights (vertical
-// groups take the row's height), and flexible space takes the width left over. An area is placed where it was given and takes no room in its parent. Code
-// outside any area is laid out in a vertical group over the whole screen.
+// a control of fixed width spans the group's width, and flexible space takes the height left over;
+// in a horizontal group children keep their own widths and heights, and flexible space takes the
+// width left over. An area is placed where it was given and takes no room in its parent; a
+// vertical group right inside it fills its height. Code outside any area is laid out in a vertical
+// group over the whole screen.
 //
 // The entries are kept between frames, so laying out what the last frame laid out allocates
 // nothing. Main thread.
@@ -66,7 +67,7 @@ private:
         Rect rect;
     };
 
-    static bool StretchesDown(const Entry& entry);
+    static bool StretchesDown(const Entry& entry, const Entry& parent);
     Entry& Push(LayoutKind kind);
     bool ParentIsHorizontal() const;
     float CalcWidth(int index);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/imgui/GuiLayout.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
@@ -35,7 +39,18 @@ protected:
     }
 };
 
+class ButtonWindow : public DevImguiWindow {
+protected:
+    void DrawContent() override { GuiLayout::Button("Load bundle", Theme()->Button()); }
+};
+
 class DevImguiWindowTest : public Testing::PlatformTest {};
+
+// 8-bit channels within one step.
+bool Near(Platform::Color32 actual, Platform::Color32 expected) {
+    return std::abs(actual.r - expected.r) <= 1 && std::abs(actual.g - expected.g) <= 1 &&
+           std::abs(actual.b - expected.b) <= 1 && std::abs(actual.a - expected.a) <= 1;
+}
 
 TEST_F(DevImguiWindowTest, CreateGivesAHiddenWindowWithItsOverlayCanvasAndBlocker) {
     HelloWindow* window = DevImguiWindow::Create<HelloWindow>("Bundle Tester");
@@ -126,6 +141,34 @@ TEST_F(DevImguiWindowTest, WhileShownItsBlockerTakesTheTouchesMeantForCanvasesBe
     Testing::TapGuiRect({500, 500, 10, 10});
     RunFrames(3);
     EXPECT_EQ(button->clicks, 1);
+}
+
+TEST_F(DevImguiWindowTest, TheScreenshotShowsTheThemedWindowOverTheCanvases) {
+    Platform::UI::Canvas* below = UiTests::MakeCanvas("Below");
+    UiTests::MakeImage("White", below->GetGameObject(), {0, 0, 1080, 1920})->SetColor({1, 1, 1, 1});
+    DevImguiWindow::Create<ButtonWindow>("Window")->SetVisible(true);
+    RunFrames(1);
+    const auto buttons = GuiCommandsWithText("Load bundle");
+    ASSERT_EQ(buttons.size(), 1u);
+    const Platform::Rect button = buttons.front().rect;
+    EXPECT_EQ(button, (Platform::Rect{48, 88, 1080 - 96, 112}));
+
+    Platform::RenderTarget frame(1080, 1920);
+    Platform::SceneRenderer::Current().Render(frame);
+    // The layer measures from the top, the frame's rows from the bottom.
+    auto at = [&](float x, float y) { return frame.GetPixel(static_cast<int>(x), 1919 - static_cast<int>(y)); };
+    const Platform::Color32 background{15, 18, 36, 255}, buttonColour{46, 56, 97, 255};
+    EXPECT_TRUE(Near(at(10, 10), background)) << int(at(10, 10).r);
+    EXPECT_TRUE(Near(at(540, 1800), background));
+    // The button's edge is its flat colour; its corner pixel is rounded off to the background.
+    EXPECT_TRUE(Near(at(button.x + 4, button.y + button.height / 2), buttonColour));
+    EXPECT_TRUE(Near(at(button.x, button.y), background));
+    // White text in the button's middle.
+    int light = 0;
+    for (float y = button.y + 20; y < button.y + button.height - 20; ++y)
+        for (float x = 300; x < 780; ++x)
+            if (at(x, y).r > 200) ++light;
+    EXPECT_GT(light, 100);
 }
 
 }  // namespace
