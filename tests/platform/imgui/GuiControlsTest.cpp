@@ -68,6 +68,21 @@ TEST_F(GuiControlsTest, ATapOnAnEnabledButtonClicksItOnceAndOnlyThere) {
     }
 }
 
+TEST_F(GuiControlsTest, AMouseClickReachesTheButtonToo) {
+    int clicks = 0;
+    GuiProbe::Make([&] {
+        if (Gui::Button(ButtonRect, "Go", Gui::Skin().button)) ++clicks;
+    });
+    RunFrames(1);
+    Platform::InputInjection::MoveMouse({250, static_cast<float>(Platform::Screen::Height()) - 160});
+    Platform::InputInjection::PressMouseButton(0);
+    RunFrames(1);
+    EXPECT_EQ(clicks, 0);
+    Platform::InputInjection::ReleaseMouseButton(0);
+    RunFrames(1);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(GuiControlsTest, APressThatLeavesTheButtonBeforeItsReleaseIsNoClick) {
     int clicks = 0;
     GuiProbe::Make([&] {
