@@ -1,5 +1,7 @@
 #include "platform/imgui/GuiPainter.h"
 
+#include <cmath>
+
 #include "platform/imgui/GuiCommandList.h"
 #include "platform/render/Font.h"
 #include "platform/render/Painter.h"
@@ -35,7 +37,8 @@ void GuiPainter::Draw(Painter& painter, const GuiCommandList& commands) {
     const float screenHeight = static_cast<float>(Screen::Height());
     for (const GuiCommand& command : commands.Commands()) {
         const Rect& r = command.rect;
-        if (r.width <= 0 || r.height <= 0) continue;
+        // A rectangle worked out from a bad number (a NaN progress, say) is not drawn.
+        if (!(r.width > 0 && r.height > 0) || !std::isfinite(r.x + r.y + r.width + r.height)) continue;
         const float bottom = screenHeight - r.y - r.height;
         DrawBackground(painter, command, Quad::FromRect(r.x, bottom, r.width, r.height));
         const std::string_view text = commands.TextOf(command);

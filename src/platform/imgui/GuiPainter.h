@@ -3,7 +3,8 @@
 // command's background nine-sliced by its border (stretched whole when the border does not fit
 // the texture), then its text in the default font inside the padding, at the style's alignment,
 // wrapped when the style wraps. Later commands go on top. A texture destroyed since the pass is
-// left out. Allocates nothing once the text buffers have grown. Main thread.
+// left out, and so is a rectangle that is empty or not finite. Allocates nothing once the text
+// buffers have grown. Main thread.
 
 #include "platform/render/TextGenerator.h"
 

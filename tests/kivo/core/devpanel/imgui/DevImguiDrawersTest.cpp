@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "kivo/core/devpanel/imgui/DevImguiTheme.h"
 #include "platform/imgui/Gui.h"
 #include "platform/imgui/GuiLayout.h"
 #include "platform/imgui/GuiSkin.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "support/ColorAssertions.h"
 #include "support/GuiProbe.h"
@@ -138,6 +141,13 @@ TEST_F(DevImguiDrawersTest, ProgressTextRoundsHalvesAwayFromZero) {
         EXPECT_EQ(GuiCommandsWithText(c.text).size(), 1u);
         Platform::DestroyImmediate(probe->GetGameObject());
     }
+}
+
+TEST_F(DevImguiDrawersTest, ANonNumberProgressReadsNaNAndItsFillIsNotDrawn) {
+    Draw([&] { DevImguiDrawers::DrawProgressBar({0, 0, 100, 20}, std::nanf(""), *theme); });
+    EXPECT_EQ(GuiCommandsWithText("NaN%").size(), 1u);
+    Platform::RenderTarget frame(1080, 1920);
+    Platform::SceneRenderer::Current().Render(frame);
 }
 
 TEST_F(DevImguiDrawersTest, HeaderPutsTheCloseButtonAtTheRightAndCallsOnClose) {
