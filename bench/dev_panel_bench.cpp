@@ -1,12 +1,17 @@
 // The developer panel's log viewer: one drag step over a 100 000-line log (the 40 shown entries
 // formatted again, the header and the scroll indicator redrawn) beside joining the same 40 raw
 // lines into one text. Goal: a step well under 1 ms.
+// The developer windows' immediate-mode drawing: the passes of a frame (layout and repaint) of a
+// themed window of 20 rows, each a label and a button, set against the same passes of a behaviour
+// that draws nothing. After the first frame, which makes the theme and grows the buffers, neither
+// may allocate (the counting operator new shows it).
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "AllocationCount.h"
 #include "BenchEngine.h"
@@ -16,10 +21,22 @@
 #include "kivo/core/devpanel/DevPanelMembers.h"
 #include "kivo/core/devpanel/DevPanelTemplates.h"
 #include "kivo/core/devpanel/DevPanelView.h"
+#include "kivo/core/devpanel/imgui/DevImguiDrawers.h"
+#include "kivo/core/devpanel/imgui/DevImguiWindow.h"
 #include "kivo/core/logging/LogFileHandler.h"
+#include "platform/imgui/GuiBehaviour.h"
+#include "platform/imgui/GuiLayout.h"
+#include "platform/imgui/GuiSystem.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabLibrary.h"
 
 namespace {
+
+// One engine for both halves.
+BenchEngine& Engine() {
+    static BenchEngine engine("dev-panel-bench");
+    return engine;
+}
 
 using Kivo::Core::DevPanel::DevPanelAdmin;
 using Kivo::Core::DevPanel::DevPanelLogViewer;
@@ -41,7 +58,7 @@ void WriteLog(const std::string& path) {
 
 // The panel shown with its log viewer open at the first line.
 DevPanelLogViewer& Viewer() {
-    static BenchEngine engine("dev-panel-bench");
+    Engine();
     static DevPanelLogViewer* viewer = [] {
         Kivo::Core::DevPanel::DevPanelTemplates::Register();
         Kivo::Core::DevPanel::DevPanelMembers::DeclareModule(
@@ -108,8 +125,80 @@ void BM_JoinRawLines40(benchmark::State& state) {
 }
 BENCHMARK(BM_JoinRawLines40)->Unit(benchmark::kMicrosecond);
 
+
+using Platform::Imgui::GuiLayout;
+
+constexpr int Rows = 20;
+
+class RowsWindow : public Kivo::Core::DevPanel::Imgui::DevImguiWindow {
+public:
+    std::vector<std::string> labels;
+    int clicks = 0;
+    int page = 0;
+
+protected:
+    void DrawContent() override {
+        Kivo::Core::DevPanel::Imgui::DevImguiDrawers::DrawHeader("Rows", *Theme());
+        for (const std::string& label : labels) {
+            GuiLayout::BeginHorizontal();
+            GuiLayout::Label(label, Theme()->Label());
+            GuiLayout::FlexibleSpace();
+            if (GuiLayout::Button("Run", Theme()->SmallButton(), GuiLayout::Width(200))) ++clicks;
+            GuiLayout::EndHorizontal();
+        }
+        Kivo::Core::DevPanel::Imgui::DevImguiDrawers::DrawPageControls(page, 3, *Theme());
+    }
+};
+
+class EmptyGui : public Platform::Imgui::GuiBehaviour {
+public:
+    void OnGUI() override {}
+};
+
+struct Scene {
+    RowsWindow* window = nullptr;
+    EmptyGui* empty = nullptr;
+};
+
+Scene& TheScene() {
+    Engine();
+    static Scene scene = [] {
+        Scene made;
+        made.window = Kivo::Core::DevPanel::Imgui::DevImguiWindow::Create<RowsWindow>("Rows");
+        for (int i = 0; i < Rows; ++i) made.window->labels.push_back("Row number " + std::to_string(i + 1));
+        made.empty = Platform::GameObject::Create("Empty")->AddComponent<EmptyGui>();
+        return made;
+    }();
+    return scene;
+}
+
+// Only the one behaviour takes part in the passes.
+void Show(Platform::Component* shown, Platform::Component* hidden) {
+    hidden->GetGameObject()->SetActive(false);
+    shown->GetGameObject()->SetActive(true);
+}
+
+void BM_ThemedWindowPasses(benchmark::State& state) {
+    Scene& scene = TheScene();
+    Show(scene.window, scene.empty);
+    Platform::Imgui::GuiSystem& gui = Platform::Imgui::GuiSystem::Current();
+    MeasureWithAllocations(state, [&] { gui.RunFrame(); });
+    if (gui.Commands().Commands().size() < 2 * Rows) state.SkipWithError("the window drew too little");
+}
+
+void BM_EmptyPasses(benchmark::State& state) {
+    Scene& scene = TheScene();
+    Show(scene.empty, scene.window);
+    Platform::Imgui::GuiSystem& gui = Platform::Imgui::GuiSystem::Current();
+    MeasureWithAllocations(state, [&] { gui.RunFrame(); });
+}
+
 }  // namespace
 
+BENCHMARK(BM_ThemedWindowPasses);
+BENCHMARK(BM_EmptyPasses);
+
 int main(int argc, char** argv) {
-    return RatioReporter::Main(argc, argv, {{"BM_LogViewerDragStep", "BM_JoinRawLines40"}});
+    return RatioReporter::Main(argc, argv,
+                               {{"BM_LogViewerDragStep", "BM_JoinRawLines40"}, {"BM_ThemedWindowPasses", "BM_EmptyPasses"}});
 }

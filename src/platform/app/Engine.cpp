@@ -14,6 +14,7 @@
 #include "platform/app/Debug.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioTimeline.h"
+#include "platform/imgui/GuiSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputDevice.h"
 #include "platform/lang/PseudoRandom.h"
@@ -50,7 +51,11 @@ void RunFixedUpdate() { Engine::Instance().Scenes().RunFixedUpdate(); }
 void RunDestroy() { Engine::Instance().Scenes().FlushDeferredDestroys(); }
 void RunInput() { Detail::InputDevice::Current().BeginFrame(Engine::Instance().TimeData().unscaledTime); }
 void RunAudio() { AudioDevice::Current().Advance(Engine::Instance().TimeData().unscaledDeltaTime); }
-void RunRender() { SceneRenderer::Current().RenderFrame(); }
+// The immediate-mode passes run in the render step, just before the frame they draw into.
+void RunRender() {
+    Imgui::GuiSystem::Current().RunFrame();
+    SceneRenderer::Current().RenderFrame();
+}
 
 // The device's pointers, sounds and vendors, the resources loaded and a test's fixed random
 // seeds belong to one engine's run: a new engine starts them afresh.
@@ -66,6 +71,7 @@ void ResetDevices() {
     AudioDevice::Current().Reset();
     AudioTimeline::Clear();
     SceneRenderer::Current().Reset();
+    Imgui::GuiSystem::Current().Reset();
     Detail::ResourceCache::Current().Reset();
     ProfilerCounter::Reset();
     FrameTimingManager::Reset();

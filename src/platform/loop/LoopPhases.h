@@ -12,8 +12,9 @@
 //
 // ScheduledContinuations resumes the work queued for that phase (tasks waiting on the phase).
 // UpdateInput publishes the frame's touches and mouse (input/Input.h); UpdateAudio advances the
-// audio sources by the frame's unscaled delta (audio/AudioDevice.h). RenderFrame draws the frame
-// when something needs it and serves screen captures (render/SceneRenderer.h).
+// audio sources by the frame's unscaled delta (audio/AudioDevice.h). RenderFrame runs the
+// immediate-mode passes (imgui/GuiSystem.h), then draws the frame when something needs it and
+// serves screen captures (render/SceneRenderer.h).
 
 namespace Platform::Loop {
 

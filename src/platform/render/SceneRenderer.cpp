@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "platform/app/Debug.h"
+#include "platform/imgui/GuiSystem.h"
 #include "platform/object/Exceptions.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleDrawing.h"
@@ -164,6 +165,7 @@ void SceneRenderer::Draw(Painter& painter) {
     }
     painter.ResetClipRect();
     DrawCanvases(painter, nullptr);
+    _imgui.Draw(painter, Imgui::GuiSystem::Current().Commands());
 }
 
 void SceneRenderer::Rasterize(RenderTarget& target) {

@@ -16,7 +16,8 @@
 //   for each enabled camera by depth (ties in the order they were enabled): its pixel rect
 //   cleared to its background colour, then the sprite renderers it sees (SpriteDrawList.h), then
 //   the particle systems it sees (ParticleDrawing.h), then the canvases seen through it;
-//   the overlay canvases.
+//   the overlay canvases;
+//   the drawings of the last immediate-mode repaint pass (imgui/GuiSystem.h).
 // Canvases go in the order Canvas::GetCanvasesInDrawOrder gives, each graphic in its depth order
 // (CanvasDrawer.h).
 //
@@ -41,6 +42,7 @@
 
 #include "platform/render/BandRasterizer.h"
 #include "platform/render/CanvasDrawer.h"
+#include "platform/imgui/GuiPainter.h"
 #include "platform/render/DisplayList.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SpriteDrawList.h"
@@ -123,6 +125,7 @@ private:
     std::vector<UI::Canvas*> _canvases;
     SpriteDrawList _sprites;
     CanvasDrawer _canvasDrawer;
+    Imgui::GuiPainter _imgui;
     DisplayList _list;
     // One per band, so bands drawn at once never share work buffers.
     std::vector<BandRasterizer> _bands;

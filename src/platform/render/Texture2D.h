@@ -13,8 +13,10 @@
 #include "platform/object/Object.h"
 #include "platform/render/Color.h"
 #include "platform/render/Color32.h"
+#include "platform/render/FilterMode.h"
 #include "platform/render/RectInt.h"
 #include "platform/render/TextureFormat.h"
+#include "platform/render/TextureWrapMode.h"
 
 namespace Platform {
 
@@ -40,6 +42,12 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+
+    // Bilinear and clamped by default (FilterMode.h, TextureWrapMode.h).
+    Platform::FilterMode FilterMode() const { return _filterMode; }
+    void SetFilterMode(Platform::FilterMode mode) { _filterMode = mode; }
+    TextureWrapMode WrapMode() const { return _wrapMode; }
+    void SetWrapMode(TextureWrapMode mode) { _wrapMode = mode; }
 
     Color GetPixel(int x, int y) const { return _pixels[IndexOf(x, y)].ToColor(); }
     void SetPixel(int x, int y, const Color& color) { SetPixel32(x, y, Color32::FromColor(color)); }
@@ -100,6 +108,8 @@ private:
     int _width = 0;
     int _height = 0;
     TextureFormat _format = TextureFormat::RGBA32;
+    Platform::FilterMode _filterMode = Platform::FilterMode::Bilinear;
+    TextureWrapMode _wrapMode = TextureWrapMode::Clamp;
     std::vector<Color32> _pixels;
     mutable std::vector<Color32> _premultiplied;
     mutable std::vector<RowInk> _ink;
