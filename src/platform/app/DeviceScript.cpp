@@ -11,6 +11,7 @@
 #include "platform/android/notifications/NotificationCenter.h"
 #include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
+#include "platform/imgui/GuiSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputInjection.h"
 #include "platform/physics2d/Collider2D.h"
@@ -200,9 +201,6 @@ Vector2 ScreenCentreOf(const Transform& target) {
         centre = renderer->GetBounds().center;
     return UI::RectTransformUtility::WorldToScreenPoint(Camera::main(), centre);
 }
-
-// The immediate-mode layer's focused text field takes typed text here once that layer exists.
-bool TypeIntoImmediateModeField(std::string_view /*text*/) { return false; }
 
 }  // namespace
 
@@ -471,7 +469,7 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::Alert: PressAlert(entry); break;
         case Action::Type:
             if (!AndroidDialogs::Type(entry.text) && !UI::InputField::TypeIntoFocused(entry.text) &&
-                !TypeIntoImmediateModeField(entry.text))
+                !Imgui::GuiSystem::Current().TypeIntoFocusedField(entry.text))
                 Debug::LogWarning(_sourceName + ":" + std::to_string(entry.line) + ": no text field is shown to type into");
             break;
         case Action::NotificationOpen:
