@@ -187,7 +187,7 @@ TamberAdminPanel& Page() {
         world.engine.Engine().RunFrame(1.0 / 60.0);
         return made->GetComponent<TamberAdminPanel>();
     }();
-    return page;
+    return *page;
 }
 
 void BM_FrameworkPageOf100Values(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
 #include "sdk/monetization/BottomArea.h"
+#include "support/AllocationCounter.h"
 #include "support/VectorAssertions.h"
 
 namespace FrameworkTests::SafeArea {
@@ -121,6 +122,22 @@ TEST_F(SafeAreaAdjusterTest, WithoutTheBridgeTheSafeAreaIsEmptyAndTheFrameCollap
     Adjust();
     EXPECT_TRUE(VectorNear(frame->AnchorMin(), Vector2{0, 0}));
     EXPECT_TRUE(VectorNear(frame->AnchorMax(), Vector2{0, 0}));
+}
+
+TEST_F(SafeAreaAdjusterTest, ReApplyingOnABottomAreaChangeAllocatesNothing) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
+    Velmo::Ostrel::Monetization::BottomArea area;
+    const auto change = [&area] {
+        EXPECT_TRUE(Testing::AllocationCounter::Start());
+        area.Activate({320, 48});
+        area.Deactivate();
+        return Testing::AllocationCounter::Stop();
+    };
+    change();
+    const auto alone = change();
+    Adjust(true);
+    change();
+    EXPECT_EQ(change(), alone) << "the frame's re-apply adds no allocation to the change";
 }
 
 }  // namespace FrameworkTests::SafeArea

@@ -20,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "support/AllocationCounter.h"
 
 namespace FrameworkTests::Views {
 
@@ -314,6 +315,22 @@ TEST_F(ViewTest, OpeningAViewThatIsClosingReopensTheSameView) {
     EXPECT_EQ(controller->ViewOperatorOrNull()->State(), ViewState::Opened);
     EXPECT_EQ(controller->Shown(), shown);
     EXPECT_EQ(source.spawned, 1);
+}
+
+TEST_F(ViewTest, AnAnimationStepWithAProgressListenerAllocatesNothing) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
+    Context& context = Started(WithViewer());
+    auto op = std::make_shared<ViewOperator>();
+    op->OpeningDuration = 100;
+    float heard = 0;
+    op->WhileOpening.Add(Platform::Listener<float>("heard", [&heard](float p) { heard = p; }));
+    op->Open(ViewerOf(context));
+    RunFrames(2, 0.1);
+    ASSERT_TRUE(Testing::AllocationCounter::Start());
+    op->Step(0.1f);
+    op->Step(0.1f);
+    EXPECT_EQ(Testing::AllocationCounter::Stop(), 0);
+    EXPECT_GT(heard, 0);
 }
 
 }  // namespace FrameworkTests::Views
