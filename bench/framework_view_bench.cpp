@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -67,7 +68,10 @@ struct Knob {
 };
 
 struct World {
-    BenchEngine engine{"spyglade-framework-view-bench"};
+    // The shipped settings assets: the bottom area reads its own.
+    BenchEngine engine{"spyglade-framework-view-bench", [](Platform::EngineOptions& options, const std::filesystem::path&) {
+                           options.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
+                       }};
     Context* host = nullptr;
     std::shared_ptr<ViewOperator> animating;
     float heard = 0;
