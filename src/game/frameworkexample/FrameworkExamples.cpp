@@ -5,6 +5,8 @@
 
 #include "framework/core/servicelocator/Context.h"
 #include "framework/core/servicelocator/TypeInfoExtensions.h"
+#include "framework/core/view/Button.h"
+#include "framework/core/view/ViewerProperties.h"
 #include "game/frameworkexample/ExampleClass.h"
 #include "game/frameworkexample/ExampleHostClass.h"
 #include "game/frameworkexample/ExampleHostInitializableClass.h"
@@ -18,17 +20,15 @@
 #include "game/frameworkexample/ExampleView.h"
 #include "game/frameworkexample/ExampleViewController.h"
 #include "game/frameworkexample/GameExampleSceneInstaller.h"
-#include "framework/core/view/Button.h"
-#include "framework/core/view/ViewerProperties.h"
-#include "platform/render/Font.h"
-#include "platform/scene/RectTransform.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/object/TypeName.h"
 #include "platform/object/TypeRegistry.h"
+#include "platform/render/Font.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/PrefabLibrary.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace ZuvodoRazidav {
 
@@ -101,10 +101,19 @@ std::shared_ptr<const Platform::Prefab> ViewTemplate() {
         Platform::Prefab::Root::UI);
 }
 
+// An overlay above the game's screens and hints, below the loading screen and the SDK's canvas: a
+// camera canvas would be drawn under every overlay screen.
+std::shared_ptr<Velmo::Tamber::View::ViewerProperties> ExampleViewerProperties() {
+    auto properties = std::make_shared<Velmo::Tamber::View::ViewerProperties>();
+    properties->renderSpace = Velmo::Tamber::View::RenderSpace::Overlay;
+    properties->sortingOrder = 200;
+    return properties;
+}
+
 void BuildProjectContext(Platform::GameObject& root) {
     auto* context = root.AddComponent<Context>();
     context->SetHasViewer(true);
-    context->SetViewerProperties(std::make_shared<Velmo::Tamber::View::ViewerProperties>());
+    context->SetViewerProperties(ExampleViewerProperties());
     auto* examples = root.AddComponent<ExampleSceneInstaller>();
     examples->SetTemplates({ComponentTemplate<ExampleHostClass>("ExampleHost"),
                             ComponentTemplate<ExampleHostPoolableClass>("ExampleHostPoolable"), Subcontext(),
