@@ -207,12 +207,12 @@ SCRIPT
     ! grep -q "method is broken" "$work/err.txt" || fail "an example broke: $(grep -A2 "method is broken" "$work/err.txt")"
     expect_in_order "$work/err.txt" "Stream started: 0" "Open example view"
     [ -s "$work/data/view.png" ] || fail "no view.png"
-    # The panel (0.16, 0.55, 0.35): 600 x 160 at the top centre of the screen's safe area.
+    # The panel (0.16, 0.55, 0.35): 200 x 50 reference units at the top centre of the safe area.
     set -- $("$probe" box "$work/data/view.png" 0 0 1080 1920 41 140 89 10)
     [ "$1" != none ] || fail "the example view's panel is not on the screen"
     [ "$4" -le 1919 ] && [ "$4" -ge 1700 ] || fail "the example view's panel is not at the top: $*"
     [ $(( ($1 + $3) / 2 )) -ge 520 ] && [ $(( ($1 + $3) / 2 )) -le 560 ] || fail "the panel is off centre: $*"
-    [ $(( $3 - $1 )) -ge 500 ] || fail "the panel is too narrow: $*"
+    [ $(( $3 - $1 )) -ge 500 ] && [ $(( $3 - $1 )) -le 800 ] || fail "the panel is not 200 units wide: $*"
     "$game" --data-dir "$work/release" --region DE --verbose --seconds 8 --script "$work/run.script" \
       > /dev/null 2> "$work/release.err" || fail "the release run failed: $(tail -3 "$work/release.err")"
     ! grep -q "Stream started" "$work/release.err" || fail "a release run played the examples"

@@ -78,8 +78,8 @@ std::shared_ptr<const Platform::Prefab> ViewTemplate() {
             rect.SetAnchorMin({0.5f, 1});
             rect.SetAnchorMax({0.5f, 1});
             rect.SetPivot({0.5f, 1});
-            rect.SetSizeDelta({600, 160});
-            rect.SetAnchoredPosition({0, -20});
+            rect.SetSizeDelta({200, 50});
+            rect.SetAnchoredPosition({0, -10});
             auto* face = panel->AddComponent<Platform::UI::Image>();
             face->SetColor({0.16f, 0.55f, 0.35f, 1});
             panel->AddComponent<Velmo::Tamber::View::Button>()->SetTargetGraphic(face);
@@ -93,7 +93,7 @@ std::shared_ptr<const Platform::Prefab> ViewTemplate() {
             labelRect.SetOffsetMax({0, 0});
             auto* text = label->AddComponent<Platform::UI::Text>();
             text->SetFont(&Platform::Font::Default());
-            text->SetFontSize(48);
+            text->SetFontSize(18);
             text->SetColor({1, 1, 1, 1});
             text->SetAlignment(Platform::TextAnchor::MiddleCenter);
             text->SetText("Example view");
