@@ -186,9 +186,13 @@ SCRIPT
     ;;
   development_run_plays_the_framework_examples)
     # The project context installs the framework's examples when the loader hold ends; keys then
-    # drive them. A release run registers none.
+    # drive them, and 10 s on the example view opens in the safe-area frame, its green panel at the
+    # frame's top (read with png_probe, third argument). A release run registers none.
+    probe=$3
     printf 'at 0 waitfor ProjectContext 15\nat 4 key Return\nat 5 key S\nat 6 key Space\nat 7 key P\n' > "$work/run.script"
-    "$game" --data-dir "$work/data" --region DE --development --verbose --seconds 25 --script "$work/run.script" \
+    printf 'at 8 waitfor ExampleView 20\nat 8.5 screenshot view.png\n' > "$work/view.script"
+    cat "$work/run.script" "$work/view.script" > "$work/development.script"
+    "$game" --data-dir "$work/data" --region DE --development --verbose --seconds 35 --script "$work/development.script" \
       > "$work/out.txt" 2> "$work/err.txt" || fail "the development run failed: $(tail -3 "$work/err.txt")"
     for n in 12000 12122 12211; do
       grep -q "new class initialized with arguments: example $n" "$work/err.txt" || fail "no example class made with $n"
@@ -201,9 +205,43 @@ SCRIPT
     grep -q "example log: 1.2323  lazy" "$work/err.txt" || fail "key S logged nothing through the lazy service"
     expect_in_order "$work/err.txt" "Added stream: 2" "Paused stream"
     ! grep -q "method is broken" "$work/err.txt" || fail "an example broke: $(grep -A2 "method is broken" "$work/err.txt")"
+    expect_in_order "$work/err.txt" "Stream started: 0" "Open example view"
+    [ -s "$work/data/view.png" ] || fail "no view.png"
+    # The panel (0.16, 0.55, 0.35): 200 x 50 reference units at the top centre of the safe area.
+    set -- $("$probe" box "$work/data/view.png" 0 0 1080 1920 41 140 89 10)
+    [ "$1" != none ] || fail "the example view's panel is not on the screen"
+    [ "$4" -le 1919 ] && [ "$4" -ge 1700 ] || fail "the example view's panel is not at the top: $*"
+    [ $(( ($1 + $3) / 2 )) -ge 520 ] && [ $(( ($1 + $3) / 2 )) -le 560 ] || fail "the panel is off centre: $*"
+    [ $(( $3 - $1 )) -ge 500 ] && [ $(( $3 - $1 )) -le 800 ] || fail "the panel is not 200 units wide: $*"
     "$game" --data-dir "$work/release" --region DE --verbose --seconds 8 --script "$work/run.script" \
       > /dev/null 2> "$work/release.err" || fail "the release run failed: $(tail -3 "$work/release.err")"
     ! grep -q "Stream started" "$work/release.err" || fail "a release run played the examples"
+    ;;
+  development_admin_panel_shows_the_framework_tab)
+    # The examples register "Example/Update" in a development run: the admin panel's framework tab
+    # shows its root button, whose page holds the method button (face (0.17, 0.22, 1)). A first run
+    # pictures the page, where png_probe (third argument) finds the button; a second holds it
+    # there for 1 s, which pins it (face (1, 0.922, 0.016)), closes the panel and pictures the
+    # strip over the game. Screen pixels, y up from the bottom.
+    probe=$3
+    open_page='at 0 waitfor ProjectContext 15\nat 2 tapobject Ostrel/AdminPanelButton\nat 2.5 tapobject FrameworkTabButton\nat 3 tapobject Example\n'
+    printf "${open_page}at 3.5 screenshot page.png\nat 4 quit\n" > "$work/page.script"
+    "$game" --data-dir "$work/page" --region DE --development --verbose --seconds 25 --script "$work/page.script" \
+      > /dev/null 2> "$work/page.err" || fail "the first run failed: $(tail -3 "$work/page.err")"
+    [ -s "$work/page/page.png" ] || fail "no page.png"
+    set -- $("$probe" box "$work/page/page.png" 0 0 1080 1920 43 56 255 6)
+    [ "$1" != none ] || fail "no method button on the framework page"
+    x=$(( ($1 + $3) / 2 )) y=$(( ($2 + $4) / 2 ))
+    printf "${open_page}at 3.5 drag $x $y $x $y 1\nat 5 screenshot pinned.png\nat 5.5 tapobject Ostrel/AdminPanelButton\nat 6 screenshot strip.png\nat 6.5 quit\n" \
+      > "$work/pin.script"
+    "$game" --data-dir "$work/pin" --region DE --development --verbose --seconds 25 --script "$work/pin.script" \
+      > /dev/null 2> "$work/pin.err" || fail "the second run failed: $(tail -3 "$work/pin.err")"
+    for shot in pinned strip; do [ -s "$work/pin/$shot.png" ] || fail "no $shot.png"; done
+    [ "$("$probe" box "$work/pin/pinned.png" $((x - 20)) $((y - 20)) 40 40 255 235 4 6)" != none ] \
+      || fail "the held method button did not turn to the pinned face"
+    [ "$("$probe" box "$work/pin/strip.png" 0 0 1080 1920 43 56 255 6)" != none ] \
+      || fail "the strip shows no pinned method button with the panel closed"
+    ! grep -q "method is broken" "$work/pin.err" || fail "a step broke: $(grep -A2 "method is broken" "$work/pin.err")"
     ;;
   admin_key_drawn_opens_the_admin_panel)
     # The remote admin key "159", fetched in a first run, is drawable from the next start (the

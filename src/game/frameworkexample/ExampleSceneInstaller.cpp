@@ -14,6 +14,9 @@
 #include "game/frameworkexample/ExampleInitializableClass.h"
 #include "game/frameworkexample/ExampleStreamerClass.h"
 #include "game/frameworkexample/ExampleStreams.h"
+#include "game/frameworkexample/ExampleView.h"
+#include "game/frameworkexample/ExampleViewController.h"
+#include "game/frameworkexample/ExampleViewFactory.h"
 #include "game/frameworkexample/IExampleInterface.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -24,6 +27,7 @@ void ExampleSceneInstaller::SetTemplates(Templates templates) {
     _template = std::move(templates.host);
     _poolableObjectTemplate = std::move(templates.poolableObject);
     _subcontext = std::move(templates.subcontext);
+    _viewTemplate = std::move(templates.view);
 }
 
 void ExampleSceneInstaller::Install(ServiceLocator::Context& context) {
@@ -64,7 +68,10 @@ void ExampleSceneInstaller::Install(ServiceLocator::Context& context) {
         .NonLazy();
     context.RegisterStream<ZuvodoRazidav::ExampleStream>();
 
-    // The example view's controller and its factory from the view template come here.
+    context.Register<ZuvodoRazidav::ExampleViewController>().FromNew().NonLazy();
+    context.RegisterFactory<ZuvodoRazidav::ExampleView, ZuvodoRazidav::ExampleViewFactory>(_viewTemplate)
+        .NonLazy()
+        .To<View::IViewSource<ZuvodoRazidav::ExampleView>>();
 
     // Read when first resolved: there may be no camera while the context installs.
     context.Register<Platform::Camera>().FromInstance(

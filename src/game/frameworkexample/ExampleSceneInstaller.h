@@ -1,8 +1,8 @@
 #pragma once
 // The examples' scene installer: the host from its template, the three events, the pool of host
 // components, the sub-context exposing its host, a float, the three example services under their
-// ids, the example class, the streamer and its stream, and the main camera. The example view's
-// controller and factory are registered between the stream and the camera once views exist.
+// ids, the example class, the streamer and its stream, the example view's controller and factory,
+// and the main camera.
 
 #include <memory>
 
@@ -18,6 +18,7 @@ public:
         std::shared_ptr<const Platform::Prefab> host;
         std::shared_ptr<const Platform::Prefab> poolableObject;
         ServiceLocator::ContextTemplate subcontext;
+        std::shared_ptr<const Platform::Prefab> view;
     };
 
     void SetTemplates(Templates templates);
@@ -27,6 +28,7 @@ private:
     std::shared_ptr<const Platform::Prefab> _template;
     std::shared_ptr<const Platform::Prefab> _poolableObjectTemplate;
     ServiceLocator::ContextTemplate _subcontext;
+    std::shared_ptr<const Platform::Prefab> _viewTemplate;
 };
 
 }  // namespace Velmo::Tamber::Example
