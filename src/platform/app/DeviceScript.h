@@ -123,7 +123,9 @@ public:
         Push,
         FrameTime,
         FrameTimeOff,
-        DeepLink
+        DeepLink,
+        PackageInstall,
+        PackageRemove
     };
     struct Entry {
         double at = 0;
@@ -143,7 +145,8 @@ public:
         std::string gamesState;
         // An orientation line's device orientation (DeviceOrientation's number).
         int orientation = 0;
-        // An alert line's button label, a type line's text, a deeplink line's link.
+        // An alert line's button label, a type line's text, a deeplink line's link, a package
+        // line's package name.
         std::string text;
         // A notification line's id; a permission line's answer.
         int notificationId = 0;
