@@ -40,6 +40,8 @@
 //                                  portrait-upside-down or landscape-right; the screen follows
 //                                  where the app and the system switch allow (render/Screen.h)
 //   autorotate on | autorotate off the system's auto-rotate switch
+//   package install NAME           installs (removes) that package beside the game, as the package
+//   package remove NAME            manager sees it (android/AndroidPackageManager.h)
 //   alert LABEL                    presses the button of that label on the top native dialog
 //                                  (android/AndroidDialogs.h); a disabled button does nothing
 //   type TEXT                      replaces the text of the shown native form (the rest of the
