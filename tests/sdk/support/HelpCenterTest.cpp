@@ -8,6 +8,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
+#include "platform/input/InputInjection.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/vendors/VendorSettings.h"

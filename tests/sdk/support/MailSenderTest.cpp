@@ -10,6 +10,7 @@
 #include "platform/android/ActivityStarts.h"
 #include "platform/app/Application.h"
 #include "platform/app/SystemInfo.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "sdk/admin/RemoteConfigPanel.h"
 #include "sdk/core/OstrelData.h"
 #include "sdk/core/ResourceData.h"
@@ -114,7 +115,10 @@ TEST_F(MailSenderTest, TheAddressFollowsTheEarlyClassAndNeedsAnAt) {
     };
     for (const Case& c : cases) {
         UseConfig(c.config);
-        UserClassification::SetEarlyClass(c.early);
+        // The stored class, as the next start reads it.
+        Platform::PlayerPrefs::SetInt(UserClassification::EARLY_CLASS_KEY, static_cast<int>(c.early));
+        UserClassification::Init();
+        ASSERT_EQ(UserClassification::EarlyClass(), c.early);
         EXPECT_EQ(MailSender::GetContactUsEmailBasedOnGameAndUserClass(), c.address) << c.config;
     }
 }
