@@ -87,7 +87,8 @@ TEST_F(HelpCenterTest, OnePopupAndOneStartUpAndTheLastCallsFactsAreTheMails) {
     HelpCenter::GetSupport(std::vector<MailInfo>{MailInfo("First", "1")});
     HelpCenter::GetSupport(std::vector<MailInfo>{MailInfo("Second", "2")});
     RunFrames(6);
-    EXPECT_EQ(std::count(HelpCenterCalls().begin(), HelpCenterCalls().end(), "init"), 1);
+    const std::vector<std::string> calls = HelpCenterCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "init"), 1);
     Screens().OnContactUsButtonClicked();
     ASSERT_EQ(Mails().size(), 1u);
     const std::string body = Mails()[0]["body"];

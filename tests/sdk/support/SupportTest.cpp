@@ -17,9 +17,17 @@ std::vector<nlohmann::json> SupportTest::JsonLines(const std::string& fileName) 
 std::vector<nlohmann::json> SupportTest::Mails() const { return JsonLines("mails.jsonl"); }
 
 std::vector<nlohmann::json> SupportTest::Events(const std::string& name) const {
+    // The analytics log line of each event: "Event is logged: NAME ([{"key":..,"value":..}, ...])".
+    const std::string prefix = "Event is logged: " + name + " (";
     std::vector<nlohmann::json> events;
-    for (const nlohmann::json& call : VendorCalls("analytics"))
-        if (call.value("call", "") == "event" && call.value("name", "") == name) events.push_back(call["parameters"]);
+    for (const std::string& line : Lines("DATA")) {
+        if (line.rfind(prefix, 0) != 0 || line.back() != ')') continue;
+        nlohmann::json parameters = nlohmann::json::object();
+        const nlohmann::json list = nlohmann::json::parse(line.substr(prefix.size(), line.size() - prefix.size() - 1), nullptr, false);
+        if (list.is_array())
+            for (const nlohmann::json& entry : list) parameters[entry.value("key", "")] = entry["value"];
+        events.push_back(parameters);
+    }
     return events;
 }
 
