@@ -10,6 +10,7 @@
 
 #include "platform/android/ActivityStarts.h"
 #include "platform/android/AndroidDevice.h"
+#include "platform/android/AndroidJavaException.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/android/AndroidPackageManager.h"
@@ -42,17 +43,23 @@ protected:
 
 TEST_F(PackagesAndIntentsTest, ScriptLinesInstallAndRemovePackagesThePackageManagerSees) {
     AndroidJavaObject manager = Activity().Call<AndroidJavaObject>("getPackageManager");
-    const auto info = [&](const std::string& name) {
-        return JavaError([&] { manager.Call<AndroidJavaObject>("getPackageInfo", name, 0); });
+    const auto installed = [&](const std::string& name) {
+        try {
+            manager.Call<AndroidJavaObject>("getPackageInfo", name, 0);
+            return true;
+        } catch (const Platform::AndroidJavaException& error) {
+            EXPECT_NE(std::string(error.what()).find("NameNotFoundException"), std::string::npos) << error.what();
+            return false;
+        }
     };
-    EXPECT_EQ(info("com.android.vending"), "");
-    EXPECT_NE(info("com.other.app"), "");
+    EXPECT_TRUE(installed("com.android.vending"));
+    EXPECT_FALSE(installed("com.other.app"));
     Platform::DeviceScript script =
         Platform::DeviceScript::Parse("at 0 package install com.other.app\nat 1 package remove com.android.vending\n", "s");
     script.ApplyDue(Engine(), 0);
-    EXPECT_EQ(info("com.other.app"), "");
+    EXPECT_TRUE(installed("com.other.app"));
     script.ApplyDue(Engine(), 1);
-    EXPECT_NE(info("com.android.vending").find("NameNotFoundException"), std::string::npos);
+    EXPECT_FALSE(installed("com.android.vending"));
     EXPECT_THROW(Platform::DeviceScript::Parse("at 0 package update x\n", "s"), Platform::DeviceScriptError);
     EXPECT_THROW(Platform::DeviceScript::Parse("at 0 package install\n", "s"), Platform::DeviceScriptError);
 }
