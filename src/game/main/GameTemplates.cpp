@@ -1,3 +1,4 @@
+#include "game/development/GameAdminTab.h"
 #include "game/main/GameTemplates.h"
 
 #include <cstdint>
@@ -141,6 +142,7 @@ void GameTemplates::Register() {
     Platform::PrefabLibrary::Register(std::string(LevelLoadingViewName), BuildLevelLoadingView,
                                       Platform::Prefab::Root::UI);
     UI::ViewControllers::LoadingProgressView::RegisterTemplate();
+    Development::GameAdminTab::RegisterTemplate();
     UI::ViewControllers::MainMenu::MainMenuViewController::RegisterTemplate();
     // The skills' views first: the gameplay screen's skill assets name them.
     UI::ViewControllers::Gameplay::CompassView::RegisterTemplate();

@@ -53,10 +53,24 @@ public:
     IntentInstance() : JavaInstance(std::string(AndroidIntent::ClassName)) {
         AddChange("setAction", [](Intent& intent, const JavaArguments& args) { intent.action = TextOrEmpty(args, 0); });
         AddChange("setData", [](Intent& intent, const JavaArguments& args) { intent.data = UriText(args, 0); });
+        AddChange("setPackage", [](Intent& intent, const JavaArguments& args) { intent.package = TextOrEmpty(args, 0); });
+        AddChange("setType", [](Intent& intent, const JavaArguments& args) { intent.type = TextOrEmpty(args, 0); });
         AddChange("addCategory",
                   [](Intent& intent, const JavaArguments& args) { intent.categories.push_back(args.Get<std::string>(0)); });
         AddChange("setFlags", [](Intent& intent, const JavaArguments& args) { intent.flags = args.Get<std::int32_t>(0); });
         AddChange("addFlags", [](Intent& intent, const JavaArguments& args) { intent.flags |= args.Get<std::int32_t>(0); });
+        Members().AddMethod("putExtra", [this](const JavaArguments& args) {
+            args.ExpectCount(2);
+            const std::string& name = args.Get<std::string>(0);
+            {
+                std::lock_guard lock(_mutex);
+                if (std::holds_alternative<std::string>(args.At(1)))
+                    _intent.textExtras[name] = args.Get<std::string>(1);
+                else
+                    _intent.uriExtras[name] = UriText(args, 1);
+            }
+            return JavaValue(std::static_pointer_cast<JavaInstance>(shared_from_this()));
+        });
         AddQuery("getAction", [](const Intent& intent) { return JavaValue(intent.action); });
         AddQuery("getDataString",
                  [](const Intent& intent) { return intent.data.empty() ? JavaValue() : JavaValue(intent.data); });
@@ -110,7 +124,35 @@ std::shared_ptr<const JavaClass> AndroidIntent::MakeClass() {
         made->Set(std::move(intent));
         return made;
     });
+    javaClass->Statics().AddMethod("createChooser", [](const JavaArguments& args) {
+        args.ExpectCount(2);
+        if (args.IsNull(0)) throw AndroidJavaException("java.lang.NullPointerException", "createChooser: target");
+        Intent chooser;
+        chooser.action = std::string(ActionChooser);
+        chooser.chooserTarget = std::make_shared<const Intent>(From(args.Get<std::shared_ptr<JavaInstance>>(0)));
+        chooser.chooserTitle = TextOrEmpty(args, 1);
+        auto made = std::make_shared<IntentInstance>();
+        made->Set(std::move(chooser));
+        return JavaValue(std::static_pointer_cast<JavaInstance>(made));
+    });
+    const auto text = [&javaClass](std::string_view name, std::string_view value) {
+        javaClass->Statics().AddField(std::string(name), [value] { return JavaValue(std::string(value)); });
+    };
+    text("ACTION_VIEW", ActionView);
+    text("ACTION_SEND", ActionSend);
+    text("EXTRA_TEXT", ExtraText);
+    text("EXTRA_STREAM", ExtraStream);
+    javaClass->Statics().AddField("FLAG_GRANT_READ_URI_PERMISSION", [] { return JavaValue(FlagGrantReadUriPermission); });
+    javaClass->Statics().AddField("FLAG_GRANT_WRITE_URI_PERMISSION", [] { return JavaValue(FlagGrantWriteUriPermission); });
     return javaClass;
+}
+
+bool Intent::operator==(const Intent& other) const {
+    const bool sameTarget = chooserTarget && other.chooserTarget ? *chooserTarget == *other.chooserTarget
+                                                                 : chooserTarget == other.chooserTarget;
+    return action == other.action && data == other.data && categories == other.categories && flags == other.flags &&
+           package == other.package && type == other.type && textExtras == other.textExtras &&
+           uriExtras == other.uriExtras && chooserTitle == other.chooserTitle && sameTarget;
 }
 
 std::shared_ptr<JavaInstance> AndroidIntent::MakeUri(std::string text) { return std::make_shared<UriInstance>(std::move(text)); }

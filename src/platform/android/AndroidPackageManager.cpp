@@ -1,6 +1,8 @@
 #include "platform/android/AndroidPackageManager.h"
 
 #include <cstdint>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "platform/android/AndroidDevice.h"
@@ -10,6 +12,9 @@
 namespace Platform {
 
 namespace {
+
+std::mutex installedMutex;
+std::set<std::string, std::less<>> installed{std::string(AndroidPackageManager::PlayStorePackage)};
 
 void ExpectOwnPackage(const JavaArguments& args) {
     const std::string& name = args.Get<std::string>(0);
@@ -25,10 +30,11 @@ JavaValue Installer() {
 
 JavaValue GetPackageInfo(const JavaArguments& args) {
     args.ExpectCount(2);
-    ExpectOwnPackage(args);
+    const bool own = args.Get<std::string>(0) == PackagedPath::PackageName;
+    if (!own && !AndroidPackageManager::IsInstalled(args.Get<std::string>(0))) ExpectOwnPackage(args);
     args.Get<std::int32_t>(1);
     auto info = std::make_shared<JavaInstance>(std::string(AndroidPackageManager::PackageInfoClassName));
-    const std::int32_t versionCode = AndroidDevice::Profile().versionCode;
+    const std::int32_t versionCode = own ? AndroidDevice::Profile().versionCode : 1;
     info->Members().AddField("versionCode", [versionCode] { return JavaValue(versionCode); });
     return JavaValue(info);
 }
@@ -54,6 +60,27 @@ JavaValue GetInstallerPackageName(const JavaArguments& args) {
 }
 
 }  // namespace
+
+void AndroidPackageManager::Install(const std::string& name) {
+    std::lock_guard lock(installedMutex);
+    installed.insert(name);
+}
+
+void AndroidPackageManager::Remove(const std::string& name) {
+    std::lock_guard lock(installedMutex);
+    installed.erase(name);
+}
+
+bool AndroidPackageManager::IsInstalled(std::string_view name) {
+    if (name == PackagedPath::PackageName) return true;
+    std::lock_guard lock(installedMutex);
+    return installed.find(name) != installed.end();
+}
+
+void AndroidPackageManager::Reset() {
+    std::lock_guard lock(installedMutex);
+    installed = {std::string(PlayStorePackage)};
+}
 
 std::shared_ptr<JavaInstance> AndroidPackageManager::MakeInstance() {
     auto manager = std::make_shared<JavaInstance>(std::string(ClassName));

@@ -11,10 +11,14 @@
 //                                    when empty); below 30 there is no such method
 //   getInstallerPackageName(name)    the profile's installer, null when empty
 //
-// Any other package name throws AndroidJavaException
-// (android.content.pm.PackageManager$NameNotFoundException), as for an app that is not installed.
+// getPackageInfo also answers for every other installed package (the Play Store,
+// "com.android.vending", by default; the device-script lines "package install NAME" and
+// "package remove NAME" change them), with versionCode 1. Any other package name throws
+// AndroidJavaException (android.content.pm.PackageManager$NameNotFoundException), as for an app
+// that is not installed.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/android/JavaInstance.h"
@@ -28,7 +32,16 @@ public:
     static constexpr std::string_view InstallSourceInfoClassName = "android.content.pm.InstallSourceInfo";
     static constexpr int InstallSourceInfoLevel = 30;
 
+    static constexpr std::string_view PlayStorePackage = "com.android.vending";
+
     static std::shared_ptr<JavaInstance> MakeInstance();
+
+    // The packages installed beside the game; any thread.
+    static void Install(const std::string& name);
+    static void Remove(const std::string& name);
+    static bool IsInstalled(std::string_view name);
+    // A new engine: the Play Store only.
+    static void Reset();
 };
 
 }  // namespace Platform

@@ -63,6 +63,8 @@ struct DeviceProfile {
     std::optional<std::map<std::string, std::string>> intentExtras;
     // The memory the app's DeviceClassifier reports (GetTotalMemory), in gigabytes.
     float totalMemory = 4;
+    // The operating-system text the engine reports (SystemInfo::OperatingSystem).
+    std::string operatingSystem = "Android OS 13 / API-33";
     // The graphics device's vendor and name (SystemInfo).
     std::string graphicsDeviceVendor = "Spyglade";
     std::string graphicsDeviceName = "SP-1 Graphics";

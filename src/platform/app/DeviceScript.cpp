@@ -1,4 +1,6 @@
 #include "platform/app/DeviceScript.h"
+
+#include "platform/android/AndroidPackageManager.h"
 #include "platform/ui/InputField.h"
 
 #include <algorithm>
@@ -269,6 +271,15 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         if (entry.text.empty()) Fail(source, lineNumber, "expected \"deeplink URL\"");
         return entry;
     }
+    if (command == "package") {
+        std::string verb, name, more;
+        words >> verb >> name;
+        if ((verb != "install" && verb != "remove") || name.empty() || (words >> more))
+            Fail(source, lineNumber, "expected \"package install|remove NAME\"");
+        entry.action = verb == "install" ? Action::PackageInstall : Action::PackageRemove;
+        entry.text = name;
+        return entry;
+    }
     if (command == "type") {
         entry.action = Action::Type;
         entry.text = AfterFirstWord(rest);
@@ -485,6 +496,8 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
             break;
         case Action::FrameTimeOff: _frameTimes.clear(); break;
         case Action::DeepLink: engine.OpenDeepLink(entry.text); break;
+        case Action::PackageInstall: AndroidPackageManager::Install(entry.text); break;
+        case Action::PackageRemove: AndroidPackageManager::Remove(entry.text); break;
     }
 }
 

@@ -42,6 +42,8 @@
 //                                  portrait-upside-down or landscape-right; the screen follows
 //                                  where the app and the system switch allow (render/Screen.h)
 //   autorotate on | autorotate off the system's auto-rotate switch
+//   package install NAME           installs (removes) that package beside the game, as the package
+//   package remove NAME            manager sees it (android/AndroidPackageManager.h)
 //   alert LABEL                    presses the button of that label on the top native dialog
 //                                  (android/AndroidDialogs.h); a disabled button does nothing
 //   type TEXT                      replaces the text of the shown native form (the rest of the
@@ -127,7 +129,9 @@ public:
         Push,
         FrameTime,
         FrameTimeOff,
-        DeepLink
+        DeepLink,
+        PackageInstall,
+        PackageRemove
     };
     struct Entry {
         double at = 0;
@@ -149,7 +153,8 @@ public:
         std::string gamesState;
         // An orientation line's device orientation (DeviceOrientation's number).
         int orientation = 0;
-        // An alert line's button label, a type line's text, a deeplink line's link.
+        // An alert line's button label, a type line's text, a deeplink line's link, a package
+        // line's package name.
         std::string text;
         // A notification line's id; a permission line's answer.
         int notificationId = 0;

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/android/ActivityStarts.h"
+#include "platform/android/AndroidPackageManager.h"
 #include "platform/android/AndroidDialogs.h"
 #include "platform/android/AndroidUiThread.h"
 #include "platform/android/CoreLib.h"
@@ -65,6 +66,7 @@ void ResetDevices() {
     Vendors::SimulatedVendor::ResetAll();
     MusicChecker::Reset();
     ActivityStarts::Reset();
+    AndroidPackageManager::Reset();
     AndroidDialogs::Reset();
     Notifications::NotificationCenter::Reset();
     CoreLib::Reset();

@@ -32,6 +32,16 @@ std::string SystemInfo::DeviceModel() {
     return engine ? engine->Options().device.model : std::string();
 }
 
+std::string SystemInfo::OperatingSystem() {
+    const Engine* engine = Engine::TryInstance();
+    return engine ? engine->Options().device.operatingSystem : std::string();
+}
+
+int SystemInfo::SystemMemorySize() {
+    const Engine* engine = Engine::TryInstance();
+    return engine ? static_cast<int>(engine->Options().device.totalMemory * 1024) : 0;
+}
+
 bool SystemInfo::IsTablet() {
     const Engine* engine = Engine::TryInstance();
     return engine && engine->Options().device.tablet;

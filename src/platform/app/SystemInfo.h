@@ -28,6 +28,10 @@ public:
     static float BatteryLevel();
     // The battery's status from its status text; Unknown without a battery or an engine.
     static Platform::BatteryStatus BatteryStatus();
+    // The operating system's description; empty when no engine runs.
+    static std::string OperatingSystem();
+    // The device's memory in megabytes (the profile's total memory); 0 when no engine runs.
+    static int SystemMemorySize();
     // The machine's logical processors, at least 1.
     static int ProcessorCount();
 };

@@ -75,6 +75,9 @@ public:
     // The text for a URL's query or form: letters, digits and "-_.~" as they are, a blank as
     // "+", every other byte of the UTF-8 text as "%" and two upper-case hexadecimal digits.
     static std::string EscapeURL(std::string_view text);
+    // Back: "%" and two hexadecimal digits as that byte, "+" as a blank; a "%" without two digits
+    // stays as written.
+    static std::string UnEscapeURL(std::string_view text);
 
     WebRequest(WebRequest&& other) noexcept = default;
     WebRequest& operator=(WebRequest&& other) noexcept;

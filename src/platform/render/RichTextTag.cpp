@@ -56,6 +56,18 @@ bool ParseBody(std::string_view body, RichTextTag& tag) {
         tag.kind = RichTextTag::Kind::Color;
         return tag.closing || RichTextTag::TryParseColor(value, tag.color);
     }
+    constexpr std::string_view linkPrefix = "a href=";
+    if (name == "a" || (!tag.closing && body.substr(0, linkPrefix.size()) == linkPrefix)) {
+        tag.kind = RichTextTag::Kind::Link;
+        if (tag.closing) return !hasValue;
+        if (body.substr(0, linkPrefix.size()) != linkPrefix || body.size() == linkPrefix.size() || body.find(' ', linkPrefix.size()) != std::string_view::npos) return false;
+        tag.link = body.substr(linkPrefix.size());
+        return true;
+    }
+    if (name == "noparse") {
+        tag.kind = RichTextTag::Kind::NoParse;
+        return !hasValue;
+    }
     if (name == "size") {
         tag.kind = RichTextTag::Kind::Size;
         return tag.closing || ParseSize(value, tag.size);

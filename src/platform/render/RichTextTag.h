@@ -1,5 +1,6 @@
 #pragma once
-// One markup tag of rich text: <b>, <i>, <color=...>, <size=N> and their closing forms. Colours
+// One markup tag of rich text: <b>, <i>, <color=...>, <size=N>, a link span <a href=KEY> (drawn
+// as its text), <noparse> (text up to </noparse> is shown as written) and their closing forms. Colours
 // are #RRGGBB, #RRGGBBAA (hex digits of either case) or a lower-case colour name (red, green, blue,
 // white, black, yellow, cyan, magenta, grey/gray, orange, purple, brown, lime, navy, teal,
 // maroon, olive, silver, aqua, fuchsia, darkblue, lightblue); sizes are whole pixels from 1.
@@ -13,12 +14,13 @@
 namespace Platform {
 
 struct RichTextTag {
-    enum class Kind { Bold, Italic, Color, Size };
+    enum class Kind { Bold, Italic, Color, Size, Link, NoParse };
 
     Kind kind = Kind::Bold;
     bool closing = false;
     Color color;   // of an opening colour tag
     int size = 0;  // of an opening size tag
+    std::string_view link;  // the key of an opening link tag, inside the parsed text
     std::size_t length = 0;  // bytes of the tag in the text
 
     // The tag starting at text[pos] (which is '<'); false when there is none.

@@ -77,6 +77,7 @@ void TextGenerator::Parse(std::string_view text, const TextGenerationSettings& s
     _sizes.clear();
     _bold = 0;
     _italic = 0;
+    _noParse = false;
     const int baseSize = Font::ClampSize(settings.fontSize);
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t tagLength = 0;
@@ -102,8 +103,15 @@ void TextGenerator::Parse(std::string_view text, const TextGenerationSettings& s
 bool TextGenerator::ApplyTag(std::string_view text, std::size_t pos, std::size_t& length) {
     RichTextTag tag;
     if (!RichTextTag::TryParse(text, pos, tag)) return false;
+    if (_noParse && !(tag.kind == RichTextTag::Kind::NoParse && tag.closing)) return false;
     length = tag.length;
     switch (tag.kind) {
+        case RichTextTag::Kind::NoParse:
+            if (tag.closing != _noParse) return false;
+            _noParse = !tag.closing;
+            return true;
+        case RichTextTag::Kind::Link:
+            return true;
         case RichTextTag::Kind::Bold:
             if (tag.closing && _bold == 0) return false;
             _bold += tag.closing ? -1 : 1;

@@ -91,6 +91,7 @@ private:
     std::vector<int> _sizes;
     int _bold = 0;
     int _italic = 0;
+    bool _noParse = false;
 
     // What the last Populate produced.
     std::vector<GlyphQuad> _glyphs;

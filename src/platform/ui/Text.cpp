@@ -1,8 +1,35 @@
 #include "platform/ui/Text.h"
 
+#include "platform/render/RichTextTag.h"
 #include "platform/scene/RectTransform.h"
 
 namespace Platform::UI {
+
+std::string Text::Escape(std::string_view text) {
+    // A "</noparse>" of the text would end the span: its "<" is left outside, where no tag follows.
+    constexpr std::string_view end = "</noparse>";
+    std::string escaped = "<noparse>";
+    for (std::size_t at = text.find(end); at != std::string_view::npos; at = text.find(end)) {
+        escaped.append(text.substr(0, at));
+        escaped += "</noparse><<noparse>";
+        text.remove_prefix(at + 1);
+    }
+    escaped.append(text);
+    escaped += end;
+    return escaped;
+}
+
+std::vector<std::string> Text::LinkKeys(std::string_view text) {
+    std::vector<std::string> keys;
+    bool noParse = false;
+    for (std::size_t pos = text.find('<'); pos != std::string_view::npos; pos = text.find('<', pos + 1)) {
+        RichTextTag tag;
+        if (!RichTextTag::TryParse(text, pos, tag)) continue;
+        if (tag.kind == RichTextTag::Kind::NoParse) noParse = !tag.closing;
+        else if (!noParse && tag.kind == RichTextTag::Kind::Link && !tag.closing) keys.emplace_back(tag.link);
+    }
+    return keys;
+}
 
 TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
     TextGenerationSettings settings;

@@ -10,6 +10,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/math/Vector2.h"
 #include "platform/render/FontStyle.h"
@@ -29,6 +31,11 @@ namespace Platform::UI {
 
 class Text : public Graphic {
 public:
+    // The text in a <noparse> span, so rich text shows it as written.
+    static std::string Escape(std::string_view text);
+    // The keys of the text's <a href=KEY> spans, in order.
+    static std::vector<std::string> LinkKeys(std::string_view text);
+
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) {
         if (text == _text) return;

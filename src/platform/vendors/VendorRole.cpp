@@ -41,7 +41,11 @@ bool ConsentArgumentFits(std::string_view outcome, std::string_view argument) {
     return argument.size() == 10 && argument.find_first_not_of("01") == std::string_view::npos;
 }
 
-constexpr std::array<VendorRole, 11> roles{{
+// The help-centre SDK (help-center/HelpCenterVendor.h): how its start-up and its content answer.
+constexpr std::array<std::string_view, 5> helpCenterOutcomes{"available", "init-error", "help-center-off",
+                                                             "content-error", "never"};
+
+constexpr std::array<VendorRole, 12> roles{{
     {"analytics", analyticsOutcomes},
     {"debug-console", debugConsoleOutcomes},
     {"consent", consentOutcomes, &ConsentArgumentFits},
@@ -53,6 +57,7 @@ constexpr std::array<VendorRole, 11> roles{{
     {"attribution", attributionOutcomes},
     {"social", socialOutcomes},
     {"maker-store", makerStoreOutcomes},
+    {"help-center", helpCenterOutcomes},
 }};
 }  // namespace
 

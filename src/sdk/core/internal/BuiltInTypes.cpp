@@ -26,6 +26,10 @@
 #include "sdk/core/tools/InAppRatingPlaceholder.h"
 #include "sdk/core/tools/NativeGalleryAndroid.h"
 #include "sdk/core/tools/NativeGalleryPlaceholder.h"
+#include "sdk/promotion/CrossPromotionManagerAndroid.h"
+#include "sdk/promotion/CrossPromotionManagerPlaceholder.h"
+#include "sdk/promotion/SocialMediaManagerAndroid.h"
+#include "sdk/promotion/SocialMediaManagerPlaceholder.h"
 #include "sdk/admin/BatteryTelemetryProviderAndroid.h"
 #include "sdk/admin/BatteryTelemetryProviderPlaceholder.h"
 #include "sdk/admin/CpuUtilizationProviderAndroid.h"
@@ -94,6 +98,10 @@ void RegisterBuiltInTypes() {
     TypeRegistry::Register<Tools::GameCenterManagerAndroid>();
     TypeRegistry::Register<Tools::NativeGalleryPlaceholder>();
     TypeRegistry::Register<Tools::NativeGalleryAndroid>();
+    TypeRegistry::Register<Tools::CrossPromotionManagerPlaceholder>();
+    TypeRegistry::Register<Tools::CrossPromotionManagerAndroid>();
+    TypeRegistry::Register<SocialMediaManagerPlaceholder>();
+    TypeRegistry::Register<SocialMediaManagerAndroid>();
     TypeRegistry::Register<Admin::BatteryTelemetryProviderPlaceholder>();
     TypeRegistry::Register<Admin::BatteryTelemetryProviderAndroid>();
     TypeRegistry::Register<Admin::CpuUtilizationProviderPlaceholder>();

@@ -97,6 +97,9 @@
 #include "sdk/privacy/PrivacyManager.h"
 #include "sdk/privacy/PrivacyNoticeManager.h"
 #include "sdk/privacy/TCFManager.h"
+#include "sdk/promotion/CrossPromotionManager.h"
+#include "sdk/promotion/SocialMediaManager.h"
+#include "sdk/support/HelpCenter.h"
 #include "sdk/support/MailSender.h"
 
 namespace Velmo::Ostrel::Core::Internal {
@@ -113,7 +116,6 @@ StartupStep Step(std::string_view method, void (*function)() = nullptr) {
 }
 
 // A step of a service that is not built yet.
-StartupStep Pending(std::string_view declaringType, std::string_view method) { return {declaringType, method}; }
 
 // Once per process, whether admin activation or this step comes first.
 void StartDebugConsole() { Admin::SuperUser::InitDebugConsole(); }
@@ -189,7 +191,7 @@ std::span<const StartupStep> Initializer::LateSteps() {
         Step<GameData::Internal::SessionSummarizer>("Init", &GameData::Internal::SessionSummarizer::Init),
         Step<GameData::UserClassification>("Init", &GameData::UserClassification::Init),
         Step<GameData::Internal::NativeDataManager>("Init", &GameData::Internal::NativeDataManager::Init),
-        Pending("Velmo.Ostrel.Tools.Support.HelpCenter", "Init"),
+        Step<Tools::Support::HelpCenter>("Init", &Tools::Support::HelpCenter::Init),
         Step<GameData::Internal::ProgressiveReportLogger>("Init", &GameData::Internal::ProgressiveReportLogger::Init),
     };
     return steps;
@@ -393,6 +395,9 @@ void Initializer::ResetForTests() {
     Admin::DevelopmentMonitoringPanel::ResetForTests();
     ::HeaderArea::ResetForTests();
     Tools::Support::MailSender::ResetForTests();
+    Tools::Support::HelpCenter::ResetForTests();
+    Tools::CrossPromotionManager::ResetForTests();
+    SocialMediaManager::ResetForTests();
     Monetization::FullscreenAdConfig::ResetForTests();
     ResetMonetizationForTests();
     Privacy::GdprManager::ResetForTests();

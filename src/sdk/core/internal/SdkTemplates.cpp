@@ -22,6 +22,7 @@
 #include "sdk/iap/internal/LoadingIndicator.h"
 #include "sdk/monetization/BottomAreaTemplates.h"
 #include "sdk/privacy/PrivacyTemplates.h"
+#include "sdk/support/SupportTemplates.h"
 
 namespace Velmo::Ostrel::Core::Internal {
 
@@ -180,6 +181,21 @@ void SdkTemplates::Place(Platform::GameObject& object, Platform::Vector2 anchor,
     rect.SetSizeDelta(size);
 }
 
+Platform::GameObject& SdkTemplates::AddChild(Platform::GameObject& parent, const std::string& name) {
+    return Child(parent, name);
+}
+Platform::UI::Image& SdkTemplates::AddFill(Platform::GameObject& object, const Platform::Color& color) {
+    return Fill(object, color);
+}
+Platform::UI::Text& SdkTemplates::AddLabel(Platform::GameObject& object, std::string text, int size,
+                                           const Platform::Color& color) {
+    return Label(object, std::move(text), size, color);
+}
+Platform::UI::Button& SdkTemplates::AddButton(Platform::GameObject& object, const Platform::Color& color,
+                                              std::string caption, int size) {
+    return FilledButton(object, color, std::move(caption), size);
+}
+
 void SdkTemplates::RegisterMissing() {
     RegisterIfMissing(CanvasName, &BuildCanvas);
     RegisterIfMissing(LoadingBlockerName, &BuildLoadingBlocker);
@@ -188,6 +204,7 @@ void SdkTemplates::RegisterMissing() {
     RegisterIfMissing(ForceUpdateImmediateName, &BuildForceUpdateImmediate);
     RegisterIfMissing(SamsungIAPName, &BuildSamsungIAP, Platform::Prefab::Root::Object);
     RegisterIfMissing(ArcadePromotionPopupName, &BuildArcadePromotionPopup);
+    Tools::Support::SupportTemplates::RegisterMissing();
     Privacy::PrivacyTemplates::RegisterMissing();
     Monetization::BottomAreaTemplates::RegisterMissing();
 }

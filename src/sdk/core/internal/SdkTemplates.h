@@ -11,8 +11,14 @@
 
 #include <string_view>
 
+#include <string>
+
 #include "platform/math/Vector2.h"
+#include "platform/render/Color.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Velmo::Ostrel::Core::Internal {
 
@@ -42,6 +48,15 @@ public:
     // InvalidOperationException for an object without a UI rectangle.
     static void Stretch(Platform::GameObject& object);
     static void Place(Platform::GameObject& object, Platform::Vector2 anchor, Platform::Vector2 size);
+
+    // The parts the templates are built of, for other parts' templates: a UI child, a filled face,
+    // a centred label in the default font, a filled button with its caption.
+    static Platform::GameObject& AddChild(Platform::GameObject& parent, const std::string& name);
+    static Platform::UI::Image& AddFill(Platform::GameObject& object, const Platform::Color& color);
+    static Platform::UI::Text& AddLabel(Platform::GameObject& object, std::string text, int size,
+                                        const Platform::Color& color);
+    static Platform::UI::Button& AddButton(Platform::GameObject& object, const Platform::Color& color,
+                                           std::string caption, int size);
 };
 
 }  // namespace Velmo::Ostrel::Core::Internal

@@ -29,7 +29,7 @@ TEST_F(ReflectionHelperTest, OnAndroidTheAndroidLocatorAnswersPlaceholdersWhereA
     const BaseAssemblyLocator& locator = ReflectionHelper::AssemblyLocator();
     EXPECT_NE(dynamic_cast<const AssemblyLocatorAndroid*>(&locator), nullptr);
     EXPECT_EQ(locator.GetServiceType("BaseNativeConsent"), "Velmo.Ostrel.Privacy.NativeConsentAndroid");
-    EXPECT_EQ(locator.GetServiceType("BaseCrossPromotionManager"), "Velmo.Ostrel.Tools.CrossPromotionManagerPlaceholder");
+    EXPECT_EQ(locator.GetServiceType("BaseCrossPromotionManager"), "Velmo.Ostrel.Tools.CrossPromotionManagerAndroid");
     EXPECT_EQ(locator.GetServiceType("BaseLog"), "Velmo.Ostrel.Core.Internal.LogPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseHostManager"), "Velmo.Ostrel.Core.HostManagerPlaceholder");
     EXPECT_EQ(locator.GetServiceType("BaseCountryTierTracker"),
@@ -79,7 +79,6 @@ TEST_F(ReflectionHelperTest, EachInstanceIsNewAndItsCreationIsWrittenWhateverThe
 }
 
 TEST_F(ReflectionHelperTest, ASlotWhoseClassIsNotBuiltIsAClearError) {
-    EXPECT_THROW(ReflectionHelper::GetServiceType("BaseCrossPromotionManager"), Platform::InvalidOperationException);
     EXPECT_THROW(ReflectionHelper::GetServiceType("BaseWeather"), Platform::KeyNotFoundException);
 }
 
