@@ -149,7 +149,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     _velocity = {};
     for (int axis = 0; axis < 2; ++axis) {
         Extent extent;
-        if (TryGetExtent(axis, extent)) On(_contentStartMin, axis) = extent.contentMin;
+        if (!TryGetExtent(axis, extent)) continue;
+        On(_contentStartMin, axis) = extent.contentMin;
+        On(_lastContentMin, axis) = extent.contentMin;
     }
 }
 
@@ -171,7 +173,7 @@ void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
 void ScrollRect::OnScroll(PointerEventData& eventData) {
     if (!IsActiveAndEnabled()) return;
     Vector2 delta = eventData.scrollDelta;
-    // Wheel down moves the content up, as on every list; a one-axis view takes either wheel.
+    // Wheel up moves the content down to show what lies above; a one-axis view takes either wheel.
     delta.y = -delta.y;
     if (_vertical && !_horizontal && std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
     if (_horizontal && !_vertical && std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
@@ -179,7 +181,7 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     for (int axis = 0; axis < 2; ++axis) {
         Extent extent;
         if (!Moves(axis) || !TryGetExtent(axis, extent)) continue;
-        const float wanted = extent.contentMin - On(delta, axis) * _scrollSensitivity;
+        const float wanted = extent.contentMin + On(delta, axis) * _scrollSensitivity;
         const float bounded =
             _movementType == MovementType::Unrestricted ? wanted : [&] {
                 float lo = 0;
