@@ -13,12 +13,15 @@ TextArc::Placement TextArc::ComputeArcOffsetAndAngle(const Platform::UI::Text& t
     float minX = 0;
     float maxX = 0;
     if (index < 0 || index >= text.CharacterCount() || !text.FirstLineExtents(minX, maxX)) return {};
+    const Platform::TextCharacterInfo& info = text.CharacterInfos()[static_cast<std::size_t>(index)];
+    return Arc(minX, maxX, (info.origin + info.origin + info.xAdvance) * 0.5f, height);
+}
+
+TextArc::Placement TextArc::Arc(float minX, float maxX, float characterMiddle, float height) {
     const float width = maxX - minX;
     // A line without width has no slope to follow.
     if (!(width > 0) || !std::isfinite(width)) return {};
-    const Platform::TextCharacterInfo& info = text.CharacterInfos()[static_cast<std::size_t>(index)];
-    const float middle = (info.origin + info.origin + info.xAdvance) * 0.5f;
-    const float e = (middle - (minX + maxX) * 0.5f) / width;
+    const float e = (characterMiddle - (minX + maxX) * 0.5f) / width;
     return {{0, height * (1 - 4 * e * e)}, std::atan(height * -8 * e / width) * 57.29578f};
 }
 

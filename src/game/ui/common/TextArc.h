@@ -28,6 +28,8 @@ public:
     Placement ComputeArcOffsetAndAngle(int index) const;
     // The arc of a laid-out text of that height, also for other components that bend text.
     static Placement ComputeArcOffsetAndAngle(const Platform::UI::Text& text, int index, float height);
+    // The arc over a line from minX to maxX at a character's middle; straight for a line of no width.
+    static Placement Arc(float minX, float maxX, float characterMiddle, float height);
 
 protected:
     void Awake() override;

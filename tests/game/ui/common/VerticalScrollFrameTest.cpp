@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ExpectErrors.h"
+
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ RectTransform* Box(const std::string& name, Platform::Transform* parent, Platfor
     rect->SetSizeDelta(size);
     return rect;
 }
+
+using WidgetTesting::ExpectErrors;
 
 // A scroll view 1000 high whose content the frame sizes; items live in a container of their own.
 class VerticalScrollFrameTest : public TweenTesting::TweenTest {
@@ -191,8 +195,8 @@ TEST_F(VerticalScrollFrameTest, BadIndicesAndStrangersAreLoggedAndChangeNothing)
     EXPECT_FLOAT_EQ(frame->Items()[0].PosY, 500);
     RectTransform* stranger = Box("Stranger", container, {10, 10});
     EXPECT_EQ(frame->GetFrameItemChildPosY(index, *stranger, {0, 0.5f}), 0);
-    EXPECT_EQ(ConsoleErrors(), (std::vector<std::string>{"Index 5 is out of range.", "Index -1 is out of range.",
-                                                         "Child Stranger is not a child of FrameItem Item0"}));
+    ExpectErrors(ConsoleErrors(), {"Index 5 is out of range.", "Index -1 is out of range.",
+                                                         "Child Stranger is not a child of FrameItem Item0"});
     frame->EditItem<float>(index, 900, [](VerticalScrollFrame::FrameItem& item, float y) { item.PosY = y; });
     frame->SetScroll(0);
     EXPECT_FLOAT_EQ(ItemRect(index)->AnchoredPosition().y, 900);
