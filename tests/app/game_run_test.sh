@@ -597,6 +597,24 @@ SQL
     grep -q "Show MainMenuViewController" "$work/ca/kivologs/kivo_logs.log" \
       || fail "the main menu was not reached after the popup"
     ;;
+  success_screen_widgets)
+    # The success screen's title bends on an arc: its white letters stand higher in the middle
+    # than at either end of the line.
+    probe=$PNG_PROBE
+    play_first_session "$work/data"
+    shot="$work/data/session-success.png"
+    [ -s "$shot" ] || fail "no session-success.png"
+    whole=$("$probe" box "$shot" 40 1572 1000 260 255 255 255 30)
+    [ "$whole" != none ] || fail "no title in session-success.png"
+    read -r left _ right _ _ <<< "$whole"
+    quarter=$(( (right - left) / 4 ))
+    top_of() { "$probe" box "$shot" "$1" 1572 "$quarter" 260 255 255 255 30 | cut -d' ' -f4; }
+    start=$(top_of "$left")
+    middle=$(top_of $(( (left + right - quarter) / 2 )))
+    end=$(top_of $(( right - quarter )))
+    [ "$middle" -gt $(( start + 8 )) ] && [ "$middle" -gt $(( end + 8 )) ] \
+      || fail "the title is not arced: tops $start, $middle, $end"
+    ;;
   ads_no_fill_shows_no_interstitial_and_reaches_the_menu)
     # The ads vendor has no ad from the start: level 1's success goes on to the main menu (the
     # script waits for its play button) without an interstitial, and none is counted. No load

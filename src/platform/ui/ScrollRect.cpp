@@ -13,7 +13,6 @@ namespace Platform::UI {
 namespace {
 
 float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float On(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // Critically damped spring towards a target, reaching it in about smoothTime seconds.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {

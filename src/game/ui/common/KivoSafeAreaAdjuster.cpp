@@ -10,9 +10,16 @@ namespace ZuvodoRazidav::UI::Common {
 
 using Kivo::Core::Logging::KivoLogger;
 
+Platform::Ref<KivoSafeAreaAdjuster>& KivoSafeAreaAdjuster::_instance() {
+    static Platform::Ref<KivoSafeAreaAdjuster> instance;
+    return instance;
+}
+
+KivoSafeAreaAdjuster* KivoSafeAreaAdjuster::Instance() { return _instance().GetOrNull(); }
+
 void KivoSafeAreaAdjuster::Awake() {
     TakeDefaults();
-    _instance = this;
+    _instance() = this;
 }
 
 void KivoSafeAreaAdjuster::TakeDefaults() {
@@ -60,7 +67,7 @@ void KivoSafeAreaAdjuster::Calculate() {
 
 void KivoSafeAreaAdjuster::Dev_BannerToggle() {
     KivoLogger::Method(nullptr, std::nullopt, "KivoSafeAreaAdjuster");
-    KivoSafeAreaAdjuster* adjuster = _instance.GetOrNull();
+    KivoSafeAreaAdjuster* adjuster = Instance();
     // The last adjuster may have gone with a UI clear.
     if (!adjuster) {
         KivoLogger::Error("KivoSafeAreaAdjuster: no live adjuster to toggle the banner area of.");

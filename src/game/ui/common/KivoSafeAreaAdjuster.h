@@ -29,7 +29,7 @@ public:
 
     // A developer-panel button. Without a live adjuster it logs an error and does nothing.
     static void Dev_BannerToggle();
-    static KivoSafeAreaAdjuster* Instance() { return _instance.GetOrNull(); }
+    static KivoSafeAreaAdjuster* Instance();
 
     // --- Designer settings ---
     void SetIsAutoScale(bool autoScale) { IsAutoScale_ = autoScale; }
@@ -55,7 +55,8 @@ private:
     Platform::Vector2 _defaultAnchorMax;
     bool _hasStoredDefaultPosition = false;
 
-    static inline Platform::Ref<KivoSafeAreaAdjuster> _instance;
+    // The last created adjuster, empty once it is destroyed.
+    static Platform::Ref<KivoSafeAreaAdjuster>& _instance();
 };
 
 }  // namespace ZuvodoRazidav::UI::Common
