@@ -4,13 +4,10 @@
 // the missing part is skipped. Main thread.
 
 #include "game/config/ButtonFeedbackConfig.h"
+#include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "platform/object/Event.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Component.h"
-
-namespace Kivo::Core::EngineUIReplacements {
-class SimpleButton;
-}
 
 namespace ZuvodoRazidav::UI::Common {
 

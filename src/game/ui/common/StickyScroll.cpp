@@ -70,20 +70,24 @@ void StickyScroll::UpdateSticky() {
     Platform::RectTransform* viewport = _viewport.GetOrNull();
     if (!element || !placeholder || !viewport) return;
     const float viewHeight = viewport->GetRect().height;
-    const float y = viewport->InverseTransformPoint(placeholder->Position()).y;
-    const float half = placeholder->GetRect().height / 2;
+    // Measured at the rectangles' centres, so any pivot of the row works.
+    const Platform::Rect place = placeholder->GetRect();
+    const float y = viewport->InverseTransformPoint(placeholder->TransformPoint({0, place.y + place.height / 2, 0})).y;
+    const float half = place.height / 2;
     const float top = viewHeight / 2 + viewHeight * TopOffsetPercentage_;
     const float bottom = viewHeight * BotOffsetPercentage_ - viewHeight / 2;
-    const float elementHalf = element->GetRect().height / 2;
-    if (y + half > top) {
+    const Platform::Rect own = element->GetRect();
+    const float elementHalf = own.height / 2;
+    const auto centreAt = [&](float centre) {
         const Platform::Vector3 local = element->LocalPosition();
-        element->SetLocalPosition({local.x, top - elementHalf, local.z});
-    } else if (y - half < bottom) {
-        const Platform::Vector3 local = element->LocalPosition();
-        element->SetLocalPosition({local.x, bottom + elementHalf, local.z});
-    } else {
+        element->SetLocalPosition({local.x, centre - (own.y + elementHalf), local.z});
+    };
+    if (y + half > top)
+        centreAt(top - elementHalf);
+    else if (y - half < bottom)
+        centreAt(bottom + elementHalf);
+    else
         element->SetPosition(placeholder->Position());
-    }
     const Platform::Vector2 anchored = element->AnchoredPosition();
     element->SetAnchoredPosition({0, anchored.y});
 }

@@ -26,7 +26,7 @@ public:
         float BeginPos = 0;
         float EndPos = 0;
         // When set, the end is the content height minus this margin.
-        Kivo::Core::Types::OptionalValue<float> EndMargin;
+        Kivo::Core::Types::Optional::OptionalValue<float> EndMargin;
         // Clips the stretched item to the visible window.
         bool KeepInFrame = false;
     };
@@ -36,11 +36,11 @@ public:
         float PosY = 0;
         // 1 (and 0) moves with the content.
         float ParallaxFactor = 1;
-        Kivo::Core::Types::OptionalValue<Kivo::Core::Types::Range> VisibilityRange;
+        Kivo::Core::Types::Optional::OptionalValue<Kivo::Core::Types::Range> VisibilityRange;
         bool IsStatic = false;
         bool AllowCustomPivot = false;
         bool IsFluid = false;
-        Kivo::Core::Types::OptionalValue<ItemAnchors> Anchors;
+        Kivo::Core::Types::Optional::OptionalValue<ItemAnchors> Anchors;
         bool DisableCulling = false;
 
         float Height() const;

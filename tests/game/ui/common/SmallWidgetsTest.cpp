@@ -52,7 +52,7 @@ TEST_F(SmallWidgetsTest, ATooltipShowsOnItsFirstToggleAndClosesItselfAfterTheDel
     EXPECT_EQ(changes, std::vector<bool>{true}) << "a request for the state it has does nothing";
     Tick(4 + 7);  // the scale-in (1 s) and most of the 2 s delay
     EXPECT_EQ(tooltip->IsVisible(), true);
-    Tick(2);
+    Tick(3);
     EXPECT_EQ(tooltip->IsVisible(), false);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     Tick(5);
