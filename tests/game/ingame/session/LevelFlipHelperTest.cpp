@@ -86,8 +86,8 @@ TEST_F(LevelFlipHelperTest, TheDeveloperSwitchTogglesAndSaysSo) {
     EXPECT_FALSE(LevelFlipHelper::ShouldFlipLevel(*level));
     const auto& messages = Kivo::Core::DevPanel::DevPanelAdmin::Messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, "Force level flip: ON");
-    EXPECT_EQ(messages[1].text, "Force level flip: OFF");
+    EXPECT_EQ(messages[0].Content, "Force level flip: ON");
+    EXPECT_EQ(messages[1].Content, "Force level flip: OFF");
 }
 
 TEST_F(LevelFlipHelperTest, AFlippedPlacementMirrorsAboutTheVerticalAxis) {
