@@ -1737,7 +1737,7 @@ SQL
     form jo@example.com "Still hidden" failed | sed 's/^at 6.2 type .*$/at 6.2 screenshot failed-kept.png/' > "$work/run.script"
     "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 14 --script "$work/run.script" \
       > /dev/null 2> "$work/err2.txt" || fail "the second run failed: $(tail -3 "$work/err2.txt")"
-    grep -q "message_send_failed\|Failed to send logs" "$data/kivologs/kivo_logs.log" || fail "the failed send was not logged"
+    grep -q "message_send_failed\|Failed to send logs\|Upload failed: " "$data/kivologs/kivo_logs.log" || fail "the failed send was not logged"
     stored_value "$data" support_state | tr -d '\n' | grep -q '"Contact": "jo@example.com", *"Message": "Still hidden"' \
       || fail "the failed form is $(stored_value "$data" support_state)"
     ;;

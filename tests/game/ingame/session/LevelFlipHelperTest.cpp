@@ -78,6 +78,8 @@ TEST_F(LevelFlipHelperTest, UnflippableLevelsStayPlainEvenWhenForced) {
 
 TEST_F(LevelFlipHelperTest, TheDeveloperSwitchTogglesAndSaysSo) {
     Arena(false, {});
+    // A pending enable: the panel records the messages.
+    Kivo::Core::DevPanel::DevPanelAdmin::Enable();
     // The shipped settings list the first level as unflippable, so another one.
     auto level = Level("Level04");
     LevelFlipHelper::Dev_ToggleLevelFlip();

@@ -13,6 +13,7 @@
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
+#include "kivo/core/devpanel/DevPanelAdmin.h"
 #include "kivo/KivoEntryPoints.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
@@ -104,6 +105,8 @@ void SessionTest::RestartGame() {
 // address) comes in wall time; then the splash fades.
 void SessionTest::StartGame() {
     if (!Game::PersistentDataHandler()) MakeHandler();
+    // The engine's start ran PreInitialize once already: the panel starts anew with this run.
+    Kivo::Core::DevPanel::DevPanelAdmin::ResetForTests();
     Game::PreInitialize();
     Game::Initialize().Forget();
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
