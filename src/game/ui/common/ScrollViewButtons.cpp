@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "kivo/core/types/AnimationCurveWrapper.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
 #include "kivo/systems/tweensystem/tweens/CanvasGroupAlphaTweenEditorExtensions.h"
 #include "kivo/systems/tweensystem/tweens/Tween01.h"
@@ -119,8 +118,9 @@ void ScrollViewButtons::ScrollTo(float target) {
     Platform::UI::ScrollRect* scroll = ScrollRect_.GetOrNull();
     if (!scroll) return;
     const float from = scroll->VerticalNormalizedPosition();
+    // The tweening package's default ease.
     Kivo::Systems::TweenSystem::Tweens::Tween01 tween(
-        ScrollDuration_, Kivo::Core::Types::AnimationCurveWrapper::None(), [ref = ScrollRect_, from, target](float t) {
+        ScrollDuration_, Kivo::Core::Vendor::Ease::OutQuad, [ref = ScrollRect_, from, target](float t) {
             if (Platform::UI::ScrollRect* alive = ref.GetOrNull()) alive->SetVerticalNormalizedPosition(from + (target - from) * t);
         });
     _scrollTween = Kivo::Systems::TweenSystem::Main::TweenAdmin::AddTween(tween);

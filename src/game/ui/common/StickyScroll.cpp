@@ -9,6 +9,8 @@ namespace {
 void CopyPlacement(const Platform::RectTransform& from, Platform::RectTransform& to) {
     to.SetAnchorMin(from.AnchorMin());
     to.SetAnchorMax(from.AnchorMax());
+    // The same pivot too, so the placeholder's anchored position is the row's place.
+    to.SetPivot(from.Pivot());
     to.SetSizeDelta(from.SizeDelta());
     to.SetAnchoredPosition(from.AnchoredPosition());
 }

@@ -7,6 +7,7 @@
 #include "kivo/systems/tweensystem/TweenTestSupport.h"
 #include "platform/render/Font.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 
 namespace TextArcTests {
 namespace {
