@@ -604,11 +604,12 @@ SQL
     play_first_session "$work/data"
     shot="$work/data/session-success.png"
     [ -s "$shot" ] || fail "no session-success.png"
-    whole=$("$probe" box "$shot" 40 1572 1000 260 255 255 255 30)
+    # The title's band at the top, right of the coin counter.
+    whole=$("$probe" box "$shot" 240 1640 600 279 255 255 255 30)
     [ "$whole" != none ] || fail "no title in session-success.png"
     read -r left _ right _ _ <<< "$whole"
     quarter=$(( (right - left) / 4 ))
-    top_of() { "$probe" box "$shot" "$1" 1572 "$quarter" 260 255 255 255 30 | cut -d' ' -f4; }
+    top_of() { "$probe" box "$shot" "$1" 1640 "$quarter" 279 255 255 255 30 | cut -d' ' -f4; }
     start=$(top_of "$left")
     middle=$(top_of $(( (left + right - quarter) / 2 )))
     end=$(top_of $(( right - quarter )))
@@ -885,7 +886,9 @@ SQL
     grep -q '"to":"show_form","choice":"accept-all",.*"stored":true' "$vendors/consent.jsonl" || fail "the form's answer was not stored"
     [ "$(stored_tc_string_cmp_id "$data")" -eq 300 ] || fail "the TC string's CMP id is not 300"
     grep -q '"call":"initialize","products":\[{"id":"com.spyglade.removeads"' "$vendors/billing.jsonl" || fail "no catalogue registered"
-    [ "$(calls haptics)" = "preset preset preset preset preset preset " ] || fail "not one haptic per collect: $(calls haptics)"
+    # The play button's tap, one haptic per collect, the coin button's tap (button feedback).
+    [ "$(calls haptics)" = "emphasis preset preset preset preset preset preset emphasis " ] \
+      || fail "not one haptic per collect and per button tap: $(calls haptics)"
     ;;
   second_mediation_serves_the_session)
     # The remote rules name the second mediation for every ad type and the keys resource gives
