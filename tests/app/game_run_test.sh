@@ -712,6 +712,25 @@ SQL
     grep -q "Show MainMenuViewController" "$work/ca/kivologs/kivo_logs.log" \
       || fail "the main menu was not reached after the popup"
     ;;
+  success_screen_widgets)
+    # The success screen's title bends on an arc: its white letters stand higher in the middle
+    # than at either end of the line.
+    probe=$PNG_PROBE
+    play_first_session "$work/data"
+    shot="$work/data/session-success.png"
+    [ -s "$shot" ] || fail "no session-success.png"
+    # The title's band at the top, right of the coin counter.
+    whole=$("$probe" box "$shot" 240 1640 600 279 255 255 255 30)
+    [ "$whole" != none ] || fail "no title in session-success.png"
+    read -r left _ right _ _ <<< "$whole"
+    quarter=$(( (right - left) / 4 ))
+    top_of() { "$probe" box "$shot" "$1" 1640 "$quarter" 279 255 255 255 30 | cut -d' ' -f4; }
+    start=$(top_of "$left")
+    middle=$(top_of $(( (left + right - quarter) / 2 )))
+    end=$(top_of $(( right - quarter )))
+    [ "$middle" -gt $(( start + 8 )) ] && [ "$middle" -gt $(( end + 8 )) ] \
+      || fail "the title is not arced: tops $start, $middle, $end"
+    ;;
   ads_no_fill_shows_no_interstitial_and_reaches_the_menu)
     # The ads vendor has no ad from the start: level 1's success goes on to the main menu (the
     # script waits for its play button) without an interstitial, and none is counted. No load
@@ -982,7 +1001,9 @@ SQL
     grep -q '"to":"show_form","choice":"accept-all",.*"stored":true' "$vendors/consent.jsonl" || fail "the form's answer was not stored"
     [ "$(stored_tc_string_cmp_id "$data")" -eq 300 ] || fail "the TC string's CMP id is not 300"
     grep -q '"call":"initialize","products":\[{"id":"com.spyglade.removeads"' "$vendors/billing.jsonl" || fail "no catalogue registered"
-    [ "$(calls haptics)" = "preset preset preset preset preset preset " ] || fail "not one haptic per collect: $(calls haptics)"
+    # The play button's tap, one haptic per collect, the coin button's tap (button feedback).
+    [ "$(calls haptics)" = "emphasis preset preset preset preset preset preset emphasis " ] \
+      || fail "not one haptic per collect and per button tap: $(calls haptics)"
     ;;
   second_mediation_serves_the_session)
     # The remote rules name the second mediation for every ad type and the keys resource gives

@@ -275,7 +275,7 @@ void CanvasDrawer::DrawText(Painter& painter, const UI::Text& text, const Placem
     if (const auto& underlay = text.Underlay())
         DrawTextUnderlay(painter, _text, *text.GetFont(), *underlay, text.FontSize(), tint.a, placement.origin,
                          placement.right, placement.up);
-    _text.Draw(painter, placement.origin, placement.right, placement.up, tint);
+    _text.Draw(painter, placement.origin, placement.right, placement.up, tint, text.CharacterTransforms());
 }
 
 }  // namespace Platform

@@ -21,6 +21,8 @@ struct GlyphQuad {
     FontStyle style = FontStyle::Normal;
     // Which line, from 0 at the top.
     int line = 0;
+    // Its place among the text's laid-out characters (TextGenerator::Characters).
+    int characterIndex = 0;
 };
 
 }  // namespace Platform

@@ -201,6 +201,8 @@ void TextGenerator::FinishLine(std::size_t start, std::size_t end, const TextGen
 
 void TextGenerator::Emit(const TextGenerationSettings& settings) {
     _glyphs.clear();
+    _characterInfos.clear();
+    _firstLineMin = _firstLineMax = 0;
     const float rectWidth = settings.generationExtents.x;
     const float rectHeight = settings.generationExtents.y;
     std::size_t shown = _lines.size();
@@ -219,10 +221,19 @@ void TextGenerator::Emit(const TextGenerationSettings& settings) {
         const Line& line = _lines[index];
         const float baseline = std::round(lineTop - line.ascender);
         const float left = LineLeft(settings.textAnchor, rectWidth, line.width);
+        if (index == 0) {
+            _firstLineMin = left;
+            _firstLineMax = left + line.width;
+        }
         for (std::size_t i = line.start; i < line.end; ++i) {
             const Character& c = _characters[i];
+            if (!c.glyph) continue;
             const Glyph& glyph = *c.glyph;
-            if (glyph.width <= 0 || glyph.height <= 0) continue;
+            const bool inked = glyph.width > 0 && glyph.height > 0;
+            const int characterIndex = static_cast<int>(_characterInfos.size());
+            _characterInfos.push_back({c.character, inked, left + std::round(c.x), glyph.advance,
+                                       static_cast<int>(index)});
+            if (!inked) continue;
             GlyphQuad quad;
             quad.position = {left + std::round(c.x) + glyph.left, baseline + glyph.top - glyph.height};
             quad.size = {float(glyph.width), float(glyph.height)};
@@ -232,21 +243,58 @@ void TextGenerator::Emit(const TextGenerationSettings& settings) {
             quad.fontSize = c.size;
             quad.style = c.style;
             quad.line = static_cast<int>(index);
+            quad.characterIndex = characterIndex;
             _glyphs.push_back(quad);
         }
         lineTop -= line.height;
     }
 }
 
-void TextGenerator::Draw(Painter& painter, Vector2 origin, Vector2 right, Vector2 up, const Color& tint) const {
+bool TextGenerator::FirstLineExtents(float& minX, float& maxX) const {
+    if (_lineCount <= 0) return false;
+    minX = _firstLineMin;
+    maxX = _firstLineMax;
+    return true;
+}
+
+namespace {
+
+// The glyph's corners in the text's space, moved by its character's transform.
+Quad MovedCorners(const GlyphQuad& quad, const CharacterTransform& move) {
+    const Vector2 centre = quad.position + Vector2{quad.size.x / 2, quad.size.y / 2};
+    const float radians = move.rotation * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vector2 local[4] = {{-quad.size.x / 2, -quad.size.y / 2},
+                              {quad.size.x / 2, -quad.size.y / 2},
+                              {quad.size.x / 2, quad.size.y / 2},
+                              {-quad.size.x / 2, quad.size.y / 2}};
+    Quad result;
+    for (int i = 0; i < 4; ++i) {
+        const float x = local[i].x * move.scale.x, y = local[i].y * move.scale.y;
+        result.corners[i] = {centre.x + x * c - y * s + move.offset.x, centre.y + x * s + y * c + move.offset.y};
+    }
+    return result;
+}
+
+}  // namespace
+
+void TextGenerator::Draw(Painter& painter, Vector2 origin, Vector2 right, Vector2 up, const Color& tint,
+                         std::span<const CharacterTransform> transforms) const {
     if (_glyphs.empty()) return;
     const Font& font = *_font;
+    const auto place = [&](Vector2 p) { return origin + Scaled(right, p.x) + Scaled(up, p.y); };
     for (const GlyphQuad& quad : _glyphs) {
         const Glyph& glyph = font.GetGlyph(quad.character, quad.fontSize, quad.style);
-        Vector2 corner = origin + Scaled(right, quad.position.x) + Scaled(up, quad.position.y);
-        Vector2 across = Scaled(right, quad.size.x);
-        Vector2 along = Scaled(up, quad.size.y);
-        Quad target{{corner, corner + across, corner + across + along, corner + along}};
+        Quad target;
+        if (quad.characterIndex < static_cast<int>(transforms.size())) {
+            const Quad moved = MovedCorners(quad, transforms[static_cast<std::size_t>(quad.characterIndex)]);
+            for (int i = 0; i < 4; ++i) target.corners[i] = place(moved.corners[i]);
+        } else {
+            Vector2 corner = place(quad.position);
+            Vector2 across = Scaled(right, quad.size.x);
+            Vector2 along = Scaled(up, quad.size.y);
+            target = Quad{{corner, corner + across, corner + across + along, corner + along}};
+        }
         painter.DrawMask(target, glyph.Mask(), Multiply(quad.color, tint));
     }
 }

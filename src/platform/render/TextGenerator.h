@@ -25,9 +25,11 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/object/Ref.h"
+#include "platform/render/CharacterTransform.h"
 #include "platform/render/Color.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlyphQuad.h"
+#include "platform/render/TextCharacterInfo.h"
 #include "platform/render/TextGenerationSettings.h"
 
 namespace Platform {
@@ -44,6 +46,10 @@ public:
     std::span<const GlyphQuad> Glyphs() const { return _glyphs; }
     // The lines the last Populate shows.
     int LineCount() const { return _lineCount; }
+    // Every character of the shown lines, in text order.
+    std::span<const TextCharacterInfo> Characters() const { return _characterInfos; }
+    // The first shown line's left and right ends; false when no line shows.
+    bool FirstLineExtents(float& minX, float& maxX) const;
 
     // The width of the widest line with no wrapping, and the height of all lines wrapped in the
     // settings' width (none dropped), in pixels; 0 for text without characters. Neither changes
@@ -55,8 +61,9 @@ public:
     // origin is where the rectangle's lower-left corner lands in the target; right and up are
     // where one unit along its x and y axes go (a transform's scale and rotation). Throws
     // MissingReferenceException when the font has been destroyed since.
+    // A character with a transform (by its index among Characters) is drawn moved by it.
     void Draw(Painter& painter, Vector2 origin, Vector2 right = {1, 0}, Vector2 up = {0, 1},
-              const Color& tint = {1, 1, 1, 1}) const;
+              const Color& tint = {1, 1, 1, 1}, std::span<const CharacterTransform> transforms = {}) const;
 
 private:
     struct Character {
@@ -95,6 +102,9 @@ private:
 
     // What the last Populate produced.
     std::vector<GlyphQuad> _glyphs;
+    std::vector<TextCharacterInfo> _characterInfos;
+    float _firstLineMin = 0;
+    float _firstLineMax = 0;
     Ref<const Font> _font;
     int _lineCount = 0;
 };

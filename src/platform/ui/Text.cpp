@@ -60,4 +60,13 @@ float Text::PreferredHeight() const {
     return _layoutGenerator.GetPreferredHeight(_text, GetGenerationSettings({width, 0}));
 }
 
+void Text::ForceMeshUpdate() {
+    const auto* rect = dynamic_cast<const RectTransform*>(GetTransform());
+    if (!_font || !rect) {
+        _meshGenerator = TextGenerator();
+        return;
+    }
+    _meshGenerator.Populate(_text, GetGenerationSettings(rect->GetRect().Size()));
+}
+
 }  // namespace Platform::UI

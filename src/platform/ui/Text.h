@@ -8,13 +8,18 @@
 // unwrapped, and the height of its lines wrapped in its rectangle's width (unwrapped when the
 // horizontal overflow is Overflow), none dropped. 0 without a font or without characters.
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/math/Vector2.h"
+#include "platform/render/CharacterTransform.h"
 #include "platform/render/FontStyle.h"
+#include "platform/render/Material.h"
+#include "platform/render/TextCharacterInfo.h"
 #include "platform/render/HorizontalWrapMode.h"
 #include "platform/render/TextAnchor.h"
 #include "platform/render/TextGenerationSettings.h"
@@ -37,9 +42,11 @@ public:
     static std::vector<std::string> LinkKeys(std::string_view text);
 
     const std::string& GetText() const { return _text; }
+    // A new text drops the characters' transforms.
     void SetText(std::string text) {
         if (text == _text) return;
         _text = std::move(text);
+        _characterTransforms.clear();
         RenderChanges::Note();
     }
 
@@ -78,6 +85,27 @@ public:
     float PreferredWidth() const;
     float PreferredHeight() const;
 
+    // Lays the text out now in its rectangle, whatever its active state, for the character
+    // information below (which the last call fixes).
+    void ForceMeshUpdate();
+    int CharacterCount() const { return static_cast<int>(_meshGenerator.Characters().size()); }
+    std::span<const TextCharacterInfo> CharacterInfos() const { return _meshGenerator.Characters(); }
+    bool FirstLineExtents(float& minX, float& maxX) const { return _meshGenerator.FirstLineExtents(minX, maxX); }
+
+    // Per-character moves applied when drawn, by character index; written by TextCharacterAnimator.
+    std::span<const CharacterTransform> CharacterTransforms() const { return _characterTransforms; }
+    std::vector<CharacterTransform>& MutableCharacterTransforms() {
+        RenderChanges::Note();
+        return _characterTransforms;
+    }
+
+    // The material the text draws its glyphs with: its own copy once set, else the font's.
+    const Material* FontMaterial() const { return _fontMaterial ? _fontMaterial.get() : nullptr; }
+    void SetFontMaterial(std::shared_ptr<Material> material) {
+        _fontMaterial = std::move(material);
+        RenderChanges::Note();
+    }
+
 private:
     std::string _text;
     const Font* _font = nullptr;
@@ -91,6 +119,9 @@ private:
     std::optional<TextUnderlay> _underlay;
     // Measuring keeps its buffers here, so asking again allocates nothing.
     mutable TextGenerator _layoutGenerator;
+    TextGenerator _meshGenerator;
+    std::vector<CharacterTransform> _characterTransforms;
+    std::shared_ptr<Material> _fontMaterial;
 };
 
 }  // namespace Platform::UI

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CanvasTestSupport.h"
 #include "platform/ui/EventSystem.h"
 #include "support/PlatformTest.h"
@@ -105,6 +107,124 @@ TEST_F(ScrollRectTest, WithoutContentOrHorizontalScrollingNothingMoves) {
     Platform::DestroyImmediate(content->GetGameObject());
     scroll->SetHorizontalNormalizedPosition(1);
     EXPECT_EQ(scroll->HorizontalNormalizedPosition(), 0);
+}
+
+// The same viewport scrolling a 1000-high content vertically: its bottom edge may go from 0 (the
+// bottom shows, normalised 0) down to -800 (the top shows, normalised 1).
+class VerticalScrollRectTest : public ScrollRectTest {
+protected:
+    void SetUp() override {
+        ScrollRectTest::SetUp();
+        scroll->SetHorizontal(false);
+        scroll->SetVertical(true);
+        content->SetSizeDelta({400, 1000});
+    }
+
+    float ContentBottom() const { return content->AnchoredPosition().y; }
+    static PointerEventData AtY(float y) {
+        PointerEventData data;
+        data.position = {300, y};
+        return data;
+    }
+    // Drags from y 100 by step units a frame for the given frames, then lets go.
+    void Flick(float step, int frames) {
+        PointerEventData data = AtY(100);
+        scroll->OnBeginDrag(data);
+        for (int i = 1; i <= frames; ++i) {
+            data = AtY(100 + step * static_cast<float>(i));
+            scroll->OnDrag(data);
+            RunFrames(1);
+        }
+        scroll->OnEndDrag(data);
+    }
+};
+
+TEST_F(VerticalScrollRectTest, TheVerticalPositionRunsFromTheBottomToTheTopUnclampedWhenSet) {
+    struct Case {
+        float position, expectedBottom;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, -800}, Case{0.25f, -200}, Case{1.25f, -1000}, Case{-0.25f, 200}}) {
+        SCOPED_TRACE(c.position);
+        scroll->SetVerticalNormalizedPosition(c.position);
+        EXPECT_NEAR(ContentBottom(), c.expectedBottom, 1e-3);
+        EXPECT_NEAR(scroll->VerticalNormalizedPosition(), c.position, 1e-5);
+    }
+    content->SetSizeDelta({400, 100});
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(ContentBottom(), 100, 1e-3) << "short content rests at the top";
+}
+
+TEST_F(VerticalScrollRectTest, EachMovementTypeTreatsADragPastTheEndItsOwnWay) {
+    struct Case {
+        ScrollRect::MovementType type;
+        float whileDragged, afterwards;
+    };
+    // From the top (-800) a drag 100 down: the elastic overshoot meets growing resistance.
+    const float rubber = (1 - 1 / (100 * 0.55f / 200 + 1)) * 200;
+    const Case cases[] = {{ScrollRect::MovementType::Clamped, -800, -800},
+                          {ScrollRect::MovementType::Elastic, -800 - rubber, -800},
+                          {ScrollRect::MovementType::Unrestricted, -900, -900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        scroll->SetMovementType(c.type);
+        scroll->SetVerticalNormalizedPosition(1);
+        PointerEventData press = AtY(150), move = AtY(50);
+        scroll->OnBeginDrag(press);
+        scroll->OnDrag(move);
+        EXPECT_NEAR(ContentBottom(), c.whileDragged, 1e-2);
+        scroll->OnEndDrag(move);
+        RunFrames(60);
+        EXPECT_NEAR(ContentBottom(), c.afterwards, 0.5f) << "one second after letting go";
+    }
+}
+
+TEST_F(VerticalScrollRectTest, AFlickKeepsGlidingWithInertiaAndSlowsDown) {
+    scroll->SetMovementType(ScrollRect::MovementType::Elastic);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    scroll->SetInertia(true);
+    Flick(5, 6);
+    const float released = ContentBottom();
+    const float speed = scroll->Velocity().y;
+    EXPECT_GT(speed, 100) << "about 300 units a second";
+    RunFrames(10);
+    EXPECT_GT(ContentBottom(), released + 5);
+    EXPECT_LT(scroll->Velocity().y, speed);
+    RunFrames(600);
+    EXPECT_EQ(scroll->Velocity().y, 0) << "it comes to rest";
+
+    scroll->SetInertia(false);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    Flick(5, 6);
+    const float stopped = ContentBottom();
+    RunFrames(10);
+    EXPECT_EQ(ContentBottom(), stopped) << "without inertia it stops where it is let go";
+}
+
+TEST_F(VerticalScrollRectTest, MovesAreReportedOnceLateInTheFrame) {
+    std::vector<Platform::Vector2> values;
+    scroll->OnValueChanged.Add([&values](Platform::Vector2 value) { values.push_back(value); });
+    RunFrames(1);
+    values.clear();
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_TRUE(values.empty());
+    RunFrames(2);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_NEAR(values[0].y, 0.5f, 1e-5);
+}
+
+TEST_F(VerticalScrollRectTest, TheWheelMovesByTheSensitivityAndADisabledViewTakesNothing) {
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    scroll->SetScrollSensitivity(20);
+    PointerEventData wheel;
+    wheel.scrollDelta = {0, 1};
+    scroll->OnScroll(wheel);
+    EXPECT_NEAR(ContentBottom(), -420, 1e-3) << "wheel up shows what lies above";
+    scroll->SetEnabled(false);
+    scroll->OnScroll(wheel);
+    PointerEventData press = AtY(150), move = AtY(50);
+    scroll->OnBeginDrag(press);
+    scroll->OnDrag(move);
+    EXPECT_NEAR(ContentBottom(), -420, 1e-3);
 }
 
 }  // namespace

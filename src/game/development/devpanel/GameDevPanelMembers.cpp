@@ -12,6 +12,7 @@
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
 #include "game/remoteconfig/levelorder/LevelOrderRcHandler.h"
+#include "game/ui/common/KivoSafeAreaAdjuster.h"
 #include "game/ui/viewcontrollers/coin/CoinCountView.h"
 #include "kivo/core/devpanel/DevPanelMembers.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
@@ -111,6 +112,8 @@ void GameDevPanelMembers::RegisterGameModule() {
     DevPanelMembers::AddButton(GameModule, "CoinCountView", "Dev_PlayCoinAnimation",
                                &UI::ViewControllers::Coin::CoinCountView::Dev_PlayCoinAnimation,
                                Button("Play Coin Animation"));
+    DevPanelMembers::AddButton(GameModule, "KivoSafeAreaAdjuster", "Dev_BannerToggle",
+                               &UI::Common::KivoSafeAreaAdjuster::Dev_BannerToggle, Button("Banner Toggle"));
 }
 
 void GameDevPanelMembers::RegisterEngineSystems() {

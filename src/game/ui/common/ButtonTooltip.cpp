@@ -1,5 +1,6 @@
 #include "game/ui/common/ButtonTooltip.h"
 
+#include "kivo/core/logging/KivoLogger.h"
 #include "kivo/systems/tweensystem/tweens/CanvasGroupAlphaTweenEditorExtensions.h"
 #include "kivo/systems/tweensystem/tweens/DelayTween.h"
 #include "kivo/systems/tweensystem/tweens/ScaleTweenExtensions.h"
@@ -58,6 +59,17 @@ void ButtonTooltip::SetIsVisible(bool isVisible, bool animated) {
             if (Platform::UI::CanvasGroup* alive = group.GetOrNull()) alive->GetGameObject()->SetActive(false);
         });
     VisibilityChanged.Invoke(this, isVisible);
+}
+
+void ButtonTooltip::Toggle() { SetIsVisible(!_isVisible.value_or(false), true); }
+
+void ButtonTooltip::SetText(const std::string& text) {
+    Kivo::Core::Tools::CompositeRichText* target = Text_.GetOrNull();
+    if (!target) {
+        Kivo::Core::Logging::KivoLogger::Error("SetText called but _Text is not assigned in ButtonTooltip.", this);
+        return;
+    }
+    target->SetText(text);
 }
 
 void ButtonTooltip::OnDestroy() { CancelTweens(); }

@@ -1,10 +1,11 @@
 #pragma once
 // A small bubble beside a button that fades and scales in, closes itself after a while, and fades
-// and scales out. Built so far: showing and hiding (SetIsVisible) with its event; the text and the
-// toggle come with the small widgets' own work. Main thread.
+// and scales out; Toggle flips it (a never-shown bubble counts as hidden). Main thread.
 
 #include <optional>
+#include <string>
 
+#include "kivo/core/tools/CompositeRichText.h"
 #include "kivo/systems/tweensystem/helpers/TweenSettings.h"
 #include "kivo/systems/tweensystem/main/TweenHandle.h"
 #include "platform/object/Event.h"
@@ -25,11 +26,16 @@ public:
     // hidden at once (no event); with it, it fades and scales, and once shown closes itself after
     // the auto-close delay.
     void SetIsVisible(bool isVisible, bool animated);
+    // Animated; the first toggle shows the bubble.
+    void Toggle();
+    // Without a text logs "SetText called but _Text is not assigned in ButtonTooltip.".
+    void SetText(const std::string& text);
     // None before the first change.
     std::optional<bool> IsVisible() const { return _isVisible; }
 
     // --- Designer settings ---
     void SetCanvasGroup(Platform::UI::CanvasGroup* group) { CanvasGroup_ = group; }
+    void SetTextComponent(Kivo::Core::Tools::CompositeRichText* text) { Text_ = text; }
     void SetFadeInTweenSettings(TweenSettings settings) { FadeInTweenSettings_ = std::move(settings); }
     void SetFadeOutTweenSettings(TweenSettings settings) { FadeOutTweenSettings_ = std::move(settings); }
     void SetScaleInTweenSettings(TweenSettings settings) { ScaleInTweenSettings_ = std::move(settings); }
@@ -44,6 +50,7 @@ private:
     Platform::UI::CanvasGroup* Group() const;
 
     Platform::Ref<Platform::UI::CanvasGroup> CanvasGroup_;
+    Platform::Ref<Kivo::Core::Tools::CompositeRichText> Text_;
     TweenSettings FadeInTweenSettings_ = TweenSettings::Default();
     TweenSettings FadeOutTweenSettings_ = TweenSettings::Default();
     TweenSettings ScaleInTweenSettings_ = TweenSettings::Default();

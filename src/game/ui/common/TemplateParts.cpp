@@ -1,7 +1,9 @@
 #include "game/ui/common/TemplateParts.h"
 
+
 #include <string>
 
+#include "game/ui/common/ButtonFeedback.h"
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/core/utilities/engine/RectTransformUtilities.h"
 #include "kivo/systems/localization/components/LocalizedRichText.h"
@@ -111,6 +113,7 @@ Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::Button(Platform::
     image->SetColor(color);
     auto* button = object->AddComponent<Kivo::Core::EngineUIReplacements::SimpleButton>();
     button->SetTargetGraphic(image);
+    object->AddComponent<ButtonFeedback>();
     Label(*object, "Label", text, fontSize);
     return button;
 }

@@ -15,6 +15,8 @@
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/common/TemplateParts.h"
+#include "game/ui/common/TextArc.h"
+#include "game/ui/common/TextRevealAnimation.h"
 #include "game/ui/viewcontrollers/support/DislikeViewController.h"
 #include "game/utilities/MiscUtilities.h"
 #include "kivo/core/environment/KivoNativeShare.h"
@@ -235,10 +237,15 @@ void BuildLevelSuccess(Platform::GameObject& root, LevelSuccessViewController& s
     screen.EliteArenaBorder_ =
         TemplateParts::Panel(*content, "EliteArenaBorder", Platform::Color{0.45f, 0.2f, 0.6f, 0.5f});
     screen.DefaultTitle_ = AddLabel(*content, "DefaultTitle", {0.5f, 1}, {1000, 140}, {0, -230}, "Well done!", 88);
+    if (auto* title = screen.DefaultTitle_->GetComponentInChildren<Platform::UI::Text>(true))
+        title->GetGameObject()->AddComponent<TextArc>()->SetArcHeight(40);
     Platform::GameObject* titleTexts =
         TemplateParts::AnchoredChild(*content, "TitleTexts", {0.5f, 1}, {1000, 100}, {0, -350});
     screen.TitleTexts_ = titleTexts;
     screen.LevelText_ = AddRichText(*titleTexts, "LevelText", {0.5f, 0.5f}, {1000, 100}, {}, 60);
+    // The level number pops in letter by letter each time the titles show.
+    if (auto* number = screen.LevelText_->GetGameObject()->GetComponentInChildren<Platform::UI::Text>(true))
+        number->GetGameObject()->AddComponent<Plazzo::UI::Common::TextRevealAnimation>();
     screen.MapImage_ = AddImage(*content, "MapImage", {0.5f, 0.62f}, {720, 720}, {}, Platform::Color{1, 1, 1, 1});
     // The tick of a finished level, a badge on the picture's lower right corner.
     screen.CheckImage_ = AddLabel(*content, "CheckImage", {0.5f, 0.62f}, {180, 180}, {345, -410}, "\u2714", 150);

@@ -14,6 +14,7 @@
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
 #include "game/meta/journey/JourneyEvent.h"
+#include "game/ui/common/KivoSafeAreaAdjuster.h"
 #include "game/ui/common/TemplateParts.h"
 #include "game/ui/viewcontrollers/mainmenu/PlaceholderTabViewController.h"
 #include "kivo/core/logging/KivoLogger.h"
@@ -122,6 +123,8 @@ void BuildMainMenu(Platform::GameObject& root, MainMenuViewController& menu) {
     // far the tabs have slid.
     TemplateParts::RectOf(root)->SetPivot({0, 0});
     Platform::GameObject* container = TemplateParts::StretchedChild(root, "Tabs");
+    // The developer panel's banner toggle lifts the tabs above the banner strip.
+    container->AddComponent<Common::KivoSafeAreaAdjuster>();
     menu.SetTabContainer(TemplateParts::RectOf(*container));
     menu.SetTabTemplates({ShopTabPlaceholder::MakeTemplate("ShopTab", "Shop", {0.55f, 0.35f, 0.6f, 1}),
                           Home::HomeViewController::MakeTemplate(),

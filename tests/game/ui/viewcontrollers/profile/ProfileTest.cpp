@@ -9,6 +9,8 @@
 
 #include "game/ingame/session/SessionTest.h"
 #include "game/persistentdata/PersistentDataHandler.h"
+#include "game/ui/common/ButtonFeedback.h"
+#include "game/ui/common/LeaderboardEntryView.h"
 #include "game/ui/viewcontrollers/profile/EditNameViewController.h"
 #include "game/ui/viewcontrollers/profile/EditProfileViewController.h"
 #include "game/ui/viewcontrollers/profile/ProfileButton.h"
@@ -166,4 +168,48 @@ TEST_F(ProfileTest, TheNameChangesTwiceAndIgnoresEmptyOrUnchangedNames) {
 }
 
 }  // namespace
+TEST_F(ProfileTest, ThePlayersLeaderboardRowShowsTheStoredNameAndPictureOrPictureZero) {
+    StartGame();
+    RunFrames(2);
+    using ZuvodoRazidav::UI::Common::LeaderboardEntryView;
+    auto make = [] {
+        auto* row = Platform::GameObject::CreateUI("Row")->AddComponent<LeaderboardEntryView>();
+        row->ProfilePicture_ = Platform::GameObject::CreateUI("Picture")->AddComponent<Platform::UI::Image>();
+        auto* name = Platform::GameObject::CreateUI("Name")->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+        name->Texts.push_back(name->GetGameObject()->AddComponent<Platform::UI::Text>());
+        row->NameText_ = name;
+        auto* points = Platform::GameObject::CreateUI("Points")->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+        points->Texts.push_back(points->GetGameObject()->AddComponent<Platform::UI::Text>());
+        row->PointText_ = points;
+        return row;
+    };
+    Data().PlayerName.SetValue("Mira");
+    Data().PlayerProfilePicIndex.SetValue(2);
+    LeaderboardEntryView* row = make();
+    row->Initialize("Someone", nullptr, 120);
+    EXPECT_EQ(row->PointText_->GetText(), "120");
+    row->SetCurrentPlayer();
+    EXPECT_EQ(row->NameText_->GetText(), "Mira");
+    EXPECT_EQ(row->ProfilePicture_->GetSprite(), ProfilePictures::Get(2));
+    EXPECT_FALSE(row->PointText_->GetGameObject()->ActiveSelf());
+    // A stored index outside the pictures (an older or a cloud copy) shows picture 0.
+    for (int index : {ProfilePictures::Count(), -1, 1000}) {
+        Data().PlayerProfilePicIndex.SetValue(index);
+        LeaderboardEntryView* other = make();
+        other->SetCurrentPlayer();
+        EXPECT_EQ(other->ProfilePicture_->GetSprite(), ProfilePictures::Get(0)) << index;
+    }
+}
+
+TEST_F(ProfileTest, AHomeButtonTapPlaysTheButtonFeedbacksVibration) {
+    StartGame();
+    RunFrames(2);
+    std::vector<ZuvodoRazidav::UI::Common::ButtonFeedback*> feedbacks =
+        Platform::FindObjectsOfType<ZuvodoRazidav::UI::Common::ButtonFeedback>();
+    ASSERT_FALSE(feedbacks.empty()) << "the template buttons carry it";
+    const std::size_t before = VendorCalls("haptics").size();
+    feedbacks.front()->Play();
+    EXPECT_EQ(VendorCalls("haptics").size(), before + 1);
+}
+
 }  // namespace GameTests
