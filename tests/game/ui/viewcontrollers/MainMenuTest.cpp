@@ -318,7 +318,7 @@ TEST_F(MainMenuTest, ThePlayTextFollowsTheLevelAndTheLanguage) {
     EXPECT_EQ(menu->HomeView()->PlayButton()->Text(), "Seviye 12");
     Tick(20);
     menu->HomeView()->PlayButton()->Button()->Press();
-    EXPECT_FALSE(LogFileLines("EliteRoundsEvent.StartEliteRounds", [this] { Tick(); }).empty());
+    EXPECT_FALSE(LogFileLines("EliteRoundsEvent->StartEliteRounds", [this] { Tick(); }).empty());
 }
 
 TEST_F(MainMenuTest, TheSettingsButtonShowsTheSettingsPopup) {
