@@ -2,6 +2,7 @@
 // The options of the spyglade program.
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,9 @@ struct CommandLine {
     // The UTC instant the run's wall clock starts at (--clock or --clock-start
     // YYYY-MM-DDTHH:MM:SSZ, WallClock::SetManualStart); none: the system's time at start.
     std::optional<Platform::DateTime> clockStart;
+    // The engine's shared random generator starts from this seed (--seed N,
+    // Platform::Random::InitState); none: an unpredictable start.
+    std::optional<std::uint32_t> seed;
     // The deep link the app is launched by (EngineOptions::launchURL); empty: a plain launch.
     std::string deeplink;
 

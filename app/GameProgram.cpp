@@ -15,6 +15,7 @@
 #include "platform/app/DeviceScript.h"
 #include "platform/app/ProjectSettings.h"
 #include "platform/loop/WallClock.h"
+#include "platform/math/Random.h"
 #include "platform/net/PeerEndpoints.h"
 #include "platform/net/WebRequestService.h"
 #include "platform/render/ScreenCapture.h"
@@ -42,6 +43,7 @@ Platform::EngineOptions EngineOptionsOf(const CommandLine& options) {
 
 GameProgram::GameProgram(const CommandLine& options) : _engine(EngineOptionsOf(options)), _delta(1.0 / options.fps) {
     if (options.clockStart) Platform::WallClock::SetManualStart(*options.clockStart);
+    if (options.seed) Platform::Random::InitState(*options.seed);
     for (const auto& [key, value] : options.remoteConfig)
         Platform::Vendors::RemoteConfigVendor::Instance().SetValue(key, value);
     ZuvodoRazidav::AssetBundles::Cdn::CdnProvider::SetBuiltInBaseUrl(options.contentUrl);

@@ -105,7 +105,12 @@ void EliteRoundsEvent::ReskinHome() {
 void EliteRoundsEvent::Initialize() {
     Logger().Method();
     _pendingStars = 0;
-    Analytics::Tracker::SetUserProperty("elite_rounds_level_index", std::to_string(RoundNumber()));
+    try {
+        Analytics::Tracker::SetUserProperty("elite_rounds_level_index", std::to_string(RoundNumber()));
+    } catch (const std::exception& exception) {
+        // An analytics property is never worth the arena's start.
+        Logger().Error("The round's analytics property could not be set", &exception);
+    }
     Data().EliteRoundsState.Edit([](EliteRoundsState& state) { RefillQueue(state); });
 }
 

@@ -88,7 +88,7 @@ void EliteRoundsLeaderboardOnboardingViewController::RegisterTemplate() {
             TemplateParts::InteractiveScreenRoot(root);
             Platform::GameObject* dim = TemplateParts::Panel(root, "Background", {0, 0, 0, 0.7f});
             screen.Background_ = dim->AddComponent<Platform::UI::CanvasGroup>();
-            Platform::GameObject* panel = TemplateParts::AnchoredChild(root, "Explanation", {0.5f, 0.5f}, {860, 260}, {0, 300});
+            Platform::GameObject* panel = TemplateParts::AnchoredChild(root, "Explanation", {0.5f, 0.5f}, {860, 260}, {0, -100});
             panel->AddComponent<Platform::UI::Image>()->SetColor({0.35f, 0.18f, 0.42f, 1});
             TemplateParts::LocalizedLabel(*panel, "Label", "elite_arena_leaderboard_onboarding", 44);
 

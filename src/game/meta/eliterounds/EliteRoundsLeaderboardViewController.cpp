@@ -14,6 +14,8 @@
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 
 namespace ZuvodoRazidav::Meta::EliteRounds {
@@ -117,6 +119,9 @@ void EliteRoundsLeaderboardViewController::RegisterTemplate() {
                                           "Label", "elite_arena_info_hint", 48);
             screen.InfoButton_ = TemplateParts::Button(*panel, "InfoButton", {0, 1}, {110, 110}, {20, -20},
                                                        Platform::Color{0.25f, 0.5f, 0.85f, 1}, "i", 60);
+            // Hit through its own raycaster, so it answers while the screen does not.
+            screen.InfoButton_->GetGameObject()->AddComponent<Platform::UI::Canvas>();
+            screen.InfoButton_->GetGameObject()->AddComponent<Platform::UI::GraphicRaycaster>();
 
             Platform::GameObject* overlayObject = TemplateParts::StretchedChild(root, "Overlay");
             auto* overlay = overlayObject->AddComponent<UI::Common::OverlayView>();

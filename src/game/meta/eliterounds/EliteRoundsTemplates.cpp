@@ -93,6 +93,8 @@ void EliteRoundsTemplates::BuildRow(Platform::GameObject& root) {
 namespace {
 // A play button of that colour, as big as the home screen's own.
 void BuildPlayButton(Platform::GameObject& root, Platform::Color color) {
+    // Named as the home screen's own, so whatever finds the play button finds this one.
+    root.SetName("PlayButton");
     auto* rect = TemplateParts::RectOf(root);
     rect->SetSizeDelta({640, 220});
     root.AddComponent<Platform::UI::Image>()->SetColor(color);

@@ -113,6 +113,8 @@ TEST_F(EliteRoundsFlowTest, TappingTheActivatorPastTheEndShowsTheResultsAndGrant
     });
     ASSERT_EQ(EliteRoundsEvent::GetStatus(), EliteRoundsEvent::Status::Active_LeaderboardFinished);
     ZuvodoRazidav::UI::Common::ActivatorView* activator = Home()->EliteRoundsActivatorView();
+    EliteRoundsEvent().RefreshActivator(activator);
+    ASSERT_TRUE(activator->GetGameObject()->ActiveSelf()) << "shown while a finished board waits";
     activator->Button()->Press();
     RunFrames(30);
     EXPECT_FALSE(UIAdmin::IsVisible<EliteRoundsLeaderboardViewController>());

@@ -12,6 +12,7 @@
 #include "game/StoredValuesTest.h"
 #include "game/config/GameConfig.h"
 #include "game/main/Game.h"
+#include "game/main/postlevel/UpdateContext.h"
 #include "game/meta/eliterounds/EliteRoundsConfig.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
 #include "game/meta/eliterounds/EliteRoundsLevelQueue.h"
@@ -200,7 +201,7 @@ TEST_F(EliteRoundsRulesTest, TheStatusIsTestedInItsOrder) {
             state.IsActive = c.active;
             state.OnboardingComplete = c.onboarded;
             state.LeaderboardIsActive = c.leaderboard;
-            state.LeaderboardEndTimestamp = c.pastEnd ? now : now + 1;
+            if (c.leaderboard) state.LeaderboardEndTimestamp = c.pastEnd ? now : now + 1;
             state.LeaderboardCompletedThisPhase = c.completed;
         });
         EXPECT_EQ(EliteRoundsEvent::GetStatus(), c.status) << c.name;
