@@ -651,7 +651,7 @@ SQL
     ! ls "$work/truncated/bundle_cache"/*/"$new_hash.bundle" > /dev/null 2>&1 || fail "a truncated bundle was cached"
     ;;
   arena_week_from_entry_to_results)
-    # A player who has finished the eight levels (level_index 8) on Monday 2025-03-03 12:00 UTC,
+    # A player who has finished the eight levels (level_index 8, both skills unlocked) on Monday 2025-03-03 12:00 UTC,
     # the shared generator seeded with 7. The play button shows the arena's enter popup; entering
     # re-skins the home screen under the leaderboard's explanation; the activator opens the board
     # with its hint lifting the info button; info shows the info popup. The first round (level 1,
@@ -664,6 +664,8 @@ SQL
       sqlite3 "$1/prefs.sqlite" <<SQL
 CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
 INSERT OR REPLACE INTO prefs VALUES ('level_index', 0, '$2');
+INSERT OR REPLACE INTO prefs VALUES ('hint_skill_state', 2, '{"SkillType": 0, "Count": 3, "IsUnlocked": true}');
+INSERT OR REPLACE INTO prefs VALUES ('compass_skill_state', 2, '{"SkillType": 1, "Count": 3, "IsUnlocked": true}');
 SQL
     }
     entry_lines() {
