@@ -734,6 +734,9 @@ SQL
     [ "$(printf '%s' "$state" | jq -r '.IsActive, .LeaderboardIsActive, .LeaderboardCompletedThisPhase' | tr '\n' ' ')" \
         = "true false true " ] || fail "the arena after its week: $state"
     [ "$(stored_value "$data" elite_rounds_level_index)" = 1 ] || fail "the round index did not move"
+    # The board as it was made, kept before the next run archives this log.
+    first=$(grep -m1 -A10 "\[BotSimulation\] Bots 2 Context" "$log" | sed 's/^.*\[BotSimulation\]/[BotSimulation]/' | head -3)
+    [ -n "$first" ] || fail "the board's making was not logged"
 
     # New levels (level_index 7): the arena ends with the new-levels popup, its end is explained,
     # and the coming-soon activator shows the arena's coming-soon popup.
@@ -769,7 +772,6 @@ SQL
       boards+=("$board")
     done
     [ "${boards[0]}" = "${boards[1]}" ] || fail "two boards of one seed and clock differ: ${boards[0]} ${boards[1]}"
-    first=$(grep -m1 -A10 "\[BotSimulation\] Bots 2 Context" "$log" | sed 's/^.*\[BotSimulation\]/[BotSimulation]/' | head -3)
     again=$(grep -m1 -A10 "\[BotSimulation\] Bots 2 Context" "$work/a/kivologs/kivo_logs.log" | sed 's/^.*\[BotSimulation\]/[BotSimulation]/' | head -3)
     [ "$first" = "$again" ] || fail "the week's board differs from a run of the same seed and clock"
     ;;
