@@ -76,6 +76,8 @@ protected:
     void SeedArena(bool active, int roundIndex) {
         ZuvodoRazidav::Meta::EliteRounds::EliteRoundsState arena;
         arena.IsActive = active;
+        // A round of a bundle level: with no content server its load fails, as a normal level's does.
+        arena.LevelQueue = {"level12"};
         Data().EliteRoundsState.SetValue(arena);
         Data().EliteRoundsLevelIndex.SetValue(roundIndex);
     }
