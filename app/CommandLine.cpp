@@ -3,7 +3,9 @@
 #include "sdk/core/Store.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -22,6 +24,14 @@ double ParsePositive(const std::string& option, const std::string& value) {
     }
     throw UsageError(option + " needs a positive number, got \"" + value + "\"");
 }
+// A whole number from 0 to 4294967295.
+std::uint32_t ParseSeed(const std::string& option, const std::string& value) {
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size())
+        throw UsageError(option + " needs a whole number from 0 to 4294967295, got \"" + value + "\"");
+    return seed;
+}
 // A country code as the device's locale gives it: "us" is taken as "US".
 std::string ParseRegion(const std::string& value) {
     std::string region = value;
@@ -38,6 +48,12 @@ std::pair<std::string, std::string> ParseRemoteConfig(const std::string& value) 
         throw UsageError("--remote-config needs KEY=VALUE, got \"" + value + "\"");
     return {value.substr(0, equals), value.substr(equals + 1)};
 }
+// A UTC instant to the second: 2025-03-03T12:00:00Z.
+Platform::DateTime ParseClockStart(const std::string& option, const std::string& value) {
+    if (auto time = Platform::DateTime::TryParseExact(value, "yyyy-MM-dd'T'HH:mm:ss'Z'"))
+        return Platform::DateTime(time->Ticks(), Platform::DateTimeKind::Utc);
+    throw UsageError(option + " needs a UTC time as YYYY-MM-DDTHH:MM:SSZ, got \"" + value + "\"");
+}
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -45,7 +61,7 @@ const char* CommandLine::Usage() {
            "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n"
            "                [--peer-url URL] [--region CC] [--device phone|tablet|FILE]\n"
            "                [--store STORE] [--keys DIR] [--remote-config KEY=VALUE]... [--deeplink URL]\n"
-           "                [--verbose]\n";
+           "                [--clock YYYY-MM-DDTHH:MM:SSZ] [--seed N] [--verbose]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -104,7 +120,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (arg == "--deeplink") {
             options.deeplink = value();
             if (options.deeplink.empty()) throw UsageError("--deeplink needs a link");
-        } else if (arg == "--help" || arg == "-h") options.help = true;
+        } else if (arg == "--clock" || arg == "--clock-start") options.clockStart = ParseClockStart(arg, value());
+        else if (arg == "--seed") options.seed = ParseSeed(arg, value());
+        else if (arg == "--help" || arg == "-h") options.help = true;
         else throw UsageError("unknown argument \"" + arg + "\"");
     }
     if (options.frames && options.seconds) throw UsageError("give --frames or --seconds, not both");

@@ -2,11 +2,14 @@
 // The options of the spyglade program.
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/lang/DateTime.h"
 
 namespace Spyglade {
 
@@ -52,6 +55,12 @@ struct CommandLine {
     // Remote-configuration values the simulated service serves (--remote-config KEY=VALUE, in the
     // order given; a later one of the same key wins), beside those of DATA/vendors/remote-config.json.
     std::vector<std::pair<std::string, std::string>> remoteConfig;
+    // The UTC instant the run's wall clock starts at (--clock or --clock-start
+    // YYYY-MM-DDTHH:MM:SSZ, WallClock::SetManualStart); none: the system's time at start.
+    std::optional<Platform::DateTime> clockStart;
+    // The engine's shared random generator starts from this seed (--seed N,
+    // Platform::Random::InitState); none: an unpredictable start.
+    std::optional<std::uint32_t> seed;
     // The deep link the app is launched by (EngineOptions::launchURL); empty: a plain launch.
     std::string deeplink;
 

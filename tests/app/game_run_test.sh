@@ -373,6 +373,13 @@ SCRIPT
 --frames 3 --seconds 2|not both
 --remote-config OST_event_sample_rate|--remote-config needs KEY=VALUE
 --remote-config =100|--remote-config needs KEY=VALUE
+--clock 2025-03-03|--clock needs a UTC time as YYYY-MM-DDTHH:MM:SSZ
+--clock 2025-02-30T12:00:00Z|--clock needs a UTC time
+--clock-start 2025-03-03T12:00:00+01:00|--clock-start needs a UTC time
+--clock|--clock needs a value
+--seed -1|--seed needs a whole number
+--seed 4294967296|--seed needs a whole number
+--seed 7x|--seed needs a whole number
 CASES
     ;;
   ui_demo_pictures_the_stack_and_the_overlays)
@@ -644,6 +651,131 @@ SQL
     [ "$(row_hash "$work/truncated")" = 00000000000000000000000000000001 ] \
       || fail "a truncated bundle changed the row: '$(row_hash "$work/truncated")'"
     ! ls "$work/truncated/bundle_cache"/*/"$new_hash.bundle" > /dev/null 2>&1 || fail "a truncated bundle was cached"
+    ;;
+  arena_week_from_entry_to_results)
+    # A player who has finished the eight levels (level_index 8, both skills unlocked) on Monday 2025-03-03 12:00 UTC,
+    # the shared generator seeded with 7. The play button shows the arena's enter popup; entering
+    # re-skins the home screen under the leaderboard's explanation; the activator opens the board
+    # with its hint lifting the info button; info shows the info popup. The first round (level 1,
+    # its six items tapped as the first session taps them) runs under the timer's explanation,
+    # then with the timer's star times; back home the stars fly into the activator. Five days on
+    # the week has ended: the activator gives the results popup, whose claim gives the reward popup.
+    probe=$PNG_PROBE
+    seed_level_index() {
+      mkdir -p "$1"
+      sqlite3 "$1/prefs.sqlite" <<SQL
+CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+INSERT OR REPLACE INTO prefs VALUES ('level_index', 0, '$2');
+INSERT OR REPLACE INTO prefs VALUES ('hint_skill_state', 2, '{"SkillType": 0, "Count": 3, "IsUnlocked": true}');
+INSERT OR REPLACE INTO prefs VALUES ('compass_skill_state', 2, '{"SkillType": 1, "Count": 3, "IsUnlocked": true}');
+SQL
+    }
+    entry_lines() {
+      printf 'at 0 waitfor PlayButton 60\nat 3 tapobject PlayButton\n'
+      printf 'at 3.1 waitfor EnterButton 30\nat 4 screenshot arena-enter.png\nat 4.5 tapobject EnterButton\n'
+    }
+    items=$("$SESSION_SCRIPT" "$LEVEL_RECORD" | grep "tapworld" | sed 's/^at [0-9.]* //; s/ *#.*//')
+    [ "$(printf '%s\n' "$items" | wc -l)" -eq 6 ] || fail "level 1 has not six items to tap: $items"
+    {
+      entry_lines
+      printf 'at 9 screenshot arena-home.png\nat 9.5 tapobject EliteRoundsActivator\n'
+      printf 'at 11.5 screenshot arena-board.png\nat 12 tapobject InfoButton\nat 13.5 screenshot arena-info.png\n'
+      printf 'at 15 tap 540 1880\nat 16 tapobject CloseButton\n'
+      printf 'at 17.5 tapobject PlayButton\nat 17.6 waitfor EliteRoundsTimer 300\nat 19.5 screenshot arena-round.png\n'
+      printf 'at 20 tapobject EliteRoundsTimer\nat 20.5 screenshot arena-timer.png\n'
+      t=21.5
+      while read -r item; do
+        printf 'at %s %s\n' "$t" "$item"
+        t=$(awk -v t="$t" 'BEGIN { print t + 1.5 }')
+      done <<< "$items"
+      printf 'at %s waitfor CoinButton 60\nat %s tapobject CoinButton\n' "$t" "$(awk -v t="$t" 'BEGIN { print t + 1 }')"
+      t=$(awk -v t="$t" 'BEGIN { print t + 1.1 }')
+      printf 'at %s waitfor PlayButton 60\n' "$t"
+      printf 'at %s screenshot arena-stars.png\n' "$(awk -v t="$t" 'BEGIN { print t + 2.3 }')"
+      t=$(awk -v t="$t" 'BEGIN { print t + 5 }')
+      printf 'at %s clock +5d\nat %s tapobject EliteRoundsActivator\n' "$t" "$(awk -v t="$t" 'BEGIN { print t + 0.5 }')"
+      printf 'at %s waitfor ClaimButton 30\n' "$(awk -v t="$t" 'BEGIN { print t + 0.6 }')"
+      printf 'at %s screenshot arena-results.png\n' "$(awk -v t="$t" 'BEGIN { print t + 1.5 }')"
+      printf 'at %s tapobject ClaimButton\n' "$(awk -v t="$t" 'BEGIN { print t + 2 }')"
+      printf 'at %s screenshot arena-reward.png\n' "$(awk -v t="$t" 'BEGIN { print t + 3.5 }')"
+      printf 'at %s tap 540 960\n' "$(awk -v t="$t" 'BEGIN { print t + 4 }')"
+      printf 'at %s focus off\nat %s quit\n' "$(awk -v t="$t" 'BEGIN { print t + 7 }')" "$(awk -v t="$t" 'BEGIN { print t + 7.5 }')"
+    } > "$work/week.script"
+    data=$work/data
+    seed_level_index "$data" 8
+    "$game" --data-dir "$data" --clock 2025-03-03T12:00:00Z --seed 7 --seconds 200 --script "$work/week.script" \
+      > "$work/out.txt" 2> "$work/err.txt" || fail "the week's run failed: $(tail -5 "$work/err.txt")"
+    for shot in enter home board info round timer stars results reward; do
+      [ -s "$data/arena-$shot.png" ] || fail "no arena-$shot.png: $(tail -5 "$work/err.txt")"
+      [ "$("$probe" size "$data/arena-$shot.png")" = "1080 1920" ] || fail "arena-$shot.png is not a screen"
+    done
+    log="$data/kivologs/kivo_logs.log"
+    for screen in EliteRoundsEnterViewController EliteRoundsLeaderboardOnboardingViewController \
+                  EliteRoundsLeaderboardViewController EliteRoundsInfoViewController \
+                  EliteRoundsInGameOnboardingViewController EliteRoundsLeaderboardFinishViewController \
+                  RewardDisplayViewController; do
+      grep -q "Show $screen" "$log" || fail "$screen was not shown"
+    done
+    # The enter popup's panel, the re-skinned home's arena background, the board over the home.
+    [ "$("$probe" diff "$data/arena-enter.png" "$data/arena-home.png" 0 400 1080 1100)" -gt 100000 ] \
+      || fail "the enter popup does not show over the home screen"
+    [ "$("$probe" diff "$data/arena-home.png" "$data/arena-board.png" 0 200 1080 1500)" -gt 100000 ] \
+      || fail "the leaderboard screen does not show"
+    [ "$("$probe" diff "$data/arena-board.png" "$data/arena-info.png" 0 400 1080 1000)" -gt 50000 ] \
+      || fail "the info popup does not show over the leaderboard"
+    [ "$("$probe" diff "$data/arena-round.png" "$data/arena-timer.png" 0 0 1080 1920)" -gt 1000 ] \
+      || fail "the timer's explanation did not give way to its star times"
+    [ "$("$probe" diff "$data/arena-stars.png" "$data/arena-results.png" 0 200 1080 1500)" -gt 100000 ] \
+      || fail "the results popup does not show"
+    grep -q "Elite round incremented to: 1 | Stars earned: [123]" "$log" || fail "the round earned no stars"
+    calls="$data/vendors/analytics.jsonl"
+    grep -q '"name":"elite_rounds_rank","parameters":{"rank":[0-9]*,"event_count":1}' "$calls" \
+      || fail "no elite_rounds_rank event: $(grep -m3 elite "$calls")"
+    grep -q 'elite_arena_reward_claim' "$calls" || fail "the prize's hints were not granted"
+    state=$(stored_value "$data" elite_rounds_state)
+    [ "$(printf '%s' "$state" | jq -r '.IsActive, .LeaderboardIsActive, .LeaderboardCompletedThisPhase' | tr '\n' ' ')" \
+        = "true false true " ] || fail "the arena after its week: $state"
+    [ "$(stored_value "$data" elite_rounds_level_index)" = 1 ] || fail "the round index did not move"
+    # The board as it was made, kept before the next run archives this log.
+    first=$(grep -m1 -A10 "\[BotSimulation\] Bots 2 Context" "$log" | sed 's/^.*\[BotSimulation\]/[BotSimulation]/' | head -3)
+    [ -n "$first" ] || fail "the board's making was not logged"
+
+    # New levels (level_index 7): the arena ends with the new-levels popup, its end is explained,
+    # and the coming-soon activator shows the arena's coming-soon popup.
+    seed_level_index "$data" 7
+    printf '%s\n' 'at 0 waitfor NewLevelsArrived 60' 'at 1.5 screenshot arena-new-levels.png' \
+      'at 2 tapobject CloseButton' 'at 3.5 screenshot arena-end.png' 'at 4 tap 540 300' 'at 5 tap 540 300' \
+      'at 6.5 tapobject ComingSoonActivator' 'at 8 screenshot arena-coming-soon.png' 'at 9 focus off' 'at 9.5 quit' \
+      > "$work/end.script"
+    "$game" --data-dir "$data" --clock 2025-03-10T12:00:00Z --seed 7 --seconds 20 --script "$work/end.script" \
+      > "$work/out2.txt" 2> "$work/err2.txt" || fail "the new levels' run failed: $(tail -5 "$work/err2.txt")"
+    for shot in new-levels end coming-soon; do
+      [ -s "$data/arena-$shot.png" ] || fail "no arena-$shot.png: $(tail -5 "$work/err2.txt")"
+      [ "$("$probe" size "$data/arena-$shot.png")" = "1080 1920" ] || fail "arena-$shot.png is not a screen"
+    done
+    for screen in NewLevelsArrivedViewController EliteRoundsEndOnboardingViewController EliteRoundsComingSoonViewController; do
+      grep -q "Show $screen" "$log" || fail "$screen was not shown"
+    done
+    [ "$("$probe" diff "$data/arena-new-levels.png" "$data/arena-end.png" 0 200 1080 1500)" -gt 50000 ] \
+      || fail "the end explanation does not follow the new-levels popup"
+    [ "$(stored_value "$data" elite_rounds_state | jq -r '.IsActive, .ArenaEndOnboardingComplete' | tr '\n' ' ')" \
+        = "false true " ] || fail "the arena did not end: $(stored_value "$data" elite_rounds_state)"
+
+    # The same seed and clock make the same board.
+    entry_lines > "$work/again.script"
+    printf 'at 8 focus off\nat 8.5 quit\n' >> "$work/again.script"
+    boards=()
+    for run in a b; do
+      seed_level_index "$work/$run" 8
+      "$game" --data-dir "$work/$run" --clock 2025-03-03T12:00:00Z --seed 7 --seconds 20 --script "$work/again.script" \
+        > /dev/null 2> "$work/err-$run.txt" || fail "the board's run $run failed: $(tail -5 "$work/err-$run.txt")"
+      board=$(stored_value "$work/$run" elite_rounds_state | jq -c .LeaderboardContext)
+      [ "$(printf '%s' "$board" | jq '.Bots | length')" = 9 ] || fail "run $run stored no board of nine: $board"
+      boards+=("$board")
+    done
+    [ "${boards[0]}" = "${boards[1]}" ] || fail "two boards of one seed and clock differ: ${boards[0]} ${boards[1]}"
+    again=$(grep -m1 -A10 "\[BotSimulation\] Bots 2 Context" "$work/a/kivologs/kivo_logs.log" | sed 's/^.*\[BotSimulation\]/[BotSimulation]/' | head -3)
+    [ "$first" = "$again" ] || fail "the week's board differs from a run of the same seed and clock"
     ;;
   welcome_back_gift_shows_after_an_absence)
     # The gift switched on by the remote-configuration service, and a last session 8 days ago:
@@ -1331,6 +1463,25 @@ SQL
     grep -q '"name":"retention_7"' "$analytics" || fail "no retention_7"
     grep -q '"name":"first_week_daily_login","parameters":{"day":7,"active_day":2}' "$analytics" || fail "day 7 was not counted"
     [ "$(stored_value "$work/data" OST.SessionCount)" = 2 ] || fail "OST.SessionCount is $(stored_value "$work/data" OST.SessionCount)"
+    ;;
+  clock_start_and_clock_lines_set_the_wall_clock)
+    # The run's wall clock starts at --clock and jumps two hours at the clock line, frames
+    # unchanged: the first open is stored at the start instant and the kill time at the pause two
+    # and a half frame seconds later, two hours on. --clock-start is the same option.
+    printf 'at 2 clock +2h\nat 2.5 pause on\nat 3 quit\n' > "$work/run.script"
+    TZ=Asia/Tokyo "$game" --data-dir "$work/data" --clock 2025-03-03T12:00:00Z --seconds 4 --script "$work/run.script" \
+      > "$work/out.txt" 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q "^spyglade: 180 frames, 3.00 game seconds" "$work/out.txt" || fail "unexpected summary: $(cat "$work/out.txt")"
+    first=$(stored_value "$work/data" OST.FirstOpen)
+    [[ "$first" == "03/03/2025 12:00:0"[0-2] ]] || fail "OST.FirstOpen is $first"
+    kill=$(stored_value "$work/data" OST.AppKillDateTime)
+    [[ "$kill" == "03/03/2025 14:00:02" ]] || fail "OST.AppKillDateTime is $kill"
+    printf 'at 1 clock +1d\nat 1.5 pause on\nat 2 quit\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --clock-start 2025-03-10T09:00:00Z --seconds 3 --script "$work/run.script" \
+      > /dev/null 2>&1 || fail "the second run failed"
+    [ "$(stored_value "$work/data" OST.FirstOpen)" = "$first" ] || fail "the first open moved"
+    kill=$(stored_value "$work/data" OST.AppKillDateTime)
+    [[ "$kill" == "03/11/2025 09:00:01" ]] || fail "OST.AppKillDateTime of the second run is $kill"
     ;;
   offline_time_is_counted)
     # Thirty seconds without a network in the foreground: the SDK sees each change at its next

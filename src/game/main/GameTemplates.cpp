@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "game/meta/eliterounds/EliteRoundsInGameOnboardingViewController.h"
+#include "game/meta/eliterounds/EliteRoundsTemplates.h"
 #include "game/onboarding/OnboardingTemplates.h"
 
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
@@ -170,7 +170,7 @@ void GameTemplates::Register() {
     UI::ViewControllers::Rewards::WelcomeBackRewardDisplayViewController::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
-    Meta::EliteRounds::EliteRoundsInGameOnboardingViewController::RegisterTemplate();
+    Meta::EliteRounds::EliteRoundsTemplates::Register();
     Onboarding::OnboardingTemplates::Register();
 }
 

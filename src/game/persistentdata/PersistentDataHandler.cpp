@@ -68,7 +68,14 @@ InGame::Session::LoadedLevelInfo PersistentDataHandler::GetLoadedLevelInfo() {
         std::string levelId;
         if (elite.LevelQueue.empty()) {
             KivoLogger::Error("Elite rounds active but level queue is empty, Using elite rounds level config directly.");
-            // The arena's own level list comes with the arena; until then there is none to take.
+            const auto& config = Main::Game::Config();
+            const auto* arena = config && config->EliteRoundsConfig() ? config->EliteRoundsConfig()->LevelConfig_.get() : nullptr;
+            const auto& levels = arena ? arena->Levels() : Meta::EliteRounds::EliteRoundsLevelConfig::References{};
+            if (!levels.empty()) {
+                const int count = static_cast<int>(levels.size());
+                const int index = ((EliteRoundsLevelIndex.Value() % count) + count) % count;
+                if (const auto& level = levels[static_cast<std::size_t>(index)]) levelId = level->LevelId();
+            }
         } else {
             KivoLogger::Info("Elite rounds active, using queue.");
             levelId = elite.LevelQueue.front();

@@ -63,6 +63,8 @@ public:
     int Minute() const;
     int Second() const;
     int Millisecond() const;
+    // 0 Sunday to 6 Saturday.
+    int DayOfWeek() const { return static_cast<int>((_ticks / TicksPerDay + 1) % 7); }
 
     // Custom format specifiers: y..yyyyy, M, MM, MMM, MMMM, d, dd, ddd, dddd, h, hh, H, HH, m, mm,
     // s, ss, f..fffffff, t, tt; text in '...' or "..." and a character after \ are literal, as is

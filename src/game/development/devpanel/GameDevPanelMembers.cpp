@@ -9,6 +9,7 @@
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ingame/session/LevelFlipHelper.h"
 #include "game/main/Game.h"
+#include "game/meta/eliterounds/EliteRoundsEvent.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
 #include "game/remoteconfig/levelorder/LevelOrderRcHandler.h"
@@ -114,6 +115,23 @@ void GameDevPanelMembers::RegisterGameModule() {
                                Button("Play Coin Animation"));
     DevPanelMembers::AddButton(GameModule, "KivoSafeAreaAdjuster", "Dev_BannerToggle",
                                &UI::Common::KivoSafeAreaAdjuster::Dev_BannerToggle, Button("Banner Toggle"));
+
+    using Meta::EliteRounds::EliteRoundsEvent;
+    const std::string arena = "#FFB020";
+    AddViewInput<&EliteRoundsEvent::Dev_WinWithDuration, &EliteRoundsEvent::SetDev_WinWithDuration>(
+        GameModule, "EliteRoundsEvent", "Dev_WinWithDuration", Input("Win With Duration", 0, arena, "Elite"));
+    AddViewInput<&EliteRoundsEvent::Dev_SetStar, &EliteRoundsEvent::SetDev_SetStar>(
+        GameModule, "EliteRoundsEvent", "Dev_SetStar", Input("Set Star", 0, arena, "Elite"));
+    const auto arenaButton = [&](std::string_view member, std::string label, void (*operation)()) {
+        DevPanelMembers::AddButton(GameModule, "EliteRoundsEvent", std::string(member), operation,
+                                   Button(std::move(label), 0, arena, "Elite"));
+    };
+    arenaButton("Dev_LogQueue", "Log Queue", &EliteRoundsEvent::Dev_LogQueue);
+    arenaButton("Dev_LogLeaderboard", "Log Leaderboard", &EliteRoundsEvent::Dev_LogLeaderboard);
+    arenaButton("Dev_ResetQueueAndLog", "Reset Queue And Log", &EliteRoundsEvent::Dev_ResetQueueAndLog);
+    arenaButton("Dev_FinishLeaderboard", "Finish Leaderboard", &EliteRoundsEvent::Dev_FinishLeaderboard);
+    arenaButton("Dev_StartEliteRounds", "Start Elite Rounds", &EliteRoundsEvent::Dev_StartEliteRounds);
+    arenaButton("Dev_ExitEliteRounds", "Exit Elite Rounds", &EliteRoundsEvent::Dev_ExitEliteRounds);
 }
 
 void GameDevPanelMembers::RegisterEngineSystems() {

@@ -3,11 +3,13 @@
 // while the arena and its weekly leaderboard run. Its clock counts up from the session's elapsed
 // time and stops and goes on with the elapsed-time tracker's pauses; it starts at Initialize once
 // the in-level timer tutorial is done (the stored arena state's InGameEndOnboardingComplete), and
-// until then when that tutorial starts it. Built so far: the clock's whole minutes and seconds
-// ("m:ss"); the arena's star thresholds come with the arena itself. It follows the clock only while
-// the tracker is the active session's, so a session ended before the screen is cleared is never
-// read. Main thread.
+// until then when that tutorial starts it or the player taps the timer. The clock shows whole
+// minutes and seconds ("m:ss"); beside it the round's star limits ("05:30", "07:30", "+07:30").
+// A tap shows an info panel that hides itself after a while, or at the next click or refused
+// press. It follows the clock only while the tracker is the active session's, so a session ended
+// before the screen is cleared is never read. Main thread.
 
+#include <optional>
 #include <string>
 
 #include "kivo/core/engineuireplacements/SimpleButton.h"
@@ -15,6 +17,9 @@
 #include "platform/object/Event.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/task/CancellationTokenSource.h"
+#include "platform/task/Task.h"
 
 namespace ZuvodoRazidav::InGame::Session {
 class SessionElapsedTimeTracker;
@@ -31,8 +36,13 @@ public:
     // With a tracker and a clock not yet started: counts up from the tracker's elapsed time, paused
     // now when the tracker is, and pauses and goes on with it. Otherwise nothing.
     void StartClockAndSubscribe();
-    // Stops the clock and lets the tracker go.
+    // Stops the clock, lets the tracker go and drops the button and input handlers.
     void Dispose();
+    // Shows the info panel (and starts the clock); it hides itself after InfoPanelDisplayDuration.
+    void ShowInfoPanel();
+    void HideInfoPanel();
+    // "mm:ss" of whole minutes and seconds.
+    static std::string FormatStarTime(float seconds);
 
     // Following a session whose clock has started.
     bool IsRunning() const { return _tracker != nullptr && _clockStarted; }
@@ -46,6 +56,15 @@ public:
 
     void SetTimeText(Kivo::Core::Tools::CompositeRichText* text) { TimeText_ = text; }
     void SetButton(Kivo::Core::EngineUIReplacements::SimpleButton* button) { Button_ = button; }
+    void SetStarTexts(Kivo::Core::Tools::CompositeRichText* one, Kivo::Core::Tools::CompositeRichText* two,
+                      Kivo::Core::Tools::CompositeRichText* three) {
+        OneStarTimeText_ = one;
+        TwoStarTimeText_ = two;
+        ThreeStarTimeText_ = three;
+    }
+    void SetInfoPanel(Platform::GameObject* panel) { InfoPanel_ = panel; }
+    void SetInfoPanelDisplayDuration(float seconds) { InfoPanelDisplayDuration_ = seconds; }
+    Platform::GameObject* InfoPanel() const { return InfoPanel_.GetOrNull(); }
 
 protected:
     void Update() override;
@@ -55,9 +74,20 @@ private:
     // Whether the tracker is still the active session's (it is gone or disposed otherwise).
     bool TrackerIsLive() const;
     void ShowSeconds(float seconds);
+    void WriteStarTimes();
+    void Unsubscribe();
+    Platform::Task<> AutoHide(Platform::CancellationToken token);
 
     Platform::Ref<Kivo::Core::Tools::CompositeRichText> TimeText_;
     Platform::Ref<Kivo::Core::EngineUIReplacements::SimpleButton> Button_;
+    Platform::Ref<Kivo::Core::Tools::CompositeRichText> OneStarTimeText_, TwoStarTimeText_, ThreeStarTimeText_;
+    Platform::Ref<Platform::GameObject> InfoPanel_;
+    float InfoPanelDisplayDuration_ = 3;
+    Platform::Ref<Kivo::Core::EngineUIReplacements::SimpleButton> _subscribedButton;
+    Platform::SubscriptionToken _buttonToken;
+    Platform::SubscriptionToken _clickToken;
+    Platform::SubscriptionToken _refusedToken;
+    std::optional<Platform::CancellationTokenSource> _autoHide;
     InGame::Session::SessionElapsedTimeTracker* _tracker = nullptr;
     Platform::SubscriptionToken _pausedToken;
     Platform::SubscriptionToken _resumedToken;

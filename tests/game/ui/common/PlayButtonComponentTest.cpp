@@ -76,6 +76,8 @@ protected:
     void SeedArena(bool active, int roundIndex) {
         ZuvodoRazidav::Meta::EliteRounds::EliteRoundsState arena;
         arena.IsActive = active;
+        // A round of a bundle level: with no content server its load fails, as a normal level's does.
+        arena.LevelQueue = {"level12"};
         Data().EliteRoundsState.SetValue(arena);
         Data().EliteRoundsLevelIndex.SetValue(roundIndex);
     }
@@ -127,13 +129,13 @@ TEST_F(PlayButtonComponentTest, TheStoredArenaStateChoosesTheTextAndTheClickActi
 
         // The action was chosen at Initialize: a later change of the arena state does not move it.
         SeedArena(!c.arenaActive, c.roundIndex);
-        const std::size_t startsBefore = Count("EliteRoundsEvent.StartEliteRounds");
+        const std::size_t startsBefore = Count("EliteRoundsEvent->StartEliteRounds");
         const std::size_t loadsBefore = Count(NoLevel);
         play->Button()->Press();
         Tick(40);
         for (int i = 0; i < 400 && LevelOperations::IsLoadingLevel(); ++i) Tick();
         EXPECT_EQ(Count(NoLevel) > loadsBefore, !c.startsArena);
-        EXPECT_EQ(Count("EliteRoundsEvent.StartEliteRounds") > startsBefore, c.startsArena);
+        EXPECT_EQ(Count("EliteRoundsEvent->StartEliteRounds") > startsBefore, c.startsArena);
         UIAdmin::Clear();
         Platform::Destroy(play->GetGameObject());
         Tick();

@@ -10,6 +10,7 @@
 #include "game/LogFileLines.h"
 #include "game/config/EconomyConfig.h"
 #include "game/config/GameConfig.h"
+#include "game/ingame/session/LevelOperations.h"
 #include "game/ingame/session/SessionTest.h"
 #include "game/main/Game.h"
 #include "game/meta/eliterounds/EliteRoundsState.h"
@@ -136,6 +137,8 @@ TEST_F(MainMenuTest, WithTheArenaRunningTheBarWaitsLongerAndTheIconStaysHidden) 
     arena.IsActive = true;
     Data().EliteRoundsState.SetValue(arena);
     Data().EliteRoundsLevelIndex.SetValue(2);
+    // Past the order's end: no new levels that would end the arena.
+    Data().CurrentLevel.SetValue(1000);
     Game::Config()->JourneyEventConfig_ = Journey(false, true);
 
     MainMenuViewController* menu = ShowMenu(true);
@@ -148,20 +151,25 @@ TEST_F(MainMenuTest, WithTheArenaRunningTheBarWaitsLongerAndTheIconStaysHidden) 
     HomeViewController* home = menu->HomeView();
     EXPECT_FALSE(Part(menu, "TitleIcon")->GetGameObject()->ActiveSelf());
     EXPECT_EQ(home->PlayButton()->Text(), "Round 3");
-    EXPECT_EQ(Part(menu, "BackgroundParent")->Children().front()->GetGameObject()->Name(), "DefaultBackground")
-        << "no journey theme in the arena";
+    ASSERT_FALSE(Part(menu, "BackgroundParent")->Children().empty());
+    EXPECT_EQ(Part(menu, "BackgroundParent")->Children().front()->GetGameObject()->Name(), "EliteRounds/Background")
+        << "the arena's own look, no journey theme";
     const Platform::Vector3 icon = Part(menu, "TitleIcon")->LocalPosition();
     menu->PlayHomeAnimation();
     Tick(10);
     EXPECT_EQ(Part(menu, "TitleIcon")->LocalPosition(), icon) << "no entry in the arena";
 
     Tick(20);  // the post-level hand-over holds the menu through its delays
-    // The arena's level comes from its rounds, which the arena's own work brings: the load is asked
-    // for and finds no level yet.
+    // The stored arena has no queue: its level is the arena list's entry at the round index.
     Testing::ConsoleCapture console;
     home->PlayButton()->Button()->Press();
-    for (int i = 0; i < 100 && console.Matching("Could not load LevelData for level: ").empty(); ++i) Tick();
-    EXPECT_THAT(console.Matching("Could not load LevelData for level: "), SizeIs(1)) << "the arena's level loads";
+    bool loading = false;
+    for (int i = 0; i < 100 && !loading; ++i) {
+        Tick();
+        loading = ZuvodoRazidav::InGame::Session::LevelOperations::IsLoadingLevel();
+    }
+    EXPECT_TRUE(loading) << "the arena's level loads";
+    EXPECT_TRUE(console.Matching("Could not load LevelData for level: ").empty());
 }
 
 TEST_F(MainMenuTest, TheIconWaitsAtItsStartUntilTheHomeAnimationBringsItToItsTarget) {
@@ -318,7 +326,7 @@ TEST_F(MainMenuTest, ThePlayTextFollowsTheLevelAndTheLanguage) {
     EXPECT_EQ(menu->HomeView()->PlayButton()->Text(), "Seviye 12");
     Tick(20);
     menu->HomeView()->PlayButton()->Button()->Press();
-    EXPECT_FALSE(LogFileLines("EliteRoundsEvent.StartEliteRounds", [this] { Tick(); }).empty());
+    EXPECT_FALSE(LogFileLines("EliteRoundsEvent->StartEliteRounds", [this] { Tick(); }).empty());
 }
 
 TEST_F(MainMenuTest, TheSettingsButtonShowsTheSettingsPopup) {

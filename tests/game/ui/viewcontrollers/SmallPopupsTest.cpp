@@ -8,6 +8,7 @@
 #include "game/ingame/session/SessionTest.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/viewcontrollers/InfoViewController.h"
+#include "game/meta/eliterounds/EliteRoundsEndOnboardingViewController.h"
 #include "game/ui/viewcontrollers/NewLevelsArrivedViewController.h"
 #include "game/ui/viewcontrollers/RemoveAdsOfferViewController.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
@@ -73,9 +74,11 @@ TEST_F(StartedGamePopupsTest, TheFirstNewLevelsHideShowsTheArenaEndOnboardingOnc
         RunFrames(60);
         EXPECT_FALSE(UIAdmin::IsVisible<NewLevelsArrivedViewController>());
         EXPECT_TRUE(Data().EliteRoundsState.Value().ArenaEndOnboardingComplete);
+        EXPECT_EQ(UIAdmin::IsVisible<ZuvodoRazidav::Meta::EliteRounds::EliteRoundsEndOnboardingViewController>(), shown == 0)
+            << "the explanation follows the first hide only";
+        UIAdmin::Hide<ZuvodoRazidav::Meta::EliteRounds::EliteRoundsEndOnboardingViewController>();
+        RunFrames(60);
     }
-    EXPECT_EQ(ErrorsContaining("EliteRoundsEndOnboardingViewController"), 1u)
-        << "shown once (its template comes with the arena's onboarding)";
 }
 
 TEST_F(StartedGamePopupsTest, TheRemoveAdsOfferShowsAPriceOverItsOwnDimmer) {

@@ -162,6 +162,14 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
     auto* timerButton = timer->AddComponent<Kivo::Core::EngineUIReplacements::SimpleButton>();
     timerButton->SetTargetGraphic(timer->GetComponent<Platform::UI::Image>());
     timerView->SetButton(timerButton);
+    Platform::GameObject* starInfo = TemplateParts::AnchoredChild(*timer, "InfoPanel", {0.5f, 0}, {300, 240}, {0, -250});
+    starInfo->AddComponent<Platform::UI::Image>()->SetColor({0.2f, 0.1f, 0.25f, 0.9f});
+    const auto starLine = [&](std::string_view name, float y) {
+        auto* line = TemplateParts::AnchoredChild(*starInfo, name, {0.5f, 1}, {280, 70}, {0, y});
+        return TextPanel(*line, {0, 0, 0, 0}, "00:00", 48);
+    };
+    timerView->SetStarTexts(starLine("OneStar", -165), starLine("TwoStars", -90), starLine("ThreeStars", -15));
+    timerView->SetInfoPanel(starInfo);
     controller.EliteRoundsTimer_ = timerView;
 
     Platform::GameObject* mushrooms = TemplateParts::AnchoredChild(area, "MushroomInGameInfo", topLeft, {200, 120}, {40, -360});
