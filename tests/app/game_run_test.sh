@@ -314,10 +314,12 @@ SCRIPT
     for n in 2 3; do
       ! sed -n ${n}p "$mails" | jq -r .body | grep -q "^Topic: " || fail "mail $n has a topic: $(sed -n ${n}p "$mails")"
     done
-    calls="$work/data/vendors/analytics.jsonl"
-    attempts=$(jq -r 'select(.name == "help_center_attempt") | .parameters.type // .params.type // .type' "$calls" | tr '\n' ' ')
-    [ "$attempts" = "faq email " ] || fail "help_center_attempt types: $attempts"
-    actions=$(jq -r 'select(.name == "faq_action") | (.parameters // .params) | to_entries[0] | "\(.key)=\(.value)"' "$calls" | tr '\n' ',')
+    # The SDK's line for each event it logs, with its parameters.
+    events() { grep -o "Event is logged: $1 (\[{\"key\":\"[a-z]*\",\"value\":\"[^\"]*\"}\])" "$work/err.txt" \
+      | sed -E 's/.*"key":"([a-z]+)","value":"([^"]*)".*/\1=\2/' | tr '\n' ','; }
+    attempts=$(events help_center_attempt)
+    [ "$attempts" = "type=faq,type=email," ] || fail "help_center_attempt events: $attempts"
+    actions=$(events faq_action)
     [ "$actions" = "topic=Finding objects,article=How do I find small objects?,topic=Finding objects," ] \
       || fail "faq_action events: $actions"
     starts=$(grep -c '"call":"init"' "$work/data/vendors/help-center.jsonl" || true)
