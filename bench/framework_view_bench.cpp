@@ -38,6 +38,7 @@
 #include "platform/app/Application.h"
 #include "platform/object/Listener.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -194,9 +195,16 @@ TamberAdminPanel& Page() {
     return *page;
 }
 
+// Each case ends as the frame of a page change ends, where the controls it replaced are destroyed:
+// without that, every pass would lay out the piled-up controls of all the passes before it.
+void EndFrameDestroys() { Platform::SceneManager::Current().FlushDeferredDestroys(); }
+
 void BM_FrameworkPageOf100Values(benchmark::State& state) {
     TamberAdminPanel& page = Page();
-    for (auto _ : state) page.NavigateToPath("Tuning");
+    for (auto _ : state) {
+        page.NavigateToPath("Tuning");
+        EndFrameDestroys();
+    }
     state.counters["controls"] = static_cast<double>(TamberAdminPanel::GetInputFieldNames("Tuning").size());
 }
 BENCHMARK(BM_FrameworkPageOf100Values)->Unit(benchmark::kMillisecond);
@@ -207,6 +215,7 @@ void BM_Instantiate100Controls(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = grid->ChildCount() - 1; i >= 0; --i) Platform::Destroy(grid->GetChild(i)->GetGameObject());
         for (int i = 0; i < ValueCount; ++i) Platform::Instantiate(page._textInputFieldTemplate.get(), grid);
+        EndFrameDestroys();
     }
 }
 BENCHMARK(BM_Instantiate100Controls)->Unit(benchmark::kMillisecond);

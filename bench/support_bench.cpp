@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,10 @@ BENCHMARK(BM_PackageQueries);
 
 int main(int argc, char** argv) {
     Platform::Debug::SetEcho(false);
-    BenchEngine engine("support-bench");
+    // The shipped settings assets: the related apps are the SDK data asset's.
+    BenchEngine engine("support-bench", [](Platform::EngineOptions& options, const std::filesystem::path&) {
+        options.readOnlyDataPath = SPYGLADE_ASSETS_DIR;
+    });
     bench = &engine;
     // Ten related apps, half of them installed and one rewarded.
     auto& data = const_cast<Velmo::Ostrel::Core::OstrelData&>(Velmo::Ostrel::Core::OstrelData::Instance());

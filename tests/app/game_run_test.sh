@@ -255,6 +255,106 @@ SCRIPT
       || fail "the strip shows no pinned method button with the panel closed"
     ! grep -q "method is broken" "$work/pin.err" || fail "a step broke: $(grep -A2 "method is broken" "$work/pin.err")"
     ;;
+  support_tools_open_the_faq_the_mail_the_store_and_the_share_sheet)
+    # The admin panel's game tab in a development run with the FAQ switched on remotely: Support
+    # opens the FAQ's main page, a section and an article (pictured; png_probe is the third
+    # argument), contact us mails with the article's title as topic, and the back key goes back to
+    # the section, the main page and out. Offline at the next poll Support mails at once, and so it
+    # does once the help centre fails to start. The cross-promotion rows open the store page, turn
+    # to collect once the app is installed and store the reward; with the store app removed the
+    # browser opens the page. Both shares reach the share sheet. Screen pixels, y up from the bottom.
+    probe=$3
+    cat > "$work/run.script" <<'SCRIPT'
+at 0 waitfor ProjectContext 15
+at 2 tapobject Ostrel/AdminPanelButton
+at 2.5 tapobject GameTabButton
+at 3 tapobject SupportButton
+at 3 waitfor Ostrel/FaqSectionButton 5
+at 3.5 screenshot faq_main.png
+at 4 tapobject Ostrel/FaqSectionButton
+at 4 waitfor Article_1001 5
+at 4.5 screenshot faq_section.png
+at 5 tapobject Article_1001
+at 5.5 screenshot faq_article.png
+at 6 tapobject ContactUsButton
+at 6.5 back
+at 6.5 waitfor Article_1001 5
+at 7 screenshot faq_back.png
+at 7.5 back
+at 8 back
+at 8.5 network off
+at 14.5 tapobject SupportButton
+at 15 network on
+at 21 vendor help-center init-error
+at 21.5 tapobject SupportButton
+at 23 tapobject DownloadButton
+at 23.5 package install com.spyglade.mansions
+at 23.5 waitfor CollectButton 1.2
+at 24 screenshot collect.png
+at 24.5 tapobject CollectButton
+at 25 screenshot collected.png
+at 25.5 package remove com.android.vending
+at 26 tapobject DownloadButton
+at 26.5 tapobject ShareTextButton
+at 27 tapobject SharePictureButton
+at 28 quit
+SCRIPT
+    "$game" --data-dir "$work/data" --region US --development --verbose --seconds 45 --script "$work/run.script" \
+      --remote-config 'OST_help_center_config={"faqEnabled": true}' > /dev/null 2> "$work/err.txt" \
+      || fail "the run failed: $(tail -3 "$work/err.txt")"
+    ! grep -q "method is broken" "$work/err.txt" || fail "a step broke: $(grep -A2 "method is broken" "$work/err.txt")"
+    for shot in faq_main faq_section faq_article faq_back collect collected; do
+      [ -s "$work/data/$shot.png" ] || fail "no $shot.png"
+    done
+    # The rows (0.85, 0.88, 0.93) of the FAQ's card: three section buttons on the main page, one
+    # article of "Finding objects" in its list, none on the article, the list again after back.
+    rows_height() {
+      set -- $("$probe" box "$work/data/$1.png" 0 0 1080 1920 217 224 237 3)
+      [ "$1" != none ] || { echo 0; return; }
+      echo $(( $4 - $2 ))
+    }
+    [ "$(rows_height faq_main)" -ge 380 ] || fail "the main page shows no three section buttons"
+    section=$(rows_height faq_section)
+    [ "$section" -ge 100 ] && [ "$section" -le 140 ] || fail "the section shows $section pixels of rows, not one article"
+    [ "$(rows_height faq_article)" -eq 0 ] || fail "the article page still shows rows"
+    [ "$(rows_height faq_back)" -eq "$section" ] || fail "back did not return to the section's list"
+    mails="$work/data/android/mails.jsonl"
+    [ "$(wc -l < "$mails")" -eq 3 ] || fail "expected 3 mails: $(cat "$mails")"
+    sed -n 1p "$mails" | jq -r .body | grep -qx "Topic: How do I find small objects?" \
+      || fail "the first mail's topic is not the article's title: $(sed -n 1p "$mails")"
+    sed -n 1p "$mails" | jq -r .subject | grep -q " Support Mail - " || fail "no support subject: $(sed -n 1p "$mails")"
+    for n in 2 3; do
+      ! sed -n ${n}p "$mails" | jq -r .body | grep -q "^Topic: " || fail "mail $n has a topic: $(sed -n ${n}p "$mails")"
+    done
+    # The SDK's line for each event it logs, with its parameters.
+    events() { grep -o "Event is logged: $1 (\[{\"key\":\"[a-z]*\",\"value\":\"[^\"]*\"}\])" "$work/err.txt" \
+      | sed -E 's/.*"key":"([a-z]+)","value":"([^"]*)".*/\1=\2/' | tr '\n' ','; }
+    attempts=$(events help_center_attempt)
+    [ "$attempts" = "type=faq,type=email," ] || fail "help_center_attempt events: $attempts"
+    actions=$(events faq_action)
+    [ "$actions" = "topic=Finding objects,article=How do I find small objects?,topic=Finding objects," ] \
+      || fail "faq_action events: $actions"
+    starts=$(grep -c '"call":"init"' "$work/data/vendors/help-center.jsonl" || true)
+    [ "$starts" -eq 2 ] || fail "the help centre started $starts times: offline Support must mail at once"
+    grep -q '"address":"market://details?id=com.spyglade.' "$work/data/android/store.jsonl" \
+      || fail "no store page: $(cat "$work/data/android/store.jsonl" 2>/dev/null)"
+    [ "$(stored_value "$work/data" OST.CrossPromotionRewards)" = "com.spyglade.mansions," ] \
+      || fail "the collected reward is not stored: $(stored_value "$work/data" OST.CrossPromotionRewards)"
+    grep -q "Cross-promotion reward: " "$work/err.txt" || fail "the reward action logged nothing"
+    # The collected sign (0.4, 0.9, 0.5) shows only after collecting.
+    [ "$("$probe" box "$work/data/collect.png" 0 0 1080 1920 102 230 128 6)" = none ] || fail "a row is collected before the tap"
+    [ "$("$probe" box "$work/data/collected.png" 0 0 1080 1920 102 230 128 6)" != none ] || fail "no collected sign"
+    grep -q "Error launching Play Store app: " "$work/err.txt" || fail "the missing store app was not logged"
+    grep -q '"data":"https://play.google.com/store/apps/details?id=com.spyglade.voyages"' "$work/data/android/intents.jsonl" \
+      || fail "no browser page for the store: $(tail -3 "$work/data/android/intents.jsonl")"
+    shares="$work/data/android/shares.jsonl"
+    [ "$(wc -l < "$shares")" -eq 2 ] || fail "expected 2 shares: $(cat "$shares" 2>/dev/null)"
+    sed -n 1p "$shares" | jq -e '.type == "text/plain" and .title == "Share to" and (.text | length > 0)' > /dev/null \
+      || fail "the text share: $(sed -n 1p "$shares")"
+    sed -n 2p "$shares" | jq -e '.type == "image/png" and .title == "Share Image" and (.stream | startswith("content://"))
+                                 and .grants.read and (.grants.write | not)' > /dev/null \
+      || fail "the picture share: $(sed -n 2p "$shares")"
+    ;;
   admin_key_drawn_opens_the_admin_panel)
     # The remote admin key "159", fetched in a first run, is drawable from the next start (the
     # fetched values' cache): its second run taps the keypad cells of 1, 5 and 9 at the end of the

@@ -14,13 +14,31 @@ bool IsGroup(LayoutKind kind) {
 
 float Inner(float size, int before, int after) { return std::max(0.0f, size - static_cast<float>(before + after)); }
 
+// The axis along which a group lines its children up: a row's is X, a column's and an area's Y.
+int MainAxis(LayoutKind kind) { return kind == LayoutKind::Horizontal ? 0 : 1; }
+
+float& Position(Rect& rect, int axis) { return axis == 0 ? rect.x : rect.y; }
+float& Extent(Rect& rect, int axis) { return axis == 0 ? rect.width : rect.height; }
+int Before(const RectOffset& padding, int axis) { return axis == 0 ? padding.left : padding.top; }
+int After(const RectOffset& padding, int axis) { return axis == 0 ? padding.right : padding.bottom; }
+
 }  // namespace
 
-// Flexible space takes the height a column leaves over, and so does a column right in an area
-// (the area's content fills it); everything else keeps its own height.
-bool GuiLayoutCache::StretchesDown(const Entry& entry, const Entry& parent) {
+// Flexible space takes what its group leaves over along the group's axis, and so does a column
+// right in an area (the area's content fills it); everything else keeps its own size.
+bool GuiLayoutCache::Stretches(const Entry& entry, const Entry& parent) {
     return entry.kind == LayoutKind::FlexibleSpace ||
            (entry.kind == LayoutKind::Vertical && parent.kind == LayoutKind::Area);
+}
+
+// Across a group: a column's children span its width but for controls of fixed width; a row's
+// keep their heights but for flexible space, which spans it.
+float GuiLayoutCache::CrossExtent(const Entry& entry, Axis axis, float inner) {
+    if (axis == X) {
+        const bool keepsWidth = entry.kind == LayoutKind::Control && entry.fixedSize[X] > 0;
+        return keepsWidth ? std::min(entry.fixedSize[X], inner) : inner;
+    }
+    return entry.kind == LayoutKind::FlexibleSpace ? inner : entry.size[Y];
 }
 
 namespace {
@@ -61,8 +79,8 @@ bool GuiLayoutCache::ParentIsHorizontal() const {
 void GuiLayoutCache::RecordGroup(LayoutKind kind, const GuiStyle& style, const Rect& areaRect) {
     Entry& entry = Push(kind);
     entry.padding = style.padding;
-    entry.fixedWidth = style.fixedWidth;
-    entry.fixedHeight = style.fixedHeight;
+    entry.fixedSize[X] = style.fixedWidth;
+    entry.fixedSize[Y] = style.fixedHeight;
     if (kind == LayoutKind::Area) entry.rect = areaRect;
 }
 
@@ -70,15 +88,15 @@ void GuiLayoutCache::RecordControl(const GuiStyle& style, std::string_view text,
     const bool horizontal = ParentIsHorizontal();
     Entry& entry = Push(LayoutKind::Control);
     const Vector2 size = style.CalcSize(text);
-    entry.fixedWidth = width > 0 ? width : style.fixedWidth;
-    entry.fixedHeight = height > 0 ? height : style.fixedHeight;
-    entry.minWidth = entry.fixedWidth > 0 ? entry.fixedWidth : size.x;
-    entry.height = entry.fixedHeight > 0 ? entry.fixedHeight : size.y;
+    entry.fixedSize[X] = width > 0 ? width : style.fixedWidth;
+    entry.fixedSize[Y] = height > 0 ? height : style.fixedHeight;
+    entry.size[X] = entry.fixedSize[X] > 0 ? entry.fixedSize[X] : size.x;
+    entry.size[Y] = entry.fixedSize[Y] > 0 ? entry.fixedSize[Y] : size.y;
     entry.padding = style.padding;
     entry.fontSize = style.EffectiveFontSize();
     entry.fontStyle = style.fontStyle;
     // Wrapped text in a row keeps its one-line width, so only a vertical group re-measures it.
-    entry.wordWrap = style.wordWrap && !horizontal && entry.fixedHeight <= 0;
+    entry.wordWrap = style.wordWrap && !horizontal && entry.fixedSize[Y] <= 0;
     entry.textStart = static_cast<std::uint32_t>(_text.size());
     entry.textLength = static_cast<std::uint32_t>(text.size());
     _text.append(text);
@@ -87,7 +105,7 @@ void GuiLayoutCache::RecordControl(const GuiStyle& style, std::string_view text,
 void GuiLayoutCache::RecordSpace(float pixels) {
     const bool horizontal = ParentIsHorizontal();
     Entry& entry = Push(LayoutKind::Space);
-    (horizontal ? entry.minWidth : entry.height) = std::max(0.0f, pixels);
+    entry.size[horizontal ? X : Y] = std::max(0.0f, pixels);
 }
 
 void GuiLayoutCache::RecordFlexibleSpace() { Push(LayoutKind::FlexibleSpace); }
@@ -106,47 +124,47 @@ bool GuiLayoutCache::Finish(float screenWidth, float screenHeight) {
     }
     Entry& root = _entries.front();
     root.rect = {0, 0, screenWidth, screenHeight};
-    CalcWidth(0);
-    SetHorizontal(0, 0, screenWidth);
-    CalcHeight(0);
-    SetVertical(0, 0, screenHeight);
+    Measure(0, X);
+    Place(0, X, 0, screenWidth);
+    Measure(0, Y);
+    Place(0, Y, 0, screenHeight);
     _laidOut = true;
     return balanced;
 }
 
-float GuiLayoutCache::CalcWidth(int index) {
+float GuiLayoutCache::Measure(int index, Axis axis) {
     Entry& entry = _entries[static_cast<std::size_t>(index)];
-    if (!IsGroup(entry.kind)) return entry.minWidth;
-    float sum = 0, widest = 0;
+    // A wrapped control's height follows the width its place gave it.
+    if (entry.kind == LayoutKind::Control && axis == Y) return entry.size[Y] = ControlHeight(entry, entry.rect.width);
+    if (!IsGroup(entry.kind)) return entry.size[axis];
+    float sum = 0, largest = 0;
     for (int child = index + 1; child < entry.end; child = _entries[static_cast<std::size_t>(child)].end) {
-        const float width = CalcWidth(child);
+        const float size = Measure(child, axis);
         if (_entries[static_cast<std::size_t>(child)].kind == LayoutKind::Area) continue;
-        sum += width;
-        widest = std::max(widest, width);
+        sum += size;
+        largest = std::max(largest, size);
     }
-    const float content = entry.kind == LayoutKind::Horizontal ? sum : widest;
-    entry.minWidth = entry.fixedWidth > 0 ? entry.fixedWidth : content + static_cast<float>(entry.padding.Horizontal());
-    if (entry.kind == LayoutKind::Area) entry.minWidth = entry.rect.width;
-    return entry.minWidth;
+    const float content = MainAxis(entry.kind) == axis ? sum : largest;
+    const float padding = static_cast<float>(Before(entry.padding, axis) + After(entry.padding, axis));
+    entry.size[axis] = entry.fixedSize[axis] > 0 ? entry.fixedSize[axis] : content + padding;
+    if (entry.kind == LayoutKind::Area) entry.size[axis] = Extent(entry.rect, axis);
+    return entry.size[axis];
 }
 
-void GuiLayoutCache::SetHorizontal(int index, float x, float width) {
+void GuiLayoutCache::Place(int index, Axis axis, float position, float extent) {
     Entry& entry = _entries[static_cast<std::size_t>(index)];
     if (entry.kind == LayoutKind::Area) {
-        x = entry.rect.x;
-        width = entry.rect.width;
+        position = Position(entry.rect, axis);
+        extent = Extent(entry.rect, axis);
     }
-    entry.rect.x = x;
-    entry.rect.width = width;
+    Position(entry.rect, axis) = position;
+    Extent(entry.rect, axis) = extent;
     if (!IsGroup(entry.kind)) return;
-    const float left = x + static_cast<float>(entry.padding.left);
-    const float inner = Inner(width, entry.padding.left, entry.padding.right);
-    if (entry.kind != LayoutKind::Horizontal) {
-        for (int child = index + 1; child < entry.end; child = _entries[static_cast<std::size_t>(child)].end) {
-            const Entry& c = _entries[static_cast<std::size_t>(child)];
-            const bool keepsWidth = c.kind == LayoutKind::Control && c.fixedWidth > 0;
-            SetHorizontal(child, left, keepsWidth ? std::min(c.fixedWidth, inner) : inner);
-        }
+    const float start = position + static_cast<float>(Before(entry.padding, axis));
+    const float inner = Inner(extent, Before(entry.padding, axis), After(entry.padding, axis));
+    if (MainAxis(entry.kind) != axis) {
+        for (int child = index + 1; child < entry.end; child = _entries[static_cast<std::size_t>(child)].end)
+            Place(child, axis, start, CrossExtent(_entries[static_cast<std::size_t>(child)], axis, inner));
         return;
     }
     float used = 0;
@@ -154,84 +172,30 @@ void GuiLayoutCache::SetHorizontal(int index, float x, float width) {
     for (int child = index + 1; child < entry.end; child = _entries[static_cast<std::size_t>(child)].end) {
         const Entry& c = _entries[static_cast<std::size_t>(child)];
         if (c.kind == LayoutKind::Area) continue;
-        used += c.minWidth;
-        if (c.kind == LayoutKind::FlexibleSpace) ++flexible;
+        used += c.size[axis];
+        if (Stretches(c, entry)) ++flexible;
     }
     const float share = flexible > 0 ? std::max(0.0f, inner - used) / static_cast<float>(flexible) : 0;
-    float cursor = left;
+    float cursor = start;
     for (int child = index + 1; child < entry.end; child = _entries[static_cast<std::size_t>(child)].end) {
         const Entry& c = _entries[static_cast<std::size_t>(child)];
         if (c.kind == LayoutKind::Area) {
-            SetHorizontal(child, 0, 0);
+            Place(child, axis, 0, 0);
             continue;
         }
-        const float childWidth = c.minWidth + (c.kind == LayoutKind::FlexibleSpace ? share : 0);
-        SetHorizontal(child, cursor, childWidth);
-        cursor += childWidth;
+        const float childExtent = c.size[axis] + (Stretches(c, entry) ? share : 0);
+        Place(child, axis, cursor, childExtent);
+        cursor += childExtent;
     }
 }
 
 float GuiLayoutCache::ControlHeight(const Entry& entry, float width) {
-    if (!entry.wordWrap) return entry.height;
+    if (!entry.wordWrap) return entry.size[Y];
     _measure.padding = entry.padding;
     _measure.fontSize = entry.fontSize;
     _measure.fontStyle = entry.fontStyle;
     _measure.wordWrap = true;
     return _measure.CalcHeight(std::string_view(_text).substr(entry.textStart, entry.textLength), width);
-}
-
-float GuiLayoutCache::CalcHeight(int index) {
-    Entry& entry = _entries[static_cast<std::size_t>(index)];
-    if (entry.kind == LayoutKind::Control) return entry.height = ControlHeight(entry, entry.rect.width);
-    if (!IsGroup(entry.kind)) return entry.height;
-    float sum = 0, tallest = 0;
-    for (int child = index + 1; child < entry.end; child = _entries[static_cast<std::size_t>(child)].end) {
-        const float height = CalcHeight(child);
-        if (_entries[static_cast<std::size_t>(child)].kind == LayoutKind::Area) continue;
-        sum += height;
-        tallest = std::max(tallest, height);
-    }
-    const float content = entry.kind == LayoutKind::Horizontal ? tallest : sum;
-    entry.height = entry.fixedHeight > 0 ? entry.fixedHeight : content + static_cast<float>(entry.padding.Vertical());
-    return entry.height;
-}
-
-void GuiLayoutCache::SetVertical(int index, float y, float height) {
-    Entry& entry = _entries[static_cast<std::size_t>(index)];
-    if (entry.kind == LayoutKind::Area) {
-        y = entry.rect.y;
-        height = entry.rect.height;
-    }
-    entry.rect.y = y;
-    entry.rect.height = height;
-    if (!IsGroup(entry.kind)) return;
-    const float top = y + static_cast<float>(entry.padding.top);
-    const float inner = Inner(height, entry.padding.top, entry.padding.bottom);
-    float used = 0;
-    int flexible = 0;
-    for (int child = index + 1; child < entry.end; child = _entries[static_cast<std::size_t>(child)].end) {
-        const Entry& c = _entries[static_cast<std::size_t>(child)];
-        if (c.kind == LayoutKind::Area) continue;
-        used += c.height;
-        if (StretchesDown(c, entry)) ++flexible;
-    }
-    const bool vertical = entry.kind != LayoutKind::Horizontal;
-    const float share = vertical && flexible > 0 ? std::max(0.0f, inner - used) / static_cast<float>(flexible) : 0;
-    float cursor = top;
-    for (int child = index + 1; child < entry.end; child = _entries[static_cast<std::size_t>(child)].end) {
-        const Entry& c = _entries[static_cast<std::size_t>(child)];
-        if (c.kind == LayoutKind::Area) {
-            SetVertical(child, 0, 0);
-            continue;
-        }
-        if (!vertical) {
-            SetVertical(child, top, c.kind == LayoutKind::FlexibleSpace ? inner : c.height);
-            continue;
-        }
-        const float childHeight = c.height + (StretchesDown(c, entry) ? share : 0);
-        SetVertical(child, cursor, childHeight);
-        cursor += childHeight;
-    }
 }
 
 Rect GuiLayoutCache::Take(LayoutKind kind) {

@@ -50,14 +50,17 @@ public:
     void TakeEnd();
 
 private:
+    // Widths and heights are worked out by one pass per axis.
+    enum Axis { X = 0, Y = 1 };
+
     struct Entry {
         LayoutKind kind = LayoutKind::Control;
         int end = 0;  // one past its subtree
         RectOffset padding;
-        float fixedWidth = 0;
-        float fixedHeight = 0;
-        float minWidth = 0;
-        float height = 0;
+        // By axis: its fixed width and height (0: its own), and the width (the least it needs)
+        // and height it asks of its parent.
+        float fixedSize[2] = {0, 0};
+        float size[2] = {0, 0};
         // Wrapped controls measure their height once their width is known.
         int fontSize = 0;
         FontStyle fontStyle = FontStyle::Normal;
@@ -67,13 +70,14 @@ private:
         Rect rect;
     };
 
-    static bool StretchesDown(const Entry& entry, const Entry& parent);
+    static bool Stretches(const Entry& entry, const Entry& parent);
+    static float CrossExtent(const Entry& entry, Axis axis, float inner);
     Entry& Push(LayoutKind kind);
     bool ParentIsHorizontal() const;
-    float CalcWidth(int index);
-    void SetHorizontal(int index, float x, float width);
-    float CalcHeight(int index);
-    void SetVertical(int index, float y, float height);
+    // The size the entry asks for along the axis, its children's first.
+    float Measure(int index, Axis axis);
+    // Places the entry at that position with that extent along the axis, then its children.
+    void Place(int index, Axis axis, float position, float extent);
     float ControlHeight(const Entry& entry, float width);
 
     std::vector<Entry> _entries;

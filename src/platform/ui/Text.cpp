@@ -2,20 +2,13 @@
 
 #include "platform/render/RichTextTag.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/RichTextEscape.h"
 
 namespace Platform::UI {
 
 std::string Text::Escape(std::string_view text) {
-    // A "</noparse>" of the text would end the span: its "<" is left outside, where no tag follows.
-    constexpr std::string_view end = "</noparse>";
-    std::string escaped = "<noparse>";
-    for (std::size_t at = text.find(end); at != std::string_view::npos; at = text.find(end)) {
-        escaped.append(text.substr(0, at));
-        escaped += "</noparse><<noparse>";
-        text.remove_prefix(at + 1);
-    }
-    escaped.append(text);
-    escaped += end;
+    std::string escaped;
+    RichTextEscape::Append(escaped, text);
     return escaped;
 }
 

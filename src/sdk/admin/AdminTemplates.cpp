@@ -13,6 +13,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/TemplateLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "sdk/admin/AdminPanelButton.h"
@@ -49,35 +50,20 @@ constexpr int MonitoringFontSize = 30;
 constexpr std::string_view FrameworkPageName = "TamberAdminPanel";
 constexpr const char* FrameworkTabButtonName = "FrameworkTabButton";
 
-RectTransform& Rect(GameObject& object) { return *dynamic_cast<RectTransform*>(object.GetTransform()); }
+using Platform::UI::TemplateLayout;
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-    GameObject* child = GameObject::CreateUI(name);
-    child->GetTransform()->SetParent(parent.GetTransform(), false);
-    return *child;
-}
+RectTransform& Rect(GameObject& object) { return TemplateLayout::Rect(object); }
+
+GameObject& Child(GameObject& parent, const std::string& name) { return TemplateLayout::AddChild(parent, name); }
 
 // A box of the given size whose top edge is `top` units below its parent's, centred `x` units
 // right of the parent's centre.
 GameObject& Box(GameObject& parent, const std::string& name, float x, float top, float width, float height) {
-    GameObject& box = Child(parent, name);
-    RectTransform& rect = Rect(box);
-    rect.SetAnchorMin({0.5f, 1});
-    rect.SetAnchorMax({0.5f, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({width, height});
-    rect.SetAnchoredPosition({x, -top});
-    return box;
+    return TemplateLayout::AddBox(parent, name, {0.5f, 1}, {x, -top}, {width, height});
 }
 
 // Filling the parent but for `top` units at its top.
-void Below(GameObject& object, float top) {
-    RectTransform& rect = Rect(object);
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, -top});
-}
+void Below(GameObject& object, float top) { TemplateLayout::Stretch(object, top); }
 
 Text& Label(GameObject& object, std::string text, const Color& color = LabelColor,
             Platform::TextAnchor alignment = Platform::TextAnchor::MiddleCenter) {

@@ -19,7 +19,8 @@ std::shared_ptr<DeveloperData> DeveloperData::FromJson(const nlohmann::json& jso
     auto data = std::make_shared<DeveloperData>();
     data->SetName("DeveloperData");
     DeveloperData& d = *data;
-    reader.Read("CustomAdminPanel", d.CustomAdminPanel);
+    // The game's own tab: the SDK runs without the game (its tests, tools) as without a tab.
+    reader.ReadOptional("CustomAdminPanel", d.CustomAdminPanel);
     reader.Read("CustomPrivacyTemplate", d.CustomPrivacyTemplate);
     reader.Read("CustomPrivacyPopup", d.CustomPrivacyPopup);
     reader.Read("PreATTPopupActive", d.PreATTPopupActive);

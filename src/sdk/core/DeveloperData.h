@@ -4,7 +4,8 @@
 // engine destroyed it; a missing or unreadable asset throws NullReferenceException naming it.
 //
 // JSON: one member per field, named as the field; a missing or null member keeps the default.
-// Templates are template names, textures picture resource names, enumerations numbers;
+// Templates are template names, textures picture resource names, enumerations numbers (a
+// CustomAdminPanel name no template answers reads as none, with a warning);
 // LocalizationData maps language numbers to the names of Localization assets;
 // UserIdentificationManual is {"Android": bool}.
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/app/Application.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -26,29 +28,50 @@ std::vector<CrossPromotionItem> BaseCrossPromotionManager::GetCrossPromotionList
 }
 
 void BaseCrossPromotionManager::GetCrossPromotionList(std::vector<CrossPromotionItem>& list) {
-    list.clear();
     const Core::OstrelData& data = Core::OstrelData::Instance();
     // The settings reader gives a missing or null list as an empty one.
     if (data.AllAppRelatedIds.empty()) {
+        list.clear();
         Core::Log::Error(Tag, "App related ids are not set");
         return;
     }
     const bool android = Platform::Application::Platform() == Platform::RuntimePlatform::Android;
     const Core::AppIconData& icons = Core::ResourceData::Instance().AppIconData;
+    // The list UI asks every second: the items of the last answer are filled again in place, and
+    // the stored rewards are read once for all apps (a read of the preferences store each).
+    std::optional<std::string> collected;
+    std::size_t count = 0;
     for (const Core::OstrelData::AppRelatedIds& app : data.AllAppRelatedIds) {
         const std::string& bundleId = android ? app.androidBundleId : app.iOSbundleId;
         CrossPromotionItemStatus status = CrossPromotionItemStatus::NotInstalled;
-        if (IsAppInstalled(bundleId))
-            status = IsRewardCollected(bundleId) ? CrossPromotionItemStatus::Collected
+        if (IsAppInstalled(bundleId)) {
+            if (!collected) collected = Platform::PlayerPrefs::GetString(COLLECTED_REWARDS_KEY, "");
+            status = Holds(*collected, bundleId) ? CrossPromotionItemStatus::Collected
                                                  : CrossPromotionItemStatus::InstalledButNotCollected;
-        const auto icon = icons.find(app.iOSbundleId);
-        list.emplace_back(bundleId, app.appName, GetAction(bundleId).ActionText,
-                          icon == icons.end() ? nullptr : icon->second, status);
+        }
+        const auto found = icons.find(app.iOSbundleId);
+        std::shared_ptr<Platform::Texture2D> icon = found == icons.end() ? nullptr : found->second;
+        const std::string& reward = GetAction(bundleId).ActionText;
+        if (count == list.size()) {
+            list.emplace_back(bundleId, app.appName, reward, std::move(icon), status);
+        } else {
+            CrossPromotionItem& item = list[count];
+            item.BundleId = bundleId;
+            item.Name = app.appName;
+            item.RewardText = reward;
+            item.Icon = std::move(icon);
+            item.Status = status;
+        }
+        ++count;
     }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(count), list.end());
 }
 
 bool BaseCrossPromotionManager::IsRewardCollected(std::string_view bundleId) const {
-    const std::string stored = Platform::PlayerPrefs::GetString(COLLECTED_REWARDS_KEY, "");
+    return Holds(Platform::PlayerPrefs::GetString(COLLECTED_REWARDS_KEY, ""), bundleId);
+}
+
+bool BaseCrossPromotionManager::Holds(std::string_view stored, std::string_view bundleId) {
     std::string_view rest = stored;
     while (true) {
         const std::size_t comma = rest.find(',');

@@ -35,6 +35,9 @@ protected:
     BaseCrossPromotionManager() = default;
 
 private:
+    // Whether the stored text of collected rewards holds the id as one of its comma-split pieces.
+    static bool Holds(std::string_view stored, std::string_view bundleId);
+
     std::vector<CrossPromotionAction> _actions;
 };
 

@@ -36,6 +36,20 @@ void FaqHelpCenter::Guarded(F&& step) {
     }
 }
 
+template <typename Result>
+std::function<void(bool, const Result&)> FaqHelpCenter::WhileAlive(void (FaqHelpCenter::*callback)(bool, const Result&)) {
+    return [self = Platform::Ref<FaqHelpCenter>(this), callback](bool isError, const Result& result) {
+        if (FaqHelpCenter* helpCenter = self.GetOrNull()) (helpCenter->*callback)(isError, result);
+    };
+}
+
+bool FaqHelpCenter::ShowsError(bool isError, const char* line) {
+    if (!isError) return false;
+    HandleError();
+    if (line) Core::Log::Error(Tag, line);
+    return true;
+}
+
 void FaqHelpCenter::HandleError() {
     if (_faqUIController) _faqUIController->ErrorHandler().HandleError(false);
 }
@@ -95,41 +109,22 @@ void FaqHelpCenter::OpenHelpCenter(bool onStart) {
 
 void FaqHelpCenter::ShowArticlesWindow(bool) {
     if (_faqUIController) _faqUIController->AddScreenBackState(myHelpCenterPanel.GetOrNull(), FaqScreen::MyHelpCenter);
-    Platform::Ref<FaqHelpCenter> self(this);
-    Vendor::Instance().GetCategories([self](bool isError, const std::vector<Vendor::Category>& categories) {
-        if (FaqHelpCenter* helpCenter = self.GetOrNull()) helpCenter->GetCategoriesCallback(isError, categories);
-    });
+    Vendor::Instance().GetCategories(WhileAlive(&FaqHelpCenter::GetCategoriesCallback));
 }
 
 void FaqHelpCenter::GetCategoriesCallback(bool isError, const std::vector<Vendor::Category>& categories) {
     Guarded([&] {
-        if (isError) {
-            HandleError();
-            Core::Log::Error(Tag, "GetCategoriesCallback error.");
-            return;
-        }
+        if (ShowsError(isError, "GetCategoriesCallback error.")) return;
         _categoriesResponse = categories;
-        Platform::Ref<FaqHelpCenter> self(this);
-        Vendor::Instance().GetSections([self](bool sectionsError, const std::vector<Vendor::Section>& sections) {
-            if (FaqHelpCenter* helpCenter = self.GetOrNull()) helpCenter->GetSectionsCallback(sectionsError, sections);
-        });
+        Vendor::Instance().GetSections(WhileAlive(&FaqHelpCenter::GetSectionsCallback));
     });
 }
 
 void FaqHelpCenter::GetSectionsCallback(bool isError, const std::vector<Vendor::Section>& sections) {
     Guarded([&] {
-        if (isError) {
-            HandleError();
-            Core::Log::Error(Tag, "GetSectionsCallback error.");
-            return;
-        }
+        if (ShowsError(isError, "GetSectionsCallback error.")) return;
         GetGameObject()->SetActive(true);
-        UpdateBackButton();
-        Show(articleRenderPanel, false);
-        Show(articleListPanel, false);
-        Show(footerPanel, false);
-        Show(helpCenterScrollView, true);
-        _contactUsTopic = "Help Center";
+        ShowMainPage();
         _sectionsResponse = sections;
         RenderMyHelpCenter();
     });
@@ -150,24 +145,25 @@ void FaqHelpCenter::RenderMyHelpCenter() {
     if (_faqController) _faqController->MakeVisible();
 }
 
+void FaqHelpCenter::ShowMainPage() {
+    UpdateBackButton();
+    Show(articleRenderPanel, false);
+    Show(articleListPanel, false);
+    Show(footerPanel, false);
+    Show(helpCenterScrollView, true);
+    _contactUsTopic = "Help Center";
+}
+
 void FaqHelpCenter::ShowArticlesWindowCached() {
-    try {
+    Guarded([&] {
         Platform::GameObject* view = helpCenterView.GetOrNull();
         if (!view || view->GetTransform()->Children().empty()) {
             OpenHelpCenter(false);
             return;
         }
         if (_faqUIController) _faqUIController->AddScreenBackState(myHelpCenterPanel.GetOrNull(), FaqScreen::MyHelpCenter);
-        UpdateBackButton();
-        Show(articleRenderPanel, false);
-        Show(articleListPanel, false);
-        Show(footerPanel, false);
-        Show(helpCenterScrollView, true);
-        _contactUsTopic = "Help Center";
-    } catch (const std::exception& error) {
-        HandleError();
-        Core::Log::Error(Tag, std::string(error.what()));
-    }
+        ShowMainPage();
+    });
 }
 
 void FaqHelpCenter::LoadArticlesFromSection(std::int64_t sectionId, const std::string& sectionName) {
@@ -177,10 +173,7 @@ void FaqHelpCenter::LoadArticlesFromSection(std::int64_t sectionId, const std::s
         if (_faqUIController)
             _faqUIController->AddScreenBackState(articleListPanel.GetOrNull(), FaqScreen::ArticleListScreen, sectionId,
                                                  sectionName);
-        Platform::Ref<FaqHelpCenter> self(this);
-        Vendor::Instance().GetArticles(sectionId, [self](bool isError, const Vendor::ArticlesResult& result) {
-            if (FaqHelpCenter* helpCenter = self.GetOrNull()) helpCenter->GetArticlesFromSectionCallback(isError, result);
-        });
+        Vendor::Instance().GetArticles(sectionId, WhileAlive(&FaqHelpCenter::GetArticlesFromSectionCallback));
         UpdateBackButton();
         FaqAction("topic", sectionName);
     });
@@ -194,11 +187,7 @@ void FaqHelpCenter::GetArticlesFromSectionCallback(bool isError, const Vendor::A
         Show(helpCenterScrollView, false);
         Show(articleListPanel, true);
         Show(footerPanel, true);
-        if (isError) {
-            HandleError();
-            Core::Log::Error(Tag, "GetArticlesFromSectionCallback error.");
-            return;
-        }
+        if (ShowsError(isError, "GetArticlesFromSectionCallback error.")) return;
         if (!list) return;
         for (Vendor::Article article : result.articles) {
             Platform::GameObject* made =
@@ -238,19 +227,13 @@ void FaqHelpCenter::LoadIndividualArticle(std::int64_t articleId, const std::str
             UpdateBackButton();
             return;
         }
-        Platform::Ref<FaqHelpCenter> self(this);
-        Vendor::Instance().GetArticle(articleId, [self](bool isError, const Vendor::Article& article) {
-            if (FaqHelpCenter* helpCenter = self.GetOrNull()) helpCenter->GetArticleCallback(isError, article);
-        });
+        Vendor::Instance().GetArticle(articleId, WhileAlive(&FaqHelpCenter::GetArticleCallback));
     });
 }
 
 void FaqHelpCenter::GetArticleCallback(bool isError, const Vendor::Article& article) {
     Guarded([&] {
-        if (isError) {
-            HandleError();
-            return;
-        }
+        if (ShowsError(isError)) return;
         GetGameObject()->SetActive(true);
         if (_faqUIController)
             _faqUIController->AddScreenBackState(articleRenderPanel.GetOrNull(), FaqScreen::ArticleScreen, article);

@@ -4,6 +4,7 @@
 // Every screen operation catches its own failures: the error panel shows and the failure is logged.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,10 +60,17 @@ private:
     void GetArticleCallback(bool isError, const Vendor::Article& article);
     void RenderArticle(const Vendor::Article& article);
     void UpdateBackButton();
+    // The main page's panels, with the back button and the contact-us topic.
+    void ShowMainPage();
     void Show(const Object& object, bool shown);
     // Runs a screen step; a failure shows the error panel and is logged.
     template <typename F>
     void Guarded(F&& step);
+    // The vendor's answer, passed to the method while this component lives.
+    template <typename Result>
+    std::function<void(bool, const Result&)> WhileAlive(void (FaqHelpCenter::*callback)(bool, const Result&));
+    // An error answer shows the error panel and logs the line (when given); true for one.
+    bool ShowsError(bool isError, const char* line = nullptr);
 
     FaqController* _faqController = nullptr;
     FaqUIController* _faqUIController = nullptr;

@@ -1,6 +1,6 @@
 #include "sdk/support/FaqHelpCenterArticleRenderer.h"
 
-#include "platform/ui/Text.h"
+#include "platform/ui/RichTextEscape.h"
 #include "sdk/support/FaqHelpCenterArticleText.h"
 
 namespace Velmo::Ostrel::Tools::Support {
@@ -27,30 +27,32 @@ bool FaqHelpCenterArticleRenderer::PreviousTextIsSameLinkText(const std::string&
 void FaqHelpCenterArticleRenderer::Blocks(const std::vector<Element>& elements,
                                           Platform::Vendors::HelpCenterLinkHandler& links,
                                           std::vector<std::string>& blocks) {
+    static const std::string none;
     std::size_t used = 0;
     std::string content;
-    std::string lastText;
+    // The text of the last element taken: the elements outlive the pass.
+    const std::string* lastText = &none;
     for (const Element& element : elements) {
         switch (element.kind) {
             case Kind::TEXT:
-                if (element.text == lastText || PreviousTextIsSameLinkText(lastText, element.text)) break;
-                content += Platform::UI::Text::Escape(element.text);
-                lastText = element.text;
+                if (PreviousTextIsSameLinkText(*lastText, element.text)) break;
+                Platform::UI::RichTextEscape::Append(content, element.text);
+                lastText = &element.text;
                 break;
             case Kind::LINK:
-                if (element.text != lastText) {
+                if (element.text != *lastText) {
                     content += "<a href=";
                     content += links.Key(element.link);
                     content += '>';
-                    content += Platform::UI::Text::Escape(element.text);
+                    Platform::UI::RichTextEscape::Append(content, element.text);
                     content += "</a>";
                 }
-                lastText = element.text;
+                lastText = &element.text;
                 break;
             case Kind::IMAGE:
             case Kind::LINEBREAK:
                 // A block made starts afresh; an empty one keeps the last text.
-                if (!content.empty()) lastText.clear();
+                if (!content.empty()) lastText = &none;
                 EndBlock(content, blocks, used);
                 break;
             case Kind::HEADER: break;

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "platform/app/LogType.h"
+#include "platform/object/Exceptions.h"
 #include "platform/scene/PrefabLibrary.h"
+#include "platform/scene/SceneManager.h"
 #include "sdk/SettingsAssetFiles.h"
 #include "sdk/core/DeveloperData.h"
 #include "sdk/core/ResourceData.h"
@@ -92,6 +95,31 @@ TEST_F(ResourceDataTest, DeveloperSettingsAreRead) {
     EXPECT_TRUE(data.UserIdentificationManual.Android);
     EXPECT_EQ(data.QuickActionURLScheme, "spyglade");
     EXPECT_TRUE(data.PushNotificationsActive) << "a member left out keeps its default";
+}
+
+// The shipped asset names the game's own admin tab, which only the game registers: without it the
+// SDK runs as with no tab, where before the mend every read of the asset failed. Other templates
+// stay strict.
+TEST_F(ResourceDataTest, TheGamesAdminTabIsNoneWhereNoTemplateAnswersItsName) {
+    WriteResource("DeveloperData.json",
+                  json{{"CustomAdminPanel", "Development/GameAdminTab"}, {"CustomLoadingBlocker", "Game/Blocker"}}.dump());
+    const DeveloperData& withoutGame = DeveloperData::Instance();
+    EXPECT_FALSE(withoutGame.CustomAdminPanel);
+    EXPECT_TRUE(withoutGame.CustomLoadingBlocker) << "the rest of the asset is read";
+    EXPECT_TRUE(console.ErrorTexts().empty());
+    const auto warnings = console.Matching("CustomAdminPanel: no template named 'Development/GameAdminTab'");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].type, Platform::LogType::Warning);
+
+    Platform::PrefabLibrary::Register("Development/GameAdminTab", [](Platform::GameObject&) {});
+    Platform::DestroyImmediate(const_cast<DeveloperData*>(&withoutGame));
+    const DeveloperData& withGame = DeveloperData::Instance();
+    ASSERT_TRUE(withGame.CustomAdminPanel);
+    EXPECT_EQ(withGame.CustomAdminPanel->Name(), "Development/GameAdminTab");
+
+    WriteResource("DeveloperData.json", json{{"CustomLoadingBlocker", "Game/Missing"}}.dump());
+    Platform::DestroyImmediate(const_cast<DeveloperData*>(&withGame));
+    EXPECT_THROW((void)DeveloperData::Instance(), Platform::NullReferenceException);
 }
 
 }  // namespace

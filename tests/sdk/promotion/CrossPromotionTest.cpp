@@ -100,6 +100,26 @@ TEST_F(CrossPromotionTest, TheStatusFollowsThePackageManagerAndTheStoredRewards)
     EXPECT_EQ(Statuses()[0], CrossPromotionItemStatus::NotInstalled) << "removed again, the reward stays stored";
 }
 
+// The list UI's refresh fills the list it kept: whatever it held is replaced by the new answer.
+TEST_F(CrossPromotionTest, AListFilledAgainHoldsOnlyTheNewAnswer) {
+    AndroidPackageManager::Install(Mansions);
+    AndroidPackageManager::Install(Voyages);
+    PlayerPrefs::SetString(BaseCrossPromotionManager::COLLECTED_REWARDS_KEY, std::string(Voyages) + ",");
+    std::vector<CrossPromotionItem> list(3, CrossPromotionItem("old.app", "Old", "old reward", nullptr,
+                                                               CrossPromotionItemStatus::Collected));
+    Manager().GetCrossPromotionList(list);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].BundleId, Mansions);
+    EXPECT_EQ(list[0].Name, "Spyglade Mansions");
+    EXPECT_EQ(list[0].RewardText, "");
+    EXPECT_EQ(list[0].Status, CrossPromotionItemStatus::InstalledButNotCollected);
+    EXPECT_EQ(list[1].BundleId, Voyages);
+    EXPECT_EQ(list[1].Status, CrossPromotionItemStatus::Collected);
+    list.resize(1, list[0]);
+    Manager().GetCrossPromotionList(list);
+    EXPECT_EQ(list.size(), 2u) << "a shorter list grows";
+}
+
 TEST_F(CrossPromotionTest, DownloadOpensTheStorePageOrTheBrowserWithoutTheStore) {
     CrossPromotionManager::ShowDownloadPopup(Mansions);
     Platform::Intent store = Platform::ActivityStarts::Started().back();

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/TemplateLayout.h"
 #include "platform/ui/Text.h"
 
 namespace Velmo::Tamber::Admin {
@@ -31,32 +32,17 @@ constexpr Color ControlColor{0.25f, 0.27f, 0.32f, 1};
 constexpr Color FieldColor{0.92f, 0.92f, 0.94f, 1};
 constexpr Color DarkText{0.1f, 0.1f, 0.12f, 1};
 
-RectTransform& Rect(GameObject& object) { return *dynamic_cast<RectTransform*>(object.GetTransform()); }
+using Platform::UI::TemplateLayout;
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-    GameObject* child = GameObject::CreateUI(name);
-    child->GetTransform()->SetParent(parent.GetTransform(), false);
-    return *child;
-}
+RectTransform& Rect(GameObject& object) { return TemplateLayout::Rect(object); }
 
-void Stretch(GameObject& object, float top = 0) {
-    RectTransform& rect = Rect(object);
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, -top});
-}
+GameObject& Child(GameObject& parent, const std::string& name) { return TemplateLayout::AddChild(parent, name); }
+
+void Stretch(GameObject& object, float top = 0) { TemplateLayout::Stretch(object, top); }
 
 // A box of the given size hanging from its parent's top centre, `top` units down.
 GameObject& Box(GameObject& parent, const std::string& name, float x, float top, Vector2 size) {
-    GameObject& box = Child(parent, name);
-    RectTransform& rect = Rect(box);
-    rect.SetAnchorMin({0.5f, 1});
-    rect.SetAnchorMax({0.5f, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({x, -top});
-    return box;
+    return TemplateLayout::AddBox(parent, name, {0.5f, 1}, {x, -top}, size);
 }
 
 Platform::UI::Text& Label(GameObject& object, std::string text, const Color& color = TamberAdminPanel::_normalTextColor) {

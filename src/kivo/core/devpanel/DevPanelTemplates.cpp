@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/TemplateLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
@@ -46,13 +47,11 @@ constexpr int FontSize = 34;
 constexpr float RowWidth = 760;
 constexpr float RowHeight = 72;
 
-RectTransform& Rect(GameObject& object) { return *dynamic_cast<RectTransform*>(object.GetTransform()); }
+using Platform::UI::TemplateLayout;
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-    GameObject* child = GameObject::CreateUI(name);
-    child->GetTransform()->SetParent(parent.GetTransform(), false);
-    return *child;
-}
+RectTransform& Rect(GameObject& object) { return TemplateLayout::Rect(object); }
+
+GameObject& Child(GameObject& parent, const std::string& name) { return TemplateLayout::AddChild(parent, name); }
 
 // Spans the parent between the given anchors, inset by the offsets.
 GameObject& Area(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
@@ -73,14 +72,7 @@ GameObject& Stretched(GameObject& parent, const std::string& name, float inset =
 // A box of that size whose top edge is `top` below its parent's top and whose left edge is `left`
 // right of the parent's left.
 GameObject& Box(GameObject& parent, const std::string& name, float left, float top, Vector2 size) {
-    GameObject& box = Child(parent, name);
-    RectTransform& rect = Rect(box);
-    rect.SetAnchorMin({0, 1});
-    rect.SetAnchorMax({0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({left, -top});
-    return box;
+    return TemplateLayout::AddBox(parent, name, {0, 1}, {left, -top}, size);
 }
 
 Text& Label(GameObject& object, std::string text, int fontSize = FontSize, const Color& color = LightText,

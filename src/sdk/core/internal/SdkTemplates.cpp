@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/object/Exceptions.h"
 #include "platform/render/Color.h"
 #include "platform/render/Font.h"
 #include "platform/scene/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TemplateLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/vendors/makerstore/MakerStore.h"
 #include "sdk/admin/AdminTemplates.h"
@@ -28,11 +28,9 @@ namespace Velmo::Ostrel::Core::Internal {
 
 namespace {
 
-Platform::RectTransform& Rect(Platform::GameObject& root) {
-    auto* rect = dynamic_cast<Platform::RectTransform*>(root.GetTransform());
-    if (!rect) throw Platform::InvalidOperationException("An SDK template is built on a UI object.");
-    return *rect;
-}
+using Platform::UI::TemplateLayout;
+
+Platform::RectTransform& Rect(Platform::GameObject& root) { return TemplateLayout::Rect(root); }
 
 Platform::UI::Image& Fill(Platform::GameObject& root, const Platform::Color& color) {
     auto* image = root.AddComponent<Platform::UI::Image>();
@@ -50,7 +48,9 @@ void BuildCanvas(Platform::GameObject& root) {
     root.AddComponent<Platform::UI::GraphicRaycaster>();
 }
 
-Platform::GameObject& Child(Platform::GameObject& parent, const std::string& name);
+Platform::GameObject& Child(Platform::GameObject& parent, const std::string& name) {
+    return TemplateLayout::AddChild(parent, name);
+}
 
 // A dim over everything with the spinner in the middle: a white arm from the centre up, turned by
 // the spinner in 30-degree steps.
@@ -75,12 +75,6 @@ void BuildScreenShotButton(Platform::GameObject& root) {
     SdkTemplates::Place(root, {1, 0}, {120, 120});
     Fill(root, {1, 1, 1, 0.6f});
     root.AddComponent<Admin::ScreenShotButton>();
-}
-
-Platform::GameObject& Child(Platform::GameObject& parent, const std::string& name) {
-    Platform::GameObject* child = Platform::GameObject::CreateUI(name);
-    child->GetTransform()->SetParent(parent.GetTransform(), false);
-    return *child;
 }
 
 Platform::UI::Text& Label(Platform::GameObject& object, std::string text, int size, const Platform::Color& color) {
@@ -165,20 +159,10 @@ void BuildSamsungIAP(Platform::GameObject& root) { root.AddComponent<Platform::V
 
 }  // namespace
 
-void SdkTemplates::Stretch(Platform::GameObject& object) {
-    Platform::RectTransform& rect = Rect(object);
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-}
+void SdkTemplates::Stretch(Platform::GameObject& object) { TemplateLayout::Stretch(object); }
 
 void SdkTemplates::Place(Platform::GameObject& object, Platform::Vector2 anchor, Platform::Vector2 size) {
-    Platform::RectTransform& rect = Rect(object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
+    TemplateLayout::Place(object, anchor, size);
 }
 
 Platform::GameObject& SdkTemplates::AddChild(Platform::GameObject& parent, const std::string& name) {

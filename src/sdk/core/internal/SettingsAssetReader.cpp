@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "platform/app/Debug.h"
 #include "platform/object/Exceptions.h"
 #include "platform/render/ImageConversion.h"
 #include "platform/resources/Resources.h"
@@ -47,6 +48,15 @@ SettingsAssetReader::Texture SettingsAssetReader::ResolveTexture(std::string_vie
 
 void SettingsAssetReader::Read(std::string_view name, Template& field) const {
     if (const json* member = Find(name)) field = ResolveTemplate(name, *member);
+}
+
+void SettingsAssetReader::ReadOptional(std::string_view name, Template& field) const {
+    const json* member = Find(name);
+    if (!member) return;
+    const std::string templateName = member->get<std::string>();
+    field = Platform::PrefabLibrary::Find(templateName);
+    if (!field)
+        Platform::Debug::LogWarning(fmt::format("{0}: no template named '{1}' is registered; read as none.", name, templateName));
 }
 
 void SettingsAssetReader::Read(std::string_view name, std::vector<Template>& field) const {

@@ -4,7 +4,9 @@
 // Templates are names of
 // Platform::PrefabLibrary entries and textures resource names of PNG or JPEG pictures, both
 // resolved when the asset is read: a name that resolves to nothing fails the load, as does a
-// member of the wrong kind (the JSON package's errors).
+// member of the wrong kind (the JSON package's errors). An optional template that another layer
+// supplies (the game's own admin tab) is the exception: a program built without that layer reads
+// it as none, with a warning.
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +45,9 @@ public:
     }
     void Read(std::string_view name, Template& field) const;
     void Read(std::string_view name, std::vector<Template>& field) const;
+    // A template that may be missing from this program: its name answering no template reads as
+    // none and logs a warning naming it.
+    void ReadOptional(std::string_view name, Template& field) const;
     void Read(std::string_view name, Texture& field) const;
     void Read(std::string_view name, std::vector<Texture>& field) const;
     // An object from names to texture resource names.
