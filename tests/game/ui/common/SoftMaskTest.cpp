@@ -77,8 +77,10 @@ protected:
         image->SetSprite(edges.get());
         image->SetColor({1, 1, 1, 0});
         auto* made = object->AddComponent<SoftMask>();
-        auto* red = Box("Row", object, {0, 0, Width, Height})->AddComponent<Platform::UI::Image>();
+        // Made whole before it goes under the mask, which takes in the graphics of a new child.
+        auto* red = Box("Row", canvas, {0, 0, Width, Height})->AddComponent<Platform::UI::Image>();
         red->SetColor({1, 0, 0, 1});
+        red->GetTransform()->SetParent(object->GetTransform(), false);
         if (row) *row = red;
         return made;
     }
@@ -151,9 +153,11 @@ TEST_F(SoftMaskTest, ANewScreenSizeRemakesTheBufferAndTheGraphicsDrawWithItInTha
 
 TEST_F(SoftMaskTest, TextsFadeThroughTheirFontShadersVariantOrWarnAndStayWhole) {
     SoftMask* mask = MaskWithRow(canvas);
-    auto* text = Box("Label", mask->GetGameObject(), {0, 0, Width, 20})->AddComponent<Platform::UI::Text>();
+    auto* text = Box("Label", canvas, {0, 0, Width, 20})->AddComponent<Platform::UI::Text>();
     text->SetFont(&Platform::Font::Default());
     text->SetText("Soft");
+    EXPECT_EQ(text->GetGameObject()->GetComponent<SoftMaskable>(), nullptr);
+    text->GetTransform()->SetParent(mask->GetTransform(), false);
     // The added child is picked up by the mask.
     ASSERT_NE(text->GetGameObject()->GetComponent<SoftMaskable>(), nullptr);
     ASSERT_NE(text->FontMaterial(), nullptr);
