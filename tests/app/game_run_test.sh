@@ -961,6 +961,19 @@ SQL
     end=$(top_of $(( right - quarter )))
     [ "$middle" -gt $(( start + 8 )) ] && [ "$middle" -gt $(( end + 8 )) ] \
       || fail "the title is not arced: tops $start, $middle, $end"
+    # The figure beside the end picture waves: the box of its shirt's blue (body and sleeve)
+    # differs between two pictures a quarter of a wave apart.
+    wave="$work/data/session-success-wave.png"
+    [ -s "$wave" ] || fail "no session-success-wave.png"
+    figure=$("$probe" box "$shot" 0 700 170 500 51 140 230 30)
+    [ "$figure" != none ] || fail "no figure in session-success.png"
+    [ "$figure" != "$("$probe" box "$wave" 0 700 170 500 51 140 230 30)" ] || fail "the figure does not move: $figure"
+    # The level's item bar fades its cards out at the strip's ends: the first card's left edge is
+    # darker than its right part, the second card is even.
+    level="$work/data/session-gameplay.png"
+    red_at() { "$probe" pixel "$level" "$1" 30 | cut -d' ' -f1; }
+    [ $(( $(red_at 215) - $(red_at 35) )) -gt 20 ] || fail "the strip's end is not faded: $(red_at 35) against $(red_at 215)"
+    [ "$(red_at 255)" = "$(red_at 440)" ] || fail "the strip fades in its middle: $(red_at 255) against $(red_at 440)"
     ;;
   ads_no_fill_shows_no_interstitial_and_reaches_the_menu)
     # The ads vendor has no ad from the start: level 1's success goes on to the main menu (the

@@ -1,4 +1,5 @@
 #include "make_content/ContentGenerator.h"
+#include "make_content/FigureArt.h"
 
 #include <algorithm>
 #include <future>
@@ -59,6 +60,9 @@ void ContentGenerator::Write(const fs::path& out) const {
     SdkBundleSample::Write(server);
     // Where the simulated ad vendor looks for its picture among the resources.
     WriteFileBytes(packaged / "Resources" / Platform::Vendors::AdView::PictureResource, SceneArt::AdPicture(_options.seed));
+    // The level-success screen's waving figure.
+    WriteFileBytes(packaged / "Resources" / FigureArt::PictureResource, FigureArt::Picture());
+    WriteFileBytes(packaged / "Resources" / FigureArt::RigResource, FigureArt::Rig());
 }
 
 void ContentGenerator::WriteLevels(const fs::path& server, const fs::path& packaged, Written& written) const {

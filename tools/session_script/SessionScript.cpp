@@ -96,6 +96,8 @@ std::string SessionScript::FirstSession(const nlohmann::json& level, const Sessi
     script += "# The success screen's buttons come in after its end picture.\n";
     script += At(t) + "waitfor CoinButton 60\n";
     script += At(t + 0.5) + "screenshot session-success.png\n";
+    script += "# The figure beside the end picture a quarter of its wave later.\n";
+    script += At(t + 0.8) + "screenshot session-success-wave.png\n";
     script += At(t + 1) + "tapobject CoinButton\n";
     t += 1.1;
     if (options.interstitial) {

@@ -98,13 +98,31 @@ PixelSpans::TexelWalk WalkFrom(const TexturePaint& paint, int x0, int y, int beg
     return walk;
 }
 
-// Puts count sources on the row: tinted first when the paint tints, copied when they are known
-// to be opaque, blended otherwise. samples may be the sources; the row too, when the paint
-// neither tints nor blends.
-void Put(const TexturePaint& paint, Color32* row, const Color32* sources, Color32* samples, int count) {
+// Each of count premultiplied samples of row y from pixel x on times the soft mask's byte there.
+void Fade(const SoftMaskView& mask, Color32* samples, int count, int x, int y) {
+    const std::uint8_t* bytes = mask.RowAt(y);
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t m = bytes[SoftMaskView::Index(x + i, mask.stepX)];
+        if (m == 255) continue;
+        const std::uint32_t word = PixelBlend::Pack(samples[i]);
+        samples[i] = Unpack(PixelBlend::ScaleEven(word & PixelBlend::EvenBytes, m) |
+                            PixelBlend::ScaleEven((word >> 8) & PixelBlend::EvenBytes, m) << 8);
+    }
+}
+
+// Puts count sources on the row, whose first pixel is x of row y: tinted first when the paint
+// tints, faded when a soft mask is over it, copied when they are known to be opaque, blended
+// otherwise. samples may be the sources; the row too, when the paint neither tints nor blends.
+void Put(const TexturePaint& paint, const SoftMaskView* mask, Color32* row, const Color32* sources, Color32* samples,
+         int count, int x, int y) {
     if (sources == row) return;
     if (paint.tinted) {
         PixelSpans::Tint(sources, samples, count, paint.tint);
+        sources = samples;
+    }
+    if (mask) {
+        if (sources != samples) std::memcpy(samples, sources, static_cast<std::size_t>(count) * sizeof(Color32));
+        Fade(*mask, samples, count, x, y);
         sources = samples;
     }
     if (paint.opaque)
@@ -205,6 +223,7 @@ void BandRasterizer::Draw(const DrawCommand& command, RenderTarget& target, int 
     clip.height = top - clip.y;
     if (clip.IsEmpty()) return;
     Reserve(target.Width());
+    _softMask = command.softMask.data ? &command.softMask : nullptr;
     std::visit([&](const auto& paint) { Paint(paint, clip, target); }, command.paint);
 }
 
@@ -216,7 +235,11 @@ void BandRasterizer::Paint(const FillPaint& paint, const RectInt& clip, RenderTa
     const bool opaque = PixelBlend::Alpha(paint.source) == 255;
     const Color32 color = Unpack(paint.source);
     paint.scan.Each(clip, [&](int y, int x0, int x1) {
-        if (opaque)
+        if (_softMask) {
+            PixelSpans::Fill(_samples.data(), color, x1 - x0);
+            Fade(*_softMask, _samples.data(), x1 - x0, x0, y);
+            PixelSpans::Blend(target.Row(y) + x0, _samples.data(), x1 - x0);
+        } else if (opaque)
             PixelSpans::Fill(target.Row(y) + x0, color, x1 - x0);
         else
             PixelSpans::BlendSolid(target.Row(y) + x0, paint.source, x1 - x0);
@@ -248,7 +271,7 @@ void BandRasterizer::TextureRow(const TexturePaint& paint, int y, int x0, int x1
                 return;
             const Color32* texels =
                 paint.texels + static_cast<std::ptrdiff_t>(y + paint.offsetY) * paint.stride + paint.offsetX + begin;
-            Put(paint, target.Row(y) + begin, texels, samples, end - begin);
+            Put(paint, _softMask, target.Row(y) + begin, texels, samples, end - begin, begin, y);
             return;
         }
         case TexturePaint::Path::Upright: {
@@ -264,7 +287,7 @@ void BandRasterizer::TextureRow(const TexturePaint& paint, int y, int x0, int x1
             PixelSpans::SampleColumns(paint.texels + static_cast<std::ptrdiff_t>(ty.first) * paint.stride,
                                       paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride, ty.weight,
                                       columns + first, out, last - first);
-            Put(paint, row, out, samples, last - first);
+            Put(paint, _softMask, row, out, samples, last - first, x0 + first, y);
             return;
         }
         case TexturePaint::Path::Unscaled: {
@@ -276,14 +299,14 @@ void BandRasterizer::TextureRow(const TexturePaint& paint, int y, int x0, int x1
                            paint.texels + static_cast<std::ptrdiff_t>(ty.second) * paint.stride, ty.weight,
                            FixedCoordinate::ToFixed(paint.mapping.U(x0, y)) + (begin - x0) * FixedOne, out,
                            end - begin);
-            Put(paint, row, out, samples, end - begin);
+            Put(paint, _softMask, row, out, samples, end - begin, begin, y);
             return;
         }
         case TexturePaint::Path::Affine: {
             const PixelSpans::ScatteredTexels texels{_lower.data(), _upper.data(), _right.data(), _up.data()};
             PixelSpans::Scatter(WalkFrom(paint, x0, y, begin), texels, end - begin);
             PixelSpans::SampleScattered(paint.texels, texels, samples, end - begin);
-            Put(paint, target.Row(y) + begin, samples, samples, end - begin);
+            Put(paint, _softMask, target.Row(y) + begin, samples, samples, end - begin, begin, y);
             return;
         }
     }
@@ -322,6 +345,7 @@ void BandRasterizer::Paint(const MaskPaint& paint, const RectInt& clip, RenderTa
                     static_cast<std::uint8_t>(CoverageAt(paint, u.value, v.value));
         }
         PixelSpans::Cover(coverage, paint.color, samples, x1 - x0);
+        if (_softMask) Fade(*_softMask, samples, x1 - x0, x0, y);
         PixelSpans::Blend(target.Row(y) + x0, samples, x1 - x0);
     });
 }

@@ -41,6 +41,8 @@ private:
     // starts at x0; returns those from x0 on.
     const PixelSpans::Column* ColumnsFor(const TexturePaint& paint, int y, int x0, int x1);
 
+    // The soft mask of the command being drawn, or none.
+    const SoftMaskView* _softMask = nullptr;
     std::vector<Color32> _samples;
     std::vector<std::uint8_t> _coverage;
     std::vector<std::int32_t> _lower;

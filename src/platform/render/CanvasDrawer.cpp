@@ -5,8 +5,12 @@
 #include <memory>
 
 #include "platform/render/CircleMaskShader.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RadialFillShader.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
+#include "platform/render/SoftMaskShader.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TexelRect.h"
 #include "platform/render/Texture2D.h"
@@ -15,6 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/CanvasHierarchy.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -78,6 +83,30 @@ void DrawWhole(Painter& painter, const Texture2D* texture, const RectInt& source
         painter.FillQuad(quad, color);
 }
 
+// The soft mask a graphic fades by: the buffer its material (a text's font material) names while
+// the soft masks are on and its shader is soft-maskable; none otherwise.
+const RenderTexture* SoftMaskOf(const UI::Graphic& graphic) {
+    static const int active = Shader::PropertyToID(SoftMaskShader::SoftMaskActive);
+    if (Shader::GetGlobalFloat(active) != 1) return nullptr;
+    const Material* material = &graphic.MaterialForRendering();
+    if (const auto* text = dynamic_cast<const UI::Text*>(&graphic); text && text->FontMaterial())
+        material = text->FontMaterial();
+    const Shader* shader = material->GetShader();
+    if (!shader || !shader->SoftMaskable()) return nullptr;
+    const auto* buffer = dynamic_cast<const RenderTexture*>(material->GetTexture(SoftMaskShader::SoftMaskTex));
+    return buffer && buffer->Format() == RenderTextureFormat::R8 ? buffer : nullptr;
+}
+
+// One white texel, made on first use.
+const Texture2D& White(std::unique_ptr<Texture2D>& white) {
+    if (!white) {
+        white = std::make_unique<Texture2D>(1, 1);
+        white->SetPixel(0, 0, {1, 1, 1, 1});
+        white->Apply();
+    }
+    return *white;
+}
+
 }  // namespace
 
 Quad CanvasDrawer::Placement::Part(float x0, float y0, float x1, float y1) const {
@@ -125,6 +154,7 @@ void CanvasDrawer::Draw(Painter& painter, UI::Canvas& sortingCanvas) {
     const Camera* camera = sortingCanvas.EventCamera();
     const RectInt unmasked = painter.ClipRect();
     UI::Detail::ForEachDrawnGraphic(sortingCanvas, [&](const UI::Graphic& graphic, int, const UI::Canvas& canvas) {
+        painter.SetSoftMask(SoftMaskOf(graphic));
         RectInt clip = unmasked;
         if (!MaskClip(graphic, camera, clip)) {
             DrawGraphic(painter, graphic, canvas, camera);
@@ -133,6 +163,7 @@ void CanvasDrawer::Draw(Painter& painter, UI::Canvas& sortingCanvas) {
             DrawGraphic(painter, graphic, canvas, camera);
             painter.SetClipRect(unmasked);
         }
+        painter.SetSoftMask(nullptr);
         return false;
     });
 }
@@ -159,8 +190,38 @@ void CanvasDrawer::DrawGraphic(Painter& painter, const UI::Graphic& graphic, con
         DrawRawImage(painter, *raw, placement, color);
     } else if (const auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
         DrawText(painter, *text, placement);
+    } else if (const auto* renderer = graphic.GetGameObject()->GetComponent<UI::CanvasRenderer>();
+               renderer && renderer->GetMesh()) {
+        DrawMesh(painter, graphic, *renderer->GetMesh(), camera, color);
     } else {
         graphic.DrawSelf(painter, camera, color);
+    }
+}
+
+void CanvasDrawer::DrawMesh(Painter& painter, const UI::Graphic& graphic, const Mesh& mesh, const Camera* camera,
+                            const Color& color) {
+    const Texture2D* texture = graphic.MainTexture();
+    if (!texture) texture = &White(_white);
+    const std::span<const Vector3> vertices = mesh.Vertices();
+    const std::span<const Vector2> uv = mesh.UV();
+    const std::span<const int> triangles = mesh.Triangles();
+    const Transform* transform = graphic.GetTransform();
+    const float width = float(texture->Width()), height = float(texture->Height());
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        Vector2 positions[3], texels[3];
+        bool inside = true;
+        for (int corner = 0; corner < 3; ++corner) {
+            const int index = triangles[t + std::size_t(corner)];
+            if (index < 0 || std::size_t(index) >= vertices.size()) {
+                inside = false;
+                break;
+            }
+            positions[corner] = UI::RectTransformUtility::WorldToScreenPoint(
+                camera, transform->TransformPoint(vertices[std::size_t(index)]));
+            const Vector2 coordinate = std::size_t(index) < uv.size() ? uv[std::size_t(index)] : Vector2{};
+            texels[corner] = {coordinate.x * width, coordinate.y * height};
+        }
+        if (inside) painter.DrawTriangle(positions, texels, *texture, color);
     }
 }
 
@@ -238,15 +299,8 @@ void CanvasDrawer::DrawRadialFill(Painter& painter, const UI::Image& image, cons
     const Texture2D* texture = sprite ? sprite->texture.get() : nullptr;
     RectInt source{0, 0, 1, 1};
     if (texture && !ToTexelRect(sprite->rect, *texture, source)) return;
-    if (!texture) {
-        // Without a sprite the image is its colour: one white texel tinted by it.
-        if (!_white) {
-            _white = std::make_unique<Texture2D>(1, 1);
-            _white->SetPixel(0, 0, {1, 1, 1, 1});
-            _white->Apply();
-        }
-        texture = _white.get();
-    }
+    // Without a sprite the image is its colour: one white texel tinted by it.
+    if (!texture) texture = &White(_white);
     const float amount = image.GetMaterial().GetFloat(RadialFillShader::FillAmount);
     painter.DrawRadialFill(placement.Whole(), *texture, source, color, amount);
 }

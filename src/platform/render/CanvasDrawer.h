@@ -22,7 +22,13 @@
 //   radial fill  An image whose material is the radial-fill shader (RadialFillShader.h): its
 //              picture (or, without a sprite, its colour) stretched over the rectangle, on the
 //              wedge the material's fill amount keeps only.
+//   mesh       Any other graphic whose object's canvas renderer holds a mesh (ui/CanvasRenderer.h):
+//              its triangles, positions in the graphic's local space, textured with the
+//              graphic's main texture (white without one) in its colour.
 //   other      What the graphic draws itself (Graphic::DrawSelf); nothing for a plain graphic.
+//   soft mask  Any graphic whose material for rendering (a text's: its font material, when it
+//              has its own) has a soft-maskable shader and a one-channel "_SoftMaskTex" is drawn
+//              faded by that buffer (Painter::SetSoftMask) while the global "_SoftMaskActive" is 1.
 // A graphic under rectangle masks (ui/RectMask2D.h) is drawn only in the pixels all of them hold.
 // Drawing allocates nothing once the text buffers have grown.
 
@@ -39,6 +45,7 @@ namespace Platform {
 class Camera;
 class RectTransform;
 class Material;
+class Mesh;
 class Painter;
 class Texture2D;
 
@@ -90,6 +97,8 @@ private:
     void DrawRawImage(Painter& painter, const UI::RawImage& image, const Placement& placement,
                       const Color& color);
     void DrawText(Painter& painter, const UI::Text& text, const Placement& placement);
+    void DrawMesh(Painter& painter, const UI::Graphic& graphic, const Mesh& mesh, const Camera* camera,
+                  const Color& color);
 
     TextGenerator _text;
     std::unique_ptr<Texture2D> _white;

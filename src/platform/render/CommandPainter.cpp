@@ -14,13 +14,14 @@ std::uint32_t PremultipliedColor(const Color& color) { return Tint::Of(color).Ap
 }  // namespace
 
 void CommandPainter::SubmitScanned(const QuadScan& scan, const RectInt& clip, DrawCommand::Paint&& paint) {
-    DrawCommand command{clip, 0, 0, std::move(paint)};
+    DrawCommand command{clip, 0, 0, std::move(paint), {}};
+    if (!std::holds_alternative<CircleMaskPaint>(command.paint)) command.softMask = SoftMaskOverTarget();
     scan.Rows(clip, command.firstRow, command.endRow);
     if (command.firstRow < command.endRow) Submit(command);
 }
 
 void CommandPainter::Clear(const RectInt& pixels, Color32 color) {
-    Submit(DrawCommand{pixels, pixels.y, pixels.YMax(), ClearPaint{color}});
+    Submit(DrawCommand{pixels, pixels.y, pixels.YMax(), ClearPaint{color}, {}});
 }
 
 void CommandPainter::Fill(const Quad& quad, const RectInt& clip, const Color& color) {
@@ -44,7 +45,7 @@ bool CommandPainter::TexturePaintOf(const Quad& quad, const Texture2D& texture, 
     paint.right = source.XMax() - 1;
     paint.top = source.YMax() - 1;
     paint.tinted = !paint.tint.IsIdentity();
-    paint.opaque = paint.tint.a == 256 && texture.IsOpaque();
+    paint.opaque = paint.tint.a == 256 && texture.IsOpaque() && !SoftMaskOverTarget().data;
     paint.ink = texture.IsOpaque() ? nullptr : texture.InkedRows();
     if (paint.mapping.IsWholeTexelShift(paint.offsetX, paint.offsetY))
         paint.path = TexturePaint::Path::Shifted;
@@ -61,6 +62,13 @@ void CommandPainter::Texture(const Quad& quad, const RectInt& clip, const Textur
                              const Color& tint) {
     TexturePaint paint;
     if (TexturePaintOf(quad, texture, source, tint, paint)) SubmitScanned(paint.scan, clip, paint);
+}
+
+void CommandPainter::CoveredTexture(const Quad& mapped, const Quad& covered, const RectInt& clip,
+                                    const Texture2D& texture, const RectInt& source, const Color& tint) {
+    TexturePaint paint;
+    if (!TexturePaintOf(mapped, texture, source, tint, paint) || !paint.scan.Setup(covered)) return;
+    SubmitScanned(paint.scan, clip, paint);
 }
 
 void CommandPainter::RadialFill(const Quad& quad, const RectInt& clip, const Texture2D& texture, const RectInt& source,

@@ -22,10 +22,12 @@ protected:
     void CircleMask(const Quad& quad, const RectInt& clip, const Color& color, const CircleHoles& holes) override;
     void RadialFill(const Quad& quad, const RectInt& clip, const Texture2D& texture, const RectInt& source,
                     const Color& tint, const RadialWedge& wedge) override;
+    void CoveredTexture(const Quad& mapped, const Quad& covered, const RectInt& clip, const Texture2D& texture,
+                        const RectInt& source, const Color& tint) override;
 
 private:
     // The texture's paint over the quad; false when it draws nothing.
-    static bool TexturePaintOf(const Quad& quad, const Texture2D& texture, const RectInt& source, const Color& tint,
+    bool TexturePaintOf(const Quad& quad, const Texture2D& texture, const RectInt& source, const Color& tint,
                                TexturePaint& paint);
     // Submits the paint over the rows of the clip its scan covers, when there are any.
     void SubmitScanned(const QuadScan& scan, const RectInt& clip, DrawCommand::Paint&& paint);

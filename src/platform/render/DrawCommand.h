@@ -89,6 +89,20 @@ struct RadialFillPaint {
     RadialWedge wedge;
 };
 
+// A one-channel soft mask over the target: a draw under it has each pixel's source (premultiplied,
+// so colour and alpha alike) times the mask's byte at that pixel's place, the mask's width × height
+// bytes stretched over the target, each target pixel reading the byte its centre falls on.
+struct SoftMaskView {
+    const std::uint8_t* data = nullptr;  // none: the draw does not fade
+    int width = 0, height = 0;
+    // Mask bytes per target pixel, 16.16 fixed point.
+    std::int64_t stepX = 0, stepY = 0;
+
+    // The mask's row under target row y and its byte under target pixel x.
+    const std::uint8_t* RowAt(int y) const { return data + static_cast<std::ptrdiff_t>(Index(y, stepY)) * width; }
+    static int Index(int pixel, std::int64_t step) { return static_cast<int>(((2 * std::int64_t{pixel} + 1) * step) >> 17); }
+};
+
 struct DrawCommand {
     using Paint = std::variant<ClearPaint, FillPaint, TexturePaint, MaskPaint, CircleMaskPaint, RadialFillPaint>;
 
@@ -97,6 +111,8 @@ struct DrawCommand {
     int firstRow = 0;
     int endRow = 0;
     Paint paint;
+    // The soft mask the draw fades by (a clear and a circle mask never fade).
+    SoftMaskView softMask;
 };
 
 }  // namespace Platform

@@ -1,7 +1,8 @@
 #pragma once
-// What a renderer or UI graphic draws with, as a value: a name and named colour, vector and float
-// properties (a shader's inputs: a mask's centre and radius, say). A property read that was never
-// set gives zero. Renderers hold their own copy, so changing one renderer's material changes no
+// What a renderer or UI graphic draws with, as a value: a name, a shader (none: the default kind of
+// draw) and named colour, vector, float and texture properties (a shader's inputs: a mask's centre
+// and radius, say). A property read that was never set gives zero; a texture reads as none once it
+// is destroyed. Renderers hold their own copy, so changing one renderer's material changes no
 // other; setting an equal material is no change to the picture.
 
 #include <string>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "platform/math/Vector4.h"
+#include "platform/object/Object.h"
+#include "platform/object/Ref.h"
 #include "platform/render/Color.h"
 #include "platform/render/Shader.h"
 
@@ -22,6 +25,9 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+
+    const Shader* GetShader() const { return _shader; }
+    void SetShader(const Shader* shader) { _shader = shader; }
 
     bool HasColor(std::string_view property) const { return Find(_colors, property) != nullptr; }
     Color GetColor(std::string_view property) const { return ValueOr(_colors, property, Color{0, 0, 0, 0}); }
@@ -37,6 +43,22 @@ public:
     // By a property id of Shader::PropertyToID.
     float GetFloat(int propertyId) const { return GetFloat(Shader::PropertyName(propertyId)); }
     void SetFloat(int propertyId, float value) { SetFloat(Shader::PropertyName(propertyId), value); }
+
+    // The texture while it lives, else none.
+    Object* GetTexture(std::string_view property) const {
+        const Ref<Object>* found = Find(_textures, property);
+        return found ? found->GetOrNull() : nullptr;
+    }
+    void SetTexture(std::string_view property, Object* texture) { Store(_textures, property, Ref<Object>(texture)); }
+    void SetTexture(int propertyId, Object* texture) { SetTexture(Shader::PropertyName(propertyId), texture); }
+
+    // Every property of the other material, its name and shader kept.
+    void CopyPropertiesFromMaterial(const Material& other) {
+        _colors = other._colors;
+        _vectors = other._vectors;
+        _floats = other._floats;
+        _textures = other._textures;
+    }
 
     bool operator==(const Material&) const = default;
 
@@ -68,9 +90,11 @@ private:
     }
 
     std::string _name;
+    const Shader* _shader = nullptr;
     Properties<Color> _colors;
     Properties<Vector4> _vectors;
     Properties<float> _floats;
+    Properties<Ref<Object>> _textures;
 };
 
 }  // namespace Platform

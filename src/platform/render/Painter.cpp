@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/object/Exceptions.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 
 namespace Platform {
@@ -54,6 +55,20 @@ void Painter::SetArea(int boundsWidth, int boundsHeight, int targetWidth, int ta
     _scaleX = boundsWidth > 0 ? float(targetWidth) / float(boundsWidth) : 1.0f;
     _scaleY = boundsHeight > 0 ? float(targetHeight) / float(boundsHeight) : 1.0f;
     _hasClip = false;
+    _softMask = nullptr;
+    _softMaskView = {};
+}
+
+void Painter::SetSoftMask(const RenderTexture* mask) {
+    if (mask && mask->Format() != RenderTextureFormat::R8)
+        throw ArgumentException("A soft mask is a one-channel render texture.");
+    _softMask = mask;
+    _softMaskView = {};
+    if (!mask) return;
+    const std::span<const std::uint8_t> channel = mask->Channel();
+    _softMaskView = {channel.data(), mask->Width(), mask->Height(),
+                     (std::int64_t{mask->Width()} << 16) / std::max(_targetWidth, 1),
+                     (std::int64_t{mask->Height()} << 16) / std::max(_targetHeight, 1)};
 }
 
 void Painter::SetClipRect(const RectInt& clip) {
@@ -141,6 +156,51 @@ void Painter::DrawRadialFill(const Quad& quad, const Texture2D& texture, const R
     const Quad target = ToTarget(quad);
     RadialWedge wedge;
     if (wedge.Setup(target, amount)) RadialFill(target, clip, texture, source, tint, wedge);
+}
+
+void Painter::DrawTriangle(const Vector2 (&positions)[3], const Vector2 (&texels)[3], const Texture2D& texture,
+                           const Color& tint) {
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(positions[i].x) || !std::isfinite(positions[i].y) || !std::isfinite(texels[i].x) ||
+            !std::isfinite(texels[i].y))
+            return;
+    // The affine map from texel coordinates to positions: p = p0 + M (t - t0).
+    const Vector2 t1 = texels[1] - texels[0], t2 = texels[2] - texels[0];
+    const Vector2 p1 = positions[1] - positions[0], p2 = positions[2] - positions[0];
+    const double texelArea = double(t1.x) * t2.y - double(t1.y) * t2.x;
+    const double area = double(p1.x) * p2.y - double(p1.y) * p2.x;
+    if (texelArea == 0 || area == 0) return;
+    // Columns of M: where one texel along x and along y goes.
+    const Vector2 alongX{float((double(p1.x) * t2.y - double(p2.x) * t1.y) / texelArea),
+                         float((double(p1.y) * t2.y - double(p2.y) * t1.y) / texelArea)};
+    const Vector2 alongY{float((double(p2.x) * t1.x - double(p1.x) * t2.x) / texelArea),
+                         float((double(p2.y) * t1.x - double(p1.y) * t2.x) / texelArea)};
+    auto at = [&](float x, float y) {
+        const float dx = x - texels[0].x, dy = y - texels[0].y;
+        return Vector2{positions[0].x + alongX.x * dx + alongY.x * dy, positions[0].y + alongX.y * dx + alongY.y * dy};
+    };
+    float minX = texels[0].x, maxX = minX, minY = texels[0].y, maxY = minY;
+    for (const Vector2& t : texels) {
+        minX = std::min(minX, t.x);
+        maxX = std::max(maxX, t.x);
+        minY = std::min(minY, t.y);
+        maxY = std::max(maxY, t.y);
+    }
+    auto whole = [](float low, float high, int size, int& first, int& count) {
+        first = static_cast<int>(std::clamp(std::floor(double(low)), 0.0, double(size - 1)));
+        const int end = static_cast<int>(std::clamp(std::ceil(double(high)), double(first + 1), double(size)));
+        count = end - first;
+    };
+    RectInt source;
+    whole(minX, maxX, texture.Width(), source.x, source.width);
+    whole(minY, maxY, texture.Height(), source.y, source.height);
+    const float x0 = float(source.x), y0 = float(source.y), x1 = float(source.XMax()), y1 = float(source.YMax());
+    const Quad mapped{{at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)}};
+    // The triangle as a quad with its last corner repeated: its three edges are exactly those of
+    // its neighbours in a mesh, so triangles sharing an edge split its pixels between them.
+    const Quad covered{{positions[0], positions[1], positions[2], positions[2]}};
+    RectInt clip;
+    if (TargetClip(clip)) CoveredTexture(ToTarget(mapped), ToTarget(covered), clip, texture, source, tint);
 }
 
 void Painter::DrawSliced(const Quad& quad, const Texture2D& texture, const RectInt& source, const SliceBorder& border,

@@ -29,6 +29,7 @@
 #include "platform/math/Vector4.h"
 #include "platform/render/AlphaMask.h"
 #include "platform/render/CircleHoles.h"
+#include "platform/render/DrawCommand.h"
 #include "platform/render/Color.h"
 #include "platform/render/Color32.h"
 #include "platform/render/Quad.h"
@@ -37,6 +38,7 @@
 
 namespace Platform {
 
+class RenderTexture;
 class Texture2D;
 
 // The border of a sliced picture, in texels of its source rectangle.
@@ -60,6 +62,13 @@ public:
     void ResetClipRect() { _hasClip = false; }
     // Where draws may write: the clip rectangle within the bounds, or the whole bounds.
     RectInt ClipRect() const;
+
+    // Fades every later draw (but clears and circle masks) by a one-channel render texture laid
+    // over the bounds (SoftMaskShader.h): each pixel's colour and alpha times the mask's byte at
+    // that pixel. None draws unfaded again; a colour texture throws ArgumentException. The texture
+    // is read when the draws are rasterised, so it must live and keep its pixels until then.
+    void SetSoftMask(const RenderTexture* mask);
+    const RenderTexture* SoftMask() const { return _softMask; }
 
     // Replaces the pixels of the rectangle (within the bounds) with the colour, without blending
     // and whatever the clip: a camera's clear.
@@ -94,6 +103,13 @@ public:
     void DrawRadialFill(const Quad& quad, const Texture2D& texture, const RectInt& source, const Color& tint,
                         float amount);
 
+    // A triangle of the texture: corner i at positions[i] shows the texel coordinates texels[i]
+    // (texture pixels, y up), mapped affinely between them, each texel times the tint. Samples
+    // clamp to the whole texels the three coordinates span. A triangle without area, on either
+    // side, or with a coordinate that is not finite draws nothing.
+    void DrawTriangle(const Vector2 (&positions)[3], const Vector2 (&texels)[3], const Texture2D& texture,
+                      const Color& tint);
+
 protected:
     // Bounds of the target's own size, at a scale of 1.
     Painter(int targetWidth, int targetHeight);
@@ -112,6 +128,13 @@ protected:
     // The texture as Texture draws it, on the wedge's pixels only.
     virtual void RadialFill(const Quad& quad, const RectInt& clip, const Texture2D& texture, const RectInt& source,
                             const Color& tint, const RadialWedge& wedge) = 0;
+    // The source mapped onto the quad `mapped` as Texture maps it, drawn on the pixels of the
+    // convex quad `covered` only.
+    virtual void CoveredTexture(const Quad& mapped, const Quad& covered, const RectInt& clip, const Texture2D& texture,
+                                const RectInt& source, const Color& tint) = 0;
+
+    // The soft mask's view over the target (no data without one).
+    const SoftMaskView& SoftMaskOverTarget() const { return _softMaskView; }
 
 private:
     Quad ToTarget(const Quad& quad) const;
@@ -126,6 +149,8 @@ private:
     int _targetHeight = 0;
     float _scaleX = 1;
     float _scaleY = 1;
+    const RenderTexture* _softMask = nullptr;
+    SoftMaskView _softMaskView{};
 };
 
 }  // namespace Platform

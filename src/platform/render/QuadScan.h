@@ -1,5 +1,6 @@
 #pragma once
-// Walks the pixels whose centres lie inside a convex quad, row by row, within a clip rectangle.
+// Walks the pixels whose centres lie inside a convex quad, row by row, within a clip rectangle. A
+// quad whose last corner repeats one before it is the triangle of the other three.
 // Each edge is a half-plane; a centre exactly on an edge belongs to the quad for left and bottom
 // edges only, and the edge of two quads that share it is computed bit for bit negated in the
 // other, so abutting quads split such pixels between them.
@@ -68,6 +69,8 @@ private:
     // Narrows [lo, hi) to the pixels of row centre yc inside every edge; false when none are.
     bool RowRange(double yc, double& lo, double& hi) const {
         for (int i = 0; i < 4; ++i) {
+            // A corner given twice (a triangle) leaves an edge of no length, which bounds nothing.
+            if (_a[i] == 0 && _b[i] == 0) continue;
             double k = _b[i] * yc + _c[i];
             if (_a[i] > 0) {
                 lo = std::max(lo, std::ceil(-k / _a[i] - 0.5));

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/object/Exceptions.h"
+#include "platform/render/Texture2D.h"
 
 namespace Platform {
 
@@ -27,7 +30,30 @@ std::vector<Temporary>& Pool() {
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format,
                              RenderTextureReadWrite readWrite)
-    : Object("RenderTexture"), _target(width, height), _depth(depth), _format(format), _readWrite(readWrite) {}
+    : Object("RenderTexture"), _width(width), _height(height), _depth(depth), _format(format), _readWrite(readWrite) {
+    if (format != RenderTextureFormat::R8) {
+        _target.emplace(width, height);
+        return;
+    }
+    if (width < 1 || height < 1 || width > Texture2D::MaxSize || height > Texture2D::MaxSize)
+        throw ArgumentException(fmt::format("A render texture of {0} x {1} is outside 1..{2} on a side.", width, height,
+                                            Texture2D::MaxSize));
+    _channel.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+}
+
+RenderTarget& RenderTexture::Target() {
+    if (!_target) throw InvalidOperationException("A one-channel render texture has no colour pixels.");
+    return *_target;
+}
+
+const RenderTarget& RenderTexture::Target() const { return const_cast<RenderTexture*>(this)->Target(); }
+
+std::span<std::uint8_t> RenderTexture::Channel() {
+    if (_target) throw InvalidOperationException("A colour render texture has no single channel.");
+    return _channel;
+}
+
+std::span<const std::uint8_t> RenderTexture::Channel() const { return const_cast<RenderTexture*>(this)->Channel(); }
 
 bool RenderTexture::Matches(int width, int height, int depth, RenderTextureFormat format,
                             RenderTextureReadWrite readWrite) const {

@@ -19,6 +19,8 @@
 #include "platform/render/Texture2D.h"
 #include "platform/task/ForkJoin.h"
 #include "platform/ui/Canvas.h"
+#include "platform/render/GL.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/InsertionSort.h"
 
 namespace Platform {
@@ -115,6 +117,8 @@ void SceneRenderer::Reset() {
     _threadLimit = 0;
     ScreenCapture::Reset();
     RenderTexture::Reset();
+    GL::Reset();
+    Shader::Reset();
     _frame.reset();
     _view.reset();
     _viewCurrent = false;
@@ -149,6 +153,7 @@ void SceneRenderer::RenderInto(RenderTarget& target, int boundsWidth, int bounds
 void SceneRenderer::Draw(Painter& painter) {
     // Laid out for the screen as it is now, which may have changed since the frame's LateUpdate.
     UI::Canvas::ForceUpdateCanvases();
+    UI::Canvas::WillRenderCanvases.Invoke();
     UI::Canvas::GetCanvasesInDrawOrder(_canvases);
     SortCameras();
     painter.ResetClipRect();

@@ -11,6 +11,7 @@
 //   (RenderChanges.h), its size has, or its last drawing failed.
 // Otherwise it draws nothing, so headless runs and tests pay nothing for it.
 //
+// Before drawing, the canvases are laid out and Canvas::WillRenderCanvases is raised.
 // What a render draws, back to front:
 //   the target cleared to opaque black;
 //   for each enabled camera by depth (ties in the order they were enabled): its pixel rect

@@ -10,6 +10,7 @@
 // A sprite is an engine object: one loaded from an asset bundle is destroyed when the bundle is
 // unloaded with its assets, and Refs to it read empty from then on.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,27 @@
 #include "platform/math/Bounds.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector4.h"
 #include "platform/object/Object.h"
 #include "platform/render/Texture2D.h"
 
 namespace Platform {
+
+// A bone of a sprite's rig, at rest: where it starts in the sprite's own space and its angle in
+// degrees, counter-clockwise from +x.
+struct SpriteBone {
+    std::string name;
+    Vector2 position;
+    float rotation = 0;
+};
+
+// How much each of up to two bones moves a mesh vertex; the weights sum to 1.
+struct SpriteBoneWeight {
+    int bone0 = 0;
+    int bone1 = 0;
+    float weight0 = 1;
+    float weight1 = 0;
+};
 
 struct Sprite : public Object {
     // Pixels from each edge of rect.
@@ -40,6 +58,22 @@ struct Sprite : public Object {
     float pixelsPerUnit = 100;
     Border border;
     std::vector<std::vector<Vector2>> physicsShape;
+    // Its mesh: vertices in its own space, their texture coordinates (0..1 over the texture) and
+    // 16-bit triangle indices. A sprite given none is its rectangle as two triangles.
+    std::vector<Vector2> meshVertices;
+    std::vector<Vector2> meshUv;
+    std::vector<std::uint16_t> meshTriangles;
+    // Its rig, for the sprite-deformation component (SpriteSkin.h): the bones and, per mesh
+    // vertex, the bones that move it. None: the sprite does not deform.
+    std::vector<SpriteBone> bones;
+    std::vector<SpriteBoneWeight> boneWeights;
+
+    // The rectangle's corners when it has no mesh of its own: lower left, lower right, upper right,
+    // upper left, and the triangles over them.
+    void SetRectMesh();
+    // The box of its texture coordinates: x, y the smallest u, v; z, w the largest (0..1 without a
+    // texture).
+    Vector4 UvBounds() const;
 
     // The rectangle in the sprite's own space.
     Bounds GetBounds() const;

@@ -71,6 +71,9 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnRectTransformDimensionsChange() {}
+    // Its object's parent, or an ancestor's, changed; a child was added to or taken from its object.
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     friend class GameObject;

@@ -131,6 +131,36 @@ void SceneManager::SendRectTransformDimensionsChange(GameObject& object) {
     }
 }
 
+namespace {
+
+// Calls the hook on each active and enabled component of the object, guarded. By index, the
+// count read again each step, so a hook that adds or removes components ends the pass safely (and
+// a reparenting, which may happen every frame, allocates nothing).
+template <typename Hook>
+void SendToComponents(GameObject& object, Hook hook) {
+    const auto& components = object.Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c && c->IsAlive() && c->IsActiveAndEnabled()) Guarded([&] { hook(*c); });
+    }
+}
+
+}  // namespace
+
+void SceneManager::SendParentChangedBelow(GameObject& object) {
+    SendToComponents(object, [](Component& c) { c.OnTransformParentChanged(); });
+    Transform* transform = object.GetTransform();
+    for (int i = 0; transform && i < transform->ChildCount(); ++i)
+        SendParentChangedBelow(*transform->GetChild(i)->GetGameObject());
+}
+
+void SceneManager::SendTransformParentChanged(GameObject& object, GameObject* formerParent, GameObject* newParent) {
+    Ref<GameObject> former(formerParent), next(newParent);
+    SendParentChangedBelow(object);
+    if (GameObject* o = former.GetOrNull()) SendToComponents(*o, [](Component& c) { c.OnTransformChildrenChanged(); });
+    if (GameObject* n = next.GetOrNull()) SendToComponents(*n, [](Component& c) { c.OnTransformChildrenChanged(); });
+}
+
 void SceneManager::RegisterBehaviour(Component* component) { _behaviours.push_back(component); }
 
 void SceneManager::UnregisterBehaviour(Component* component) {

@@ -63,6 +63,9 @@ public:
     void SendApplicationQuit();
     // The object's rectangle changed size: its active and enabled components hear it.
     void SendRectTransformDimensionsChange(GameObject& object);
+    // After a transform's parent changed: the object's former and new parents hear that their
+    // children changed, the object and everything below it that their parent did.
+    void SendTransformParentChanged(GameObject& object, GameObject* formerParent, GameObject* newParent);
     // Destroys every object of every scene at once (engine shutdown).
     void DestroyAll();
 
@@ -76,6 +79,7 @@ public:
     void MoveHierarchyToScene(GameObject* object, Scene& scene);
 
 private:
+    static void SendParentChangedBelow(GameObject& object);
     template <typename Call>
     void ForEachBehaviour(Call call);
     static bool DestroyRoots(Scene& scene);

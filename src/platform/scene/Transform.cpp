@@ -34,11 +34,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == this || (parent && parent->IsChildOf(this)))
         throw ArgumentException("A transform cannot become a child of itself or of its descendants.");
     bool wasActive = GetGameObject()->ActiveInHierarchy();
+    GameObject* formerParent = _parent ? _parent->GetGameObject() : nullptr;
     if (worldPositionStays) RelinkKeepingWorldPlacement(parent);
     else Relink(parent);
     if (parent && parent->GetGameObject()->GetScene() != GetGameObject()->GetScene())
         SceneManager::Current().MoveHierarchyToScene(GetGameObject(), *parent->GetGameObject()->GetScene());
     GetGameObject()->ActivationChanged(wasActive);
+    SceneManager::Current().SendTransformParentChanged(*GetGameObject(), formerParent,
+                                                       parent ? parent->GetGameObject() : nullptr);
 }
 
 void Transform::RelinkKeepingWorldPlacement(Transform* parent) {

@@ -201,6 +201,8 @@ void Canvas::GetCanvasesInDrawOrder(std::vector<Canvas*>& canvases) {
     Detail::InsertionSort(canvases, [](const Canvas* a, const Canvas* b) { return DrawsBefore(*a, *b); });
 }
 
+Event<> Canvas::WillRenderCanvases;
+
 void Canvas::ForceUpdateCanvases() {
     // Index loop: laying out runs no component code, but stays sound if that ever changes.
     auto& canvases = EnabledCanvases();

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "platform/math/Rect.h"
+#include "platform/object/Event.h"
 #include "platform/object/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
@@ -96,6 +97,9 @@ public:
 
     // Sets the scale and lays out every enabled root canvas now.
     static void ForceUpdateCanvases();
+    // Raised each time the canvases are about to be drawn, after their layout (SceneRenderer):
+    // what a canvas's graphics read while drawn (a soft mask's buffer) is made here.
+    static Event<> WillRenderCanvases;
     // The same for this canvas's root alone, while that root is enabled on an active object.
     void ForceUpdateRoot();
     // The drawn sorting canvases, back to front; the list is cleared first.

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasHierarchy.h"
+#include "platform/ui/IMaterialModifier.h"
 #include "platform/ui/RectTransformUtility.h"
 
 namespace Platform::UI {
@@ -29,25 +30,50 @@ float Graphic::EffectiveAlpha() const {
 void Graphic::SetMaterial(Material material) {
     if (material == _material) return;
     _material = std::move(material);
+    SetMaterialDirty();
+}
+
+void Graphic::SetMaterialDirty() {
+    _materialDirty = true;
     RenderChanges::Note();
+}
+
+const Material& Graphic::MaterialForRendering() const {
+    if (!_materialDirty && _renderMaterial && (!_renderMaterialOwner.IsSet() || _renderMaterialOwner.IsAlive()))
+        return *_renderMaterial;
+    const Material* material = &_material;
+    _renderMaterialOwner.Reset();
+    if (const GameObject* object = GetGameObject()) {
+        for (const auto& component : object->Components()) {
+            auto* modifier = dynamic_cast<IMaterialModifier*>(component.get());
+            if (!modifier || !component->IsAlive()) continue;
+            const Material* modified = modifier->GetModifiedMaterial(material);
+            if (!modified || modified == material) continue;
+            material = modified;
+            _renderMaterialOwner = component.get();
+        }
+    }
+    _renderMaterial = material;
+    _materialDirty = false;
+    return *material;
 }
 
 void Graphic::SetMaterialColor(std::string_view property, const Color& value) {
     if (_material.HasColor(property) && _material.GetColor(property) == value) return;
     _material.SetColor(property, value);
-    RenderChanges::Note();
+    SetMaterialDirty();
 }
 
 void Graphic::SetMaterialVector(std::string_view property, const Vector4& value) {
     if (_material.HasVector(property) && _material.GetVector(property) == value) return;
     _material.SetVector(property, value);
-    RenderChanges::Note();
+    SetMaterialDirty();
 }
 
 void Graphic::SetMaterialFloat(std::string_view property, float value) {
     if (_material.HasFloat(property) && _material.GetFloat(property) == value) return;
     _material.SetFloat(property, value);
-    RenderChanges::Note();
+    SetMaterialDirty();
 }
 
 void Graphic::CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha) {

@@ -21,6 +21,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
 #include "platform/render/Color.h"
+#include "platform/object/Ref.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderChanges.h"
 #include "platform/scene/Component.h"
@@ -30,6 +31,7 @@ namespace Platform {
 class Camera;
 class Painter;
 class RectTransform;
+class Texture2D;
 }  // namespace Platform
 
 namespace Platform::UI {
@@ -51,6 +53,10 @@ public:
     void SetMaterialColor(std::string_view property, const Color& value);
     void SetMaterialVector(std::string_view property, const Vector4& value);
     void SetMaterialFloat(std::string_view property, float value);
+    // What it is drawn with: its material as the material modifiers on its object make it
+    // (IMaterialModifier.h), asked again once the material is dirty.
+    const Material& MaterialForRendering() const;
+    void SetMaterialDirty();
 
     const Color& TintColor() const { return _tint; }
     // The opacity it is shown with: its colour's alpha times its tint's, times what the canvas
@@ -86,12 +92,19 @@ public:
     // drawn by the canvas drawer itself and draw nothing here.
     virtual void DrawSelf(Painter& /*painter*/, const Camera* /*camera*/, const Color& /*color*/) const {}
 
+    // The texture a mesh given to its object's canvas renderer is drawn with (CanvasRenderer.h);
+    // none: white.
+    virtual const Texture2D* MainTexture() const { return nullptr; }
+
 private:
     Routine Fade(Color from, Color to, float duration, bool ignoreTimeScale);
     bool GroupsAllowRaycasts() const;
 
     Color _color = White;
     Material _material;
+    mutable const Material* _renderMaterial = nullptr;
+    mutable Ref<Component> _renderMaterialOwner;
+    mutable bool _materialDirty = true;
     Color _tint = White;
     RoutineHandle _fade;
     bool _raycastTarget = true;

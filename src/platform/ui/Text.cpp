@@ -1,5 +1,8 @@
 #include "platform/ui/Text.h"
 
+#include "platform/render/Shader.h"
+#include "platform/render/SoftMaskShader.h"
+
 #include "platform/render/RichTextTag.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/RichTextEscape.h"
@@ -60,6 +63,15 @@ void Text::ForceMeshUpdate() {
         return;
     }
     _meshGenerator.Populate(_text, GetGenerationSettings(rect->GetRect().Size()));
+}
+
+const Material& Text::SharedFontMaterial() const {
+    static const Material shared = [] {
+        Material material("Default Font Material");
+        material.SetShader(Shader::Find(SoftMaskShader::DefaultFont));
+        return material;
+    }();
+    return shared;
 }
 
 }  // namespace Platform::UI

@@ -99,8 +99,10 @@ public:
         return _characterTransforms;
     }
 
-    // The material the text draws its glyphs with: its own copy once set, else the font's.
+    // The material the text draws its glyphs with: its own copy once set (none: the font's).
     const Material* FontMaterial() const { return _fontMaterial ? _fontMaterial.get() : nullptr; }
+    // The font's material, which every text of its fonts shares: the default font shader's.
+    const Material& SharedFontMaterial() const;
     void SetFontMaterial(std::shared_ptr<Material> material) {
         _fontMaterial = std::move(material);
         RenderChanges::Note();

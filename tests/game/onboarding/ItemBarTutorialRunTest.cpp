@@ -92,8 +92,9 @@ TEST(ItemBarTutorialRunTest, TheSecondLevelLiftsTheItemBarOverTheDimUntilATap) {
     ASSERT_EQ(lifted.Width(), after.Width());
     ASSERT_EQ(lifted.Height(), after.Height());
     // The bar's first card at the bottom is drawn above the dim, as it is once the dim has gone;
-    // the scene above the bar is darkened.
-    const Area card{40, 220, 30, 190}, scene{0, 1080, 1100, 1700};
+    // the scene above the bar is darkened. The card's part past the strip's faded eighth at the
+    // left end: the faded part shows what lies behind the bar, the dim or the scene.
+    const Area card{150, 220, 30, 190}, scene{0, 1080, 1100, 1700};
     EXPECT_LT(card.Difference(lifted, after), 0.01) << "the bar is not dimmed";
     EXPECT_LT(scene.Brightness(lifted), scene.Brightness(after) * 0.5) << "the scene is dimmed";
 }

@@ -225,6 +225,12 @@ void ReferenceRasterizer::RadialFill(const Quad& quad, const RectInt& clip, cons
     if (TextureShaderOf(quad, texture, source, tint, texel)) Scan(quad, clip, RadialFillShader{&texel, &wedge});
 }
 
+void ReferenceRasterizer::CoveredTexture(const Quad& mapped, const Quad& covered, const RectInt& clip,
+                                         const Texture2D& texture, const RectInt& source, const Color& tint) {
+    TextureShader shader{};
+    if (TextureShaderOf(mapped, texture, source, tint, shader)) Scan(covered, clip, shader);
+}
+
 void ReferenceRasterizer::Mask(const Quad& quad, const RectInt& clip, const AlphaMask& mask, const Color& color) {
     MaskShader shader{mask.data, mask.width, mask.width - 1, mask.height - 1, TexelMapping(),
                       PremultipliedColor(color)};

@@ -28,6 +28,9 @@ protected:
     void RadialFill(const Platform::Quad& quad, const Platform::RectInt& clip, const Platform::Texture2D& texture,
                     const Platform::RectInt& source, const Platform::Color& tint,
                     const Platform::RadialWedge& wedge) override;
+    void CoveredTexture(const Platform::Quad& mapped, const Platform::Quad& covered, const Platform::RectInt& clip,
+                        const Platform::Texture2D& texture, const Platform::RectInt& source,
+                        const Platform::Color& tint) override;
 
 private:
     template <typename Shader>

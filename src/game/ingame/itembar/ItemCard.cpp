@@ -1,10 +1,12 @@
 #include "game/ingame/itembar/ItemCard.h"
 
 #include <string>
+#include <vector>
 
 #include "game/config/GameConfig.h"
 #include "game/ingame/itembar/ItemBarConfig.h"
 #include "game/main/Game.h"
+#include "game/ui/common/SoftMaskable.h"
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/core/utilities/AsyncUtilities.h"
 #include "kivo/systems/audiosystem/Extensions.h"
@@ -70,6 +72,10 @@ void BuildCard(Platform::GameObject& root) {
     check->AddComponent<Platform::UI::Image>()->SetColor({0.3f, 0.8f, 0.3f, 1});
     check->SetActive(false);
     card->CheckIcon_ = check;
+    // Faded by the strip's soft mask above them once the card is in the bar.
+    std::vector<Platform::UI::Graphic*> graphics;
+    root.GetComponentsInChildren<Platform::UI::Graphic>(true, graphics);
+    for (Platform::UI::Graphic* graphic : graphics) graphic->GetGameObject()->AddComponent<ZuvodoRazidav::UI::Common::SoftMaskable>();
 }
 
 }  // namespace

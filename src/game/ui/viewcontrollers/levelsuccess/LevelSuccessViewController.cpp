@@ -17,6 +17,7 @@
 #include "game/ui/common/TemplateParts.h"
 #include "game/ui/common/TextArc.h"
 #include "game/ui/common/TextRevealAnimation.h"
+#include "game/ui/viewcontrollers/levelsuccess/WavingFigure.h"
 #include "game/ui/viewcontrollers/support/DislikeViewController.h"
 #include "game/utilities/MiscUtilities.h"
 #include "kivo/core/environment/KivoNativeShare.h"
@@ -253,6 +254,8 @@ void BuildLevelSuccess(Platform::GameObject& root, LevelSuccessViewController& s
         tick->SetColor(Platform::Color{0.3f, 0.8f, 0.35f, 1});
         tick->SetUnderlay(Platform::TextUnderlay{{1, 1, 1, 0.9f}, {0, -5}, 0.8f});
     }
+    // The waving figure stands at the picture's lower left, beside it.
+    WavingFigure::Create(*content, {0.5f, 0.62f}, {-440, -360});
     BuildShareGroup(*content, screen);
     // Outside the content: the arena result and the ways on also show while it stays hidden.
     BuildResultView(root, screen);
