@@ -38,6 +38,12 @@ std::pair<std::string, std::string> ParseRemoteConfig(const std::string& value) 
         throw UsageError("--remote-config needs KEY=VALUE, got \"" + value + "\"");
     return {value.substr(0, equals), value.substr(equals + 1)};
 }
+// A UTC instant to the second: 2025-03-03T12:00:00Z.
+Platform::DateTime ParseClockStart(const std::string& option, const std::string& value) {
+    if (auto time = Platform::DateTime::TryParseExact(value, "yyyy-MM-dd'T'HH:mm:ss'Z'"))
+        return Platform::DateTime(time->Ticks(), Platform::DateTimeKind::Utc);
+    throw UsageError(option + " needs a UTC time as YYYY-MM-DDTHH:MM:SSZ, got \"" + value + "\"");
+}
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -45,7 +51,7 @@ const char* CommandLine::Usage() {
            "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n"
            "                [--peer-url URL] [--region CC] [--device phone|tablet|FILE]\n"
            "                [--store STORE] [--keys DIR] [--remote-config KEY=VALUE]... [--deeplink URL]\n"
-           "                [--verbose]\n";
+           "                [--clock YYYY-MM-DDTHH:MM:SSZ] [--verbose]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -104,7 +110,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (arg == "--deeplink") {
             options.deeplink = value();
             if (options.deeplink.empty()) throw UsageError("--deeplink needs a link");
-        } else if (arg == "--help" || arg == "-h") options.help = true;
+        } else if (arg == "--clock" || arg == "--clock-start") options.clockStart = ParseClockStart(arg, value());
+        else if (arg == "--help" || arg == "-h") options.help = true;
         else throw UsageError("unknown argument \"" + arg + "\"");
     }
     if (options.frames && options.seconds) throw UsageError("give --frames or --seconds, not both");

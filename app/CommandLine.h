@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/lang/DateTime.h"
+
 namespace Spyglade {
 
 class UsageError : public std::runtime_error {
@@ -52,6 +54,9 @@ struct CommandLine {
     // Remote-configuration values the simulated service serves (--remote-config KEY=VALUE, in the
     // order given; a later one of the same key wins), beside those of DATA/vendors/remote-config.json.
     std::vector<std::pair<std::string, std::string>> remoteConfig;
+    // The UTC instant the run's wall clock starts at (--clock or --clock-start
+    // YYYY-MM-DDTHH:MM:SSZ, WallClock::SetManualStart); none: the system's time at start.
+    std::optional<Platform::DateTime> clockStart;
     // The deep link the app is launched by (EngineOptions::launchURL); empty: a plain launch.
     std::string deeplink;
 

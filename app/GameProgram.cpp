@@ -14,6 +14,7 @@
 #include "platform/app/DeviceProfileReader.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/app/ProjectSettings.h"
+#include "platform/loop/WallClock.h"
 #include "platform/net/PeerEndpoints.h"
 #include "platform/net/WebRequestService.h"
 #include "platform/render/ScreenCapture.h"
@@ -40,6 +41,7 @@ Platform::EngineOptions EngineOptionsOf(const CommandLine& options) {
 }  // namespace
 
 GameProgram::GameProgram(const CommandLine& options) : _engine(EngineOptionsOf(options)), _delta(1.0 / options.fps) {
+    if (options.clockStart) Platform::WallClock::SetManualStart(*options.clockStart);
     for (const auto& [key, value] : options.remoteConfig)
         Platform::Vendors::RemoteConfigVendor::Instance().SetValue(key, value);
     ZuvodoRazidav::AssetBundles::Cdn::CdnProvider::SetBuiltInBaseUrl(options.contentUrl);

@@ -361,6 +361,10 @@ SCRIPT
 --frames 3 --seconds 2|not both
 --remote-config OST_event_sample_rate|--remote-config needs KEY=VALUE
 --remote-config =100|--remote-config needs KEY=VALUE
+--clock 2025-03-03|--clock needs a UTC time as YYYY-MM-DDTHH:MM:SSZ
+--clock 2025-02-30T12:00:00Z|--clock needs a UTC time
+--clock-start 2025-03-03T12:00:00+01:00|--clock-start needs a UTC time
+--clock|--clock needs a value
 CASES
     ;;
   ui_demo_pictures_the_stack_and_the_overlays)
@@ -1332,6 +1336,25 @@ SQL
     grep -q '"name":"retention_7"' "$analytics" || fail "no retention_7"
     grep -q '"name":"first_week_daily_login","parameters":{"day":7,"active_day":2}' "$analytics" || fail "day 7 was not counted"
     [ "$(stored_value "$work/data" OST.SessionCount)" = 2 ] || fail "OST.SessionCount is $(stored_value "$work/data" OST.SessionCount)"
+    ;;
+  clock_start_and_clock_lines_set_the_wall_clock)
+    # The run's wall clock starts at --clock and jumps two hours at the clock line, frames
+    # unchanged: the first open is stored at the start instant and the kill time at the pause two
+    # and a half frame seconds later, two hours on. --clock-start is the same option.
+    printf 'at 2 clock +2h\nat 2.5 pause on\nat 3 quit\n' > "$work/run.script"
+    TZ=Asia/Tokyo "$game" --data-dir "$work/data" --clock 2025-03-03T12:00:00Z --seconds 4 --script "$work/run.script" \
+      > "$work/out.txt" 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    grep -q "^spyglade: 180 frames, 3.00 game seconds" "$work/out.txt" || fail "unexpected summary: $(cat "$work/out.txt")"
+    first=$(stored_value "$work/data" OST.FirstOpen)
+    [[ "$first" == "03/03/2025 12:00:0"[0-2] ]] || fail "OST.FirstOpen is $first"
+    kill=$(stored_value "$work/data" OST.AppKillDateTime)
+    [[ "$kill" == "03/03/2025 14:00:02" ]] || fail "OST.AppKillDateTime is $kill"
+    printf 'at 1 clock +1d\nat 1.5 pause on\nat 2 quit\n' > "$work/run.script"
+    "$game" --data-dir "$work/data" --clock-start 2025-03-10T09:00:00Z --seconds 3 --script "$work/run.script" \
+      > /dev/null 2>&1 || fail "the second run failed"
+    [ "$(stored_value "$work/data" OST.FirstOpen)" = "$first" ] || fail "the first open moved"
+    kill=$(stored_value "$work/data" OST.AppKillDateTime)
+    [[ "$kill" == "03/11/2025 09:00:01" ]] || fail "OST.AppKillDateTime of the second run is $kill"
     ;;
   offline_time_is_counted)
     # Thirty seconds without a network in the foreground: the SDK sees each change at its next

@@ -4,6 +4,7 @@
 #include "platform/ui/InputField.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "platform/imgui/GuiSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputInjection.h"
+#include "platform/loop/WallClock.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -188,6 +190,30 @@ void ParsePush(std::istringstream& words, DeviceScript::Entry& entry, const std:
     }
 }
 
+// "+N" with N seconds, or minutes, hours or days with the suffix m, h or d.
+void ParseClock(std::istringstream& words, DeviceScript::Entry& entry, const std::string& source, int line) {
+    constexpr const char* usage = "expected \"clock +SECONDS\" (a number of 0 or more, maybe ending in m, h or d)";
+    entry.action = DeviceScript::Action::Clock;
+    std::string jump, more;
+    if (!(words >> jump) || (words >> more) || jump.size() < 2 || jump[0] != '+') Fail(source, line, usage);
+    std::string number = jump.substr(1);
+    double unit = 1;
+    switch (number.back()) {
+        case 'm': unit = 60; break;
+        case 'h': unit = 3600; break;
+        case 'd': unit = 86400; break;
+        default: break;
+    }
+    if (unit != 1) number.pop_back();
+    double value = 0;
+    // A digit first: no sign, no "inf" or "nan".
+    if (number.empty() || !(std::isdigit(static_cast<unsigned char>(number[0])) || number[0] == '.') ||
+        !ReadNumber(number, value) ||
+        !std::isfinite(value * unit))
+        Fail(source, line, usage);
+    entry.numbers[0] = value * unit;
+}
+
 Vector2 ScreenCentreOf(const Transform& target) {
     if (const auto* rect = dynamic_cast<const RectTransform*>(&target)) {
         const auto corners = rect->GetWorldCorners();
@@ -305,6 +331,10 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
             ++count;
         }
         if (count == 0) Fail(source, lineNumber, usage);
+        return entry;
+    }
+    if (command == "clock") {
+        ParseClock(words, entry, source, lineNumber);
         return entry;
     }
     if (command == "key") {
@@ -495,6 +525,10 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
             if (n[1] > 0) _frameTimes.push_back(n[1]);
             break;
         case Action::FrameTimeOff: _frameTimes.clear(); break;
+        case Action::Clock:
+            if (!engine.Manual()) Fail(_sourceName, entry.line, "the clock line needs the engine's manual clock");
+            WallClock::JumpForward(n[0]);
+            break;
         case Action::DeepLink: engine.OpenDeepLink(entry.text); break;
         case Action::PackageInstall: AndroidPackageManager::Install(entry.text); break;
         case Action::PackageRemove: AndroidPackageManager::Remove(entry.text); break;

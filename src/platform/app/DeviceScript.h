@@ -59,6 +59,10 @@
 //                                  messaging; "opened": the player opened it from its notification
 //   deeplink URL                   the device opens the running app by that link (the rest of the
 //                                  line, not empty; Engine::OpenDeepLink)
+//   clock +SECONDS                 the device's wall clock (loop/WallClock.h) jumps that far ahead at
+//                                  once, the frame clock staying where it is: a phone left lying
+//                                  overnight. The number may end in m, h or d (minutes, hours,
+//                                  days): "clock +5d"
 //   frametime SECONDS [SECONDS2]   each frame from now on advances the clock by SECONDS, or by
 //                                  SECONDS and SECONDS2 in turn (frames of a device that stutters);
 //                                  both more than 0. "frametime off" goes back to the run's own
@@ -129,6 +133,7 @@ public:
         Push,
         FrameTime,
         FrameTimeOff,
+        Clock,
         DeepLink,
         PackageInstall,
         PackageRemove
@@ -138,7 +143,7 @@ public:
         Action action = Action::Quit;
         int line = 0;
         // A gesture's numbers in the order written; a frametime line's one or two seconds (the second
-        // 0 when not given).
+        // 0 when not given); a clock line's seconds.
         std::array<double, 5> numbers{};
         // A screenshot's file as written.
         std::string file;

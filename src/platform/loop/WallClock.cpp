@@ -28,6 +28,12 @@ std::int64_t Offset(std::int64_t start, double seconds) {
     return start + static_cast<std::int64_t>(offset);
 }
 
+ManualClock& RunningManualClock() {
+    ManualClock* manual = Engine::Instance().Manual();
+    if (!manual) throw InvalidOperationException("The engine runs on the real clock; its wall clock cannot be set.");
+    return *manual;
+}
+
 }  // namespace
 
 std::int64_t WallClock::SystemUtcTicks() { return ToDateTimeTicks(std::chrono::system_clock::now()); }
@@ -40,9 +46,19 @@ std::int64_t WallClock::UtcNowTicks() {
 }
 
 void WallClock::SetManualStart(const DateTime& utc) {
-    ManualClock* manual = Engine::Instance().Manual();
-    if (!manual) throw InvalidOperationException("The engine runs on the real clock; its wall clock cannot be set.");
-    manual->SetUtcStart(std::chrono::sys_time<Ticks>(Ticks(utc.Ticks() - DateTime::UnixEpochTicks)));
+    RunningManualClock().SetUtcStart(std::chrono::sys_time<Ticks>(Ticks(utc.Ticks() - DateTime::UnixEpochTicks)));
+}
+
+void WallClock::JumpForward(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0)
+        throw ArgumentException("The wall clock only jumps forward, by a finite number of seconds.");
+    ManualClock& manual = RunningManualClock();
+    const std::int64_t start = ToDateTimeTicks(manual.UtcStart());
+    // The start stays within DateTime's range, so the readings after it do too.
+    const std::int64_t room = DateTime::MaxTicks - start;
+    const double jump = std::round(seconds * DateTime::TicksPerSecond);
+    const std::int64_t ticks = jump >= static_cast<double>(room) ? room : static_cast<std::int64_t>(jump);
+    manual.SetUtcStart(manual.UtcStart() + Ticks(ticks));
 }
 
 }  // namespace Platform

@@ -19,6 +19,11 @@ public:
     // The instant (its ticks read as UTC) the running engine's manual clock counts from. Throws
     // InvalidOperationException when no engine runs or it runs on the real clock.
     static void SetManualStart(const DateTime& utc);
+    // Moves the running engine's manual wall clock that many seconds ahead at once (a device left
+    // lying overnight), its frame clock staying where it is; a reading past DateTime's range reads
+    // as its end. Throws ArgumentException for a negative or non-finite count and
+    // InvalidOperationException as SetManualStart does.
+    static void JumpForward(double seconds);
 };
 
 }  // namespace Platform

@@ -10,6 +10,8 @@
 #include "platform/app/DeviceScript.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/lang/DateTime.h"
+#include "platform/loop/WallClock.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -558,6 +560,40 @@ TEST_F(DeviceScriptTest, BadFrameTimeLinesNameTheFileAndTheLine) {
             ADD_FAILURE() << "accepted: " << text;
         } catch (const DeviceScriptError& e) {
             EXPECT_EQ(std::string(e.what()), usage) << text;
+        }
+    }
+}
+
+TEST_F(DeviceScriptTest, ClockLinesJumpTheWallClockAheadByTheirSecondsMinutesHoursOrDays) {
+    struct Case {
+        const char* jump;
+        double seconds;
+    };
+    const Case cases[] = {{"+90", 90}, {"+0", 0}, {"+10m", 600}, {"+2h", 7200}, {"+1.5h", 5400}, {"+5d", 432000}};
+    for (const Case& c : cases) {
+        const std::string text = std::string("at 1 clock   ") + c.jump + "\n";
+        DeviceScript script = DeviceScript::Parse(text, "s");
+        ASSERT_EQ(script.Entries().size(), 1u);
+        EXPECT_EQ(script.Entries()[0].action, DeviceScript::Action::Clock) << c.jump;
+        EXPECT_EQ(script.Entries()[0].numbers[0], c.seconds) << c.jump;
+    }
+    Platform::WallClock::SetManualStart(Platform::DateTime(2025, 3, 3, 12, 0, 0, 0, Platform::DateTimeKind::Utc));
+    DeviceScript script = DeviceScript::Parse("at 1 clock +2h\nat 1 clock +30m\n", "s");
+    const double frameClock = Engine().Clock().Now();
+    script.ApplyDue(Engine(), 1);
+    EXPECT_EQ(Platform::DateTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss"), "2025-03-03 14:30:00");
+    EXPECT_EQ(Engine().Clock().Now(), frameClock) << "the frame clock stays";
+}
+
+TEST_F(DeviceScriptTest, BadClockLinesNameTheFileAndTheLine) {
+    for (const char* text : {"at 1 clock\n", "at 1 clock 60\n", "at 1 clock +\n", "at 1 clock -60\n",
+                             "at 1 clock +-60\n", "at 1 clock +1w\n", "at 1 clock +h\n", "at 1 clock +inf\n",
+                             "at 1 clock +nan\n", "at 1 clock +1e400\n", "at 1 clock +1 +2\n"}) {
+        try {
+            DeviceScript::Parse(text, "s");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const DeviceScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("s:1: expected \"clock +SECONDS\"", 0), 0u) << e.what();
         }
     }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 
 #include "platform/app/Engine.h"
 #include "platform/lang/DateTime.h"
@@ -56,6 +58,30 @@ TEST_F(WallClockTest, ReadingsStayWithinTheDateTimeRange) {
     EXPECT_NO_THROW(DateTime::UtcNow());
 }
 
+TEST_F(WallClockTest, JumpForwardMovesTheWallClockAloneAndKeepsWithinTheRange) {
+    WallClock::SetManualStart(DateTime(2025, 3, 3, 12, 0, 0, 0, DateTimeKind::Utc));
+    RunFrames(60, 1.0 / 60.0);
+    const double frameClock = Engine().Clock().Now();
+    WallClock::JumpForward(2 * 3600 + 0.5);
+    EXPECT_EQ(DateTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss.fff"), "2025-03-03 14:00:01.500");
+    EXPECT_EQ(Engine().Clock().Now(), frameClock);
+    RunFrames(1, 1.0);
+    EXPECT_EQ(DateTime::UtcNow().ToString("HH:mm:ss.fff"), "14:00:02.500") << "frames go on from the jump";
+    WallClock::JumpForward(0);
+    EXPECT_EQ(DateTime::UtcNow().ToString("HH:mm:ss.fff"), "14:00:02.500");
+    WallClock::JumpForward(1e300);
+    EXPECT_EQ(WallClock::UtcNowTicks(), DateTime::MaxTicks);
+    RunFrames(1, 1.0);
+    EXPECT_EQ(WallClock::UtcNowTicks(), DateTime::MaxTicks);
+}
+
+TEST_F(WallClockTest, JumpForwardRefusesBackwardAndNonFiniteJumps) {
+    const std::int64_t before = WallClock::UtcNowTicks();
+    for (double seconds : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(WallClock::JumpForward(seconds), Platform::ArgumentException) << seconds;
+    EXPECT_EQ(WallClock::UtcNowTicks(), before);
+}
+
 TEST(WallClockWithoutEngineTest, IsTheSystemTimeAndCannotBeSet) {
     ASSERT_EQ(Platform::Engine::TryInstance(), nullptr);
     const std::int64_t before = SystemTicks();
@@ -63,6 +89,7 @@ TEST(WallClockWithoutEngineTest, IsTheSystemTimeAndCannotBeSet) {
     EXPECT_GE(now, before - 10);
     EXPECT_LE(now, SystemTicks() + 10);
     EXPECT_THROW(WallClock::SetManualStart(DateTime(2024, 1, 1)), Platform::InvalidOperationException);
+    EXPECT_THROW(WallClock::JumpForward(60), Platform::InvalidOperationException);
 }
 
 using RealClockWallClockTest = Testing::RealClockPlatformTest;
@@ -73,6 +100,7 @@ TEST_F(RealClockWallClockTest, IsTheSystemTimeAndCannotBeSet) {
     EXPECT_GE(now, before - 10);
     EXPECT_LE(now, SystemTicks() + 10);
     EXPECT_THROW(WallClock::SetManualStart(DateTime(2024, 1, 1)), Platform::InvalidOperationException);
+    EXPECT_THROW(WallClock::JumpForward(60), Platform::InvalidOperationException);
 }
 
 }  // namespace
