@@ -361,6 +361,8 @@ SCRIPT
 --frames 3 --seconds 2|not both
 --remote-config OST_event_sample_rate|--remote-config needs KEY=VALUE
 --remote-config =100|--remote-config needs KEY=VALUE
+--remote-config KIVO_city_rush_feature=a∫b|--remote-config takes no
+--remote-config KIVO∫=1|--remote-config takes no
 --clock 2025-03-03|--clock needs a UTC time as YYYY-MM-DDTHH:MM:SSZ
 --clock 2025-02-30T12:00:00Z|--clock needs a UTC time
 --clock-start 2025-03-03T12:00:00+01:00|--clock-start needs a UTC time
