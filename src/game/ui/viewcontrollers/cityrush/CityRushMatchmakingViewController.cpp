@@ -62,7 +62,7 @@ void CityRushMatchmakingViewController::RegisterTemplate() {
     Kivo::Systems::UISystem::ViewControllerTemplate::Register<CityRushMatchmakingViewController>(
         std::string(TemplateName), [](Platform::GameObject& root, CityRushMatchmakingViewController& screen) {
             TemplateParts::ScreenRoot(root);
-            Platform::GameObject* panel = TemplateParts::AnchoredChild(root, "Panel", {0.5f, 0.5f}, {900, 400});
+            Platform::GameObject* panel = TemplateParts::AnchoredChild(root, "MatchmakingPanel", {0.5f, 0.5f}, {900, 400});
             panel->AddComponent<Platform::UI::Image>()->SetColor({0.16f, 0.3f, 0.22f, 1});
             Platform::GameObject* label = TemplateParts::LocalizedLabel(*panel, "Text", "city_rush_matchmaking", 60);
             auto* text = label->AddComponent<Kivo::Core::Tools::CompositeRichText>();

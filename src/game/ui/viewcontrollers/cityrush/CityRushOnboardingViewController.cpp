@@ -95,7 +95,8 @@ void CityRushOnboardingViewController::RegisterTemplate() {
     using Common::TemplateParts;
     Kivo::Systems::UISystem::ViewControllerTemplate::Register<CityRushOnboardingViewController>(
         std::string(TemplateName), [](Platform::GameObject& root, CityRushOnboardingViewController& screen) {
-            TemplateParts::ScreenRoot(root);
+            // With a raycaster of its own: the lifted activator is tapped through this screen.
+            TemplateParts::InteractiveScreenRoot(root);
             Platform::GameObject* dim = TemplateParts::Panel(root, "Background", {0, 0, 0, 1});
             auto* group = dim->AddComponent<Platform::UI::CanvasGroup>();
             group->SetAlpha(0);
@@ -109,7 +110,7 @@ void CityRushOnboardingViewController::RegisterTemplate() {
             overlay->SetBackground(overlayDim);
             screen.OverlayView_ = overlay;
 
-            Platform::GameObject* arrow = TemplateParts::AnchoredChild(root, "Arrow", {0.5f, 0.5f}, {60, 60});
+            Platform::GameObject* arrow = TemplateParts::AnchoredChild(root, "CityRushArrow", {0.5f, 0.5f}, {60, 60});
             arrow->AddComponent<Platform::UI::Image>()->SetColor({1, 0.9f, 0.3f, 1});
             screen.Arrow_ = arrow;
         });

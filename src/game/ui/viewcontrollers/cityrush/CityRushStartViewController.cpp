@@ -143,9 +143,9 @@ void CityRushStartViewController::RegisterTemplate() {
             }
             Platform::GameObject* info = TemplateParts::AnchoredChild(*panel, "RaceInfo", {0.5f, 0}, {880, 160}, {0, 220});
             screen.RaceInfo_ = CityRushPopupTemplates::Text(*info, "Text", 44);
-            screen.ContinueButton_ = TemplateParts::LocalizedButton(*panel, "ContinueButton", {0.5f, 0}, {460, 130}, {0, 60},
+            screen.ContinueButton_ = TemplateParts::LocalizedButton(*panel, "StartContinueButton", {0.5f, 0}, {460, 130}, {0, 60},
                                                                     Platform::Color{0.2f, 0.6f, 0.3f, 1}, "city_rush_continue", 56);
-            screen.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
+            screen.CloseButton_ = TemplateParts::Button(*panel, "StartCloseButton", {1, 1}, {110, 110}, {-20, -20},
                                                         Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
         });
 }

@@ -22,6 +22,7 @@
 #include "platform/task/DelayAwaiter.h"
 #include "platform/task/OperationCanceledException.h"
 #include "platform/task/WhenAll.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 
 namespace ZuvodoRazidav::UI::ViewControllers::CityRush {
@@ -313,11 +314,11 @@ void CityRushViewController::RegisterTemplate() {
                 screen.BotEntries_.emplace_back(BuildEntry(*panel, i, -570.0f - 160.0f * static_cast<float>(i), false));
             Platform::GameObject* info = TemplateParts::AnchoredChild(*panel, "RaceInfo", {0.5f, 0}, {880, 110}, {0, 190});
             screen.RaceInfo_ = CityRushPopupTemplates::Text(*info, "Text", 40);
-            screen.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
+            screen.CloseButton_ = TemplateParts::Button(*panel, "RaceCloseButton", {1, 1}, {110, 110}, {-20, -20},
                                                         Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
-            screen.ContinueButton_ = TemplateParts::LocalizedButton(*panel, "ContinueButton", {0.5f, 0}, {460, 130}, {0, 40},
+            screen.ContinueButton_ = TemplateParts::LocalizedButton(*panel, "RaceContinueButton", {0.5f, 0}, {460, 130}, {0, 40},
                                                                     Platform::Color{0.2f, 0.6f, 0.3f, 1}, "city_rush_continue", 56);
-            screen.ClaimButton_ = TemplateParts::LocalizedButton(*panel, "ClaimButton", {0.5f, 0}, {460, 130}, {0, 40},
+            screen.ClaimButton_ = TemplateParts::LocalizedButton(*panel, "RaceClaimButton", {0.5f, 0}, {460, 130}, {0, 40},
                                                                  Platform::Color{0.85f, 0.6f, 0.15f, 1}, "city_rush_claim", 56);
             // The hint under the info button, over everything else of the screen.
             Platform::GameObject* hint = TemplateParts::Panel(root, "OnboardingGroup", {0, 0, 0, 0.6f});
@@ -332,8 +333,12 @@ void CityRushViewController::RegisterTemplate() {
             dim->SetActive(false);
             overlay->SetBackground(dim);
             screen.OverlayView_ = overlay;
-            screen.InfoButton_ = TemplateParts::Button(root, "InfoButton", {0, 1}, {110, 110}, {90, -90},
-                                                       Platform::Color{0.3f, 0.5f, 0.9f, 1}, "i", 64);
+            auto* infoButton = TemplateParts::Button(root, "RaceInfoButton", {0, 1}, {110, 110}, {90, -90},
+                                                     Platform::Color{0.3f, 0.5f, 0.9f, 1}, "i", 64);
+            // Its own raycaster: lifted by the hint, it stays tappable while the screen is not.
+            infoButton->GetGameObject()->AddComponent<Platform::UI::Canvas>();
+            infoButton->GetGameObject()->AddComponent<Platform::UI::GraphicRaycaster>();
+            screen.InfoButton_ = infoButton;
         });
 }
 
