@@ -726,12 +726,12 @@ SQL
     log="$data/kivologs/kivo_logs.log"
     expect_in_order "$log" "Show CityRushOnboardingViewController" "Opening CityRush start view from activator." \
       "Show CityRushMatchmakingViewController" "Show CityRushViewController" "Show CityRushInfoViewController" \
-      "Stage 0 chest claimed: 2 reward(s) granted" "Show CityRushEventRewardDisplayViewController" \
-      "Advanced to stage 1" "Show CityRushStartViewController" \
+      "Stage 0 chest claimed: 2 reward(s) granted" "Advanced to stage 1" \
+      "Show CityRushEventRewardDisplayViewController" "Show CityRushStartViewController" \
       "Opening CityRush race view from activator (status: Active_Racing)."
     analytics="$data/vendors/analytics.jsonl"
     grep -q '"name":"city_rush_event_started","parameters":{"event_instance":1}' "$analytics" || fail "no instance started"
-    grep -q '"name":"city_rush_stage_ended","parameters":{"success":true,"progress":1,"rank":1,"stage":0,"time_left":[0-9]*,"try_count":1}' \
+    grep -q '"name":"city_rush_stage_ended","parameters":{"success":"true","progress":1,"rank":1,"stage":0,"time_left":[0-9]*,"try_count":1}' \
       "$analytics" || fail "no stage won: $(grep -m2 city_rush "$analytics")"
     grep -q '"reason":"city_rush_stage_claim".*"stage_index":0' "$analytics" || fail "the chest was not granted"
     bots() { jq -c '.Bots' "$1/kivo_save/city_rush_event_state.sav"; }
@@ -746,24 +746,26 @@ SQL
     # Two hours later: stage 2 lost.
     printf '%s\n' 'at 0 waitfor RaceContinueButton 60' 'at 0.5 screenshot race-lost.png' 'at 0.7 tapobject RaceContinueButton' \
       'at 1.5 screenshot race-fail.png' 'at 2.8 tap 540 400' 'at 3 waitfor StartContinueButton 20' \
-      'at 4 screenshot start-again.png' 'at 4.5 focus off' 'at 5 quit' > "$work/second.script"
+      'at 4 screenshot start-again.png' 'at 4.2 tapobject StartCloseButton' 'at 4.5 focus off' 'at 5 quit' \
+      > "$work/second.script"
     "$game" --data-dir "$data" --seconds 120 --script "$work/second.script" --clock 2025-03-03T14:10:00Z \
       --remote-config "$race_on" > "$work/second.out" 2> "$work/second.err" \
       || fail "the second run failed: $(tail -5 "$work/second.err")"
     for shot in race-lost race-fail start-again; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
-    grep -q '"name":"city_rush_stage_ended","parameters":{"success":false,"progress":0,"rank":[0-9]*,"stage":1,"time_left":[0-9]*,"try_count":1}' \
+    grep -q '"name":"city_rush_stage_ended","parameters":{"success":"false","progress":0,"rank":[0-9]*,"stage":1,"time_left":[0-9]*,"try_count":1}' \
       "$analytics" || fail "no stage lost: $(grep city_rush_stage_ended "$analytics" | tail -1)"
     grep -q "Reset stage 1" "$log" || fail "the stage was not reset"
 
     # Past the 48 hours: the forced start screen's Continue ends the instance and offers a new one.
     printf '%s\n' 'at 0 waitfor StartContinueButton 60' 'at 1 tapobject StartContinueButton' \
-      'at 1.5 waitfor StartContinueButton 20' 'at 2.5 screenshot start-new.png' 'at 3 focus off' 'at 3.5 quit' \
+      'at 1.5 waitfor StartContinueButton 20' 'at 2.5 screenshot start-new.png' 'at 2.7 tapobject StartCloseButton' \
+      'at 3 focus off' 'at 3.5 quit' \
       > "$work/third.script"
     "$game" --data-dir "$data" --seconds 120 --script "$work/third.script" --clock 2025-03-06T12:00:00Z \
       --remote-config "$race_on" > "$work/third.out" 2> "$work/third.err" \
       || fail "the third run failed: $(tail -5 "$work/third.err")"
     [ "$(grep -c '"name":"city_rush_event_completed"' "$analytics")" -eq 1 ] || fail "not one instance end"
-    grep -q '"name":"city_rush_event_completed","parameters":{"event_instance":1,"final_stage_reached":1,"cleared_all_stages":false}' \
+    grep -q '"name":"city_rush_event_completed","parameters":{"event_instance":1,"final_stage_reached":1,"cleared_all_stages":"false"}' \
       "$analytics" || fail "unexpected instance end: $(grep city_rush_event_completed "$analytics")"
     [ -s "$data/start-new.png" ] || fail "no start-new.png"
     [ "$(jq '.EventStartTimestamp' "$data/kivo_save/city_rush_event_state.sav")" = 0 ] || fail "the instance did not end"

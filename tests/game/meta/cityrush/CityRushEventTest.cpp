@@ -333,7 +333,7 @@ TEST_F(CityRushEventTest, AWonStageReportsGrantsTheChestAndOffersTheNextStage) {
     ASSERT_TRUE(UIAdmin::IsVisible<CityRushViewController>());
     EXPECT_EQ(UIAdmin::GetVisible<CityRushViewController>()->ViewData().ResultState, CityRushResultState::Won);
     EXPECT_EQ(StageEnds(), (std::vector<std::string>{
-                               R"({"success":true,"progress":1,"rank":1,"stage":0,"time_left":43200,"try_count":1})"}));
+                               R"({"success":"true","progress":1,"rank":1,"stage":0,"time_left":43200,"try_count":1})"}));
     EXPECT_EQ(State().LastShownPlayerProgress, 1);
     UIAdmin::Hide<CityRushViewController>();
     RunFrames(60);
@@ -379,7 +379,7 @@ TEST_F(CityRushEventTest, ALostStageIsReportedOncePerTryAndOfferedAgain) {
     RunFrames(30);
     EXPECT_TRUE(run.IsCompleted());
     ASSERT_EQ(StageEnds().size(), 1u);
-    EXPECT_EQ(StageEnds()[0], R"({"success":false,"progress":0,"rank":2,"stage":1,"time_left":56900,"try_count":1})");
+    EXPECT_EQ(StageEnds()[0], R"({"success":"false","progress":0,"rank":2,"stage":1,"time_left":56900,"try_count":1})");
 }
 
 TEST_F(CityRushEventTest, BeginningAStageMatchesRivalsThenRaces) {

@@ -56,9 +56,11 @@ Platform::Task<> CityRushOnboardingViewController::ShowRoutine(Platform::Cancell
     if (!self.IsAlive() || token.IsCancellationRequested() || !IsVisible()) co_return;
     activator = _activatorView.GetOrNull();
     Platform::GameObject* arrow = Arrow_.GetOrNull();
-    if (arrow && activator && activator->OnboardingArrowPosition()) {
-        arrow->GetTransform()->SetParent(activator->OnboardingArrowPosition(), false);
-        arrow->GetTransform()->SetLocalPosition({0, 0, 0});
+    if (arrow && activator) {
+        // Without a marked place the arrow points from just above the activator.
+        Platform::Transform* place = activator->OnboardingArrowPosition();
+        arrow->GetTransform()->SetParent(place ? place : activator->GetTransform(), false);
+        arrow->GetTransform()->SetLocalPosition(place ? Platform::Vector3{0, 0, 0} : Platform::Vector3{0, 120, 0});
     }
     if (arrow) GenericTweenComponentParentExtensions::TryTweenSetActive(arrow, true, true);
     if (Common::OverlayView* overlay = OverlayView_.GetOrNull(); overlay && activator) {

@@ -247,12 +247,13 @@ CityRushEntryView* BuildEntry(Platform::GameObject& parent, int index, float y, 
     auto* entry = row->AddComponent<CityRushEntryView>();
     Platform::GameObject* icon = TemplateParts::AnchoredChild(*row, "ProfileIcon", {0, 0.5f}, {110, 110}, {65, 0});
     entry->ProfileIcon_ = icon->AddComponent<Platform::UI::Image>();
-    Platform::GameObject* name = TemplateParts::AnchoredChild(*row, "Name", {0, 1}, {300, 50}, {280, -30});
+    Platform::GameObject* name = TemplateParts::AnchoredChild(*row, "Name", {0, 1}, {300, 50}, {260, -10});
     entry->NameText_ = CityRushPopupTemplates::Text(*name, "Text", 34);
     Platform::GameObject* progress = TemplateParts::AnchoredChild(*row, "Progress", {1, 0.5f}, {100, 80}, {-55, 0});
     entry->ProgressText_ = CityRushPopupTemplates::Text(*progress, "Text", 48);
-    // The track: from x 0 to 620 inside the row's track area; the finish sits past the end.
-    Platform::GameObject* track = TemplateParts::AnchoredChild(*row, "Track", {0, 0}, {640, 60}, {450, 40});
+    // The track between the name and the points: the scooter's left edge runs from the start point
+    // to the end point less its width, which is the finish point.
+    Platform::GameObject* track = TemplateParts::AnchoredChild(*row, "Track", {0, 0}, {520, 60}, {260, 25});
     track->AddComponent<Platform::UI::Image>()->SetColor({0.1f, 0.1f, 0.12f, 0.6f});
     auto point = [&](const char* pointName, float x) {
         Platform::GameObject* object = TemplateParts::AnchoredChild(*track, pointName, {0.5f, 0.5f}, {0, 0});
@@ -261,9 +262,9 @@ CityRushEntryView* BuildEntry(Platform::GameObject& parent, int index, float y, 
         rect->SetAnchoredPosition({x, 0});
         return rect;
     };
-    entry->StartPoint_ = point("StartPoint", -320);
-    entry->EndPoint_ = point("EndPoint", 320);
-    entry->FinishPoint_ = point("FinishPoint", 260);
+    entry->StartPoint_ = point("StartPoint", -260);
+    entry->EndPoint_ = point("EndPoint", 260);
+    entry->FinishPoint_ = point("FinishPoint", 200);
     Platform::GameObject* vespa = TemplateParts::AnchoredChild(*track, "Vespa", {0.5f, 0.5f}, {60, 50});
     auto* vespaRect = TemplateParts::RectOf(*vespa);
     vespaRect->SetPivot({0, 0.5f});
