@@ -110,8 +110,8 @@ TEST_F(CityRushBotHandlerTest, FewerTemplatesTruncateAndNoNamesGiveNumberedPlaye
     std::vector<std::string> names{bots[0].Name, bots[1].Name};
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Player 2", "Player 3"}));
-    EXPECT_EQ(LogLines("BotCount=5 exceeds BotTemplates.Length=2; truncating.").size(), 1u);
-    EXPECT_EQ(LogLines("BotNames is empty on CityRushEventConfig; falling back to default 'Player N' names.").size(), 1u);
+    EXPECT_EQ(ConsoleLines("BotCount=5 exceeds BotTemplates.Length=2; truncating.").size(), 1u);
+    EXPECT_EQ(ConsoleLines("BotNames is empty on CityRushEventConfig; falling back to default 'Player N' names.").size(), 1u);
     UseStage({{1, 0}}, 60, 0);
     EXPECT_TRUE(Generate(600).empty()) << "a count of 0 stores an empty field";
 }

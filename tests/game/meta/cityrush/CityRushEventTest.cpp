@@ -183,7 +183,7 @@ TEST_F(CityRushEventTest, TheStatusFollowsTheRecordAndTheClock) {
 
 TEST_F(CityRushEventTest, ALevelScoresOnlyWhileRacingAndKeepsTheRankBeforeIt) {
     Racing(1, {2000, 4000});
-    Jump(1000);  // the first rival is half-way: 2 of the goal of 5
+    Jump(1000);  // the rivals stand at 2 and 1 of the goal of 5
     const int goal = Goal();
     ASSERT_EQ(goal, 5);
     race.UpdateStateWithContext(UpdateContext::AppLaunch());
@@ -191,8 +191,8 @@ TEST_F(CityRushEventTest, ALevelScoresOnlyWhileRacingAndKeepsTheRankBeforeIt) {
     race.UpdateStateWithContext(UpdateContext::PostGame({}, 1, {}));
     EXPECT_EQ(State().PlayerProgress, 1);
     EXPECT_EQ(race.CurrentCycle().PendingPlayerProgress, 1);
-    EXPECT_EQ(race.CurrentCycle().PreCommitRank, 2) << "the rank before the level's point";
-    EXPECT_EQ(CityRushEvent::GetPlayerRank(State()), 2);
+    EXPECT_EQ(race.CurrentCycle().PreCommitRank, 3) << "the rank before the level's point";
+    EXPECT_EQ(CityRushEvent::GetPlayerRank(State()), 2) << "level with the second rival";
     Edit([](CityRushEventState& s) { s.PlayerProgress = 2; });
     EXPECT_EQ(CityRushEvent::GetPlayerRank(State()), 1) << "a tie does not push the player down";
 

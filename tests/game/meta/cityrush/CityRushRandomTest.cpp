@@ -12,36 +12,39 @@ namespace CityRushRandomTests {
 using ZuvodoRazidav::Meta::CityRush::CityRushRandom;
 
 // The subtractive generator written out from its rules a second time, in 64-bit arithmetic with
-// every step reduced as the rules say, to check the game's 32-bit one against.
+// every result taken back to 32 bits as signed 32-bit arithmetic keeps it, to check the game's
+// one against.
 class Reference {
+    static std::int64_t Wrap(std::int64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
+
 public:
     explicit Reference(std::int64_t seed) {
         const std::int64_t big = 2147483647;
         const std::int64_t sub = seed == std::numeric_limits<std::int32_t>::min() ? big : (seed < 0 ? -seed : seed);
-        std::int64_t mj = 161803398 - sub;
+        std::int64_t mj = Wrap(161803398 - sub);
         table.assign(56, 0);
         table[55] = mj;
         std::int64_t mk = 1;
         for (int i = 1; i <= 54; ++i) {
             const int ii = (21 * i) % 55;
             table[ii] = mk;
-            mk = mj - mk;
-            if (mk < 0) mk += big;
+            mk = Wrap(mj - mk);
+            if (mk < 0) mk = Wrap(mk + big);
             mj = table[ii];
         }
         for (int k = 1; k <= 4; ++k)
             for (int i = 1; i <= 55; ++i) {
-                table[i] -= table[1 + (i + 30) % 55];
-                if (table[i] < 0) table[i] += big;
+                table[i] = Wrap(table[i] - table[1 + (i + 30) % 55]);
+                if (table[i] < 0) table[i] = Wrap(table[i] + big);
             }
     }
     std::int64_t Sample() {
         const std::int64_t big = 2147483647;
         inext = inext + 1 == 56 ? 1 : inext + 1;
         inextp = inextp + 1 == 56 ? 1 : inextp + 1;
-        std::int64_t r = table[inext] - table[inextp];
+        std::int64_t r = Wrap(table[inext] - table[inextp]);
         if (r == big) r = big - 1;
-        if (r < 0) r += big;
+        if (r < 0) r = Wrap(r + big);
         table[inext] = r;
         return r;
     }

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(CityRushScreensTest, MatchmakingCyclesItsDotsThenHidesAndKeepsItsTextWithoutDots) {
     auto* screen = UIAdmin::Show<CityRushMatchmakingViewController>();
-    RunFrames(1);
+    Seconds(0.2);  // read between the steps
     const std::string base = "Finding rivals";
     std::vector<std::string> seen{screen->Text()};
     for (int i = 0; i < 3; ++i) {
@@ -65,7 +65,7 @@ TEST_F(CityRushScreensTest, MatchmakingCyclesItsDotsThenHidesAndKeepsItsTextWith
     }
     EXPECT_EQ(seen, (std::vector<std::string>{base + ".<alpha=#00>..<alpha=#FF>", base + "..<alpha=#00>.<alpha=#FF>",
                                               base + "...", base + ".<alpha=#00>..<alpha=#FF>"}));
-    Seconds(1.5);
+    Seconds(1.2);
     EXPECT_FALSE(UIAdmin::IsVisible<CityRushMatchmakingViewController>()) << "hidden after 2.5 s";
     EXPECT_EQ(screen->Text(), base) << "the label is back to its own text";
 
