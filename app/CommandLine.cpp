@@ -46,6 +46,9 @@ std::pair<std::string, std::string> ParseRemoteConfig(const std::string& value) 
     const std::size_t equals = value.find('=');
     if (equals == std::string::npos || equals == 0)
         throw UsageError("--remote-config needs KEY=VALUE, got \"" + value + "\"");
+    // Kept out of the admin overrides, whose stored form cannot carry them.
+    if (value.find("\u222B") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
+        throw UsageError("--remote-config takes no \u222B or line break in KEY=VALUE");
     return {value.substr(0, equals), value.substr(equals + 1)};
 }
 // A UTC instant to the second: 2025-03-03T12:00:00Z.

@@ -473,6 +473,8 @@ SCRIPT
 --frames 3 --seconds 2|not both
 --remote-config OST_event_sample_rate|--remote-config needs KEY=VALUE
 --remote-config =100|--remote-config needs KEY=VALUE
+--remote-config KIVO_city_rush_feature=a∫b|--remote-config takes no
+--remote-config KIVO∫=1|--remote-config takes no
 --clock 2025-03-03|--clock needs a UTC time as YYYY-MM-DDTHH:MM:SSZ
 --clock 2025-02-30T12:00:00Z|--clock needs a UTC time
 --clock-start 2025-03-03T12:00:00+01:00|--clock-start needs a UTC time
@@ -904,6 +906,99 @@ SQL
       || fail "the gift popup does not show over the home screen"
     claimed=$(stored_value "$work/data" last_welcome_back_claim_time)
     [[ "$claimed" =~ ^[0-9]+$ ]] && [ "$claimed" -ge "$now" ] || fail "the claim time was not stored: '$claimed'"
+    ;;
+  race_stage_won_lost_and_ended)
+    # The race switched on from the first level at a fixed clock. First start: the pointer at the
+    # activator; its tap the start screen; Continue the matchmaking and the race screen with its
+    # hint; Info the info popup. Level 1 by the first session's taps wins stage 1 (a one-level
+    # goal): the race screen Won, the chest closed and open, then stage 2's start screen with its
+    # completion mark; after its Continue the clock moves 10 minutes and the activator shows the
+    # rivals moved. A second start two hours later: stage 2 lost, the fail popup, its start screen
+    # again. A third start past the 48 hours: its Continue ends the instance once and offers a new
+    # one. Two first runs with the same clock store the same rivals.
+    probe=$PNG_PROBE
+    race_on='KIVO_city_rush_feature={"Disabled":false,"RequiredLevel":0}'
+    first_session_script
+    # The level's lines of the first session, from the play button's tap to the menu again, moved
+    # to start at 8.5 seconds; the lines after them count from the last of them.
+    awk '/tapobject PlayButton/ { on = 1; t0 = $2 }
+      on && /^at / { $2 = sprintf("%.2f", $2 - t0 + 8.5); print }
+      on && /waitfor PlayButton/ { exit }' "$work/session.script" > "$work/level.lines"
+    [ -s "$work/level.lines" ] || fail "no level lines in the first session's script"
+    after=$(tail -1 "$work/level.lines" | awk '{ print $2 }')
+    shift_lines() { awk -v base="$1" '{ $2 = sprintf("%.2f", $2 + base); print }'; }
+    {
+      printf '%s\n' 'at 0 waitfor CityRushArrow 60' 'at 1 screenshot race-onboarding.png' \
+        'at 1.2 tapobject CityRushEventActivator' 'at 1.3 waitfor StartContinueButton 10' \
+        'at 2.3 screenshot race-start.png' 'at 2.5 tapobject StartContinueButton' \
+        'at 2.6 waitfor MatchmakingPanel 10' 'at 3 screenshot race-matchmaking.png' \
+        'at 3.1 waitfor RaceInfoButton 10' 'at 4.5 screenshot race-hint.png' 'at 4.7 tapobject RaceInfoButton' \
+        'at 5.5 screenshot race-info.png' 'at 6.8 tap 540 400' 'at 7.5 tapobject RaceCloseButton'
+      cat "$work/level.lines"
+      printf '%s\n' 'at 0.5 waitfor RaceClaimButton 60' 'at 1 screenshot race-won.png' 'at 1.2 tapobject RaceClaimButton' \
+        'at 1.5 waitfor ChestClaimText 10' 'at 2 screenshot chest-closed.png' 'at 2.2 tap 540 960' \
+        'at 3 screenshot chest-open.png' 'at 4 tap 540 960' 'at 4.5 waitfor StartContinueButton 20' \
+        'at 6 screenshot start-stage2.png' 'at 6.2 tapobject StartContinueButton' 'at 6.3 waitfor RaceCloseButton 20' \
+        'at 7.5 screenshot race-stage2.png' 'at 7.7 tapobject RaceCloseButton' 'at 8.5 clock +10m' \
+        'at 8.7 tapobject CityRushEventActivator' 'at 8.8 waitfor RaceCloseButton 10' 'at 10.5 screenshot race-moved.png' \
+        'at 11 focus off' 'at 11.5 quit' | shift_lines "$after"
+    } > "$work/race.script"
+    for run in data same; do
+      "$game" --data-dir "$work/$run" --seconds 300 --script "$work/race.script" --clock 2025-03-03T12:00:00Z \
+        --remote-config "$race_on" > "$work/$run.out" 2> "$work/$run.err" \
+        || fail "the first run ($run) failed: $(tail -5 "$work/$run.err")"
+    done
+    data="$work/data"
+    for shot in race-onboarding race-start race-matchmaking race-hint race-info race-won chest-closed chest-open \
+                start-stage2 race-stage2 race-moved; do
+      [ -s "$data/$shot.png" ] || fail "no $shot.png: $(tail -3 "$work/data.err")"
+    done
+    log="$data/kivologs/kivo_logs.log"
+    expect_in_order "$log" "Show CityRushOnboardingViewController" "Opening CityRush start view from activator." \
+      "Show CityRushMatchmakingViewController" "Show CityRushViewController" "Show CityRushInfoViewController" \
+      "Stage 0 chest claimed: 2 reward(s) granted" "Advanced to stage 1" \
+      "Show CityRushEventRewardDisplayViewController" "Show CityRushStartViewController" \
+      "Opening CityRush race view from activator (status: Active_Racing)."
+    analytics="$data/vendors/analytics.jsonl"
+    grep -q '"name":"city_rush_event_started","parameters":{"event_instance":1}' "$analytics" || fail "no instance started"
+    grep -q '"name":"city_rush_stage_ended","parameters":{"success":"true","progress":1,"rank":1,"stage":0,"time_left":[0-9]*,"try_count":1}' \
+      "$analytics" || fail "no stage won: $(grep -m2 city_rush "$analytics")"
+    grep -q '"reason":"city_rush_stage_claim".*"stage_index":0' "$analytics" || fail "the chest was not granted"
+    bots() { jq -c '.Bots' "$1/kivo_save/city_rush_event_state.sav"; }
+    [ "$(bots "$data")" != "[]" ] || fail "no rivals stored"
+    [ "$(bots "$data")" = "$(bots "$work/same")" ] || fail "the same clock stored other rivals"
+    # The info popup over the race screen; the rivals' rows moved in 10 minutes.
+    [ "$("$probe" diff "$data/race-hint.png" "$data/race-info.png" 0 300 1080 1300)" -gt 10000 ] \
+      || fail "the info popup does not show"
+    [ "$("$probe" diff "$data/race-stage2.png" "$data/race-moved.png" 0 200 1080 1200)" -gt 100 ] \
+      || fail "the rivals did not move in 10 minutes"
+
+    # Two hours later: stage 2 lost.
+    printf '%s\n' 'at 0 waitfor RaceContinueButton 60' 'at 0.5 screenshot race-lost.png' 'at 0.7 tapobject RaceContinueButton' \
+      'at 1.5 screenshot race-fail.png' 'at 2.8 tap 540 400' 'at 3 waitfor StartContinueButton 20' \
+      'at 4 screenshot start-again.png' 'at 4.2 tapobject StartCloseButton' 'at 4.5 focus off' 'at 5 quit' \
+      > "$work/second.script"
+    "$game" --data-dir "$data" --seconds 120 --script "$work/second.script" --clock 2025-03-03T14:10:00Z \
+      --remote-config "$race_on" > "$work/second.out" 2> "$work/second.err" \
+      || fail "the second run failed: $(tail -5 "$work/second.err")"
+    for shot in race-lost race-fail start-again; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    grep -q '"name":"city_rush_stage_ended","parameters":{"success":"false","progress":0,"rank":[0-9]*,"stage":1,"time_left":[0-9]*,"try_count":1}' \
+      "$analytics" || fail "no stage lost: $(grep city_rush_stage_ended "$analytics" | tail -1)"
+    grep -q "Reset stage 1" "$log" || fail "the stage was not reset"
+
+    # Past the 48 hours: the forced start screen's Continue ends the instance and offers a new one.
+    printf '%s\n' 'at 0 waitfor StartContinueButton 60' 'at 1 tapobject StartContinueButton' \
+      'at 1.5 waitfor StartContinueButton 20' 'at 2.5 screenshot start-new.png' 'at 2.7 tapobject StartCloseButton' \
+      'at 3 focus off' 'at 3.5 quit' \
+      > "$work/third.script"
+    "$game" --data-dir "$data" --seconds 120 --script "$work/third.script" --clock 2025-03-06T12:00:00Z \
+      --remote-config "$race_on" > "$work/third.out" 2> "$work/third.err" \
+      || fail "the third run failed: $(tail -5 "$work/third.err")"
+    [ "$(grep -c '"name":"city_rush_event_completed"' "$analytics")" -eq 1 ] || fail "not one instance end"
+    grep -q '"name":"city_rush_event_completed","parameters":{"event_instance":1,"final_stage_reached":1,"cleared_all_stages":"false"}' \
+      "$analytics" || fail "unexpected instance end: $(grep city_rush_event_completed "$analytics")"
+    [ -s "$data/start-new.png" ] || fail "no start-new.png"
+    [ "$(jq '.EventStartTimestamp' "$data/kivo_save/city_rush_event_state.sav")" = 0 ] || fail "the instance did not end"
     ;;
   us_device_asks_no_consent_and_california_gets_the_popup)
     # A device in "US" is outside the TCF countries: the placeholder CMP needs no form. The

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/meta/eliterounds/EliteRoundsTemplates.h"
+#include "game/ui/viewcontrollers/cityrush/CityRushTemplates.h"
 #include "game/onboarding/OnboardingTemplates.h"
 
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
@@ -171,6 +172,7 @@ void GameTemplates::Register() {
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
     Meta::EliteRounds::EliteRoundsTemplates::Register();
+    UI::ViewControllers::CityRush::CityRushTemplates::Register();
     Onboarding::OnboardingTemplates::Register();
 }
 

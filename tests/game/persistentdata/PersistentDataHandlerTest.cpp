@@ -50,7 +50,8 @@ TEST_F(PersistentDataHandlerTest, ValuesAreDeclaredInTableOrderWithTheirKeys) {
     const std::string dump = PersistentDataHandler::Dump();
     EXPECT_THAT(dump, testing::HasSubstr("level_index:\t 0 (Int32, Prefs)"));
     EXPECT_THAT(dump, testing::HasSubstr("\ntotal_items_collected:\t 0 (Int32, Disk, clean)\n"));
-    EXPECT_THAT(dump, testing::EndsWith("\ncity_rush_event_state:\t {} (CityRushEventState, Disk, clean)"));
+    EXPECT_THAT(dump, testing::HasSubstr("\ncity_rush_event_state:\t {\n  \"ActivatorOnboardingComplete\": false,"));
+    EXPECT_THAT(dump, testing::EndsWith("\n} (CityRushEventState, Disk, clean)"));
 }
 
 TEST_F(PersistentDataHandlerTest, FreshInstallStampsTheSchemaAndCountsTheFirstDay) {

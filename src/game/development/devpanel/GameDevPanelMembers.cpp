@@ -14,6 +14,7 @@
 #include "game/remoteconfig/RemoteConfigManager.h"
 #include "game/remoteconfig/levelorder/LevelOrderRcHandler.h"
 #include "game/ui/common/KivoSafeAreaAdjuster.h"
+#include "game/ui/viewcontrollers/cityrush/CityRushEventRewardDisplayViewController.h"
 #include "game/ui/viewcontrollers/coin/CoinCountView.h"
 #include "kivo/core/devpanel/DevPanelMembers.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
@@ -92,6 +93,11 @@ void GameDevPanelMembers::RegisterGameModule() {
     using AssetBundles::Cdn::CdnProvider;
     AddViewInput<&CdnProvider::Dev_ForceCountryCode, &CdnProvider::SetDev_ForceCountryCode>(
         GameModule, "CdnProvider", "Dev_ForceCountryCode", Input("CDN Country Code", 0, "#f56133", "Local"));
+
+    using UI::ViewControllers::CityRush::CityRushEventRewardDisplayViewController;
+    DevPanelMembers::AddInput(GameModule, "CityRushEventRewardDisplayViewController", "Dev_ShowReward",
+                              &CityRushEventRewardDisplayViewController::Dev_ShowReward,
+                              &CityRushEventRewardDisplayViewController::SetDev_ShowReward, Input("Show Reward"));
 
     using RemoteConfig::RemoteConfigManager;
     AddViewInput<&RemoteConfigManager::Dev_ItemReduction, &RemoteConfigManager::SetDev_ItemReduction>(
