@@ -1349,12 +1349,12 @@ SQL
     [[ "$first" == "03/03/2025 12:00:0"[0-2] ]] || fail "OST.FirstOpen is $first"
     kill=$(stored_value "$work/data" OST.AppKillDateTime)
     [[ "$kill" == "03/03/2025 14:00:02" ]] || fail "OST.AppKillDateTime is $kill"
-    printf 'at 1 clock +1d\nat 1.5 pause on\nat 2 quit\n' > "$work/run.script"
+    printf 'at 1 clock +1d\nat 2 pause on\nat 2.5 quit\n' > "$work/run.script"
     "$game" --data-dir "$work/data" --clock-start 2025-03-10T09:00:00Z --seconds 3 --script "$work/run.script" \
       > /dev/null 2>&1 || fail "the second run failed"
     [ "$(stored_value "$work/data" OST.FirstOpen)" = "$first" ] || fail "the first open moved"
     kill=$(stored_value "$work/data" OST.AppKillDateTime)
-    [[ "$kill" == "03/11/2025 09:00:01" ]] || fail "OST.AppKillDateTime of the second run is $kill"
+    [[ "$kill" == "03/11/2025 09:00:02" ]] || fail "OST.AppKillDateTime of the second run is $kill"
     ;;
   offline_time_is_counted)
     # Thirty seconds without a network in the foreground: the SDK sees each change at its next
