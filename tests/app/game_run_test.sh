@@ -5,7 +5,8 @@ set -euo pipefail
 game=$1
 case_name=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+server_pids=()
+trap 'kill "${server_pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The first session (tools/session_script's device script from level 1's record: start-up, level 1
@@ -54,15 +55,26 @@ stored_value() {
 # The peer server (PEER_SERVER in the environment) on an ephemeral port, keeping what it stores in
 # the folder STATE; further arguments go to it. Sets peer (its address) and peer_pid; its lines go
 # to $work/peer.txt. stop_peer stops it.
+# Starts a loopback server, PROGRAM ARGS..., with its output in the file LOG, and sets served_pid
+# and served_url (its "http://127.0.0.1:PORT"). The old log goes first: the new process empties it
+# only once it runs, and a wait that read the old file would take the last server's address.
+serve() {
+  local log=$1
+  shift
+  rm -f "$log"
+  "$@" < /dev/null > "$log" 2>&1 &
+  served_pid=$!
+  server_pids+=("$served_pid")
+  for _ in $(seq 100); do grep -q "^Serving .* at http://127.0.0.1:[0-9]" "$log" 2>/dev/null && break; sleep 0.1; done
+  served_url=$(grep -o "http://127.0.0.1:[0-9]*" "$log" 2>/dev/null | head -1) || true
+  [ -n "$served_url" ] || fail "$(basename "$1") did not start: $(cat "$log" 2>/dev/null)"
+}
 start_peer() {
   local state=$1
   shift
-  "$PEER_SERVER" --state "$state" --geo-country DE --geo-region BY "$@" < /dev/null > "$work/peer.txt" 2>&1 &
-  peer_pid=$!
-  trap 'kill "$peer_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-  for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
-  peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
-  [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+  serve "$work/peer.txt" "$PEER_SERVER" --state "$state" --geo-country DE --geo-region BY "$@"
+  peer=$served_url
+  peer_pid=$served_pid
 }
 stop_peer() {
   kill "$peer_pid" 2>/dev/null || true
@@ -424,12 +436,8 @@ SCRIPT
   content_url_preloads_the_next_bundles)
     # The content server (third argument) serves the generated tree; the game fetches its
     # manifest there and preloads the levels after the embedded ones.
-    "$3" < /dev/null > "$work/server.txt" 2>&1 &
-    server_pid=$!
-    trap 'kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
-    for _ in $(seq 100); do grep -q "^Serving " "$work/server.txt" && break; sleep 0.1; done
-    url=$(grep -o "http://127.0.0.1:[0-9]*" "$work/server.txt" | head -1)
-    [ -n "$url" ] || fail "the content server did not start: $(cat "$work/server.txt")"
+    serve "$work/server.txt" "$3"
+    url=$served_url
     # The log is written out at the focus loss.
     printf 'at 119 focus off\n' > "$work/run.script"
     "$game" --data-dir "$work/data" --content-url "$url" --script "$work/run.script" --seconds 120 \
@@ -569,14 +577,11 @@ SCRIPT
     # clock is 400 days ahead logs that day. A consent form already shown is not asked again at
     # start (the consent load reports Completed before any re-consent test), so there is one form.
     start_time_peer() {
-      "$peer_program" --time "$1" --geo-country DE --geo-region BY < /dev/null > "$work/peer.txt" 2>&1 &
-      peer_pid=$!
-      for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
-      peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
-      [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+      serve "$work/peer.txt" "$peer_program" --time "$1" --geo-country DE --geo-region BY
+      peer=$served_url
+      peer_pid=$served_pid
     }
     peer_program=$3
-    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
     start_time_peer "$(date -u +%Y-%m-%dT%H:%M:%SZ)"
     # A development run logs the SDK's lines (--verbose: on the terminal).
     "$game" --data-dir "$work/data" --development --verbose --peer-url "$peer" --seconds 3 > /dev/null 2> "$work/err.txt"
@@ -602,11 +607,9 @@ SCRIPT
     bundles=$4
     store=$5
     start_bundle_peer() {
-      "$peer_program" --bundles "$bundles" "$@" < /dev/null > "$work/peer.txt" 2>&1 &
-      peer_pid=$!
-      for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
-      peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
-      [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+      serve "$work/peer.txt" "$peer_program" --bundles "$bundles" "$@"
+      peer=$served_url
+      peer_pid=$served_pid
     }
     stop_bundle_peer() { kill "$peer_pid"; wait "$peer_pid" 2>/dev/null || true; }
     seed_old_row() {
@@ -617,7 +620,6 @@ INSERT INTO prefs VALUES ('OST.AssetBundle.Hashtable', 2, '{"promo": "sample|000
 SQL
     }
     row_hash() { "$store" "$1" get OST.AssetBundle Hashtable 2>/dev/null | grep -o '\\"h\\":\\"[0-9a-f]*' | head -1 | grep -o '[0-9a-f]*$'; }
-    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
     new_hash=$(grep -o 'Hash: [0-9a-f]\{32\}' "$bundles/android/sample/promo.manifest" | head -1 | cut -d' ' -f2)
     start_bundle_peer
     seed_old_row "$work/data"
@@ -697,12 +699,9 @@ SQL
     [ "$(stored_value "$work/us" OST.LatestConfidentGeoLocation)" = absent ] || fail "a location was stored without a peer"
 
     # The geolocation peer (third argument) answers "US" and "CA" at the address --peer-url gives.
-    "$3" --geo-country US --geo-region CA < /dev/null > "$work/peer.txt" 2>&1 &
-    peer_pid=$!
-    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
-    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
-    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
-    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    serve "$work/peer.txt" "$3" --geo-country US --geo-region CA
+    peer=$served_url
+    peer_pid=$served_pid
     printf 'at 2 tapobject Play\nat 7.5 focus off\n' > "$work/ca.script"
     "$game" --data-dir "$work/ca" --region US --peer-url "$peer" --script "$work/ca.script" --seconds 8 > /dev/null \
       2> "$work/err.txt" || fail "the California run failed: $(tail -3 "$work/err.txt")"
@@ -1658,13 +1657,10 @@ SQL
     # A Play Store build in Russia with the deployment's shop account pays through the REST payment
     # service (the peer server): the payment page opens in the browser, and when the player comes
     # back the payment is asked after until it is paid (pending twice first), then granted.
-    "$3" --geo-country RU --geo-region MOW --geo-continent EU --shop-id 506751 --shop-key test_sk-Vx9qTz81LmQ \
-      --payment "pending 2" < /dev/null > "$work/peer.txt" 2>&1 &
-    peer_pid=$!
-    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
-    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
-    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
-    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    serve "$work/peer.txt" "$3" --geo-country RU --geo-region MOW --geo-continent EU --shop-id 506751 --shop-key test_sk-Vx9qTz81LmQ \
+      --payment "pending 2"
+    peer=$served_url
+    peer_pid=$served_pid
     mkdir -p "$work/keys"
     printf '{"RussianStoreShopID": "506751", "RussianStoreSecretKey": "test_sk-Vx9qTz81LmQ"}\n' > "$work/keys/OstrelData.keys.json"
     printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 7 focus off' 'at 8 focus on' \
@@ -1686,19 +1682,16 @@ SQL
   payment_refused_shows_the_protocol_error_alert)
     # The payment service refuses the shop's credentials (401): the purchase fails at once and the
     # "Protocol Error" alert is drawn over the home screen until the player presses its OK.
-    "$3" --geo-country RU --geo-region MOW --geo-continent EU --shop-id 506751 --shop-key test_sk-Vx9qTz81LmQ \
-      < /dev/null > "$work/peer.txt" 2>&1 &
-    peer_pid=$!
-    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
-    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
-    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
-    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    serve "$work/peer.txt" "$3" --geo-country RU --geo-region MOW --geo-continent EU --shop-id 506751 --shop-key test_sk-Vx9qTz81LmQ
+    peer=$served_url
+    peer_pid=$served_pid
     mkdir -p "$work/keys"
     printf '{"RussianStoreShopID": "506751", "RussianStoreSecretKey": "test_sk-Outdated7Q"}\n' > "$work/keys/OstrelData.keys.json"
-    printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 6.5 screenshot alert.png' \
-      'at 7 alert OK' 'at 7.5 screenshot after.png' 'at 8 focus off' 'at 8.5 quit' > "$work/run.script"
+    # The refusal comes back from the peer in wall time: the picture waits for the alert.
+    printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 5.6 waitfor AlertDialog 40' \
+      'at 6.5 screenshot alert.png' 'at 7 alert OK' 'at 7.5 screenshot after.png' 'at 8 focus off' 'at 8.5 quit' > "$work/run.script"
     data="$work/data"
-    "$game" --data-dir "$data" --region RU --peer-url "$peer" --keys "$work/keys" --seconds 20 --script "$work/run.script" \
+    "$game" --data-dir "$data" --region RU --peer-url "$peer" --keys "$work/keys" --seconds 60 --script "$work/run.script" \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
     grep -q "^POST /v3/payments 401 " "$work/peer.txt" || fail "the payment was not refused: $(cat "$work/peer.txt")"
     alerts="$data/android/alerts.jsonl"
@@ -1873,12 +1866,9 @@ SQL
     # "user_report" with the message; the next run shows the contact and an empty message. With
     # the server stopped the send fails: "message_send_failed", the message kept.
     # Outside California, so no privacy popup holds the start-up.
-    "$3" --geo-region NY --reports-dir "$work/reports" < /dev/null > "$work/peer.txt" 2>&1 &
-    peer_pid=$!
-    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
-    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
-    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
-    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    serve "$work/peer.txt" "$3" --geo-region NY --reports-dir "$work/reports"
+    peer=$served_url
+    peer_pid=$served_pid
     form() {
       printf '%s\n' 'at 1 waitfor SettingsButton 60' 'at 4 tapobject SettingsButton' 'at 5 tapobject SupportButton' \
         'at 6 tapobject ContactField' "at 6.2 type $1" 'at 6.4 tapobject MessageField' "at 6.6 type $2" \
@@ -1900,7 +1890,6 @@ SQL
     # The second run: the contact is there, the message empty; the server is gone, so the send fails.
     kill "$peer_pid"
     wait "$peer_pid" 2>/dev/null || true
-    trap 'rm -rf "$work"' EXIT
     form jo@example.com "Still hidden" failed | sed 's/^at 6.2 type .*$/at 6.2 screenshot failed-kept.png/' > "$work/run.script"
     "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 14 --script "$work/run.script" \
       > /dev/null 2> "$work/err2.txt" || fail "the second run failed: $(tail -3 "$work/err2.txt")"
@@ -1952,12 +1941,9 @@ SQL
     # logs button opens the log viewer; the send-logs row sends the note to the peer server (an
     # "ADMIN_PANEL" archive and a "qa" report). A release run has no trigger.
     peer_server=$3 probe=$4
-    "$peer_server" --geo-region NY --reports-dir "$work/reports" < /dev/null > "$work/peer.txt" 2>&1 &
-    peer_pid=$!
-    trap 'kill "$peer_pid" 2>/dev/null; rm -rf "$work"' EXIT
-    for _ in $(seq 100); do grep -q "^Serving peers at " "$work/peer.txt" && break; sleep 0.1; done
-    peer=$(grep -o "http://127.0.0.1:[0-9]*" "$work/peer.txt" | head -1)
-    [ -n "$peer" ] || fail "the peer server did not start: $(cat "$work/peer.txt")"
+    serve "$work/peer.txt" "$peer_server" --geo-region NY --reports-dir "$work/reports"
+    peer=$served_url
+    peer_pid=$served_pid
     printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 4 waitfor DevPanelTriggerButton 20' 'at 5 screenshot home.png' \
       'at 5.2 tapobject DevPanelTriggerButton' 'at 6 screenshot panel.png' 'at 6.2 tapobject DevMethod_Dev_LogLevelOrder' \
       'at 6.6 tapobject DevInput_Dev_LevelNumber' 'at 7 type 3' 'at 7.4 tapobject DevInputDoneButton' \

@@ -11,11 +11,13 @@
 //                            the main thread each call also applies a time-out that is due; a
 //                            call that finds it not done yields the thread (so a spinning caller
 //                            lets the worker run on a busy machine).
-//   co_await operation       no suspension when IsDone(); else the coroutine resumes on the main
-//                            thread, in the EarlyUpdate phase's ScheduledContinuations step of the
-//                            first frame whose check finds the request done (at the earliest the
-//                            next run of EarlyUpdate after sending), after the callbacks. Gives
-//                            the WebRequestResult.
+//   co_await operation       no suspension once completion has run; else the coroutine resumes
+//                            on the main thread, in the EarlyUpdate phase's ScheduledContinuations
+//                            step of the first frame whose check finds the request done (at the
+//                            earliest the next run of EarlyUpdate after sending), after the
+//                            callbacks. A request the transfer ended before that check is waited
+//                            for too: how fast the worker was never decides what runs first.
+//                            Gives the WebRequestResult.
 //   OnCompleted(callback)    runs on the main thread at that same point, in the order added; one
 //                            added after completion ran runs at once. An exception it throws is
 //                            logged and the other callbacks still run.
@@ -49,7 +51,7 @@ public:
     class Awaiter {
     public:
         explicit Awaiter(std::shared_ptr<Detail::WebRequestState> state) : _state(std::move(state)) {}
-        bool await_ready() const { return _state->IsDone(); }
+        bool await_ready() const { return _state->IsDelivered(); }
         template <typename Promise>
         bool await_suspend(std::coroutine_handle<Promise> waiting) {
             return _state->AddContinuation({waiting, Detail::SelfOwnedPromise<Promise>});

@@ -223,6 +223,11 @@ bool WebRequestState::AddContinuation(Continuation continuation) {
     return true;
 }
 
+bool WebRequestState::IsDelivered() const {
+    std::lock_guard lock(_mutex);
+    return _delivered;
+}
+
 bool WebRequestState::Poll() {
     if (!IsDoneFlag()) {
         CheckTimeout();

@@ -116,6 +116,8 @@ public:
     void AddCallback(std::function<void()> callback);
     // False when completion has run already (the coroutine goes on at once).
     bool AddContinuation(Continuation continuation);
+    // Whether completion has run (callbacks and continuations delivered, or dropped).
+    bool IsDelivered() const;
 
     bool Poll() override;
     void Abandon() noexcept override;

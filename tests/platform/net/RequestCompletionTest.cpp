@@ -85,17 +85,30 @@ TEST_F(RequestCompletionTest, CompletionRunsOnceInEarlyUpdateCallbacksFirst) {
     EXPECT_EQ(again, (Stop{4, Phase::EndOfFrame}));
 }
 
-TEST_F(RequestCompletionTest, AwaitingADoneRequestDoesNotSuspend) {
+// Whether the request ended before its await (aborted on the main thread, or ended by the transfer
+// before the coroutine got there) must not decide the order: the coroutine waits for the frame's
+// check and runs after the callbacks.
+TEST_F(RequestCompletionTest, AwaitingARequestThatEndedBeforeItsCompletionWaitsForTheFrame) {
+    server.Serve("/fast", Testing::LoopbackHttpServer::Response::Ok("text"));
     server.Stall("/hang");
-    WebRequest request = WebRequest::Get(server.Url("/hang"));
-    WebRequestAsyncOperation operation = request.SendWebRequest();
-    request.Abort();
-    std::vector<std::string> order;
-    WebRequestResult result = WebRequestResult::InProgress;
-    Stop where{-1, Phase::Initialization};
-    Task<> waiting = AwaitAndNote(operation, &result, &where, &order);
-    EXPECT_TRUE(waiting.IsCompleted());
-    EXPECT_EQ(result, WebRequestResult::ConnectionError);
+    for (const bool aborted : {true, false}) {
+        SCOPED_TRACE(aborted ? "aborted" : "ended by the transfer");
+        WebRequest request = WebRequest::Get(server.Url(aborted ? "/hang" : "/fast"));
+        WebRequestAsyncOperation operation = request.SendWebRequest();
+        if (aborted) request.Abort();
+        ASSERT_TRUE(WaitDone(operation));
+        std::vector<std::string> order;
+        operation.OnCompleted([&] { order.push_back("callback"); });
+        WebRequestResult result = WebRequestResult::InProgress;
+        Stop where{-1, Phase::Initialization};
+        Task<> waiting = AwaitAndNote(operation, &result, &where, &order);
+        EXPECT_FALSE(waiting.IsCompleted());
+        RunFrames(1);
+        EXPECT_TRUE(waiting.IsCompleted());
+        EXPECT_EQ(where.phase, Phase::EarlyUpdate);
+        EXPECT_EQ(result, aborted ? WebRequestResult::ConnectionError : WebRequestResult::Success);
+        EXPECT_EQ(order, (std::vector<std::string>{"callback", "coroutine"}));
+    }
 }
 
 TEST_F(RequestCompletionTest, ReleasingTheRequestDropsItsCallbacksButResumesItsAwaiters) {
