@@ -1359,8 +1359,9 @@ SQL
     # A focus loss schedules two weeks of reminders, 10:00 and 19:00 from today to today + 14
     # (08:00 UTC: none has passed), and start-up raises a system brightness of 128 to 0.75 on the
     # window. A second run before the batch's end schedules none; with the player's own choice
-    # stored it leaves the brightness alone.
-    printf 'at 0 brightness 128\nat 6 focus off\nat 6.5 quit\n' > "$work/run.script"
+    # stored it leaves the brightness alone. The log file is saved at each focus loss before the
+    # reminders are scheduled, so a second loss (which schedules none) brings their lines to it.
+    printf 'at 0 brightness 128\nat 6 focus off\nat 6.2 focus on\nat 6.4 focus off\nat 6.6 quit\n' > "$work/run.script"
     TZ=UTC "$game" --data-dir "$work/data" --clock 2025-03-03T08:00:00Z --seconds 7 --script "$work/run.script" \
       > "$work/out.txt" 2> "$work/err.txt" || fail "the first run failed: $(tail -3 "$work/err.txt")"
     calls="$work/data/android/notifications.jsonl"
