@@ -27,6 +27,7 @@
 #include "game/ingame/session/GameplayScreenshotCapture.h"
 #include "game/development/autocollect/AutoCollectHack.h"
 #include "game/development/devpanel/GameDevPanelMembers.h"
+#include "game/development/devpanel/LevelBundleTestWindow.h"
 #include "game/main/GameTemplates.h"
 #include "game/main/LevelPreLoader.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
@@ -199,6 +200,7 @@ void Game::InitializeDevPanel() {
         }
         SendInternalLogs(note, std::move(screenshots)).Forget();
     });
+    DevPanelAdmin::RegisterPlugin(&Development::DevPanel::LevelBundleTestWindow::Create);
 }
 
 void Game::PreInitializeSceneReferences() {
@@ -358,6 +360,7 @@ void Game::ResetForTests() {
     Utilities::BrightnessAdmin::ResetForTests();
     Notification::NotificationScheduler::ResetForTests();
     Development::AutoCollect::AutoCollectHack::ResetForTests();
+    Development::DevPanel::LevelBundleTestWindow::ResetForTests();
     InGame::Item::ItemInputController::ResetForTests();
     InGame::Session::GameSessionAdmin::ResetForTests();
     InGame::Session::GameSession::ResetCounterForTests();
