@@ -1684,12 +1684,39 @@ SQL
     [[ "$first" == "03/03/2025 12:00:0"[0-2] ]] || fail "OST.FirstOpen is $first"
     kill=$(stored_value "$work/data" OST.AppKillDateTime)
     [[ "$kill" == "03/03/2025 14:00:02" ]] || fail "OST.AppKillDateTime is $kill"
-    printf 'at 1 clock +1d\nat 1.5 pause on\nat 2 quit\n' > "$work/run.script"
+    printf 'at 1 clock +1d\nat 2 pause on\nat 2.5 quit\n' > "$work/run.script"
     "$game" --data-dir "$work/data" --clock-start 2025-03-10T09:00:00Z --seconds 3 --script "$work/run.script" \
       > /dev/null 2>&1 || fail "the second run failed"
     [ "$(stored_value "$work/data" OST.FirstOpen)" = "$first" ] || fail "the first open moved"
     kill=$(stored_value "$work/data" OST.AppKillDateTime)
-    [[ "$kill" == "03/11/2025 09:00:01" ]] || fail "OST.AppKillDateTime of the second run is $kill"
+    [[ "$kill" == "03/11/2025 09:00:02" ]] || fail "OST.AppKillDateTime of the second run is $kill"
+    ;;
+  notifications_and_brightness)
+    # A focus loss schedules two weeks of reminders, 10:00 and 19:00 from today to today + 14
+    # (08:00 UTC: none has passed), and start-up raises a system brightness of 128 to 0.75 on the
+    # window. A second run before the batch's end schedules none; with the player's own choice
+    # stored it leaves the brightness alone. The log file is saved at each focus loss before the
+    # reminders are scheduled, so a second loss (which schedules none) brings their lines to it.
+    printf 'at 0 brightness 128\nat 6 focus off\nat 6.2 focus on\nat 6.4 focus off\nat 6.6 quit\n' > "$work/run.script"
+    TZ=UTC "$game" --data-dir "$work/data" --clock 2025-03-03T08:00:00Z --seconds 7 --script "$work/run.script" \
+      > "$work/out.txt" 2> "$work/err.txt" || fail "the first run failed: $(tail -3 "$work/err.txt")"
+    calls="$work/data/android/notifications.jsonl"
+    sends=$(grep -c '"call":"send"' "$calls" || true)
+    [ "$sends" -eq 30 ] || fail "$sends notifications scheduled, expected 30: $(grep -m3 Notification "$work/data/kivologs/kivo_logs.log")"
+    expect_in_order "$work/data/kivologs/kivo_logs.log" \
+      "Notification scheduled: Where's the piggy? | A little pig is hiding in today's scene. Can you spot it? at 2025-03-03 10:00" \
+      "Notification scheduled: Let's keep going! | Your next level is ready. at 2025-03-03 19:00" \
+      "Notification scheduled: A lost bag | Someone left a bag behind. What's inside? at 2025-03-17 19:00"
+    window="$work/data/android/window.jsonl"
+    [ "$(cat "$window" 2>/dev/null)" = '{"call":"setAttributes","screenBrightness":0.75}' ] \
+      || fail "the window's brightness: $(cat "$window" 2>/dev/null)"
+    sqlite3 "$work/data/prefs.sqlite" "INSERT OR REPLACE INTO prefs VALUES ('user_has_set_brightness', 2, '1');"
+    printf 'at 0 brightness 20\nat 6 focus off\nat 6.5 quit\n' > "$work/run.script"
+    TZ=UTC "$game" --data-dir "$work/data" --clock 2025-03-10T08:00:00Z --seconds 7 --script "$work/run.script" \
+      > "$work/out.txt" 2> "$work/err.txt" || fail "the second run failed: $(tail -3 "$work/err.txt")"
+    sends=$(grep -c '"call":"send"' "$calls" || true)
+    [ "$sends" -eq 30 ] || fail "the second run scheduled $((sends - 30)) more"
+    [ "$(wc -l < "$window")" -eq 1 ] || fail "the stored choice did not keep the brightness: $(cat "$window")"
     ;;
   offline_time_is_counted)
     # Thirty seconds without a network in the foreground: the SDK sees each change at its next

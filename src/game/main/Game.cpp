@@ -25,11 +25,14 @@
 #include "game/ingame/session/LevelFlipHelper.h"
 #include "game/ingame/session/LevelOperations.h"
 #include "game/ingame/session/GameplayScreenshotCapture.h"
+#include "game/development/autocollect/AutoCollectHack.h"
 #include "game/development/devpanel/GameDevPanelMembers.h"
+#include "game/development/devpanel/LevelBundleTestWindow.h"
 #include "game/main/GameTemplates.h"
 #include "game/main/LevelPreLoader.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/meta/MetaEventAdmin.h"
+#include "game/notification/NotificationScheduler.h"
 #include "game/onboarding/OnboardingAdmin.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
@@ -197,6 +200,7 @@ void Game::InitializeDevPanel() {
         }
         SendInternalLogs(note, std::move(screenshots)).Forget();
     });
+    DevPanelAdmin::RegisterPlugin(&Development::DevPanel::LevelBundleTestWindow::Create);
 }
 
 void Game::PreInitializeSceneReferences() {
@@ -244,7 +248,7 @@ Platform::Task<> Game::Initialize() {
         Kivo::Systems::Localization::LocalizationAdmin::Initialize(_config->LocalizationConfig(),
                                                                    _persistentDataHandler->SelectedLanguage);
     });
-    // 7: notifications.
+    RunStep(7, "notifications", [] { Notification::NotificationScheduler::Initialize(); });
     RunStep(8, "analytics tracker", [] {
         AnalyticsHolder() = std::make_shared<Ostrel::OstrelAnalytics>();
         Analytics::Tracker::Initialize(AnalyticsHolder().get(), &OstrelUserData());
@@ -264,7 +268,7 @@ Platform::Task<> Game::Initialize() {
         Kivo::Systems::AudioSystem::AudioPlayer::Initialize(session);
     });
     RunStep(17, "haptics", [] { Haptic::HapticPlayer::HapticsEnabled = _persistentDataHandler->HapticEnabled.Value(); });
-    // 18: screen brightness.
+    RunStep(18, "screen brightness", [] { Utilities::BrightnessAdmin::Initialize(); });
     Platform::Ref<MainMenuViewController> mainMenu;
     RunStep(19, "main menu", [&mainMenu] {
         mainMenu = Platform::Ref<MainMenuViewController>(UIAdmin::Show<MainMenuViewController>(true));
@@ -354,6 +358,9 @@ void Game::ResetForTests() {
     Meta::MetaEventAdmin::ResetForTests();
     IAP::IAPAdmin::ResetForTests();
     Utilities::BrightnessAdmin::ResetForTests();
+    Notification::NotificationScheduler::ResetForTests();
+    Development::AutoCollect::AutoCollectHack::ResetForTests();
+    Development::DevPanel::LevelBundleTestWindow::ResetForTests();
     InGame::Item::ItemInputController::ResetForTests();
     InGame::Session::GameSessionAdmin::ResetForTests();
     InGame::Session::GameSession::ResetCounterForTests();

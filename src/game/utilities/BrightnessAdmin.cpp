@@ -1,8 +1,12 @@
 #include "game/utilities/BrightnessAdmin.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
-#include <fmt/format.h>
+#include "game/utilities/AndroidBrightnessHandler.h"
 
 namespace ZuvodoRazidav::Utilities {
 
@@ -11,11 +15,40 @@ const Kivo::Core::Logging::DomainLogger& BrightnessAdmin::Logger() {
     return logger;
 }
 
-float BrightnessAdmin::GetBrightness() { return _windowBrightness; }
+namespace {
+// Made at the first brightness call and kept for the process.
+std::unique_ptr<AndroidBrightnessHandler>& HandlerSlot() {
+    static std::unique_ptr<AndroidBrightnessHandler> handler;
+    return handler;
+}
+}  // namespace
+
+AndroidBrightnessHandler& BrightnessAdmin::AndroidHandler() {
+    std::unique_ptr<AndroidBrightnessHandler>& handler = HandlerSlot();
+    if (!handler) handler = std::make_unique<AndroidBrightnessHandler>();
+    return *handler;
+}
+
+std::optional<float> BrightnessAdmin::RaisedBrightness(float current) {
+    if (current < MinimumBrightness) return MinimumBrightness;
+    if (current < TargetBrightness) return TargetBrightness;
+    return std::nullopt;
+}
+
+void BrightnessAdmin::Initialize() {
+    PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
+    if (data && data->UserHasSetBrightness.Value()) return;
+    if (const std::optional<float> raised = RaisedBrightness(GetBrightness())) SetBrightness(*raised);
+}
+
+float BrightnessAdmin::GetBrightness() {
+    Logger().Method("GetBrightness");
+    return AndroidBrightnessHandler::GetOrFull(Logger(), [] { return AndroidHandler().Get(); });
+}
 
 void BrightnessAdmin::SetBrightness(float value) {
-    Logger().DebugInfo("SetBrightness " + fmt::format("{:.2f}", value));
-    _windowBrightness = value;
+    Logger().Method(fmt::format("SetBrightness {:.2f}", value));
+    AndroidBrightnessHandler::SetOrLog(Logger(), [value] { AndroidHandler().Set(value); });
 }
 
 void BrightnessAdmin::SetBrightnessFromUser(float value) {
@@ -23,5 +56,7 @@ void BrightnessAdmin::SetBrightnessFromUser(float value) {
         data->UserHasSetBrightness.SetValue(true);
     SetBrightness(value);
 }
+
+void BrightnessAdmin::ResetForTests() { HandlerSlot().reset(); }
 
 }  // namespace ZuvodoRazidav::Utilities

@@ -51,6 +51,12 @@ public:
                                            JavaConversion::FieldError, target->ClassName(), field);
     }
 
+    template <typename T>
+    void Set(std::string_view field, const T& value) const {
+        std::shared_ptr<JavaInstance> target = Target();
+        target->Members().Set(target->ClassName(), field, JavaConversion::ToJava(value));
+    }
+
     // As an argument of another call: the object, or a Java null.
     JavaValue ToJavaValue() const;
 

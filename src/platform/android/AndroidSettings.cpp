@@ -1,5 +1,6 @@
 #include "platform/android/AndroidSettings.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,8 @@
 namespace Platform {
 
 namespace {
+
+std::atomic<int> screenBrightness{AndroidSettings::DefaultScreenBrightness};
 
 JavaValue SystemGetInt(const JavaArguments& args) {
     args.ExpectCount(3);
@@ -34,7 +37,12 @@ const std::shared_ptr<JavaInstance>& AndroidSettings::ContentResolver() {
 
 int AndroidSettings::GetInt(std::string_view name, int defaultValue) {
     if (name == AccelerometerRotation) return Screen::SystemAutoRotation() ? 1 : 0;
+    if (name == ScreenBrightnessName) return screenBrightness.load();
     return defaultValue;
 }
+
+void AndroidSettings::SetScreenBrightness(int value) { screenBrightness.store(value); }
+
+void AndroidSettings::Reset() { screenBrightness.store(DefaultScreenBrightness); }
 
 }  // namespace Platform

@@ -6,7 +6,13 @@
 // screen has none: the cutout's getSafeInsetTop(), getSafeInsetBottom(), getSafeInsetLeft() and
 // getSafeInsetRight() are the distances in pixels of the screen's safe area (render/Screen.h) from
 // the screen's edges as it stands now; a safe area of the whole screen is no cutout.
+//
+// getAttributes() gives a copy of the window's layout attributes ("android.view.WindowManager$
+// LayoutParams") with its float field "screenBrightness" (0..1, or -1: the system's brightness);
+// setAttributes(params) applies them, on the UI thread only (AndroidUiThread::Expect), and appends
+// {"call": "setAttributes", "screenBrightness": ...} to "android/window.jsonl" of the data folder.
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -20,9 +26,17 @@ public:
     static constexpr std::string_view ViewClassName = "android.view.View";
     static constexpr std::string_view InsetsClassName = "android.view.WindowInsets";
     static constexpr std::string_view CutoutClassName = "android.view.DisplayCutout";
+    static constexpr std::string_view LayoutParamsClassName = "android.view.WindowManager$LayoutParams";
     static constexpr int DisplayCutoutLevel = 28;
+    // The attribute's value while the window follows the system's brightness.
+    static constexpr float BrightnessOverrideNone = -1.0f;
 
     static std::shared_ptr<JavaInstance> MakeInstance();
+    // The window's applied "screenBrightness"; thread-safe.
+    static float ScreenBrightness();
+    static std::filesystem::path CallsFilePath();
+    // The window as a new device has it (a new run).
+    static void Reset();
 };
 
 }  // namespace Platform

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/android/AndroidDialogs.h"
+#include "platform/android/AndroidSettings.h"
 #include "platform/android/PlayGamesManager.h"
 #include "platform/android/notifications/NotificationCenter.h"
 #include "platform/app/Debug.h"
@@ -333,6 +334,15 @@ DeviceScript::Entry DeviceScript::ParseLine(const std::string& raw, const std::s
         if (count == 0) Fail(source, lineNumber, usage);
         return entry;
     }
+    if (command == "brightness") {
+        entry.action = Action::Brightness;
+        std::string value, more;
+        words >> value;
+        if (!ReadNumber(value, entry.numbers[0]) || entry.numbers[0] != std::floor(entry.numbers[0]) ||
+            entry.numbers[0] < 0 || entry.numbers[0] > 255 || (words >> more))
+            Fail(source, lineNumber, "expected \"brightness N\" with a whole number 0..255");
+        return entry;
+    }
     if (command == "clock") {
         ParseClock(words, entry, source, lineNumber);
         return entry;
@@ -525,6 +535,7 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
             if (n[1] > 0) _frameTimes.push_back(n[1]);
             break;
         case Action::FrameTimeOff: _frameTimes.clear(); break;
+        case Action::Brightness: AndroidSettings::SetScreenBrightness(static_cast<int>(n[0])); break;
         case Action::Clock:
             if (!engine.Manual()) Fail(_sourceName, entry.line, "the clock line needs the engine's manual clock");
             WallClock::JumpForward(n[0]);

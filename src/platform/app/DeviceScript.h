@@ -42,6 +42,8 @@
 //                                  portrait-upside-down or landscape-right; the screen follows
 //                                  where the app and the system switch allow (render/Screen.h)
 //   autorotate on | autorotate off the system's auto-rotate switch
+//   brightness N                   the system's brightness setting, a whole number 0..255
+//                                  (android/AndroidSettings.h)
 //   package install NAME           installs (removes) that package beside the game, as the package
 //   package remove NAME            manager sees it (android/AndroidPackageManager.h)
 //   alert LABEL                    presses the button of that label on the top native dialog
@@ -134,6 +136,7 @@ public:
         FrameTime,
         FrameTimeOff,
         Clock,
+        Brightness,
         DeepLink,
         PackageInstall,
         PackageRemove
@@ -143,7 +146,7 @@ public:
         Action action = Action::Quit;
         int line = 0;
         // A gesture's numbers in the order written; a frametime line's one or two seconds (the second
-        // 0 when not given); a clock line's seconds.
+        // 0 when not given); a clock line's seconds; a brightness line's value.
         std::array<double, 5> numbers{};
         // A screenshot's file as written.
         std::string file;

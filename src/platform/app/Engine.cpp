@@ -7,6 +7,8 @@
 #include "platform/android/ActivityStarts.h"
 #include "platform/android/AndroidPackageManager.h"
 #include "platform/android/AndroidDialogs.h"
+#include "platform/android/AndroidSettings.h"
+#include "platform/android/AndroidWindow.h"
 #include "platform/android/AndroidUiThread.h"
 #include "platform/android/CoreLib.h"
 #include "platform/android/JavaThread.h"
@@ -68,6 +70,8 @@ void ResetDevices() {
     ActivityStarts::Reset();
     AndroidPackageManager::Reset();
     AndroidDialogs::Reset();
+    AndroidSettings::Reset();
+    AndroidWindow::Reset();
     Notifications::NotificationCenter::Reset();
     CoreLib::Reset();
     AudioDevice::Current().Reset();

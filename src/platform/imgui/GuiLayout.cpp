@@ -67,6 +67,8 @@ void GuiLayout::FlexibleSpace() {
         Cache().Take(LayoutKind::FlexibleSpace);
 }
 
+bool GuiLayout::GetRect(GuiLayoutOption option, Rect& rect) { return Place(GuiStyle::None(), {}, option, rect); }
+
 void GuiLayout::Label(std::string_view text, const GuiStyle& style, GuiLayoutOption option) {
     Rect rect;
     if (Place(style, text, option, rect)) Gui::Label(rect, text, style);

@@ -38,6 +38,9 @@ public:
     static void Box(std::string_view text, const GuiStyle& style, GuiLayoutOption option = {});
     static bool Button(std::string_view text, const GuiStyle& style, GuiLayoutOption option = {});
     static bool TextField(std::string& text, const GuiStyle& style, GuiLayoutOption option = {});
+    // Room for something drawn by hand (0: spans a vertical group's width); false in the layout
+    // pass, which only records it.
+    static bool GetRect(GuiLayoutOption option, Rect& rect);
 };
 
 }  // namespace Platform::Imgui

@@ -13,12 +13,15 @@
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/android/AndroidJavaProxy.h"
 #include "platform/android/AndroidSettings.h"
+#include "platform/android/AndroidUiThread.h"
+#include "platform/android/AndroidWindow.h"
 #include "platform/android/AppUpdateManager.h"
 #include "platform/android/CustomNativeView.h"
 #include "platform/android/GmsTask.h"
 #include "platform/android/JavaThread.h"
 #include "platform/android/NativeFileManager.h"
 #include "platform/android/PlayerActivity.h"
+#include "platform/app/DeviceScript.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/JavaError.h"
@@ -128,9 +131,67 @@ TEST_F(AppJavaSideTest, TheAutoRotateSettingIsTheScreensSwitchReadThroughAConten
     EXPECT_EQ(settings.CallStatic<std::int32_t>("getInt", resolver, "accelerometer_rotation", 0), 1);
     Platform::Screen::SetSystemAutoRotation(false);
     EXPECT_EQ(settings.CallStatic<std::int32_t>("getInt", resolver, "accelerometer_rotation", 0), 0);
-    EXPECT_EQ(settings.CallStatic<std::int32_t>("getInt", resolver, "screen_brightness", 7), 7) << "the default";
+    EXPECT_EQ(settings.CallStatic<std::int32_t>("getInt", resolver, "font_scale", 7), 7) << "the default";
     EXPECT_EQ(JavaError([&] { settings.CallStatic<std::int32_t>("getInt", Activity(), "accelerometer_rotation", 0); }),
               "java.lang.IllegalArgumentException: getInt: not a content resolver");
+}
+
+TEST_F(AppJavaSideTest, TheBrightnessSettingIsTheDevicesAndTheScriptLineChangesIt) {
+    AndroidJavaClass settings(Platform::AndroidSettings::SystemClassName);
+    const AndroidJavaObject resolver = Activity().Call<AndroidJavaObject>("getContentResolver");
+    auto brightness = [&] { return settings.CallStatic<std::int32_t>("getInt", resolver, "screen_brightness", 7); };
+    EXPECT_EQ(brightness(), 128) << "a new device's";
+    Platform::DeviceScript script = Platform::DeviceScript::Parse("at 0 brightness 40\nat 1 brightness  255\n", "s");
+    script.ApplyDue(Engine(), 0);
+    EXPECT_EQ(brightness(), 40);
+    script.ApplyDue(Engine(), 1);
+    EXPECT_EQ(brightness(), 255);
+    for (const char* text : {"at 1 brightness\n", "at 1 brightness 256\n", "at 1 brightness -1\n",
+                             "at 1 brightness 0.5\n", "at 1 brightness 1 2\n"})
+        EXPECT_THROW(Platform::DeviceScript::Parse(text, "s"), Platform::DeviceScriptError) << text;
+}
+
+TEST_F(AppJavaSideTest, TheWindowsBrightnessAttributeAppliesOnTheUiThreadAndIsRecorded) {
+    using Platform::AndroidWindow;
+    const AndroidJavaObject window = Activity().Call<AndroidJavaObject>("getWindow");
+    const AndroidJavaObject attributes = window.Call<AndroidJavaObject>("getAttributes");
+    EXPECT_EQ(attributes.ClassName(), "android.view.WindowManager$LayoutParams");
+    EXPECT_EQ(attributes.Get<float>("screenBrightness"), -1.0f) << "the system's brightness";
+    attributes.Set("screenBrightness", 0.75f);
+    EXPECT_EQ(attributes.Get<float>("screenBrightness"), 0.75f);
+    EXPECT_EQ(AndroidWindow::ScreenBrightness(), -1.0f) << "a copy until applied";
+    EXPECT_EQ(JavaError([&] { window.Call("setAttributes", attributes); }).rfind(
+                  "android.view.ViewRootImpl$CalledFromWrongThreadException", 0),
+              0u);
+    EXPECT_EQ(JavaError([&] { attributes.Set("screenBrightness", std::string("bright")); }),
+              "java.lang.IllegalArgumentException: screenBrightness is a float, not a String");
+    std::string uiError;
+    Platform::AndroidUiThread::Post([&] {
+        try {
+            window.Call("setAttributes", attributes);
+            window.Call("setAttributes", AndroidJavaObject());
+        } catch (const Platform::AndroidJavaException& e) {
+            uiError = e.what();
+        }
+    });
+    ASSERT_TRUE(Platform::AndroidUiThread::WaitIdle());
+    EXPECT_EQ(uiError, "java.lang.NullPointerException: setAttributes: params");
+    EXPECT_EQ(AndroidWindow::ScreenBrightness(), 0.75f);
+    EXPECT_EQ(window.Call<AndroidJavaObject>("getAttributes").Get<float>("screenBrightness"), 0.75f);
+    std::ifstream calls(AndroidWindow::CallsFilePath());
+    std::string line;
+    ASSERT_TRUE(std::getline(calls, line));
+    EXPECT_EQ(json::parse(line), json::parse(R"({"call": "setAttributes", "screenBrightness": 0.75})"));
+    EXPECT_FALSE(std::getline(calls, line)) << "one line per applied change";
+}
+
+TEST_F(AppJavaSideTest, WritingAFinalOrMissingFieldIsAJavaError) {
+    auto instance = std::make_shared<Platform::JavaInstance>("x.Thing");
+    instance->Members().AddField("size", [] { return JavaValue(std::int32_t{3}); });
+    const AndroidJavaObject thing(instance);
+    EXPECT_EQ(JavaError([&] { thing.Set("size", 4); }), "java.lang.IllegalAccessException: x.Thing.size is final");
+    EXPECT_EQ(JavaError([&] { thing.Set("colour", 4); }), "java.lang.NoSuchFieldError: x.Thing.colour");
+    EXPECT_EQ(thing.Get<std::int32_t>("size"), 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/imgui/Gui.h"
+#include "platform/imgui/GuiEvent.h"
 #include "platform/imgui/GuiLayout.h"
 #include "platform/imgui/GuiStyle.h"
 #include "platform/object/Exceptions.h"
@@ -54,6 +55,28 @@ TEST_F(GuiLayoutTest, VerticalGroupStacksInsideItsPaddingAndFlexibleSpacePushesT
     EXPECT_EQ(RectOf("narrow"), (Rect{110, 295, 100, 50}));
     // The area's bottom, less the group's bottom padding.
     EXPECT_EQ(RectOf("last"), (Rect{110, 910, 570, 50}));
+}
+
+TEST_F(GuiLayoutTest, GetRectTakesRoomAcrossAVerticalGroupOnlyOutsideTheLayoutPass) {
+    const GuiStyle button = Fixed(0, 50);
+    Rect taken{-1, -1, -1, -1};
+    bool givenInLayout = false;
+    GuiProbe::Make([&] {
+        GuiLayout::BeginArea({100, 200, 600, 800});
+        GuiLayout::BeginVertical();
+        GuiLayout::Button("above", button);
+        Rect rect;
+        const bool given = GuiLayout::GetRect(GuiLayout::Height(64), rect);
+        if (given) taken = rect;
+        if (given && Platform::Imgui::GuiEvent::Current().Type() == Platform::Imgui::EventType::Layout) givenInLayout = true;
+        GuiLayout::Button("below", button);
+        GuiLayout::EndVertical();
+        GuiLayout::EndArea();
+    });
+    RunFrames(1);
+    EXPECT_EQ(taken, (Rect{100, 250, 600, 64}));
+    EXPECT_EQ(RectOf("below"), (Rect{100, 314, 600, 50}));
+    EXPECT_FALSE(givenInLayout);
 }
 
 TEST_F(GuiLayoutTest, HorizontalRowKeepsWidthsAndSharesTheRestAmongFlexibleSpaces) {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "game/assetbundles/cdn/CdnProvider.h"
+#include "game/development/autocollect/AutoCollectHack.h"
+#include "game/development/devpanel/LevelBundleTestWindow.h"
 #include "game/assetbundles/manifest/ManifestTargetResolver.h"
 #include "game/ingame/ingamecamera/CameraController.h"
 #include "game/ingame/session/GameSessionAdmin.h"
@@ -41,6 +43,13 @@ DevPanelButtonAttribute Button(std::string name, int order = 0, std::optional<st
     return marker;
 }
 
+// A button whose press hides the panel first.
+DevPanelButtonAttribute HidingButton(std::string name, int order, std::optional<std::string> color) {
+    DevPanelButtonAttribute marker = Button(std::move(name), order, std::move(color));
+    marker.HideDevPanel = true;
+    return marker;
+}
+
 DevPanelInputAttribute Input(std::string header, int order = 0, std::optional<std::string> color = std::nullopt,
                              std::string tab = "General") {
     return {std::move(header), order, std::move(color), std::move(tab)};
@@ -63,6 +72,10 @@ void GameDevPanelMembers::Register() {
 void GameDevPanelMembers::RegisterGameModule() {
     DevPanelMembers::DeclareModule(std::string(GameModule), {"Kivo.Core", std::string(EngineSystemsModule)});
     DevPanelMembers::AddButton(GameModule, "Game", "Dev_Reset", &Main::Game::Dev_Reset, Button("Reset"));
+    DevPanelMembers::AddButton(GameModule, "AutoCollectHack", "Dev_ToggleHack", &AutoCollect::AutoCollectHack::Dev_ToggleHack,
+                               HidingButton("Abuser", -1000, std::string(AutoCollect::AutoCollectHack::DEV_HACK_BUTTON_COLOR)));
+    DevPanelMembers::AddButton(GameModule, "LevelBundleTestWindow", "Toggle", &LevelBundleTestWindow::Toggle,
+                               HidingButton("Bundle Tester", 0, "green"));
 
     const std::string skillColor(PersistentDataHandler::DEV_SKILL_BUTTON_COLOR);
     DevPanelMembers::AddButton(GameModule, "PersistentDataHandler", "Dev_LogLevelDurations",

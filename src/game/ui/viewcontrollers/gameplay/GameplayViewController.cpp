@@ -1,6 +1,7 @@
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 
 #include "game/config/EconomyConfig.h"
+#include "game/development/autocollect/AutoCollectButton.h"
 #include "game/config/GameConfig.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/ingamecamera/CameraController.h"
@@ -19,6 +20,7 @@
 #include "game/ui/viewcontrollers/gameplay/HintView.h"
 #include "game/ui/common/TemplateParts.h"
 #include "game/ui/viewcontrollers/settings/SettingsViewController.h"
+#include "kivo/core/devpanel/DevPanelAdmin.h"
 #include "kivo/core/tools/CompositeRichText.h"
 #include "kivo/core/utilities/AsyncUtilities.h"
 #include "kivo/core/utilities/engine/GetComponentUtilities.h"
@@ -147,6 +149,11 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
     SlidesFrom(*settings->GetGameObject(), Direction::Right, 0);
     controller.SettingsButton_ = settings;
 
+    auto* autoCollect = TemplateParts::Button(area, "AutoCollectButton", {1, 0.5f}, {140, 140}, {-40, 0},
+                                              {0.05f, 0.56f, 0.96f, 0.8f}, "Auto", 30);
+    autoCollect->GetGameObject()->AddComponent<Development::AutoCollect::AutoCollectButton>();
+    controller.AutoCollectButton_ = autoCollect->GetGameObject();
+
     // Beyond the left edge except during a coin feedback.
     Platform::GameObject* coins = TemplateParts::AnchoredChild(area, "CoinCounter", topLeft, {320, 110}, {40, -200});
     coins->AddComponent<Platform::UI::CanvasGroup>();
@@ -233,6 +240,9 @@ void GameplayViewController::Initialize() {
         _compassPurchaseSubscription =
             compass->OnSkillPurchasedWithCoin.Add(this, &GameplayViewController::OnSkillPurchasedWithCoin);
     if (Platform::GameObject* safeArea = SafeArea_.GetOrNull()) safeArea->AddComponent<Velmo::Ostrel::Tools::OstSafeAreaAdjuster>();
+    // It changes the level in play: behind the panel's gate only.
+    if (Platform::GameObject* autoCollect = AutoCollectButton_.GetOrNull())
+        autoCollect->SetActive(Kivo::Core::DevPanel::DevPanelAdmin::IsEnabled());
     if (Meta::EliteRounds::EliteRoundsTimerView* timer = EliteRoundsTimer_.GetOrNull()) timer->GetGameObject()->SetActive(false);
     _enterScreenViews.clear();
     for (auto* view : GetGameObject()->GetComponentsInChildren<EnterScreenViewControllerChild>(true)) {

@@ -144,6 +144,8 @@ private:
     Platform::Ref<Meta::EliteRounds::EliteRoundsTimerView> EliteRoundsTimer_;
     std::vector<Platform::Ref<Common::EnterScreenViewControllerChild>> GameplayButtons_;
     Platform::Ref<Platform::GameObject> SafeArea_;
+    // The auto-collect tool's button: shown only while the developer panel is enabled.
+    Platform::Ref<Platform::GameObject> AutoCollectButton_;
     Platform::Ref<Meta::Mushroom::MushroomInGameInfoView> MushroomInGameInfoView_;
     Platform::Ref<Coin::CoinCountView> CoinCountView_;
     float CoinSkillFeedbackDuration_ = 2;
