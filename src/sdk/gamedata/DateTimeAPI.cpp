@@ -224,7 +224,11 @@ Platform::Routine DateTimeAPI::Request() {
         }
         record->done.store(true, std::memory_order_release);
     });
-    while (!record->done.load(std::memory_order_acquire)) co_yield nullptr;
+    // The answer is taken in a later frame even when the worker was quicker than this routine's
+    // first check: how fast the exchange ran never decides what the start-up sees.
+    do {
+        co_yield nullptr;
+    } while (!record->done.load(std::memory_order_acquire));
     if (record->result) {
         Session().emplace(*record->result, true, TimeTravelled());
         Core::Log::Info(Tag::CLOUD, "Server time (UTC) fetched successfully: " + record->result->ToString("MM/dd/yyyy HH:mm:ss"));
