@@ -1,6 +1,7 @@
 #include "platform/render/Texture2D.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <fmt/format.h>
 
@@ -73,6 +74,7 @@ void Texture2D::SetPixel32(int x, int y, Color32 color) {
         // Ink only grows here: a row that lost some keeps a wider span, which still holds it all.
         RowInk& ink = _ink[static_cast<std::size_t>(y)];
         if (color.a != 0) ink = {std::min(ink.first, x), std::max(ink.last, x)};
+        NewTexelsStamp();
     }
     RenderChanges::Note();
 }
@@ -126,7 +128,14 @@ void Texture2D::PixelsReplaced() const {
         _ink[static_cast<std::size_t>(y)] = ink;
     }
     _stale = false;
+    NewTexelsStamp();
     RenderChanges::Note();
+}
+
+void Texture2D::NewTexelsStamp() const {
+    // One count for every texture: a texture made where a freed one lay never repeats its stamp.
+    static std::atomic<std::uint64_t> next{0};
+    _texelsStamp = next.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 std::size_t Texture2D::IndexOf(int x, int y) const {

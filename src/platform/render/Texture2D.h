@@ -80,6 +80,13 @@ public:
     // renderer can pass over the rest of a row, which would draw nothing.
     const RowInk* InkedRows() const;
 
+    // Changes whenever what PremultipliedTexels holds does, and differs between textures, so a
+    // drawing made from it can be kept until the stamp moves. Main thread, as that.
+    std::uint64_t TexelsStamp() const {
+        RefreshIfStale();
+        return _texelsStamp;
+    }
+
     // Makes writes through the writable view show: the software renderer has nothing to upload.
     void Apply();
 
@@ -101,6 +108,7 @@ private:
     std::size_t IndexOf(int x, int y) const;
     // The premultiplied copy made anew from the pixels, and the drawing's change count bumped.
     void PixelsReplaced() const;
+    void NewTexelsStamp() const;
     void RefreshIfStale() const { if (_stale) PixelsReplaced(); }
     // A texture without alpha makes every pixel opaque.
     void KeepFormat(std::span<Color32> pixels) const;
@@ -116,6 +124,7 @@ private:
     // Pixels that are not opaque.
     mutable std::size_t _translucent = 0;
     mutable bool _stale = false;
+    mutable std::uint64_t _texelsStamp = 0;
 };
 
 }  // namespace Platform

@@ -28,8 +28,10 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(move, _pivot));
 }
 
-Rect RectTransform::GetRect() const {
-    Vector2 size = _sizeDelta + Vector2::Scale(ParentRect().Size(), _anchorMax - _anchorMin);
+Rect RectTransform::GetRect() const { return GetRectWithin(ParentRect()); }
+
+Rect RectTransform::GetRectWithin(const Rect& parentRect) const {
+    Vector2 size = _sizeDelta + Vector2::Scale(parentRect.Size(), _anchorMax - _anchorMin);
     Vector2 min = -Vector2::Scale(size, _pivot);
     return {min.x, min.y, size.x, size.y};
 }

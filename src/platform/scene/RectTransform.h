@@ -52,6 +52,9 @@ public:
     // The rectangle in this transform's own space: its lower-left corner relative to the pivot,
     // its width and height.
     Rect GetRect() const;
+    // The same within a parent rectangle the caller already holds (the parent's GetRect, or the
+    // root size's rectangle at the top), for a pass over many children of one parent.
+    Rect GetRectWithin(const Rect& parentRect) const;
     // The rectangle's corners in the world: lower-left, upper-left, upper-right, lower-right.
     std::array<Vector3, 4> GetWorldCorners() const;
 

@@ -106,6 +106,7 @@ void SoftMask::UpdateBuffer() {
     _maskBuffer = std::make_unique<RenderTexture>(width, height, 0, Platform::RenderTextureFormat::R8);
     _maskBuffer->SetName("SoftMask Buffer");
     _maskBuffer->SetFilterMode(Platform::FilterMode::Bilinear);
+    _drawnFrom.reset();
     // The graphics below draw with the new buffer from this frame on.
     std::vector<SoftMaskable*> maskables;
     GetGameObject()->GetComponentsInChildren<SoftMaskable>(true, maskables);
@@ -119,6 +120,7 @@ void SoftMask::ReleaseBuffer() {
     // Materials that name it read none from now on.
     _maskBuffer->MarkDestroyed();
     _maskBuffer.reset();
+    _drawnFrom.reset();
 }
 
 void SoftMask::RenderMask() {
@@ -136,6 +138,9 @@ void SoftMask::RenderMask() {
     const Platform::Vector2 lowerLeft = Platform::UI::RectTransformUtility::WorldToScreenPoint(camera, _corners[0]);
     const Platform::Vector2 upperRight = Platform::UI::RectTransformUtility::WorldToScreenPoint(camera, _corners[2]);
     const Platform::Vector4 uv = sprite->UvBounds();
+    const DrawnFrom from{lowerLeft, upperRight, uv, texture, texture->TexelsStamp()};
+    if (_drawnFrom == from) return;
+    _drawnFrom = from;
 
     _maskMaterial->SetTexture(MainTexID(), texture);
     ActiveTexture active(_maskBuffer.get());

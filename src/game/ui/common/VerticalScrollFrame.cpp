@@ -8,6 +8,7 @@
 #include "kivo/systems/tweensystem/components/GenericTweenComponentParentExtensions.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
 #include "kivo/systems/tweensystem/tweens/Tween01.h"
+#include "platform/render/RenderChanges.h"
 #include "platform/scene/GameObject.h"
 
 namespace ZuvodoRazidav::UI::Common {
@@ -95,7 +96,7 @@ void VerticalScrollFrame::SetEndMargin(float margin) {
 
 void VerticalScrollFrame::ForceUpdate() {
     UpdateContentSize();
-    for (std::size_t i = 0; i < _frameItems.size(); ++i) PositionItem(i);
+    PositionItems();
 }
 
 void VerticalScrollFrame::UpdateContentSize() {
@@ -125,7 +126,7 @@ void VerticalScrollFrame::ApplyScroll(float posY, float normalized) {
     _posY = std::min(posY, MaxScroll());
     if (Platform::UI::ScrollRect* scroll = ScrollRect_.GetOrNull())
         scroll->SetVerticalNormalizedPosition(Reverse_ ? 1 - normalized : normalized);
-    for (std::size_t i = 0; i < _frameItems.size(); ++i) PositionItem(i);
+    PositionItems();
 }
 
 void VerticalScrollFrame::SetItemActive(std::size_t index, bool active) {
@@ -135,13 +136,14 @@ void VerticalScrollFrame::SetItemActive(std::size_t index, bool active) {
         rect->GetGameObject()->SetActive(active);
 }
 
-bool VerticalScrollFrame::PlaceAnchored(const FrameItem& item, Platform::RectTransform& rect, float s, float d) {
+bool VerticalScrollFrame::PlaceAnchored(const FrameItem& item, Platform::RectTransform& rect, float s, float d,
+                                        float frameHeight) {
     const ItemAnchors& anchors = item.Anchors.Value();
     float begin = anchors.BeginPos;
     float end = anchors.EndMargin.HasValue() ? ContentHeight() - anchors.EndMargin.Value() : anchors.EndPos;
     if (anchors.KeepInFrame) {
         begin = std::max(begin, s);
-        end = std::min(end, s + FrameHeight());
+        end = std::min(end, s + frameHeight);
     }
     const Platform::Vector2 anchored = rect.AnchoredPosition();
     rect.SetAnchoredPosition({anchored.x, d * begin - d * s});
@@ -152,7 +154,30 @@ bool VerticalScrollFrame::PlaceAnchored(const FrameItem& item, Platform::RectTra
     return true;
 }
 
+void VerticalScrollFrame::PositionItems() {
+    Pass pass{FrameHeight()};
+    for (std::size_t i = 0; i < _frameItems.size(); ++i) PositionItem(i, pass);
+}
+
 void VerticalScrollFrame::PositionItem(std::size_t index) {
+    Pass pass{FrameHeight()};
+    PositionItem(index, pass);
+}
+
+float VerticalScrollFrame::ItemHeight(const Platform::RectTransform& rect, Pass& pass) {
+    const Platform::Transform* parent = rect.Parent();
+    const std::uint64_t changes = Platform::RenderChanges::Count();
+    if (!parent || parent != pass.parent || changes != pass.parentChanges) {
+        const auto* parentRect = dynamic_cast<const Platform::RectTransform*>(parent);
+        if (!parentRect) return rect.GetRect().height;
+        pass.parent = parent;
+        pass.parentChanges = changes;
+        pass.parentRect = parentRect->GetRect();
+    }
+    return rect.GetRectWithin(pass.parentRect).height;
+}
+
+void VerticalScrollFrame::PositionItem(std::size_t index, Pass& pass) {
     const FrameItem& item = _frameItems[index];
     Platform::RectTransform* rect = item.RectTransform.GetOrNull();
     if (!rect) return;
@@ -161,14 +186,14 @@ void VerticalScrollFrame::PositionItem(std::size_t index) {
     if (!item.DisableCulling && !item.VisibilityRange.HasValue() && !item.Anchors.HasValue()) {
         const float parallax = EffectiveParallax(item.ParallaxFactor);
         const float offset = parallax == 1 ? 0.0f : (1 - parallax) * s;
-        const float h = item.Height();
+        const float h = ItemHeight(*rect, pass);
         // Kept active within one own height of the window on either side.
-        const bool active = item.PosY + offset + h >= s - h && item.PosY + offset <= s + FrameHeight() + h;
+        const bool active = item.PosY + offset + h >= s - h && item.PosY + offset <= s + pass.frameHeight + h;
         SetItemActive(index, active);
         if (!active) return;
     }
     if (item.Anchors.HasValue()) {
-        const bool visible = PlaceAnchored(item, *rect, s, d);
+        const bool visible = PlaceAnchored(item, *rect, s, d, pass.frameHeight);
         SetItemActive(index, visible);
         if (!visible) return;
     } else if (!item.IsStatic) {

@@ -5,6 +5,7 @@
 // shows ranged ones only inside their range and switches off the ones far from the window.
 // Without reversing, position 0 is the bottom of the list; reversed, the top. Main thread.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -95,12 +96,24 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What a pass over the items reads once: the window's height, and the rectangle of the
+    // parent the items share, kept while nothing drawn has changed since it was read.
+    struct Pass {
+        float frameHeight = 0;
+        const Platform::Transform* parent = nullptr;
+        std::uint64_t parentChanges = 0;
+        Platform::Rect parentRect;
+    };
+
     bool CheckIndex(int index) const;
     void OnScrollValueChanged(Platform::Vector2 value);
     void ApplyScroll(float posY, float normalized);
     void UpdateContentSize();
     void PositionItem(std::size_t index);
-    bool PlaceAnchored(const FrameItem& item, Platform::RectTransform& rect, float s, float d);
+    void PositionItems();
+    void PositionItem(std::size_t index, Pass& pass);
+    static float ItemHeight(const Platform::RectTransform& rect, Pass& pass);
+    bool PlaceAnchored(const FrameItem& item, Platform::RectTransform& rect, float s, float d, float frameHeight);
     void SetItemActive(std::size_t index, bool active);
     void Subscribe();
 

@@ -2,8 +2,11 @@
 
 #include "ExpectErrors.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "game/ui/common/SoftMask.h"
 #include "game/ui/common/SoftMaskable.h"
@@ -14,6 +17,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/SoftMaskShader.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
@@ -49,13 +53,18 @@ protected:
         PlatformTest::SetUp();
         canvas = GameObject::CreateUI("Canvas");
         canvas->AddComponent<Platform::UI::Canvas>();
-        // White, clear in its top and bottom rows and opaque in the middle ones.
+        edges = EdgeSprite();
+    }
+
+    // White, clear in its top and bottom rows and opaque in the middle ones.
+    static std::shared_ptr<Platform::Sprite> EdgeSprite() {
         auto texture = std::make_shared<Platform::Texture2D>(1, 8);
         for (int y = 0; y < 8; ++y) texture->SetPixel(0, y, {1, 1, 1, y == 0 || y == 7 ? 0.0f : 1.0f});
         texture->Apply();
-        edges = std::make_shared<Platform::Sprite>();
-        edges->texture = texture;
-        edges->rect = {0, 0, 1, 8};
+        auto sprite = std::make_shared<Platform::Sprite>();
+        sprite->texture = texture;
+        sprite->rect = {0, 0, 1, 8};
+        return sprite;
     }
 
     static GameObject* Box(const std::string& name, GameObject* parent, Platform::Rect area) {
@@ -204,6 +213,66 @@ TEST_F(SoftMaskTest, AGraphicMovedUnderAnotherMaskTakesItsBufferFromTheNextFrame
     EXPECT_EQ(row->GetGameObject()->GetComponent<SoftMaskable>()->Mask(), nullptr);
     RunFrames(1);
     EXPECT_EQ(Render().GetPixel(50, 0).r, 255);
+}
+
+// Each change to what the buffer is drawn from shows in the next frame's buffer and picture, and
+// a frame without one leaves the buffer as it was.
+struct MaskChange {
+    const char* what;
+    void (*apply)(SoftMask& mask, Platform::Sprite& edges, const Platform::Sprite& clear);
+};
+
+Platform::RectTransform& RectOf(SoftMask& mask) {
+    return *static_cast<Platform::RectTransform*>(mask.GetTransform());
+}
+
+const MaskChange MaskChanges[] = {
+    {"moved up past the middle", [](SoftMask& mask, Platform::Sprite&, const Platform::Sprite&) {
+         RectOf(mask).SetAnchoredPosition({0, 50});
+     }},
+    {"resized below the middle", [](SoftMask& mask, Platform::Sprite&, const Platform::Sprite&) {
+         RectOf(mask).SetSizeDelta({Width, 30});
+     }},
+    {"texels cleared in the middle", [](SoftMask&, Platform::Sprite& edges, const Platform::Sprite&) {
+         edges.texture->SetPixel(0, 3, {1, 1, 1, 0});
+         edges.texture->SetPixel(0, 4, {1, 1, 1, 0});
+     }},
+    {"texels written through the view", [](SoftMask&, Platform::Sprite& edges, const Platform::Sprite&) {
+         std::span<Platform::Color32> pixels = edges.texture->PixelData();
+         pixels[3].a = 0;
+         pixels[4].a = 0;
+     }},
+    {"sprite swapped", [](SoftMask& mask, Platform::Sprite&, const Platform::Sprite& clear) {
+         mask.GetGameObject()->GetComponent<Platform::UI::Image>()->SetSprite(&clear);
+     }},
+    {"sprite box narrowed to a clear texel", [](SoftMask& mask, Platform::Sprite& edges, const Platform::Sprite&) {
+         edges.rect = {0, 0, 1, 1};
+         mask.GetGameObject()->GetComponent<Platform::UI::Image>()->SetSprite(&edges);
+     }},
+};
+
+TEST_F(SoftMaskTest, TheFadeFollowsEachChangeToTheMaskInTheSameFrame) {
+    for (const MaskChange& change : MaskChanges) {
+        SCOPED_TRACE(change.what);
+        edges = EdgeSprite();
+        Platform::Sprite clear;
+        clear.texture = std::make_shared<Platform::Texture2D>(1, 1);
+        clear.rect = {0, 0, 1, 1};
+        Platform::UI::Image* row = nullptr;
+        SoftMask* mask = MaskWithRow(canvas, &row);
+        RunFrames(1);
+        ASSERT_EQ(Render().GetPixel(50, 40).r, 255);
+        const std::span<const std::uint8_t> buffer = std::as_const(*mask->MaskBuffer()).Channel();
+        const auto middle = static_cast<std::size_t>(40 * Width + 50);
+        ASSERT_EQ(buffer[middle], 255);
+        // A frame with nothing changed keeps the drawing.
+        EXPECT_EQ(Render().GetPixel(50, 40).r, 255);
+        change.apply(*mask, *edges, clear);
+        EXPECT_LT(Render().GetPixel(50, 40).r, 40);
+        EXPECT_LT(buffer[middle], 40);
+        Platform::Destroy(mask->GetGameObject());
+        RunFrames(1);
+    }
 }
 
 }  // namespace

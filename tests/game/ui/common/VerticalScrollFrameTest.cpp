@@ -155,6 +155,35 @@ TEST_F(VerticalScrollFrameTest, AnAnchoredItemStretchesOverItsVisibleLength) {
     EXPECT_FLOAT_EQ(ItemRect(index)->SizeDelta().y, 200);
 }
 
+TEST_F(VerticalScrollFrameTest, ItemsStretchedOverABandAreCulledByTheHeightTheBandGetsInTheSamePass) {
+    LongList();
+    VerticalScrollFrame::FrameItem band;
+    band.RectTransform = Box("Band", container, {100, 10});
+    VerticalScrollFrame::ItemAnchors anchors;
+    anchors.EndPos = 800;
+    anchors.KeepInFrame = true;
+    band.Anchors = anchors;
+    // As tall as the band: one culled before the band is stretched in a pass, one after it.
+    auto stretched = [&](const std::string& name, float posY) {
+        VerticalScrollFrame::FrameItem item;
+        item.RectTransform = Box(name, band.RectTransform.GetOrNull(), {100, 0});
+        item.RectTransform.GetOrNull()->SetAnchorMax({0, 1});
+        item.PosY = posY;
+        item.IsFluid = true;
+        return item;
+    };
+    frame->AddItem(stretched("Far", 2900));
+    const int bandIndex = frame->AddItem(band);
+    const int near = frame->AddItem(stretched("Near", 200));
+    frame->SetScroll(500);
+    EXPECT_FLOAT_EQ(ItemRect(bandIndex)->SizeDelta().y, 300);
+    EXPECT_TRUE(Active(near)) << "within two band heights of 500";
+    frame->SetScroll(700);
+    EXPECT_FLOAT_EQ(ItemRect(bandIndex)->SizeDelta().y, 100);
+    EXPECT_FALSE(Active(near)) << "the band is 100 high now";
+    EXPECT_FALSE(Active(0));
+}
+
 TEST_F(VerticalScrollFrameTest, TheFrameFollowsTheScrollViewOnlyWhileInteractable) {
     LongList();
     const int index = Add(500);
