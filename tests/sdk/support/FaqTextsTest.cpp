@@ -138,12 +138,17 @@ TEST_F(FaqTextsTest, TheHtmlComponentReadsTheSubset) {
         "<h1>Title</h1><p>One &amp; two <a href=\"https://h.example/hc/en-us/articles/7\">more</a></p><img "
         "src='p.png'><br/>end");
     const std::vector<HelpCenterArticleHtml::Element> expected{
-        {Kind::HEADER, "Title", ""}, {Kind::TEXT, "One & two", ""},
+        {Kind::HEADER, "Title", ""}, {Kind::TEXT, "One & two ", ""},
         {Kind::LINK, "more", "https://h.example/hc/en-us/articles/7"}, {Kind::LINEBREAK, "", ""},
         {Kind::IMAGE, "", "p.png"},  {Kind::LINEBREAK, "", ""}, {Kind::TEXT, "end", ""}};
     EXPECT_EQ(elements, expected);
     EXPECT_EQ(HelpCenterArticleHtml::StripTags(" <b>Finding</b> objects "), "Finding objects");
     EXPECT_TRUE(HelpCenterArticleHtml::Parse("<p unclosed").size() == 1);
+    // Words either side of a link stay apart once the texts are joined; runs of spaces are one.
+    const std::vector<HelpCenterArticleHtml::Element> line{
+        {Kind::TEXT, "Read ", ""}, {Kind::LINK, "how hints work", "h"}, {Kind::TEXT, " and more.", ""},
+        {Kind::LINEBREAK, "", ""}};
+    EXPECT_EQ(HelpCenterArticleHtml::Parse("<p>\n  Read <a href=h> how\n hints  work</a>  and more. </p>"), line);
 }
 
 TEST_F(FaqTextsTest, LinksOpenArticlesInTheFaqWebAndMailInTheSystemAndNothingElse) {

@@ -76,11 +76,7 @@ void EliteRoundsEndOnboardingViewController::RegisterTemplate() {
             TemplateParts::LocalizedLabel(*play, "Label", "elite_arena_end_play_button", 44);
             screen.PlayButtonInfoBox_ = play;
 
-            Platform::GameObject* overlayObject = TemplateParts::StretchedChild(root, "Overlay");
-            auto* overlay = overlayObject->AddComponent<UI::Common::OverlayView>();
-            Platform::GameObject* dim = TemplateParts::Panel(*overlayObject, "Background", {0, 0, 0, 0.6f});
-            dim->SetActive(false);
-            overlay->SetBackground(dim);
+            auto* overlay = TemplateParts::DimmedOverlay(root);
             screen.OverlayView_ = overlay;
         });
 }

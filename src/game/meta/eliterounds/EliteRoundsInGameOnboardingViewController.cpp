@@ -76,11 +76,7 @@ void EliteRoundsInGameOnboardingViewController::RegisterTemplate() {
             panel->AddComponent<Platform::UI::Image>()->SetColor({0.2f, 0.25f, 0.4f, 1});
             TemplateParts::Label(*panel, "Explanation", "Your time counts! Tap the timer to start the round.", 44);
 
-            Platform::GameObject* overlayObject = TemplateParts::StretchedChild(root, "Overlay");
-            auto* overlay = overlayObject->AddComponent<UI::Common::OverlayView>();
-            Platform::GameObject* dim = TemplateParts::Panel(*overlayObject, "Background", {0, 0, 0, 0.6f});
-            dim->SetActive(false);
-            overlay->SetBackground(dim);
+            auto* overlay = TemplateParts::DimmedOverlay(root);
             popup.SetOverlayView(overlay);
 
             // Pointing down at the timer, its tip at the bottom centre.

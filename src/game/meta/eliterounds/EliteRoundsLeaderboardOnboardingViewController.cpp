@@ -92,11 +92,7 @@ void EliteRoundsLeaderboardOnboardingViewController::RegisterTemplate() {
             panel->AddComponent<Platform::UI::Image>()->SetColor({0.35f, 0.18f, 0.42f, 1});
             TemplateParts::LocalizedLabel(*panel, "Label", "elite_arena_leaderboard_onboarding", 44);
 
-            Platform::GameObject* overlayObject = TemplateParts::StretchedChild(root, "Overlay");
-            auto* overlay = overlayObject->AddComponent<UI::Common::OverlayView>();
-            Platform::GameObject* overlayDim = TemplateParts::Panel(*overlayObject, "Background", {0, 0, 0, 0.6f});
-            overlayDim->SetActive(false);
-            overlay->SetBackground(overlayDim);
+            auto* overlay = TemplateParts::DimmedOverlay(root);
             screen.OverlayView_ = overlay;
 
             Platform::GameObject* arrow = TemplateParts::AnchoredChild(root, "Arrow", {0.5f, 0.5f}, {60, 34});

@@ -123,11 +123,7 @@ void EliteRoundsLeaderboardViewController::RegisterTemplate() {
             screen.InfoButton_->GetGameObject()->AddComponent<Platform::UI::Canvas>();
             screen.InfoButton_->GetGameObject()->AddComponent<Platform::UI::GraphicRaycaster>();
 
-            Platform::GameObject* overlayObject = TemplateParts::StretchedChild(root, "Overlay");
-            auto* overlay = overlayObject->AddComponent<UI::Common::OverlayView>();
-            Platform::GameObject* dim = TemplateParts::Panel(*overlayObject, "Background", {0, 0, 0, 0.6f});
-            dim->SetActive(false);
-            overlay->SetBackground(dim);
+            auto* overlay = TemplateParts::DimmedOverlay(root);
             screen.OverlayView_ = overlay;
         });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ui/common/ButtonFeedback.h"
+#include "game/ui/common/OverlayView.h"
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/core/utilities/engine/RectTransformUtilities.h"
 #include "kivo/systems/localization/components/LocalizedRichText.h"
@@ -126,6 +127,15 @@ Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::LocalizedButton(
     // The button's label is its only child.
     SetLocalizedKey(*button->GetTransform()->GetChild(0)->GetGameObject(), key);
     return button;
+}
+
+OverlayView* TemplateParts::DimmedOverlay(Platform::GameObject& parent) {
+    Platform::GameObject* object = StretchedChild(parent, "Overlay");
+    auto* overlay = object->AddComponent<OverlayView>();
+    Platform::GameObject* dim = Panel(*object, "Background", {0, 0, 0, 0.6f});
+    dim->SetActive(false);
+    overlay->SetBackground(dim);
+    return overlay;
 }
 
 }  // namespace ZuvodoRazidav::UI::Common

@@ -17,6 +17,8 @@ class SimpleButton;
 
 namespace ZuvodoRazidav::UI::Common {
 
+class OverlayView;
+
 class TemplateParts {
 public:
     TemplateParts() = delete;
@@ -58,6 +60,9 @@ public:
                                                                            Platform::Vector2 size, Platform::Vector2 position,
                                                                            Platform::Color color, std::string_view key,
                                                                            int fontSize);
+    // A stretched "Overlay" child lifting objects over its "Background" dim (hidden until the
+    // overlay shows): the guide layer of the tutorials and explanations.
+    static OverlayView* DimmedOverlay(Platform::GameObject& parent);
 };
 
 }  // namespace ZuvodoRazidav::UI::Common

@@ -31,13 +31,37 @@ void DecodeEntities(std::string_view text, std::string& out) {
     }
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\t' || text.front() == '\r'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
+std::string_view TrimFront(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     return text;
 }
+
+std::string_view TrimBack(std::string_view text) {
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view Trim(std::string_view text) { return TrimBack(TrimFront(text)); }
+
+// text with each run of spaces made one ' ', in place; the view is what is left.
+std::string_view CollapseSpaces(std::string& text) {
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsSpace(text[i])) {
+            if (used > 0 && text[used - 1] == ' ') continue;
+            text[used++] = ' ';
+        } else {
+            text[used++] = text[i];
+        }
+    }
+    return std::string_view(text).substr(0, used);
+}
+
+bool EndsWithSpace(const std::string& text) { return !text.empty() && text.back() == ' '; }
+
+bool IsInline(Kind kind) { return kind == Kind::TEXT || kind == Kind::LINK; }
 
 // The tag's name, lower-cased, without "/"; closing tells whether it was "</...>".
 std::string TagName(std::string_view tag, bool& closing) {
@@ -83,12 +107,16 @@ void HelpCenterArticleHtml::Parse(std::string_view html, std::vector<Element>& o
     std::string link;
     bool inLink = false;
     bool inHeading = false;
-    auto flush = [&] {
-        const std::string_view trimmed = Trim(text);
-        if (!trimmed.empty()) {
+    // Spaces count as in a browser: a run of them is one, and one is kept where text meets a link
+    // inside a line ("Read <a>how</a> it works"), so joined texts keep their words apart.
+    auto flush = [&](bool inlineEnd) {
+        std::string_view kept = CollapseSpaces(text);
+        if (!inlineEnd) kept = TrimBack(kept);
+        if (out.empty() || !IsInline(out.back().kind) || EndsWithSpace(out.back().text)) kept = TrimFront(kept);
+        if (!kept.empty()) {
             Element& element = out.emplace_back();
             element.kind = inLink ? Kind::LINK : inHeading ? Kind::HEADER : Kind::TEXT;
-            element.text.assign(trimmed);
+            element.text.assign(kept);
             if (inLink) element.link = link;
         }
         text.clear();
@@ -112,21 +140,21 @@ void HelpCenterArticleHtml::Parse(std::string_view html, std::vector<Element>& o
         bool closing = false;
         const std::string name = TagName(tag, closing);
         if (name == "a") {
-            flush();
+            flush(true);
             inLink = !closing;
             link = closing ? std::string() : Attribute(tag, "href");
         } else if (IsHeading(name)) {
-            flush();
+            flush(false);
             inHeading = !closing;
         } else if (name == "img" && !closing) {
-            flush();
+            flush(false);
             out.push_back({Kind::IMAGE, {}, Attribute(tag, "src")});
         } else if (name == "br" || ((name == "p" || name == "div") && closing)) {
-            flush();
+            flush(false);
             out.push_back({Kind::LINEBREAK, {}, {}});
         }
     }
-    flush();
+    flush(false);
 }
 
 std::string HelpCenterArticleHtml::StripTags(std::string_view html) {

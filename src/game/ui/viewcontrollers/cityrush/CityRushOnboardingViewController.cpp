@@ -105,11 +105,7 @@ void CityRushOnboardingViewController::RegisterTemplate() {
             group->SetBlocksRaycasts(false);
             screen.Background_ = group;
 
-            Platform::GameObject* overlayObject = TemplateParts::StretchedChild(root, "Overlay");
-            auto* overlay = overlayObject->AddComponent<Common::OverlayView>();
-            Platform::GameObject* overlayDim = TemplateParts::Panel(*overlayObject, "Background", {0, 0, 0, 0.6f});
-            overlayDim->SetActive(false);
-            overlay->SetBackground(overlayDim);
+            auto* overlay = TemplateParts::DimmedOverlay(root);
             screen.OverlayView_ = overlay;
 
             Platform::GameObject* arrow = TemplateParts::AnchoredChild(root, "CityRushArrow", {0.5f, 0.5f}, {60, 60});

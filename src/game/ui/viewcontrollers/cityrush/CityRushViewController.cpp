@@ -328,11 +328,7 @@ void CityRushViewController::RegisterTemplate() {
             TemplateParts::LocalizedLabel(*TemplateParts::AnchoredChild(*hint, "Hint", {0, 1}, {600, 200}, {340, -220}),
                                           "Label", "city_rush_info", 40);
             screen.OnboardingGroup_ = group;
-            Platform::GameObject* overlayObject = TemplateParts::StretchedChild(root, "Overlay");
-            auto* overlay = overlayObject->AddComponent<Common::OverlayView>();
-            Platform::GameObject* dim = TemplateParts::Panel(*overlayObject, "Background", {0, 0, 0, 0.6f});
-            dim->SetActive(false);
-            overlay->SetBackground(dim);
+            auto* overlay = TemplateParts::DimmedOverlay(root);
             screen.OverlayView_ = overlay;
             auto* infoButton = TemplateParts::Button(root, "RaceInfoButton", {0, 1}, {110, 110}, {90, -90},
                                                      Platform::Color{0.3f, 0.5f, 0.9f, 1}, "i", 64);
