@@ -26,6 +26,7 @@
 #include "game/ingame/session/LevelOperations.h"
 #include "game/ingame/session/GameplayScreenshotCapture.h"
 #include "game/development/autocollect/AutoCollectHack.h"
+#include "game/development/devpanel/FloatingLevelSelector.h"
 #include "game/development/devpanel/GameDevPanelMembers.h"
 #include "game/development/devpanel/LevelBundleTestWindow.h"
 #include "game/main/GameTemplates.h"
@@ -200,6 +201,7 @@ void Game::InitializeDevPanel() {
         }
         SendInternalLogs(note, std::move(screenshots)).Forget();
     });
+    DevPanelAdmin::RegisterPlugin(&Development::DevPanel::FloatingLevelSelector::Create);
     DevPanelAdmin::RegisterPlugin(&Development::DevPanel::LevelBundleTestWindow::Create);
 }
 
@@ -360,6 +362,7 @@ void Game::ResetForTests() {
     Utilities::BrightnessAdmin::ResetForTests();
     Notification::NotificationScheduler::ResetForTests();
     Development::AutoCollect::AutoCollectHack::ResetForTests();
+    Development::DevPanel::FloatingLevelSelector::ResetForTests();
     Development::DevPanel::LevelBundleTestWindow::ResetForTests();
     InGame::Item::ItemInputController::ResetForTests();
     InGame::Session::GameSessionAdmin::ResetForTests();
