@@ -191,6 +191,9 @@ void Game::InitializeDevPanel() {
     // The result reads true when the assertion failed.
     if (Kivo::Core::Logging::KivoAssert::IsTrue(!DevPanelAdmin::IsInitialized(), "DevPanelAdmin is already initialized!"))
         return;
+    // Before Initialize: a panel enabled early is enabled inside it, and runs the plug-ins then.
+    DevPanelAdmin::RegisterPlugin(&Development::DevPanel::FloatingLevelSelector::Create);
+    DevPanelAdmin::RegisterPlugin(&Development::DevPanel::LevelBundleTestWindow::Create);
     const Platform::Vector2 resolution = GameTemplates::MainCanvasReferenceResolution;
     DevPanelAdmin::Initialize(_config->DevPanelConfig(), resolution.x, resolution.y, [](const std::string& note) {
         std::vector<std::string> screenshots;
@@ -201,8 +204,6 @@ void Game::InitializeDevPanel() {
         }
         SendInternalLogs(note, std::move(screenshots)).Forget();
     });
-    DevPanelAdmin::RegisterPlugin(&Development::DevPanel::FloatingLevelSelector::Create);
-    DevPanelAdmin::RegisterPlugin(&Development::DevPanel::LevelBundleTestWindow::Create);
 }
 
 void Game::PreInitializeSceneReferences() {

@@ -75,6 +75,7 @@ void DevPanelLevelSelector::Initialize(Platform::Transform* parent) {
         // An unset entry names no level to load.
         if (!level) continue;
         auto* button = Platform::InstantiateComponent<DevPanelLevelButton>(ButtonPrefab_.get(), buttons);
+        button->GetGameObject()->SetName("DevLevelButton_" + level->LevelId());
         button->Initialize(DevLevelLoad::DisplayName(*level), [level] { OnLevelClicked(level); });
     }
     if (auto* layout = buttons->GetGameObject()->GetComponent<Platform::UI::VerticalLayoutGroup>())
