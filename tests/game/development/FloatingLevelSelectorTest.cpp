@@ -18,6 +18,7 @@
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/session/GameSession.h"
 #include "game/ingame/session/GameSessionAdmin.h"
+#include "game/ingame/session/LevelOperations.h"
 #include "game/ingame/session/SessionTest.h"
 #include "game/main/Game.h"
 #include "game/persistentdata/PersistentDataHandler.h"
@@ -108,6 +109,19 @@ TEST_F(FloatingLevelSelectorTest, PreviousAndNextWrapAroundTheListAndLoadTheLeve
     bar.OnLevelSelected(1);
     EXPECT_EQ(bar.CurrentIndex(), 1);
     LoadedAs(IdAt(1));
+}
+
+TEST_F(FloatingLevelSelectorTest, ALoadIsRefusedWhileTheLevelLoaderRuns) {
+    UseLevels(3);
+    FloatingLevelSelector::Create();
+    FloatingLevelSelector& bar = *FloatingLevelSelector::Instance();
+    ZuvodoRazidav::InGame::Session::LevelOperations::LoadCurrentLevel();
+    RunFramesUntil([] { return ZuvodoRazidav::InGame::Session::LevelOperations::IsLoadingLevel(); }, 300);
+    ASSERT_TRUE(ZuvodoRazidav::InGame::Session::LevelOperations::IsLoadingLevel());
+    bar.LoadLevel(2);
+    EXPECT_TRUE(bar.IsInteractable()) << "refused: no load of its own started";
+    RunFramesUntil([] { return !ZuvodoRazidav::InGame::Session::LevelOperations::IsLoadingLevel(); }, 900);
+    EXPECT_NE(ActiveLevelId(), IdAt(2)) << "the loader's level, not the bar's";
 }
 
 TEST_F(FloatingLevelSelectorTest, ABrokenLevelEntryEndsTheLoadAndGivesInputBack) {

@@ -151,6 +151,8 @@ void FloatingLevelSelector::RefreshCenterText() {
         text->SetText("No Levels");
         return;
     }
+    // The list may have changed since the index was taken.
+    if (_currentIndex < 0 || _currentIndex >= static_cast<int>(levels.size())) _currentIndex = 0;
     const std::shared_ptr<Config::LevelReference>& level = levels[static_cast<std::size_t>(_currentIndex)];
     text->SetText(fmt::format("{0}. {1}", _currentIndex + 1, level ? DevLevelLoad::DisplayName(*level) : std::string()));
 }
