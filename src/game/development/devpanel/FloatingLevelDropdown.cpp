@@ -27,15 +27,6 @@ Platform::RectTransform* RectOf(Platform::GameObject& object) {
     return static_cast<Platform::RectTransform*>(object.GetTransform());
 }
 
-// Pinned at the top centre of its parent, `below` under the top edge.
-void PinTopCentre(Platform::RectTransform& rect, float below, Platform::Vector2 size) {
-    rect.SetAnchorMin({0.5f, 1});
-    rect.SetAnchorMax({0.5f, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetAnchoredPosition({0, -below});
-    rect.SetSizeDelta(size);
-}
-
 }  // namespace
 
 void FloatingLevelDropdown::Initialize(std::function<void(int)> onLevelSelected, std::function<void()> onCloseRequested,
@@ -65,7 +56,7 @@ bool FloatingLevelDropdown::IsVisible() const { return GetGameObject()->ActiveSe
 void FloatingLevelDropdown::CreateUI(int levelCount) {
     const float contentHeight = ItemHeight() * static_cast<float>(levelCount + 1);
     Platform::GameObject& self = *GetGameObject();
-    PinTopCentre(*RectOf(self), _topOffset, {DropdownWidth(), std::min(contentHeight, DropdownMaxHeight())});
+    FloatingLevelSelectorParts::PinTopCentre(*RectOf(self), _topOffset, {DropdownWidth(), std::min(contentHeight, DropdownMaxHeight())});
     self.AddComponent<Platform::UI::Image>()->SetColor(BackgroundColor);
 
     Platform::GameObject* viewport = Platform::GameObject::CreateUI("Viewport");

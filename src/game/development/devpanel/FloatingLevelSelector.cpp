@@ -40,6 +40,9 @@ using VisibleContainer = Kivo::Core::Tools::PersistentData::Containers::PrefCont
 
 const Kivo::Core::Logging::DomainLogger& Logger() { return Kivo::Core::DevPanel::DevPanelLogger::Logger(); }
 
+// Three small buttons and the centre one.
+float BarWidth(const FloatingLevelSelectorConfig& settings) { return 3 * settings.ButtonSize() + settings.CenterWidth(); }
+
 constexpr std::string_view LoadingMessage = "Level is loading, please wait...";
 
 // Made at the first use; a test's reset drops the cached value with it.
@@ -91,12 +94,11 @@ void FloatingLevelSelector::Initialize() {
     BuildPanel();
 
     const FloatingLevelSelectorConfig& settings = Settings();
-    const float width = 3 * settings.ButtonSize() + settings.CenterWidth();
     Platform::GameObject* dropdownObject = Platform::GameObject::CreateUI("FloatingLevelDropdown");
     dropdownObject->GetTransform()->SetParent(self.GetTransform(), false);
     auto* dropdown = dropdownObject->AddComponent<FloatingLevelDropdown>();
     dropdown->Initialize([this](int index) { OnLevelSelected(index); }, [] { Hide(); },
-                         settings.TopMargin() + settings.PanelHeight(), width, _config);
+                         settings.TopMargin() + settings.PanelHeight(), BarWidth(settings), _config);
     dropdown->Hide();
     _dropdown = dropdown;
 
@@ -110,11 +112,7 @@ void FloatingLevelSelector::BuildPanel() {
     Platform::GameObject* panel = Platform::GameObject::CreateUI("Panel");
     auto* rect = static_cast<Platform::RectTransform*>(panel->GetTransform());
     rect->SetParent(GetTransform(), false);
-    rect->SetAnchorMin({0.5f, 1});
-    rect->SetAnchorMax({0.5f, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetAnchoredPosition({0, -settings.TopMargin()});
-    rect->SetSizeDelta({3 * settings.ButtonSize() + settings.CenterWidth(), height});
+    FloatingLevelSelectorParts::PinTopCentre(*rect, settings.TopMargin(), {BarWidth(settings), height});
     panel->AddComponent<Platform::UI::Image>()->SetColor(PanelColor);
     panel->AddComponent<Platform::UI::HorizontalLayoutGroup>()->SetSpacing(0);
 

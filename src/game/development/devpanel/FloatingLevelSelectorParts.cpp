@@ -11,6 +11,14 @@
 
 namespace ZuvodoRazidav::Development::DevPanel {
 
+void FloatingLevelSelectorParts::PinTopCentre(Platform::RectTransform& rect, float below, Platform::Vector2 size) {
+    rect.SetAnchorMin({0.5f, 1});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetAnchoredPosition({0, -below});
+    rect.SetSizeDelta(size);
+}
+
 Platform::UI::Button* FloatingLevelSelectorParts::Button(Platform::GameObject& parent, std::string_view name,
                                                          Platform::Vector2 size, Platform::Color color) {
     Platform::GameObject* object = Platform::GameObject::CreateUI(std::string(name));

@@ -11,6 +11,7 @@
 namespace Platform {
 class Font;
 class GameObject;
+class RectTransform;
 }  // namespace Platform
 namespace Platform::UI {
 class Button;
@@ -23,6 +24,8 @@ class FloatingLevelSelectorParts {
 public:
     FloatingLevelSelectorParts() = delete;
 
+    // Pinned at the top centre of its parent (anchors and pivot), `below` under the top edge.
+    static void PinTopCentre(Platform::RectTransform& rect, float below, Platform::Vector2 size);
     // A UI object "name" under parent: an image in color and a button on it.
     static Platform::UI::Button* Button(Platform::GameObject& parent, std::string_view name, Platform::Vector2 size,
                                         Platform::Color color);
