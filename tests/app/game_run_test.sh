@@ -2315,6 +2315,48 @@ SQL
     ! grep -q "DevPanel enabled\|DevPanel canvas configured" "$work/plain/kivologs/kivo_logs.log" \
       || fail "a release run made the panel's trigger"
     ;;
+  developer_tools)
+    # The developer level tools of a development run against the content server (third argument).
+    # First run: the panel's level list loads level 2, then "Abuser" plays it to success by itself,
+    # presses Continue and goes on with the next level. Second run, the floating bar stored as
+    # shown: it appears with the panel, ">" loads level 2 and "s" ends it with success.
+    serve "$work/server.txt" "$3"
+    url=$served_url
+    probe=$4
+    data="$work/data"
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 4 waitfor DevPanelTriggerButton 20' \
+      'at 5 tapobject DevPanelTriggerButton' 'at 6 tapobject DevLevelButton_level02' \
+      'at 7 waitfor ItemBarToggleButton 60' 'at 9 tapobject DevPanelTriggerButton' \
+      'at 10 tapobject DevMethod_Dev_ToggleHack' 'at 55 focus off' 'at 56 quit' > "$work/run.script"
+    "$game" --data-dir "$data" --development --region US --content-url "$url" --seconds 70 \
+      --script "$work/run.script" > /dev/null 2> "$work/err.txt" || fail "the first run failed: $(tail -3 "$work/err.txt")"
+    log="$data/kivologs/kivo_logs.log"
+    grep -q "\[DevPanelLevelSelector\] level: Level02" "$log" || fail "the panel's level button was not pressed"
+    grep -q "Loaded level: Level02" "$log" || fail "the panel did not load level 2: $(grep -m3 "Loaded level\|LevelData" "$log")"
+    grep -q "Auto-collect STARTED" "$log" || fail "automatic mode did not start"
+    [ "$(grep -c "Auto-collect STARTED" "$log")" -ge 2 ] \
+      || fail "automatic mode did not go on after the success screen: $(grep "Auto-collect\|auto-collect" "$log" | tail -3)"
+    [ "$(stored_value "$data" level_index)" -ge 1 ] || fail "no level was won: level_index $(stored_value "$data" level_index)"
+    [ "$(stored_value "$data" FloatingLevelSelector.Visible)" = absent ] || [ "$(stored_value "$data" FloatingLevelSelector.Visible)" = 0 ] \
+      || fail "the bar was stored as shown"
+
+    # The bar's visibility as stored by a run that showed it.
+    sqlite3 "$data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ('FloatingLevelSelector.Visible', 2, '1')"
+    sqlite3 "$data/prefs.sqlite" "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ('level_index', 0, 0)"
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 1.5 waitfor DevPanelTriggerButton 20' \
+      'at 2 waitfor Button_> 30' 'at 3 screenshot bar.png' \
+      'at 3.2 tapobject Button_>' 'at 4 waitfor ItemBarToggleButton 60' 'at 6 screenshot level.png' \
+      'at 6.2 tapobject Button_s' 'at 7 waitfor LikeButton 30' 'at 9 screenshot success.png' \
+      'at 10 focus off' 'at 10.5 quit' > "$work/bar.script"
+    "$game" --data-dir "$data" --development --region US --content-url "$url" --seconds 60 \
+      --script "$work/bar.script" > /dev/null 2> "$work/err2.txt" || fail "the second run failed: $(tail -3 "$work/err2.txt")"
+    for shot in bar level success; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    # The success button's green at its centre, 100 below the top and 50 into the bar.
+    read -r r g b _ < <("$probe" pixel "$data/bar.png" 690 1770)
+    [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] || fail "the bar's success button is not drawn: $r $g $b"
+    grep -q "Loaded level: Level02" "$log" || fail "\">\" did not load level 2"
+    [ "$(stored_value "$data" level_index)" -ge 1 ] || fail "\"s\" did not win the level"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"

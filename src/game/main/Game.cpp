@@ -26,6 +26,7 @@
 #include "game/ingame/session/LevelOperations.h"
 #include "game/ingame/session/GameplayScreenshotCapture.h"
 #include "game/development/autocollect/AutoCollectHack.h"
+#include "game/development/devpanel/FloatingLevelSelector.h"
 #include "game/development/devpanel/GameDevPanelMembers.h"
 #include "game/development/devpanel/LevelBundleTestWindow.h"
 #include "game/main/GameTemplates.h"
@@ -190,6 +191,9 @@ void Game::InitializeDevPanel() {
     // The result reads true when the assertion failed.
     if (Kivo::Core::Logging::KivoAssert::IsTrue(!DevPanelAdmin::IsInitialized(), "DevPanelAdmin is already initialized!"))
         return;
+    // Before Initialize: a panel enabled early is enabled inside it, and runs the plug-ins then.
+    DevPanelAdmin::RegisterPlugin(&Development::DevPanel::FloatingLevelSelector::Create);
+    DevPanelAdmin::RegisterPlugin(&Development::DevPanel::LevelBundleTestWindow::Create);
     const Platform::Vector2 resolution = GameTemplates::MainCanvasReferenceResolution;
     DevPanelAdmin::Initialize(_config->DevPanelConfig(), resolution.x, resolution.y, [](const std::string& note) {
         std::vector<std::string> screenshots;
@@ -200,7 +204,6 @@ void Game::InitializeDevPanel() {
         }
         SendInternalLogs(note, std::move(screenshots)).Forget();
     });
-    DevPanelAdmin::RegisterPlugin(&Development::DevPanel::LevelBundleTestWindow::Create);
 }
 
 void Game::PreInitializeSceneReferences() {
@@ -360,6 +363,7 @@ void Game::ResetForTests() {
     Utilities::BrightnessAdmin::ResetForTests();
     Notification::NotificationScheduler::ResetForTests();
     Development::AutoCollect::AutoCollectHack::ResetForTests();
+    Development::DevPanel::FloatingLevelSelector::ResetForTests();
     Development::DevPanel::LevelBundleTestWindow::ResetForTests();
     InGame::Item::ItemInputController::ResetForTests();
     InGame::Session::GameSessionAdmin::ResetForTests();

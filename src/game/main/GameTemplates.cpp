@@ -1,4 +1,5 @@
 #include "game/development/GameAdminTab.h"
+#include "game/development/devpanel/DevPanelLevelSelector.h"
 #include "game/main/GameTemplates.h"
 
 #include <cstdint>
@@ -137,6 +138,7 @@ void GameTemplates::Register() {
         Platform::Prefab::Root::UI);
     Kivo::Systems::UISystem::LoadingTemplates::RegisterDefaultLoadingTemplates();
     Kivo::Core::DevPanel::DevPanelTemplates::Register();
+    Development::DevPanel::DevPanelLevelSelector::RegisterTemplates();
     // Before the SDK registers its own plain strip.
     Platform::PrefabLibrary::Register(std::string(Velmo::Ostrel::Core::Internal::SdkTemplates::HeaderAreaName),
                                       BuildAdminHeaderArea, Platform::Prefab::Root::UI);

@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 #include "platform/render/Shader.h"
 #include "platform/render/SoftMaskShader.h"
 
@@ -39,7 +41,32 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
     settings.horizontalOverflow = _horizontalOverflow;
     settings.verticalOverflow = _verticalOverflow;
     settings.generationExtents = extents;
+    if (_resizeTextForBestFit && _font) settings.fontSize = BestFitSize(settings);
     return settings;
+}
+
+int Text::BestFitSize(TextGenerationSettings& settings) const {
+    // Fitting shrinks as the size grows, so the largest fitting size is found by halving.
+    int low = std::max(1, _resizeTextMinSize);
+    int high = std::max(low, _resizeTextMaxSize);
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        settings.fontSize = middle;
+        if (Fits(settings))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+bool Text::Fits(const TextGenerationSettings& settings) const {
+    constexpr float tolerance = 1e-3f;
+    const Vector2 extents = settings.generationExtents + Vector2{tolerance, tolerance};
+    if (settings.horizontalOverflow == HorizontalWrapMode::Overflow &&
+        _layoutGenerator.GetPreferredWidth(_text, settings) > extents.x)
+        return false;
+    return _layoutGenerator.GetPreferredHeight(_text, settings) <= extents.y;
 }
 
 float Text::PreferredWidth() const {

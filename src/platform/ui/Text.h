@@ -72,6 +72,16 @@ public:
     VerticalWrapMode VerticalOverflow() const { return _verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode mode) { RenderChanges::Set(_verticalOverflow, mode); }
 
+    // Best fit: laid out in the largest size from the minimum to the maximum (the minimum when the
+    // maximum is below it) at which every line fits the rectangle's height, and its width where
+    // lines do not wrap; the minimum when none fits. The font size is then not used. Off by default.
+    bool ResizeTextForBestFit() const { return _resizeTextForBestFit; }
+    void SetResizeTextForBestFit(bool bestFit) { RenderChanges::Set(_resizeTextForBestFit, bestFit); }
+    int ResizeTextMinSize() const { return _resizeTextMinSize; }
+    void SetResizeTextMinSize(int size) { RenderChanges::Set(_resizeTextMinSize, size); }
+    int ResizeTextMaxSize() const { return _resizeTextMaxSize; }
+    void SetResizeTextMaxSize(int size) { RenderChanges::Set(_resizeTextMaxSize, size); }
+
     // The drop shadow drawn under the glyphs; none by default.
     const std::optional<TextUnderlay>& Underlay() const { return _underlay; }
     void SetUnderlay(std::optional<TextUnderlay> underlay) {
@@ -79,7 +89,7 @@ public:
         RenderChanges::Note();
     }
 
-    // The text's settings for a rectangle of that size.
+    // The text's settings for a rectangle of that size (with best fit, the size that fits it).
     TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
 
     float PreferredWidth() const;
@@ -109,6 +119,10 @@ public:
     }
 
 private:
+    // The best-fit size for these settings; fontSize is overwritten while searching.
+    int BestFitSize(TextGenerationSettings& settings) const;
+    bool Fits(const TextGenerationSettings& settings) const;
+
     std::string _text;
     const Font* _font = nullptr;
     int _fontSize = 14;
@@ -118,6 +132,9 @@ private:
     TextAnchor _alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
+    bool _resizeTextForBestFit = false;
+    int _resizeTextMinSize = 10;
+    int _resizeTextMaxSize = 40;
     std::optional<TextUnderlay> _underlay;
     // Measuring keeps its buffers here, so asking again allocates nothing.
     mutable TextGenerator _layoutGenerator;

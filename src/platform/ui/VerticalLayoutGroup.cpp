@@ -15,8 +15,8 @@ void VerticalLayoutGroup::SetPadding(const Padding& padding) {
     SetLayoutVertical();
 }
 
-void VerticalLayoutGroup::SetLayoutVertical() {
-    if (!IsActiveAndEnabled() || !dynamic_cast<RectTransform*>(GetTransform())) return;
+template <typename Place>
+float VerticalLayoutGroup::Stack(Place place) const {
     const Transform& self = *GetTransform();
     float below = _padding.top;
     bool first = true;
@@ -26,13 +26,26 @@ void VerticalLayoutGroup::SetLayoutVertical() {
         if (!first) below += _spacing;
         first = false;
         const Vector2 size = child->GetRect().Size();
-        child->SetAnchorMin({0.5f, 1});
-        child->SetAnchorMax({0.5f, 1});
-        child->SetPivot({0.5f, 1});
-        child->SetSizeDelta(size);
-        child->SetAnchoredPosition({(_padding.left - _padding.right) / 2, -below});
+        place(*child, below, size);
         below += size.y;
     }
+    return below + _padding.bottom;
+}
+
+void VerticalLayoutGroup::SetLayoutVertical() {
+    if (!IsActiveAndEnabled() || !dynamic_cast<RectTransform*>(GetTransform())) return;
+    const float across = (_padding.left - _padding.right) / 2;
+    Stack([across](RectTransform& child, float below, Vector2 size) {
+        child.SetAnchorMin({0.5f, 1});
+        child.SetAnchorMax({0.5f, 1});
+        child.SetPivot({0.5f, 1});
+        child.SetSizeDelta(size);
+        child.SetAnchoredPosition({across, -below});
+    });
+}
+
+float VerticalLayoutGroup::PreferredHeight() const {
+    return Stack([](RectTransform&, float, Vector2) {});
 }
 
 }  // namespace Platform::UI

@@ -113,6 +113,41 @@ TEST_F(TextMetricsTest, PreferredHeightWrapsInTheRectangleWidthUnlessTheTextOver
     EXPECT_GT(narrow->PreferredHeight(), oneLine);
 }
 
+TEST_F(TextMetricsTest, BestFitTakesTheLargestSizeBetweenTheBoundsThatFitsTheRectangle) {
+    // One line at size 20 is the measure: a rectangle of exactly that height fits size 20.
+    Text* probe = MakeText("Level", 4000);
+    probe->SetFontSize(20);
+    probe->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    const Platform::Vector2 line20{probe->PreferredWidth(), probe->PreferredHeight()};
+    struct Case {
+        const char* name;
+        Platform::Vector2 rect;
+        HorizontalWrapMode overflow;
+        int min, max;
+        int expected;
+    };
+    const Case cases[] = {
+        {"roomy: the maximum", {4000, 4000}, HorizontalWrapMode::Overflow, 12, 36, 36},
+        {"the line's own height", {4000, line20.y}, HorizontalWrapMode::Overflow, 12, 36, 20},
+        {"the line's own width, unwrapped", {line20.x, 4000}, HorizontalWrapMode::Overflow, 12, 36, 20},
+        {"nothing fits: the minimum", {1, 1}, HorizontalWrapMode::Overflow, 12, 36, 12},
+        {"a maximum below the minimum", {4000, 4000}, HorizontalWrapMode::Overflow, 12, 8, 12},
+        {"wrapping: the height decides", {line20.x, line20.y}, HorizontalWrapMode::Wrap, 12, 36, 20},
+    };
+    for (const Case& c : cases) {
+        Text* text = MakeText("Level", c.rect.x);
+        RectOf(text->GetGameObject())->SetSizeDelta(c.rect);
+        text->SetHorizontalOverflow(c.overflow);
+        text->SetFontSize(90);
+        text->SetResizeTextForBestFit(true);
+        text->SetResizeTextMinSize(c.min);
+        text->SetResizeTextMaxSize(c.max);
+        EXPECT_EQ(text->GetGenerationSettings(c.rect).fontSize, c.expected) << c.name;
+        text->SetResizeTextForBestFit(false);
+        EXPECT_EQ(text->GetGenerationSettings(c.rect).fontSize, 90) << c.name << ": off, the font size";
+    }
+}
+
 TEST_F(TextMetricsTest, WithoutAFontOrCharactersThereIsNothingToMeasure) {
     Text* empty = MakeText("", 100);
     EXPECT_EQ(empty->PreferredWidth(), 0);

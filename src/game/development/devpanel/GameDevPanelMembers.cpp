@@ -5,6 +5,7 @@
 
 #include "game/assetbundles/cdn/CdnProvider.h"
 #include "game/development/autocollect/AutoCollectHack.h"
+#include "game/development/devpanel/FloatingLevelSelector.h"
 #include "game/development/devpanel/LevelBundleTestWindow.h"
 #include "game/assetbundles/manifest/ManifestTargetResolver.h"
 #include "game/ingame/ingamecamera/CameraController.h"
@@ -74,6 +75,8 @@ void GameDevPanelMembers::RegisterGameModule() {
     DevPanelMembers::AddButton(GameModule, "Game", "Dev_Reset", &Main::Game::Dev_Reset, Button("Reset"));
     DevPanelMembers::AddButton(GameModule, "AutoCollectHack", "Dev_ToggleHack", &AutoCollect::AutoCollectHack::Dev_ToggleHack,
                                HidingButton("Abuser", -1000, std::string(AutoCollect::AutoCollectHack::DEV_HACK_BUTTON_COLOR)));
+    DevPanelMembers::AddButton(GameModule, "FloatingLevelSelector", "Toggle", &FloatingLevelSelector::Toggle,
+                               HidingButton("Level Selector", 0, "blue"));
     DevPanelMembers::AddButton(GameModule, "LevelBundleTestWindow", "Toggle", &LevelBundleTestWindow::Toggle,
                                HidingButton("Bundle Tester", 0, "green"));
 
