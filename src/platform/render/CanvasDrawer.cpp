@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/render/CircleMaskShader.h"
+#include "platform/render/GrayscaleShader.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RadialFillShader.h"
@@ -225,12 +226,31 @@ void CanvasDrawer::DrawMesh(Painter& painter, const UI::Graphic& graphic, const 
     }
 }
 
+const Texture2D* CanvasDrawer::Greyed(const Texture2D* texture, float amount) {
+    std::erase_if(_greyed, [](const GreyedTexture& entry) { return !entry.source; });
+    for (const GreyedTexture& entry : _greyed)
+        if (entry.source.GetOrNull() == texture && entry.amount == amount) return entry.copy.get();
+    auto copy = std::make_unique<Texture2D>(texture->Width(), texture->Height());
+    std::vector<Color32> pixels = texture->GetPixels32();
+    for (Color32& pixel : pixels) pixel = GrayscaleShader::Greyed(pixel, amount);
+    copy->SetPixels32(pixels);
+    copy->SetFilterMode(texture->FilterMode());
+    copy->SetWrapMode(texture->WrapMode());
+    copy->Apply();
+    const Texture2D* made = copy.get();
+    _greyed.push_back({Ref<const Texture2D>(texture), amount, std::move(copy)});
+    return made;
+}
+
 void CanvasDrawer::DrawImage(Painter& painter, const UI::Image& image, const UI::Canvas& canvas,
-                             const Placement& placement, const Color& color) {
+                             const Placement& placement, const Color& tinted) {
     const Sprite* sprite = image.GetSprite();
     const Texture2D* texture = sprite ? sprite->texture.get() : nullptr;
     RectInt source;
     if (texture && !ToTexelRect(sprite->rect, *texture, source)) return;
+    const float grey = GrayscaleShader::ClampAmount(image.GetMaterial().GetFloat(GrayscaleShader::GrayscaleAmount));
+    const Color color = grey > 0 ? GrayscaleShader::Greyed(tinted, grey) : tinted;
+    if (texture && grey > 0) texture = Greyed(texture, grey);
     switch (image.GetType()) {
         case Image::Type::Filled:
             DrawFilled(painter, image, texture, source, placement, color);
