@@ -2271,6 +2271,79 @@ SQL
     [ "$("$probe" diff "$data/home-before.png" "$data/home-after.png" 40 1610 150 150)" -gt 1000 ] \
       || fail "the home button does not show the new picture"
     ;;
+  skill_offer_sells_a_hint)
+    # A player past the first levels' tutorials (level index 3, both skills unlocked, no hint left,
+    # 300 coins) plays level 4 from the content server (third argument) with the skill offer on
+    # every empty skill. The hint button opens the offer and its coins buy one hint (the stored
+    # count 1, coins 300 - 300); that hint is run; with no coins left the offer's coin button opens
+    # the in-level shop over it; then a watched advertisement gives the next hint. Pictures read
+    # with png_probe (fourth argument).
+    serve "$work/server.txt" "$3"
+    probe=$4
+    data="$work/data"
+    mkdir -p "$data"
+    sqlite3 "$data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+      INSERT INTO prefs VALUES ('level_index', 0, 3);
+      INSERT INTO prefs VALUES ('coin_count', 0, 300);
+      INSERT INTO prefs VALUES ('hint_skill_state', 2, '{\"SkillType\": 0, \"Count\": 0, \"IsUnlocked\": true}');
+      INSERT INTO prefs VALUES ('compass_skill_state', 2, '{\"SkillType\": 1, \"Count\": 3, \"IsUnlocked\": true}');"
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300' \
+      'at 9 tapobject HintButton' 'at 9.6 screenshot offer.png' 'at 9.8 tapobject CoinsButton' \
+      'at 10.6 screenshot bought.png' 'at 12 focus off' 'at 12.5 tapobject HintButton' 'at 20 tapobject HintButton' \
+      'at 20.6 tapobject CoinsButton' 'at 21.2 screenshot short.png' 'at 21.5 vendor ads success' \
+      'at 21.6 tapobject RewardedButton' 'at 25 focus off' 'at 25.5 quit' > "$work/run.script"
+    "$game" --data-dir "$data" --region US --content-url "$served_url" --seconds 90 --script "$work/run.script" \
+      --remote-config 'KIVO_coin_feature={"Disabled": false, "SkillCoinDisplay": "AlwaysShowOffer"}' \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in offer bought short; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    log="$data/kivologs/kivo_logs.log"
+    # The reasons of the coin purchase and of the rewarded use, in that order, through analytics.
+    events="$data/vendors/analytics.jsonl"
+    grep -q '"reason":"hint_offer_spend_coin"' "$events" || fail "no coin spent on the offer: $(grep -c . "$events")"
+    grep -q '"reason":"hint_offer_claim_with_coin"' "$events" || fail "no hint claimed with coins"
+    grep -q '"reason":"hint_offer_rewarded"' "$events" || fail "no hint claimed with the advertisement"
+    grep -q 'InGameShopViewController' "$log" || fail "the in-level shop was not opened: $(grep -m3 Shop "$log")"
+    grep -q '"call":"show","format":"rewarded"' "$data/vendors/ads.jsonl" || fail "no rewarded advertisement shown"
+    [ "$(stored_value "$data" coin_count)" = 0 ] || fail "coins left: $(stored_value "$data" coin_count), not 300 - 300"
+    grep -q '"Count": 1' <<< "$(stored_value "$data" hint_skill_state)" \
+      || fail "the hint count is not 1: $(stored_value "$data" hint_skill_state)"
+    # The offer is drawn over the level, and the shop's attempt left the offer in place.
+    [ "$("$probe" diff "$data/offer.png" "$data/bought.png" 140 560 800 800)" -gt 10000 ] \
+      || fail "the offer was not drawn over the level"
+    ;;
+  bonus_coin_claim)
+    # A player at level index 5 (the bonus coin's first level, already rated there) plays level 6
+    # from the content server (third argument) with the bonus coin after the first found item; the
+    # script finds items by tapping the level's centre rows until the coin shows, taps it, claims
+    # it and the popup counts its coins up (50 onto the 300 at the start) before it hides.
+    serve "$work/server.txt" "$3"
+    data="$work/data"
+    mkdir -p "$data"
+    sqlite3 "$data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+      INSERT INTO prefs VALUES ('level_index', 0, 5);
+      INSERT INTO prefs VALUES ('coin_count', 0, 300);
+      INSERT INTO prefs VALUES ('rated', 0, 1);
+      INSERT INTO prefs VALUES ('hint_skill_state', 2, '{\"SkillType\": 0, \"Count\": 3, \"IsUnlocked\": true}');
+      INSERT INTO prefs VALUES ('compass_skill_state', 2, '{\"SkillType\": 1, \"Count\": 3, \"IsUnlocked\": true}');"
+    {
+      printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300'
+      # The hint shows an item; a tap at the screen's rows finds one sooner or later.
+      t=9
+      for y in 400 700 1000 1300 1600; do
+        for x in 150 400 650 900; do printf 'at %s tap %s %s\n' "$t" "$x" "$y"; t=$(echo "$t + 0.15" | bc); done
+      done
+      printf '%s\n' 'at 13 tapobject BonusCoin' 'at 15.5 screenshot popup.png' 'at 15.6 tapobject DefaultClaimButton' \
+        'at 16 screenshot flying.png' 'at 22 focus off' 'at 22.5 quit'
+    } > "$work/run.script"
+    "$game" --data-dir "$data" --region US --content-url "$served_url" --seconds 90 --script "$work/run.script" \
+      --remote-config 'KIVO_coin_feature={"Disabled": false, "CollectableCoinDisabled": false, "CollectableCoinItemIndices": "1", "CollectableCoinRewardedButtonDisabled": true}' \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    log="$data/kivologs/kivo_logs.log"
+    grep -q "Bonus coin spawned" "$log" || fail "no bonus coin spawned"
+    grep -q "Show CoinCollectViewController" "$log" || fail "the coin popup was not shown"
+    grep -q '"reason":"collectable_coin"' "$data/vendors/analytics.jsonl" || fail "the bonus coins were not granted"
+    [ "$(stored_value "$data" coin_count)" -ge 350 ] || fail "coins: $(stored_value "$data" coin_count), not 300 + 50"
+    ;;
   developer_panel_in_a_development_build)
     # The developer panel comes with admin mode: a development run has its trigger on the admin
     # header strip. A tap opens the panel over the home screen; "Log Level Order" logs the order;

@@ -26,10 +26,6 @@
 //              its triangles, positions in the graphic's local space, textured with the
 //              graphic's main texture (white without one) in its colour.
 //   other      What the graphic draws itself (Graphic::DrawSelf); nothing for a plain graphic.
-//   greyed     An image whose material has "_GrayscaleAmount" (GrayscaleShader.h): as above, its
-//              colour and its picture's texels moved towards grey by the amount. The greyed
-//              picture is made once per texture and amount and kept while the texture lives (a
-//              texture changed in place afterwards keeps its first greyed picture).
 //   soft mask  Any graphic whose material for rendering (a text's: its font material, when it
 //              has its own) has a soft-maskable shader and a one-channel "_SoftMaskTex" is drawn
 //              faded by that buffer (Painter::SetSoftMask) while the global "_SoftMaskActive" is 1.
@@ -37,15 +33,12 @@
 // Drawing allocates nothing once the text buffers have grown.
 
 #include <memory>
-#include <vector>
 
 #include "platform/math/Vector2.h"
-#include "platform/object/Ref.h"
 #include "platform/render/Color.h"
 #include "platform/render/Quad.h"
 #include "platform/render/RectInt.h"
 #include "platform/render/TextGenerator.h"
-#include "platform/render/Texture2D.h"
 
 namespace Platform {
 
@@ -97,8 +90,6 @@ private:
                      const Camera* camera);
     void DrawImage(Painter& painter, const UI::Image& image, const UI::Canvas& canvas,
                    const Placement& placement, const Color& color);
-    // The texture greyed by amount (0 < amount <= 1), made on first use.
-    const Texture2D* Greyed(const Texture2D* texture, float amount);
     void DrawFilled(Painter& painter, const UI::Image& image, const Texture2D* texture, const RectInt& source,
                     const Placement& placement, const Color& color);
     void DrawCircleMask(Painter& painter, const Material& material, const Placement& placement, const Color& color);
@@ -109,16 +100,8 @@ private:
     void DrawMesh(Painter& painter, const UI::Graphic& graphic, const Mesh& mesh, const Camera* camera,
                   const Color& color);
 
-    // A greyed copy of a texture at one amount.
-    struct GreyedTexture {
-        Ref<const Texture2D> source;
-        float amount = 0;
-        std::unique_ptr<Texture2D> copy;
-    };
-
     TextGenerator _text;
     std::unique_ptr<Texture2D> _white;
-    std::vector<GreyedTexture> _greyed;
 };
 
 }  // namespace Platform
