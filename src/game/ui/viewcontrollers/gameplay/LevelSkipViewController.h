@@ -46,7 +46,7 @@ public:
     Platform::Ref<SimpleButton> SkipButton_;
     Platform::Ref<Platform::RectTransform> Panel_;
     float PanelHeight_ = 900;
-    float PanelExpandedHeight_ = 1150;
+    float PanelExpandedHeight_ = 1200;
     Platform::Ref<Platform::UI::InputField> InputField_;
     Platform::Ref<Platform::GameObject> InputArea_;
     Platform::Ref<Platform::UI::Image> ButtonImage_;

@@ -24,6 +24,7 @@
 #include "kivo/systems/tweensystem/tweens/custom/MultiPropertyTweenExtensions.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/object/Exceptions.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/task/DelayAwaiter.h"
@@ -147,6 +148,16 @@ std::shared_ptr<const Platform::Prefab> ClaimParticlePrefab() {
     return particle;
 }
 
+// The copy swells to 1.35 and back before it flies.
+Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings IconBounce() {
+    auto settings = Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::Default().WithDuration(0.45f);
+    settings.ScaleIsRelative = false;
+    settings.UniformScale = true;
+    settings.UniformScaleCurve = std::make_shared<const Platform::AnimationCurve>(
+        std::vector<Platform::Keyframe>{{.time = 0, .value = 1}, {.time = 0.4f, .value = 1.35f}, {.time = 1, .value = 1}});
+    return settings;
+}
+
 // The title, icon and text of one skill.
 void BuildSkillPart(Platform::GameObject& panel, std::string_view skill, Platform::Color color, std::string_view mark,
                     Platform::Ref<Platform::GameObject>& title, Platform::Ref<Platform::GameObject>& icon,
@@ -181,7 +192,7 @@ void Build(Platform::GameObject& root, SkillOfferViewController& popup) {
         Kivo::Core::Types::Template<Platform::RectTransform>(IconPrefab("CompassOfferIcon", CompassColor, "N"));
     popup.ClaimParticle_ = Kivo::Core::Tools::ParticlePool::UIParticleTemplate(ClaimParticlePrefab());
     popup.ClaimParticleStartDelay_ = 0.35f;
-    popup.BounceTweenSettings_ = Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::Default().WithDuration(0.35f);
+    popup.BounceTweenSettings_ = IconBounce();
     popup.ArcTweenSettings_ = Kivo::Systems::TweenSystem::Tweens::Custom::ArcTweenSettings::Default().WithDuration(0.6f);
     popup.CoinCountView_ = TemplateParts::CoinCounter(root, {0, 1}, {40, -40});
 

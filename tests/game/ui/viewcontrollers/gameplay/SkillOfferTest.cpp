@@ -131,7 +131,6 @@ TEST_F(SkillOfferTest, ItShowsTheOfferedSkillItsPriceAndTheLayoutOfTheRewardedCo
 TEST_F(SkillOfferTest, CoinsBuyAStoredUseWhoseIconFliesIntoTheSkillButton) {
     Data().CoinCount.SetValue(120);
     SkillOffer* offer = Open(SkillType::Hint);
-    const Platform::Vector3 buttonAt = Button(SkillType::Hint)->GetTransform()->LocalPosition();
     offer->CoinsButton_->Press();
     EXPECT_EQ(Data().CoinCount.Value(), 0) << "coins exactly the price";
     EXPECT_EQ(Data().HintState.Value().Count, 1) << "stored, not run";
@@ -144,13 +143,10 @@ TEST_F(SkillOfferTest, CoinsBuyAStoredUseWhoseIconFliesIntoTheSkillButton) {
     EXPECT_EQ(flights.front()->GetTransform()->Parent(), UIAdmin::Canvas()->GetTransform());
     RunFrames(30);  // the bounce
     ASSERT_EQ(Flights(SkillType::Hint).size(), 1u) << "on its arc";
-    bool bounced = false;
     for (int frame = 0; frame < 90 && !Flights(SkillType::Hint).empty(); ++frame) RunFrames(1);
     EXPECT_TRUE(Flights(SkillType::Hint).empty()) << "destroyed when it lands";
-    RunFrames(2);
-    bounced = Button(SkillType::Hint)->GetTransform()->LocalPosition() != buttonAt ||
-              Button(SkillType::Hint)->GetTransform()->LocalScale() != Platform::Vector3{1, 1, 1};
-    EXPECT_TRUE(bounced) << "the button bounces";
+    RunFrames(3);
+    EXPECT_NE(Button(SkillType::Hint)->GetTransform()->LocalScale().x, 1) << "the button bounces";
     EXPECT_TRUE(console.ErrorTexts().empty());
 }
 
