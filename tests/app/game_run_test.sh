@@ -2313,9 +2313,9 @@ SQL
     ;;
   bonus_coin_claim)
     # A player at level index 5 (the bonus coin's first level, already rated there) plays level 6
-    # from the content server (third argument) with the bonus coin after the first found item; the
-    # script finds items by tapping the level's centre rows until the coin shows, taps it, claims
-    # it and the popup counts its coins up (50 onto the 300 at the start) before it hides.
+    # from the content server (third argument) with the bonus coin after the first found item: the
+    # hint brings the camera onto an item, a tap finds it, the coin shows and is tapped, the popup
+    # shows and its claim counts the coins up (50 onto the 300 at the start) before it hides.
     serve "$work/server.txt" "$3"
     data="$work/data"
     mkdir -p "$data"
@@ -2327,13 +2327,10 @@ SQL
       INSERT INTO prefs VALUES ('compass_skill_state', 2, '{\"SkillType\": 1, \"Count\": 3, \"IsUnlocked\": true}');"
     {
       printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300'
-      # The hint shows an item; a tap at the screen's rows finds one sooner or later.
-      t=9
-      for y in 400 700 1000 1300 1600; do
-        for x in 150 400 650 900; do printf 'at %s tap %s %s\n' "$t" "$x" "$y"; t=$(echo "$t + 0.15" | bc); done
-      done
-      printf '%s\n' 'at 13 tapobject BonusCoin' 'at 15.5 screenshot popup.png' 'at 15.6 tapobject DefaultClaimButton' \
-        'at 16 screenshot flying.png' 'at 22 focus off' 'at 22.5 quit'
+      # The hint brings the camera onto an item; a tap at the screen's centre finds it.
+      printf '%s\n' 'at 9 tapobject HintButton' 'at 12 tap 540 960' 'at 12.4 tap 540 960'
+      printf '%s\n' 'at 14.5 tapobject BonusCoin' 'at 17 screenshot popup.png' 'at 17.2 tapobject DefaultClaimButton' \
+        'at 17.6 screenshot flying.png' 'at 24 focus off' 'at 24.5 quit'
     } > "$work/run.script"
     "$game" --data-dir "$data" --region US --content-url "$served_url" --seconds 90 --script "$work/run.script" \
       --remote-config 'KIVO_coin_feature={"Disabled": false, "CollectableCoinDisabled": false, "CollectableCoinItemIndices": "1", "CollectableCoinRewardedButtonDisabled": true}' \

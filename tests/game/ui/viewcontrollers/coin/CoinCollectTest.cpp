@@ -55,6 +55,11 @@ protected:
         RunFrames(30);
         return popup;
     }
+    // Destroyed once hidden: the next Open makes and initializes a new popup.
+    void Discard(CoinCollectViewController* popup) {
+        Platform::DestroyImmediate(popup->GetGameObject());
+        RunFrames(1);
+    }
     static std::string CounterText(const CoinCollectViewController& popup) {
         return popup.CoinCountView_->GetGameObject()->GetComponent<Kivo::Core::Tools::CompositeRichText>()->GetText();
     }
@@ -82,8 +87,9 @@ TEST_F(CoinCollectTest, TheTextsFollowTheAmountsAndTheLanguageAndTheSwitchPicksT
         Kivo::Systems::Localization::LocalizationAdmin::SetLanguage(Kivo::Systems::Localization::LocalizationAdmin::Language::Turkish);
         EXPECT_EQ(popup->ClaimText_->GetText(), "x3 Al");
         Kivo::Systems::Localization::LocalizationAdmin::SetLanguage(Kivo::Systems::Localization::LocalizationAdmin::Language::English);
-        Platform::DestroyImmediate(popup->GetGameObject());
-        RunFrames(1);
+        popup->HideSelf();
+        RunFrames(30);
+        Discard(popup);
     }
 }
 
@@ -101,6 +107,7 @@ TEST_F(CoinCollectTest, APlainClaimCountsItsOwnCounterUpAndHidesWhenTheCoinsHave
         ASSERT_TRUE(RunUntilHidden(popup));
         EXPECT_EQ(CounterText(*popup), std::to_string(before + 40));
         EXPECT_EQ(CoinCountView::PendingAnimationCount, 0);
+        Discard(popup);
     }
 }
 

@@ -63,6 +63,13 @@ protected:
         RunFrames(30);
         return offer;
     }
+    // Hidden and destroyed: the next Open makes and initializes a new popup.
+    void Discard(SkillOffer* offer) {
+        offer->HideSelf();
+        RunFrames(30);
+        Platform::DestroyImmediate(offer->GetGameObject());
+        RunFrames(1);
+    }
     static bool Shown(const Platform::Ref<Platform::GameObject>& object) { return object->ActiveInHierarchy(); }
     static std::string Text(const Platform::Ref<Kivo::Core::Tools::CompositeRichText>& text) { return text->GetText(); }
     // The flying copies of the skill's icon.
@@ -123,8 +130,7 @@ TEST_F(SkillOfferTest, ItShowsTheOfferedSkillItsPriceAndTheLayoutOfTheRewardedCo
         EXPECT_EQ(Text(offer->RewardedCountText_), std::to_string(c.claimsLeft)) << name;
         EXPECT_EQ(Text(offer->RewardedCoinCountText_), "75") << name;
         EXPECT_TRUE(offer->CoinCountView_->GetGameObject()->ActiveSelf()) << name;
-        Platform::DestroyImmediate(offer->GetGameObject());
-        RunFrames(1);
+        Discard(offer);
     }
 }
 
@@ -166,8 +172,7 @@ TEST_F(SkillOfferTest, TooFewCoinsOpenTheInLevelShopOverTheOffer) {
         EXPECT_TRUE(offer->IsVisible()) << "the offer stays";
         EXPECT_EQ(Data().CoinCount.Value(), 119);
         EXPECT_EQ(Data().CompassState.Value().Count, 0);
-        offer->HideSelf();
-        RunFrames(30);
+        Discard(offer);
     }
 }
 
