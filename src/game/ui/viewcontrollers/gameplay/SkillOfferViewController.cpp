@@ -261,8 +261,9 @@ void SkillOfferViewController::OnShow() {
     if (Coin::CoinCountView* coins = CoinCountView_.GetOrNull())
         GenericTweenComponentParentExtensions::TryTweenSetActive(coins->GetGameObject(), true, true);
     const bool rewardedCoinsOff = RewardedCoinsOff();
-    if (!rewardedCoinsOff && ClaimsLeftToday() > 0) TweenSetActive(CoinRewardedButtonParent_, true, true);
-    if (rewardedCoinsOff) TweenSetActive(IapButton_, true, true);
+    const bool claim = !rewardedCoinsOff && ClaimsLeftToday() > 0;
+    TweenSetActive(CoinRewardedButtonParent_, claim, claim);
+    TweenSetActive(IapButton_, rewardedCoinsOff, rewardedCoinsOff);
     const Config::EconomyConfig* economy = Economy();
     SetText(RewardedCoinCountText_, std::to_string(economy ? economy->RewardedCoinAmount().Resolve() : 0));
     const std::string price = std::to_string(Price());
