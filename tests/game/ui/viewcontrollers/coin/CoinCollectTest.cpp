@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/config/CommonSpriteLibrary.h"
 #include "game/config/EconomyConfig.h"
 #include "game/config/GameConfig.h"
 #include "game/ingame/session/GameSession.h"
@@ -17,7 +18,7 @@
 #include "game/ui/viewcontrollers/coin/CoinCountView.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/vendors/VendorSettings.h"
 #include "sdk/monetization/Ads.h"
 
@@ -55,16 +56,16 @@ protected:
         RunFrames(30);
         return popup;
     }
-    // Destroyed once hidden: the next Open makes and initializes a new popup.
-    void Discard(CoinCollectViewController* popup) {
-        Platform::DestroyImmediate(popup->GetGameObject());
+    // Gone with a clear of the screens once hidden: the next Open makes and initializes a new popup.
+    void Discard() {
+        UIAdmin::Clear();
         RunFrames(1);
     }
     static std::string CounterText(const CoinCollectViewController& popup) {
         return popup.CoinCountView_->GetGameObject()->GetComponent<Kivo::Core::Tools::CompositeRichText>()->GetText();
     }
     static bool Interactable(const CoinCollectViewController& popup) {
-        return popup.GetGameObject()->GetComponent<Platform::UI::CanvasGroup>()->Interactable();
+        return popup.GetGameObject()->GetComponent<Platform::UI::GraphicRaycaster>()->Enabled();  // what takes its touches
     }
     // Frames until the popup hides (at most maxFrames); whether it did.
     bool RunUntilHidden(const CoinCollectViewController* popup, int maxFrames = 600) {
@@ -83,13 +84,13 @@ TEST_F(CoinCollectTest, TheTextsFollowTheAmountsAndTheLanguageAndTheSwitchPicksT
         EXPECT_EQ(popup->ClaimText_->GetText(), "Claim x3");
         EXPECT_EQ(popup->DefaultLayout_->ActiveInHierarchy(), rewardedOff);
         EXPECT_EQ(popup->RewardedLayout_->ActiveInHierarchy(), !rewardedOff);
-        EXPECT_NE(popup->CoinImage_->GetSprite(), nullptr);
+        EXPECT_EQ(popup->CoinImage_->GetSprite(), Game::Config()->CommonSpriteLibrary()->GetCoinSprite(true).get());
         Kivo::Systems::Localization::LocalizationAdmin::SetLanguage(Kivo::Systems::Localization::LocalizationAdmin::Language::Turkish);
         EXPECT_EQ(popup->ClaimText_->GetText(), "x3 Al");
         Kivo::Systems::Localization::LocalizationAdmin::SetLanguage(Kivo::Systems::Localization::LocalizationAdmin::Language::English);
         popup->HideSelf();
         RunFrames(30);
-        Discard(popup);
+        Discard();
     }
 }
 
@@ -107,7 +108,7 @@ TEST_F(CoinCollectTest, APlainClaimCountsItsOwnCounterUpAndHidesWhenTheCoinsHave
         ASSERT_TRUE(RunUntilHidden(popup));
         EXPECT_EQ(CounterText(*popup), std::to_string(before + 40));
         EXPECT_EQ(CoinCountView::PendingAnimationCount, 0);
-        Discard(popup);
+        Discard();
     }
 }
 

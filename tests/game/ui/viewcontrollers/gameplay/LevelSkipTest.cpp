@@ -13,7 +13,7 @@
 #include "game/ui/viewcontrollers/gameplay/LevelSkipViewController.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/render/GrayscaleShader.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/vendors/VendorSettings.h"
 #include "sdk/monetization/Ads.h"
 
@@ -56,7 +56,7 @@ protected:
         return panel.TransformPoint({area.x + area.width / 2, area.y + area.height / 2, 0});
     }
     static bool Interactable(const LevelSkipViewController& popup) {
-        return popup.GetGameObject()->GetComponent<Platform::UI::CanvasGroup>()->Interactable();
+        return popup.GetGameObject()->GetComponent<Platform::UI::GraphicRaycaster>()->Enabled();  // what takes its touches
     }
     std::vector<nlohmann::ordered_json> SkipEvents() { return AnalyticsEvents("level_skip"); }
 
