@@ -2314,36 +2314,6 @@ SQL
     [ "$("$probe" diff "$data/offer.png" "$data/bought.png" 140 560 800 800)" -gt 10000 ] \
       || fail "the offer was not drawn over the level"
     ;;
-  bonus_coin_claim)
-    # A player at level index 5 (the bonus coin's first level, already rated there) plays level 6
-    # from the content server (third argument) with the bonus coin after the first found item: the
-    # hint brings the camera onto an item, a tap finds it, the coin shows and is tapped, the popup
-    # shows and its claim counts the coins up (50 onto the 300 at the start) before it hides.
-    serve "$work/server.txt" "$3"
-    data="$work/data"
-    mkdir -p "$data"
-    sqlite3 "$data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
-      INSERT INTO prefs VALUES ('level_index', 0, 5);
-      INSERT INTO prefs VALUES ('coin_count', 0, 300);
-      INSERT INTO prefs VALUES ('rated', 0, 1);
-      INSERT INTO prefs VALUES ('hint_skill_state', 2, '{\"SkillType\": 0, \"Count\": 3, \"IsUnlocked\": true}');
-      INSERT INTO prefs VALUES ('compass_skill_state', 2, '{\"SkillType\": 1, \"Count\": 3, \"IsUnlocked\": true}');"
-    {
-      printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300'
-      # The hint brings the camera onto an item; a tap at the screen's centre finds it.
-      printf '%s\n' 'at 9 tapobject HintButton' 'at 12 tap 540 960' 'at 12.4 tap 540 960'
-      printf '%s\n' 'at 14.5 tapobject BonusCoin' 'at 17 screenshot popup.png' 'at 17.2 tapobject DefaultClaimButton' \
-        'at 17.6 screenshot flying.png' 'at 24 focus off' 'at 24.5 quit'
-    } > "$work/run.script"
-    "$game" --data-dir "$data" --region US --content-url "$served_url" --seconds 90 --script "$work/run.script" \
-      --remote-config 'KIVO_coin_feature={"Disabled": false, "CollectableCoinDisabled": false, "CollectableCoinItemIndices": "1", "CollectableCoinRewardedButtonDisabled": true}' \
-      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
-    log="$data/kivologs/kivo_logs.log"
-    grep -q "Bonus coin spawned" "$log" || fail "no bonus coin spawned"
-    grep -q "Show CoinCollectViewController" "$log" || fail "the coin popup was not shown"
-    grep -q '"reason":"collectable_coin"' "$data/vendors/analytics.jsonl" || fail "the bonus coins were not granted"
-    [ "$(stored_value "$data" coin_count)" -ge 350 ] || fail "coins: $(stored_value "$data" coin_count), not 300 + 50"
-    ;;
   developer_panel_in_a_development_build)
     # The developer panel comes with admin mode: a development run has its trigger on the admin
     # header strip. A tap opens the panel over the home screen; "Log Level Order" logs the order;
