@@ -135,7 +135,7 @@ void GameDevPanelMembers::RegisterGameModule() {
                                Button("Play Coin Animation"));
     DevPanelMembers::AddButton(GameModule, "CoinCollectViewController", "Dev_ShowCoinCollectView",
                                &UI::ViewControllers::Coin::CoinCollectViewController::Dev_ShowCoinCollectView,
-                               Button("Show Coin Collect View"));
+                               Button("Show Coin Collect View", 100));
     DevPanelMembers::AddButton(GameModule, "KivoSafeAreaAdjuster", "Dev_BannerToggle",
                                &UI::Common::KivoSafeAreaAdjuster::Dev_BannerToggle, Button("Banner Toggle"));
 
