@@ -2271,6 +2271,49 @@ SQL
     [ "$("$probe" diff "$data/home-before.png" "$data/home-after.png" 40 1610 150 150)" -gt 1000 ] \
       || fail "the home button does not show the new picture"
     ;;
+  skill_offer_sells_a_hint)
+    # A player past the first levels' tutorials (level index 3, both skills unlocked, no use left,
+    # 300 coins) plays level 4 from the content server (third argument) with coins on and the skill
+    # buttons' own advertisements off, so an empty skill opens the offer. The hint button opens it
+    # and its coins buy one hint (the stored count 1, coins 300 - 300); with no coins left the
+    # compass's offer opens the in-level shop over it; then a watched advertisement gives a
+    # compass. Pictures read with png_probe (fourth argument).
+    serve "$work/server.txt" "$3"
+    probe=$4
+    data="$work/data"
+    mkdir -p "$data"
+    sqlite3 "$data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+      INSERT INTO prefs VALUES ('level_index', 0, 3);
+      INSERT INTO prefs VALUES ('coin_count', 0, 300);
+      INSERT INTO prefs VALUES ('hint_skill_state', 2, '{\"SkillType\": 0, \"Count\": 0, \"IsUnlocked\": true}');
+      INSERT INTO prefs VALUES ('compass_skill_state', 2, '{\"SkillType\": 1, \"Count\": 0, \"IsUnlocked\": true}');"
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300' \
+      'at 9 tapobject HintButton' 'at 9.6 screenshot offer.png' 'at 9.8 tapobject CoinsButton' \
+      'at 10.6 screenshot bought.png' 'at 12.5 tapobject CompassButton' \
+      'at 13.2 tapobject CoinsButton' 'at 13.8 screenshot short.png' 'at 14 vendor ads success' \
+      'at 14.2 tapobject RewardedButton' 'at 18 focus off' 'at 18.5 quit' > "$work/run.script"
+    "$game" --data-dir "$data" --region US --content-url "$served_url" --seconds 90 --script "$work/run.script" \
+      --remote-config 'KIVO_coin_feature={"Disabled": false}' --remote-config 'KIVO_hint_feature={"RewardedButtonDisabled": true}' \
+      --remote-config 'KIVO_compass_feature={"Disabled": false, "RewardedButtonDisabled": true}' \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in offer bought short; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    log="$data/kivologs/kivo_logs.log"
+    # The reasons of the coin purchase and of the rewarded use, through analytics.
+    events="$data/vendors/analytics.jsonl"
+    grep -q '"reason":"hint_offer_spend_coin"' "$events" || fail "no coin spent on the offer: $(grep -c . "$events")"
+    grep -q '"reason":"hint_offer_claim_with_coin"' "$events" || fail "no hint claimed with coins"
+    grep -q '"reason":"compass_offer_rewarded"' "$events" || fail "no compass claimed with the advertisement"
+    grep -q 'InGameShopViewController' "$log" || fail "the in-level shop was not opened: $(grep -m3 Shop "$log")"
+    grep -q '"call":"show","format":"rewarded"' "$data/vendors/ads.jsonl" || fail "no rewarded advertisement shown"
+    [ "$(stored_value "$data" coin_count)" = 0 ] || fail "coins left: $(stored_value "$data" coin_count), not 300 - 300"
+    for skill in hint compass; do
+      grep -q '"Count": 1' <<< "$(stored_value "$data" ${skill}_skill_state)" \
+        || fail "the $skill count is not 1: $(stored_value "$data" ${skill}_skill_state)"
+    done
+    # The offer is drawn over the level, and the shop's attempt left the offer in place.
+    [ "$("$probe" diff "$data/offer.png" "$data/bought.png" 140 560 800 800)" -gt 10000 ] \
+      || fail "the offer was not drawn over the level"
+    ;;
   developer_panel_in_a_development_build)
     # The developer panel comes with admin mode: a development run has its trigger on the admin
     # header strip. A tap opens the panel over the home screen; "Log Level Order" logs the order;

@@ -33,6 +33,8 @@
 #include "game/ui/viewcontrollers/coin/CoinCollectViewController.h"
 #include "game/ui/viewcontrollers/gameplay/CompassView.h"
 #include "game/ui/viewcontrollers/gameplay/HintView.h"
+#include "game/ui/viewcontrollers/gameplay/LevelSkipViewController.h"
+#include "game/ui/viewcontrollers/gameplay/SkillOfferViewController.h"
 #include "game/ui/viewcontrollers/levelsuccess/LevelSuccessViewController.h"
 #include "game/ui/viewcontrollers/rewards/RewardDisplayViewController.h"
 #include "game/ui/viewcontrollers/rewards/WelcomeBackRewardDisplayViewController.h"
@@ -169,6 +171,8 @@ void GameTemplates::Register() {
     UI::ViewControllers::Tutorial::HintTutorialViewController::RegisterTemplate();
     UI::ViewControllers::Tutorial::CompassTutorialViewController::RegisterTemplate();
     UI::ViewControllers::Coin::CoinCollectViewController::RegisterTemplate();
+    UI::ViewControllers::Gameplay::SkillOfferViewController::RegisterTemplate();
+    UI::ViewControllers::Gameplay::LevelSkipViewController::RegisterTemplate();
     UI::ViewControllers::Rewards::RewardDisplayViewController::RegisterTemplate();
     UI::ViewControllers::Rewards::WelcomeBackRewardDisplayViewController::RegisterTemplate();
     InGame::ItemBar::ItemBar::RegisterTemplate();

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/render/CircleMaskShader.h"
+#include "platform/render/GrayscaleShader.h"
+#include "platform/object/Ref.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RadialFillShader.h"
@@ -225,12 +228,45 @@ void CanvasDrawer::DrawMesh(Painter& painter, const UI::Graphic& graphic, const 
     }
 }
 
+namespace {
+
+// A greyed copy of a texture at one amount, kept while the texture lives (a texture changed in
+// place afterwards keeps its first greyed picture). Main thread, as drawing is.
+struct GreyedTexture {
+    Ref<const Texture2D> source;
+    float amount = 0;
+    std::unique_ptr<Texture2D> copy;
+};
+
+// The texture greyed by amount (0 < amount <= 1), made on first use.
+const Texture2D* Greyed(const Texture2D* texture, float amount) {
+    static auto& greyed = *new std::vector<GreyedTexture>;  // never destroyed: outlives the engine at exit
+    std::erase_if(greyed, [](const GreyedTexture& entry) { return !entry.source; });
+    for (const GreyedTexture& entry : greyed)
+        if (entry.source.GetOrNull() == texture && entry.amount == amount) return entry.copy.get();
+    auto copy = std::make_unique<Texture2D>(texture->Width(), texture->Height());
+    std::vector<Color32> pixels = texture->GetPixels32();
+    for (Color32& pixel : pixels) pixel = GrayscaleShader::Greyed(pixel, amount);
+    copy->SetPixels32(pixels);
+    copy->SetFilterMode(texture->FilterMode());
+    copy->SetWrapMode(texture->WrapMode());
+    copy->Apply();
+    const Texture2D* made = copy.get();
+    greyed.push_back({Ref<const Texture2D>(texture), amount, std::move(copy)});
+    return made;
+}
+
+}  // namespace
+
 void CanvasDrawer::DrawImage(Painter& painter, const UI::Image& image, const UI::Canvas& canvas,
-                             const Placement& placement, const Color& color) {
+                             const Placement& placement, const Color& tinted) {
     const Sprite* sprite = image.GetSprite();
     const Texture2D* texture = sprite ? sprite->texture.get() : nullptr;
     RectInt source;
     if (texture && !ToTexelRect(sprite->rect, *texture, source)) return;
+    const float grey = GrayscaleShader::ClampAmount(image.GetMaterial().GetFloat(GrayscaleShader::GrayscaleAmount));
+    const Color color = grey > 0 ? GrayscaleShader::Greyed(tinted, grey) : tinted;
+    if (texture && grey > 0) texture = Greyed(texture, grey);
     switch (image.GetType()) {
         case Image::Type::Filled:
             DrawFilled(painter, image, texture, source, placement, color);

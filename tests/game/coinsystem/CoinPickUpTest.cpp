@@ -101,7 +101,8 @@ TEST_F(CoinPickUpTest, APickUpReportsLeavesItsEffectAndOpensTheClaimPopupAfterTh
     RunFrames(1);
     EXPECT_EQ(Effect(), nullptr) << "the effect goes once the popup shows";
     popup->ClaimButton_->Clicked.Invoke();
-    RunFrames(60);
+    // Once its coins have flown into its counter.
+    RunFramesUntil([] { return UIAdmin::GetVisible<CoinCollectViewController>() == nullptr; });
     EXPECT_EQ(UIAdmin::GetVisible<CoinCollectViewController>(), nullptr) << "the claim hides it";
 }
 

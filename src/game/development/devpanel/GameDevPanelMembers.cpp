@@ -18,6 +18,7 @@
 #include "game/remoteconfig/levelorder/LevelOrderRcHandler.h"
 #include "game/ui/common/KivoSafeAreaAdjuster.h"
 #include "game/ui/viewcontrollers/cityrush/CityRushEventRewardDisplayViewController.h"
+#include "game/ui/viewcontrollers/coin/CoinCollectViewController.h"
 #include "game/ui/viewcontrollers/coin/CoinCountView.h"
 #include "kivo/core/devpanel/DevPanelMembers.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
@@ -135,6 +136,9 @@ void GameDevPanelMembers::RegisterGameModule() {
     DevPanelMembers::AddButton(GameModule, "CoinCountView", "Dev_PlayCoinAnimation",
                                &UI::ViewControllers::Coin::CoinCountView::Dev_PlayCoinAnimation,
                                Button("Play Coin Animation"));
+    DevPanelMembers::AddButton(GameModule, "CoinCollectViewController", "Dev_ShowCoinCollectView",
+                               &UI::ViewControllers::Coin::CoinCollectViewController::Dev_ShowCoinCollectView,
+                               Button("Show Coin Collect View", 100));
     DevPanelMembers::AddButton(GameModule, "KivoSafeAreaAdjuster", "Dev_BannerToggle",
                                &UI::Common::KivoSafeAreaAdjuster::Dev_BannerToggle, Button("Banner Toggle"));
 

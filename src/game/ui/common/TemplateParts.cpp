@@ -1,10 +1,11 @@
 #include "game/ui/common/TemplateParts.h"
 
-
 #include <string>
 
 #include "game/ui/common/ButtonFeedback.h"
 #include "game/ui/common/OverlayView.h"
+#include "game/ui/viewcontrollers/coin/CoinCountView.h"
+#include "kivo/core/tools/CompositeRichText.h"
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/core/utilities/engine/RectTransformUtilities.h"
 #include "kivo/systems/localization/components/LocalizedRichText.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace ZuvodoRazidav::UI::Common {
@@ -136,6 +138,47 @@ OverlayView* TemplateParts::DimmedOverlay(Platform::GameObject& parent) {
     dim->SetActive(false);
     overlay->SetBackground(dim);
     return overlay;
+}
+
+Kivo::Core::Tools::CompositeRichText* TemplateParts::RichText(Platform::GameObject& parent, std::string_view name,
+                                                              Platform::Vector2 anchor, Platform::Vector2 size,
+                                                              Platform::Vector2 position, int fontSize) {
+    Platform::GameObject* holder = AnchoredChild(parent, name, anchor, size, position);
+    Label(*holder, "Label", "", fontSize);
+    auto* text = holder->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+    text->OnValidate();
+    return text;
+}
+
+ViewControllers::Coin::CoinCountView* TemplateParts::CoinCounter(Platform::GameObject& parent, Platform::Vector2 anchor,
+                                                                 Platform::Vector2 position) {
+    Platform::GameObject* coins = AnchoredChild(parent, "CoinCounter", anchor, {320, 110}, position);
+    coins->AddComponent<Platform::UI::Image>()->SetColor({0.1f, 0.1f, 0.15f, 0.6f});
+    Label(*coins, "Count", "0", 60);
+    auto* text = coins->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+    text->OnValidate();
+    auto* view = coins->AddComponent<ViewControllers::Coin::CoinCountView>();
+    view->SetCoinText(text);
+    return view;
+}
+
+Platform::UI::InputField* TemplateParts::TextField(Platform::GameObject& parent, std::string_view name,
+                                                  std::string_view placeholderKey, Platform::Vector2 anchor,
+                                                  Platform::Vector2 size, Platform::Vector2 position) {
+    Platform::GameObject* box = AnchoredChild(parent, name, anchor, size, position);
+    auto* background = box->AddComponent<Platform::UI::Image>();
+    background->SetColor({0.95f, 0.95f, 0.98f, 1});
+    auto* field = box->AddComponent<Platform::UI::InputField>();
+    field->SetTargetGraphic(background);
+    auto* text = Label(*box, "Text", "", 44)->GetComponent<Platform::UI::Text>();
+    text->SetColor({0.1f, 0.1f, 0.15f, 1});
+    text->SetRaycastTarget(false);
+    auto* placeholder = LocalizedLabel(*box, "Placeholder", placeholderKey, 44)->GetComponent<Platform::UI::Text>();
+    placeholder->SetColor({0.5f, 0.5f, 0.55f, 1});
+    placeholder->SetRaycastTarget(false);
+    field->SetTextComponent(text);
+    field->SetPlaceholder(placeholder);
+    return field;
 }
 
 }  // namespace ZuvodoRazidav::UI::Common

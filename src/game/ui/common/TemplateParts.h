@@ -11,8 +11,17 @@ namespace Platform {
 class GameObject;
 class RectTransform;
 }  // namespace Platform
+namespace Platform::UI {
+class InputField;
+}
 namespace Kivo::Core::EngineUIReplacements {
 class SimpleButton;
+}
+namespace Kivo::Core::Tools {
+class CompositeRichText;
+}
+namespace ZuvodoRazidav::UI::ViewControllers::Coin {
+class CoinCountView;
 }
 
 namespace ZuvodoRazidav::UI::Common {
@@ -63,6 +72,17 @@ public:
     // A stretched "Overlay" child lifting objects over its "Background" dim (hidden until the
     // overlay shows): the guide layer of the tutorials and explanations.
     static OverlayView* DimmedOverlay(Platform::GameObject& parent);
+    // An anchored child with a centred line of text set through a rich text (empty at first).
+    static Kivo::Core::Tools::CompositeRichText* RichText(Platform::GameObject& parent, std::string_view name,
+                                                          Platform::Vector2 anchor, Platform::Vector2 size,
+                                                          Platform::Vector2 position, int fontSize);
+    // An anchored text field on a light plate, its placeholder the localized text of placeholderKey.
+    static Platform::UI::InputField* TextField(Platform::GameObject& parent, std::string_view name,
+                                               std::string_view placeholderKey, Platform::Vector2 anchor,
+                                               Platform::Vector2 size, Platform::Vector2 position);
+    // A coin counter: an anchored dark plate with the figure, not yet initialized.
+    static ViewControllers::Coin::CoinCountView* CoinCounter(Platform::GameObject& parent, Platform::Vector2 anchor,
+                                                             Platform::Vector2 position);
 };
 
 }  // namespace ZuvodoRazidav::UI::Common

@@ -276,14 +276,16 @@ bool SkillButton::TryHandleCoinButtonClick() {
     switch (_skillCoinDisplay) {
         case SkillCoinDisplay::AffordableOnly: return false;
         case SkillCoinDisplay::AlwaysShowOffer: ShowSkillOffer(); return true;
-        case SkillCoinDisplay::AlwaysShowShop:
-            if (economy.ShopBundleDisabled().Resolve()) UIAdmin::Show<Shop::InGameShopViewController>();
-            else UIAdmin::Show<Shop::InGameVariantShopViewController>();
-            return true;
+        case SkillCoinDisplay::AlwaysShowShop: ShowInGameShop(); return true;
         default:
             KivoLogger::Error(fmt::format("Unhandled {0}: {1}", "SkillCoinDisplay", static_cast<int>(_skillCoinDisplay)));
             return false;
     }
+}
+
+void SkillButton::ShowInGameShop() {
+    if (Economy().ShopBundleDisabled().Resolve()) UIAdmin::Show<Shop::InGameShopViewController>();
+    else UIAdmin::Show<Shop::InGameVariantShopViewController>();
 }
 
 void SkillButton::ShowSkillOffer() { UIAdmin::Show<SkillOfferViewController>(_skillType); }

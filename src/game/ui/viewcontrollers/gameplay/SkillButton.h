@@ -88,6 +88,8 @@ public:
     void Initialize(StoredState& persistent);
     void SetInteractable(bool interactable);
     void SetButtonVisible(bool visible);
+    // The in-level coin shop, in the layout the shop bundle switch picks.
+    static void ShowInGameShop();
     // The bounce with its particle (the skill offer's flying icon has landed).
     void BounceAnimation();
     void RefreshView();

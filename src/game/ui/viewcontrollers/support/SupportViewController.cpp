@@ -34,24 +34,6 @@ bool IsBlank(std::string_view text) {
 
 PersistentData::PersistentDataHandler* Data() { return Main::Game::PersistentDataHandler(); }
 
-Platform::UI::InputField* Field(Platform::GameObject& panel, std::string_view name, std::string_view placeholderKey,
-                                float y, float height) {
-    Platform::GameObject* box = TemplateParts::AnchoredChild(panel, name, {0.5f, 1}, {820, height}, {0, y});
-    auto* background = box->AddComponent<Platform::UI::Image>();
-    background->SetColor({0.95f, 0.95f, 0.98f, 1});
-    auto* field = box->AddComponent<Platform::UI::InputField>();
-    field->SetTargetGraphic(background);
-    auto* text = TemplateParts::Label(*box, "Text", "", 44)->GetComponent<Platform::UI::Text>();
-    text->SetColor({0.1f, 0.1f, 0.15f, 1});
-    text->SetRaycastTarget(false);
-    auto* placeholder =
-        TemplateParts::LocalizedLabel(*box, "Placeholder", placeholderKey, 44)->GetComponent<Platform::UI::Text>();
-    placeholder->SetColor({0.5f, 0.5f, 0.55f, 1});
-    placeholder->SetRaycastTarget(false);
-    field->SetTextComponent(text);
-    field->SetPlaceholder(placeholder);
-    return field;
-}
 
 // The toast below the form; it takes no touches, so the fields stay reachable while it shows.
 void BuildToast(Platform::GameObject& root, SupportViewController& popup) {
@@ -81,8 +63,8 @@ void Build(Platform::GameObject& root, SupportViewController& popup) {
     panel->AddComponent<Platform::UI::Image>()->SetColor({0.14f, 0.18f, 0.3f, 1});
     TemplateParts::LocalizedLabel(*TemplateParts::AnchoredChild(*panel, "Title", {0.5f, 1}, {700, 140}, {0, -20}),
                                   "Label", "support", 72);
-    popup.Contact_ = Field(*panel, "ContactField", "support_contact_placeholder", -200, 120);
-    popup.Message_ = Field(*panel, "MessageField", "support_message_placeholder", -360, 600);
+    popup.Contact_ = TemplateParts::TextField(*panel, "ContactField", "support_contact_placeholder", {0.5f, 1}, {820, 120}, {0, -200});
+    popup.Message_ = TemplateParts::TextField(*panel, "MessageField", "support_message_placeholder", {0.5f, 1}, {820, 600}, {0, -360});
     popup.SendButton_ = TemplateParts::LocalizedButton(*panel, "SendButton", {0.5f, 0}, {420, 130}, {0, 60},
                                                        Platform::Color{0.2f, 0.6f, 0.3f, 1}, "send", 56);
     popup.HideButtons_.emplace_back(TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},

@@ -26,6 +26,8 @@
 #include "game/ui/viewcontrollers/gameplay/SkillButtonBadge.h"
 #include "game/ui/viewcontrollers/gameplay/SkillButtonController.h"
 #include "game/ui/viewcontrollers/gameplay/SkillCountdownView.h"
+#include "game/ui/viewcontrollers/gameplay/SkillOfferViewController.h"
+#include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
@@ -48,6 +50,7 @@ using ZuvodoRazidav::UI::ViewControllers::Gameplay::SkillButton;
 using ZuvodoRazidav::UI::ViewControllers::Gameplay::SkillButtonBadge;
 using ZuvodoRazidav::UI::ViewControllers::Gameplay::SkillButtonController;
 using ZuvodoRazidav::UI::ViewControllers::Gameplay::SkillCountdownView;
+using SkillOffer = ZuvodoRazidav::UI::ViewControllers::Gameplay::SkillOfferViewController;
 
 // A skill that spends its use at the start, as the real ones do, and runs until Finish.
 class ScriptedEffect : public SkillEffect {
@@ -251,7 +254,11 @@ TEST_F(SkillButtonTest, APressLeadsToTheRunTheCoinsTheOfferTheShopOrAnAdvertisem
         std::string outcome;
         if (effect->runs == 1) outcome = Data().CoinCount.Value() == coins ? "run" : "coins";
         else if (RewardedShows().size() == shows + 1) outcome = "ad";
-        else if (ErrorsWith("SkillOfferViewController") == 1) outcome = "offer";
+        else if (auto* offer = Kivo::Systems::UISystem::UIAdmin::GetVisible<SkillOffer>()) {
+            outcome = "offer";
+            EXPECT_EQ(offer->ViewData(), c.setting.skill) << c.name;
+            offer->HideSelf();
+        }
         else if (ErrorsWith("InGameShopViewController") == 1) outcome = "shop";
         else if (ErrorsWith("InGameVariantShopViewController") == 1) outcome = "variant";
         EXPECT_EQ(outcome, c.outcome) << c.name;
