@@ -1990,6 +1990,42 @@ SQL
     grep -q "Level complete. Collected: 6/6, " "$data/kivologs/kivo_logs.log" || fail "level 1 was not played"
     ! grep -q '"call":"show","format":"interstitial"' "$data/vendors/ads.jsonl" || fail "an interstitial was shown after buying no ads"
     ;;
+  shop_tab_sells_coins_and_ad_removal)
+    # The main menu's shop tab: a coin pack and then ad removal bought through the platform store,
+    # each answered by the result popup, whose button closes it; the remove-ads section is gone
+    # after the second. With the store cancelling, the failure panel shows and nothing is granted.
+    # Pictures read with png_probe (third argument). The tab is chosen on the bar below its icon.
+    probe=$3
+    printf '%s\n' 'at 1 waitfor ShopIcon 60' 'at 3 tap 165 40' 'at 4 screenshot shop.png' \
+      'at 4.2 tapobject com.spyglade.coins.small' 'at 5.5 screenshot bought-coins.png' 'at 5.7 tapobject ResultOkButton' \
+      'at 6.4 tapobject RemoveAdsPurchase' 'at 7.7 screenshot bought-ads.png' 'at 7.9 tapobject ResultOkButton' \
+      'at 8.6 screenshot shop-after.png' 'at 8.8 vendor billing user-cancelled' 'at 9 tapobject com.spyglade.coins.small' \
+      'at 10.3 screenshot cancelled.png' 'at 10.5 tapobject ResultCloseButton' 'at 11.2 screenshot shop-end.png' \
+      'at 11.5 focus off' 'at 12 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --region US --seconds 18 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in shop bought-coins bought-ads shop-after cancelled shop-end; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    billing="$data/vendors/billing.jsonl"
+    expect_in_order "$billing" '"call":"purchase","product":"com.spyglade.coins.small"' \
+      '"call":"answer","to":"purchase","product":"com.spyglade.coins.small","result":"Succeeded"' \
+      '"call":"purchase","product":"com.spyglade.removeads"' \
+      '"call":"answer","to":"purchase","product":"com.spyglade.removeads","result":"Succeeded"' \
+      '"call":"purchase","product":"com.spyglade.coins.small"' \
+      '"call":"answer","to":"purchase","product":"com.spyglade.coins.small","result":"UserCancelled"'
+    # 300 to start with and the pack's 500, once.
+    [ "$(stored_value "$data" coin_count)" = 800 ] || fail "coin_count is '$(stored_value "$data" coin_count)', not 800"
+    [ "$(stored_value "$data" OST.NonConsumables)" = com.spyglade.removeads ] || fail "OST.NonConsumables is '$(stored_value "$data" OST.NonConsumables)'"
+    # The shop's purchase buttons are green: three (ad removal and two packs), then the packs only.
+    greens() { "$probe" box "$data/$1.png" 0 0 1080 1920 51 166 77 6 | awk '{ print ($1 == "none") ? 0 : $5 }'; }
+    before=$(greens shop) after=$(greens shop-after)
+    [ "$after" -gt 0 ] && [ $(( after * 10 )) -lt $(( before * 8 )) ] || fail "the remove-ads section did not go: $before green pixels, then $after"
+    [ "$("$probe" diff "$data/shop-after.png" "$data/shop-end.png" 0 0 1080 1920)" -lt 100 ] || fail "the failure popup did not close"
+    # The result popups are drawn over the shop, the failure one with the other panel.
+    [ "$("$probe" diff "$data/shop.png" "$data/bought-coins.png" 0 0 1080 1920)" -gt 10000 ] || fail "no result popup drawn"
+    [ "$("$probe" diff "$data/bought-coins.png" "$data/cancelled.png" 140 700 800 500)" -gt 500 ] || fail "the failure panel looks like the success one"
+    grep -q "Purchase failed for Coin Pack Small: UserCancelled" "$data/kivologs/kivo_logs.log" || fail "the failure was not logged"
+    ;;
   payment_in_russia_completes_on_return)
     # A Play Store build in Russia with the deployment's shop account pays through the REST payment
     # service (the peer server): the payment page opens in the browser, and when the player comes
