@@ -93,7 +93,7 @@ GameObject* Section(GameObject& parent, std::string_view name, float height, Col
 }
 
 Coin::CoinCountView* CoinCounter(GameObject& parent, Vector2 anchor, Vector2 position) {
-    GameObject* coins = TemplateParts::AnchoredChild(parent, "CoinCounter", anchor, {300, 100}, position);
+    GameObject* coins = TemplateParts::AnchoredChild(parent, "ShopCoinCounter", anchor, {300, 100}, position);
     coins->AddComponent<Platform::UI::Image>()->SetColor({0.1f, 0.1f, 0.15f, 0.8f});
     CompositeRichText* text = TextAt(*coins, "Count", {0.5f, 0.5f}, {300, 100}, {}, "0", 56);
     auto* view = coins->AddComponent<Coin::CoinCountView>();

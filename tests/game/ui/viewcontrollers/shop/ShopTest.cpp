@@ -40,6 +40,7 @@
 #include "platform/object/Object.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace GameTests {
@@ -156,7 +157,7 @@ TEST_F(ShopTest, TheShopTabShowsItsCoinPartsExactlyWhileTheCoinSwitchesAreOn) {
         Platform::GameObject* root = shop->GetGameObject();
         const std::string label = "coins off " + std::to_string(c.coinsOff) + ", rewarded off " + std::to_string(c.rewardedOff);
         EXPECT_EQ(Child(root, "CoinPacks")->ActiveSelf(), c.coinParts) << label;
-        EXPECT_EQ(Child(root, "CoinCounter")->ActiveSelf(), c.coinParts) << label;
+        EXPECT_EQ(Child(root, "ShopCoinCounter")->ActiveSelf(), c.coinParts) << label;
         EXPECT_EQ(Child(root, "Scroll")->GetComponent<Platform::UI::ScrollRect>()->Enabled(), c.coinParts) << label;
         EXPECT_EQ(Child(root, "RewardedCoinOffer")->ActiveSelf(), c.offer) << label;
         EXPECT_TRUE(Child(root, "RemoveAds")->ActiveSelf()) << label;
@@ -190,11 +191,11 @@ TEST_F(ShopTest, AdRemovalHidesTheSectionAtOnceAndRestacksTheListWhileShownOnly)
     EXPECT_FLOAT_EQ(top("CoinPacks"), packsBefore);
 }
 
-TEST_F(ShopTest, AShownShopTabDestroyedByAClearLeavesNoListener) {
+TEST_F(ShopTest, AShownShopTabDestroyedWithoutBeingHiddenLeavesNoListener) {
     StartUi();
-    ShowShop();
-    ASSERT_EQ(user->listeners.size(), 2u) << "the shop's and its remove-ads button's";
-    UIAdmin::Clear();
+    // A tab goes with its menu's object, shown, without a hide of its own.
+    Platform::Destroy(ShowShop()->GetGameObject());
+    ASSERT_EQ(user->listeners.size(), 2u) << "the shop's and its remove-ads button's, until the frame ends";
     RunFrames(2);
     EXPECT_TRUE(user->listeners.empty());
     user->Change(true);  // reaches no freed screen
