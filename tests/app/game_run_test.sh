@@ -1950,11 +1950,12 @@ SQL
     # The home screen's remove-ads button buys the product through the engine's purchase package:
     # the spinner turns over the home screen while the store's payment sheet is up, the purchase is
     # reported at 65 percent to analytics and attribution and recorded, and the first level then
-    # ends without an interstitial. The session's script runs 3 s later than written, after the buy.
+    # ends without an interstitial. The session's script runs 3 s later than written, after the buy
+    # and the result popup's close.
     probe=$PNG_PROBE
     first_session_script --no-interstitial
     awk '/^at [0-9.]+ / { t = $2 + 0; if (t >= 6) { $2 = t + 3 } } { print }' "$work/session.script" > "$work/later.script"
-    { printf 'at 5.2 screenshot before-buy.png\nat 5.3 tapobject RemoveAdsButton\nat 5.5 screenshot buying.png\n'
+    { printf 'at 5.2 screenshot before-buy.png\nat 5.3 tapobject RemoveAdsButton\nat 5.5 screenshot buying.png\nat 7 tapobject ResultOkButton\n'
       cat "$work/later.script"; } > "$work/session.script"
     data="$work/data"
     # The purchases' user properties go to analytics where the remote configuration names them.
@@ -2060,9 +2061,11 @@ SQL
     peer_pid=$served_pid
     mkdir -p "$work/keys"
     printf '{"RussianStoreShopID": "506751", "RussianStoreSecretKey": "test_sk-Outdated7Q"}\n' > "$work/keys/OstrelData.keys.json"
-    # The refusal comes back from the peer in wall time: the picture waits for the alert.
+    # The refusal comes back from the peer in wall time: the picture waits for the alert. The failed
+    # purchase's result popup is closed before the last picture.
     printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 5.6 waitfor AlertDialog 40' \
-      'at 6.5 screenshot alert.png' 'at 7 alert OK' 'at 7.5 screenshot after.png' 'at 8 focus off' 'at 8.5 quit' > "$work/run.script"
+      'at 6.5 screenshot alert.png' 'at 7 alert OK' 'at 7.1 waitfor ResultOkButton 20' 'at 7.2 tapobject ResultOkButton' \
+      'at 8 screenshot after.png' 'at 8.5 focus off' 'at 9 quit' > "$work/run.script"
     data="$work/data"
     "$game" --data-dir "$data" --region RU --peer-url "$peer" --keys "$work/keys" --seconds 60 --script "$work/run.script" \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
