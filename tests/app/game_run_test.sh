@@ -1950,11 +1950,12 @@ SQL
     # The home screen's remove-ads button buys the product through the engine's purchase package:
     # the spinner turns over the home screen while the store's payment sheet is up, the purchase is
     # reported at 65 percent to analytics and attribution and recorded, and the first level then
-    # ends without an interstitial. The session's script runs 3 s later than written, after the buy.
+    # ends without an interstitial. The session's script runs 3 s later than written, after the buy
+    # and the result popup's close.
     probe=$PNG_PROBE
     first_session_script --no-interstitial
     awk '/^at [0-9.]+ / { t = $2 + 0; if (t >= 6) { $2 = t + 3 } } { print }' "$work/session.script" > "$work/later.script"
-    { printf 'at 5.2 screenshot before-buy.png\nat 5.3 tapobject RemoveAdsButton\nat 5.5 screenshot buying.png\n'
+    { printf 'at 5.2 screenshot before-buy.png\nat 5.3 tapobject RemoveAdsButton\nat 5.5 screenshot buying.png\nat 7 tapobject ResultOkButton\n'
       cat "$work/later.script"; } > "$work/session.script"
     data="$work/data"
     # The purchases' user properties go to analytics where the remote configuration names them.
@@ -1990,6 +1991,42 @@ SQL
     grep -q "Level complete. Collected: 6/6, " "$data/kivologs/kivo_logs.log" || fail "level 1 was not played"
     ! grep -q '"call":"show","format":"interstitial"' "$data/vendors/ads.jsonl" || fail "an interstitial was shown after buying no ads"
     ;;
+  shop_tab_sells_coins_and_ad_removal)
+    # The main menu's shop tab: a coin pack and then ad removal bought through the platform store,
+    # each answered by the result popup, whose button closes it; the remove-ads section is gone
+    # after the second. With the store cancelling, the failure panel shows and nothing is granted.
+    # Pictures read with png_probe (third argument). The tab is chosen on the bar below its icon.
+    probe=$3
+    printf '%s\n' 'at 1 waitfor ShopIcon 60' 'at 3 tap 165 40' 'at 4 screenshot shop.png' \
+      'at 4.2 tapobject com.spyglade.coins.small' 'at 5.5 screenshot bought-coins.png' 'at 5.7 tapobject ResultOkButton' \
+      'at 6.4 tapobject RemoveAdsPurchase' 'at 7.7 screenshot bought-ads.png' 'at 7.9 tapobject ResultOkButton' \
+      'at 8.6 screenshot shop-after.png' 'at 8.8 vendor billing user-cancelled' 'at 9 tapobject com.spyglade.coins.small' \
+      'at 10.3 screenshot cancelled.png' 'at 10.5 tapobject ResultCloseButton' 'at 11.2 screenshot shop-end.png' \
+      'at 11.5 focus off' 'at 12 quit' > "$work/run.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --region US --seconds 18 --script "$work/run.script" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in shop bought-coins bought-ads shop-after cancelled shop-end; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    billing="$data/vendors/billing.jsonl"
+    expect_in_order "$billing" '"call":"purchase","product":"com.spyglade.coins.small"' \
+      '"call":"answer","to":"purchase","product":"com.spyglade.coins.small","result":"Succeeded"' \
+      '"call":"purchase","product":"com.spyglade.removeads"' \
+      '"call":"answer","to":"purchase","product":"com.spyglade.removeads","result":"Succeeded"' \
+      '"call":"purchase","product":"com.spyglade.coins.small"' \
+      '"call":"answer","to":"purchase","product":"com.spyglade.coins.small","result":"UserCancelled"'
+    # 300 to start with and the pack's 500, once.
+    [ "$(stored_value "$data" coin_count)" = 800 ] || fail "coin_count is '$(stored_value "$data" coin_count)', not 800"
+    [ "$(stored_value "$data" OST.NonConsumables)" = com.spyglade.removeads ] || fail "OST.NonConsumables is '$(stored_value "$data" OST.NonConsumables)'"
+    # The shop's purchase buttons are green: three (ad removal and two packs), then the packs only.
+    greens() { "$probe" box "$data/$1.png" 0 0 1080 1920 51 166 77 6 | awk '{ print ($1 == "none") ? 0 : $5 }'; }
+    before=$(greens shop) after=$(greens shop-after)
+    [ "$after" -gt 0 ] && [ $(( after * 10 )) -lt $(( before * 8 )) ] || fail "the remove-ads section did not go: $before green pixels, then $after"
+    [ "$("$probe" diff "$data/shop-after.png" "$data/shop-end.png" 0 0 1080 1920)" -lt 100 ] || fail "the failure popup did not close"
+    # The result popups are drawn over the shop, the failure one with the other panel.
+    [ "$("$probe" diff "$data/shop.png" "$data/bought-coins.png" 0 0 1080 1920)" -gt 10000 ] || fail "no result popup drawn"
+    [ "$("$probe" diff "$data/bought-coins.png" "$data/cancelled.png" 140 700 800 500)" -gt 500 ] || fail "the failure panel looks like the success one"
+    grep -q "Purchase failed for Coin Pack Small: UserCancelled" "$data/kivologs/kivo_logs.log" || fail "the failure was not logged"
+    ;;
   payment_in_russia_completes_on_return)
     # A Play Store build in Russia with the deployment's shop account pays through the REST payment
     # service (the peer server): the payment page opens in the browser, and when the player comes
@@ -2024,9 +2061,11 @@ SQL
     peer_pid=$served_pid
     mkdir -p "$work/keys"
     printf '{"RussianStoreShopID": "506751", "RussianStoreSecretKey": "test_sk-Outdated7Q"}\n' > "$work/keys/OstrelData.keys.json"
-    # The refusal comes back from the peer in wall time: the picture waits for the alert.
+    # The refusal comes back from the peer in wall time: the picture waits for the alert. The failed
+    # purchase's result popup is closed before the last picture.
     printf '%s\n' 'at 1 waitfor RemoveAdsButton 60' 'at 5.5 tapobject RemoveAdsButton' 'at 5.6 waitfor AlertDialog 40' \
-      'at 6.5 screenshot alert.png' 'at 7 alert OK' 'at 7.5 screenshot after.png' 'at 8 focus off' 'at 8.5 quit' > "$work/run.script"
+      'at 6.5 screenshot alert.png' 'at 7 alert OK' 'at 7.1 waitfor ResultOkButton 20' 'at 7.2 tapobject ResultOkButton' \
+      'at 8 screenshot after.png' 'at 8.5 focus off' 'at 9 quit' > "$work/run.script"
     data="$work/data"
     "$game" --data-dir "$data" --region RU --peer-url "$peer" --keys "$work/keys" --seconds 60 --script "$work/run.script" \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
@@ -2290,20 +2329,20 @@ SQL
     printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300' \
       'at 9 tapobject HintButton' 'at 9.6 screenshot offer.png' 'at 9.8 tapobject CoinsButton' \
       'at 10.6 screenshot bought.png' 'at 12.5 tapobject CompassButton' \
-      'at 13.2 tapobject CoinsButton' 'at 13.8 screenshot short.png' 'at 14 vendor ads success' \
-      'at 14.2 tapobject RewardedButton' 'at 18 focus off' 'at 18.5 quit' > "$work/run.script"
+      'at 13.2 tapobject CoinsButton' 'at 13.8 screenshot short.png' 'at 14 tapobject ShopCloseButton' \
+      'at 14.6 screenshot closed.png' 'at 14.8 vendor ads success' 'at 15 tapobject RewardedButton' 'at 18 focus off' \
+      'at 18.5 quit' > "$work/run.script"
     "$game" --data-dir "$data" --region US --content-url "$served_url" --seconds 90 --script "$work/run.script" \
       --remote-config 'KIVO_coin_feature={"Disabled": false}' --remote-config 'KIVO_hint_feature={"RewardedButtonDisabled": true}' \
       --remote-config 'KIVO_compass_feature={"Disabled": false, "RewardedButtonDisabled": true}' \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
-    for shot in offer bought short; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    for shot in offer bought short closed; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
     log="$data/kivologs/kivo_logs.log"
     # The reasons of the coin purchase and of the rewarded use, through analytics.
     events="$data/vendors/analytics.jsonl"
     grep -q '"reason":"hint_offer_spend_coin"' "$events" || fail "no coin spent on the offer: $(grep -c . "$events")"
     grep -q '"reason":"hint_offer_claim_with_coin"' "$events" || fail "no hint claimed with coins"
     grep -q '"reason":"compass_offer_rewarded"' "$events" || fail "no compass claimed with the advertisement"
-    grep -q 'InGameShopViewController' "$log" || fail "the in-level shop was not opened: $(grep -m3 Shop "$log")"
     grep -q '"call":"show","format":"rewarded"' "$data/vendors/ads.jsonl" || fail "no rewarded advertisement shown"
     [ "$(stored_value "$data" coin_count)" = 0 ] || fail "coins left: $(stored_value "$data" coin_count), not 300 - 300"
     for skill in hint compass; do
@@ -2313,6 +2352,9 @@ SQL
     # The offer is drawn over the level, and the shop's attempt left the offer in place.
     [ "$("$probe" diff "$data/offer.png" "$data/bought.png" 140 560 800 800)" -gt 10000 ] \
       || fail "the offer was not drawn over the level"
+    # Too few coins drew the in-level shop over the compass's offer; its close left the offer.
+    [ "$("$probe" diff "$data/short.png" "$data/closed.png" 140 560 800 800)" -gt 10000 ] \
+      || fail "the in-level shop was not drawn over the offer"
     ;;
   developer_panel_in_a_development_build)
     # The developer panel comes with admin mode: a development run has its trigger on the admin

@@ -15,6 +15,9 @@ public:
     std::vector<std::shared_ptr<AssetProduct>> Products_;
 
     const std::vector<std::shared_ptr<AssetProduct>>& Products() const { return Products_; }
+    // The first product whose contents remove the ads; none without one.
+    std::shared_ptr<const AssetProduct> RemoveAdsProduct() const;
+    static bool RemovesAds(const Product& product);
 
     static std::shared_ptr<IAPConfig> FromJson(const nlohmann::json& json);
 };

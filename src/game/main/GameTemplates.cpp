@@ -41,6 +41,7 @@
 #include "game/ui/viewcontrollers/tutorial/CompassTutorialViewController.h"
 #include "game/ui/viewcontrollers/tutorial/HintTutorialViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
+#include "game/ui/viewcontrollers/shop/ShopTemplates.h"
 #include "game/ui/common/TemplateParts.h"
 #include "kivo/systems/localization/components/LocalizedRichText.h"
 #include "kivo/systems/uisystem/LoadingTemplates.h"
@@ -175,6 +176,7 @@ void GameTemplates::Register() {
     UI::ViewControllers::Gameplay::LevelSkipViewController::RegisterTemplate();
     UI::ViewControllers::Rewards::RewardDisplayViewController::RegisterTemplate();
     UI::ViewControllers::Rewards::WelcomeBackRewardDisplayViewController::RegisterTemplate();
+    UI::ViewControllers::Shop::ShopTemplates::Register();
     InGame::ItemBar::ItemBar::RegisterTemplate();
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
     Meta::EliteRounds::EliteRoundsTemplates::Register();

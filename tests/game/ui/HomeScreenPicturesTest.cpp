@@ -137,11 +137,11 @@ protected:
         return found->GetTransform();
     }
     static std::string CounterText() {
-        return Platform::FindObjectsOfType<ZuvodoRazidav::UI::ViewControllers::Coin::CoinCountView>(true)
-            .front()
-            ->GetGameObject()
-            ->GetComponent<Kivo::Core::Tools::CompositeRichText>()
-            ->GetText();
+        // The home screen's counter (the shop tab beside it has one of its own).
+        for (const auto* counter : Platform::FindObjectsOfType<ZuvodoRazidav::UI::ViewControllers::Coin::CoinCountView>(true))
+            if (counter->GetGameObject()->Name() == "CoinCounter")
+                return counter->GetGameObject()->GetComponent<Kivo::Core::Tools::CompositeRichText>()->GetText();
+        throw std::runtime_error("no home coin counter");
     }
 };
 

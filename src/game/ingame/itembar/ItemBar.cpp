@@ -9,6 +9,7 @@
 #include "game/ingame/itembar/ItemBarConfig.h"
 #include "game/ingame/session/GameSession.h"
 #include "game/ingame/session/GameSessionAdmin.h"
+#include "game/ui/common/EdgeFadeSprite.h"
 #include "game/ui/common/SoftMask.h"
 #include "kivo/core/logging/KivoAssert.h"
 #include "kivo/core/utilities/AsyncUtilities.h"
@@ -55,27 +56,6 @@ void Place(Platform::RectTransform& rect, Platform::Vector2 anchorMin, Platform:
     rect.SetSizeDelta(size);
 }
 
-// The strip's soft mask: opaque white in the middle, its alpha easing to nothing over the outer
-// eighth at each end, so cards scroll in and out faded. Made once for the process.
-const Platform::Sprite* StripMaskSprite() {
-    static const std::shared_ptr<Platform::Sprite> sprite = [] {
-        constexpr int Width = 128, Height = 4, Edge = Width / 8;
-        auto texture = std::make_shared<Platform::Texture2D>(Width, Height);
-        for (int x = 0; x < Width; ++x) {
-            const float t = std::clamp(float(std::min(x, Width - 1 - x)) / float(Edge), 0.0f, 1.0f);
-            const float alpha = t * t * (3 - 2 * t);
-            for (int y = 0; y < Height; ++y) texture->SetPixel(x, y, {1, 1, 1, alpha});
-        }
-        texture->Apply();
-        auto made = std::make_shared<Platform::Sprite>();
-        made->name = "ItemBarStripMask";
-        made->texture = std::move(texture);
-        made->rect = {0, 0, float(Width), float(Height)};
-        return made;
-    }();
-    return sprite.get();
-}
-
 void BuildBar(Platform::GameObject& root) {
     Place(*RectOf(root), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 220});
     auto* bar = root.AddComponent<ItemBar>();
@@ -87,7 +67,7 @@ void BuildBar(Platform::GameObject& root) {
     Place(*RectOf(*viewport), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     // The mask's image only shapes the fade: it draws nothing itself and catches no pointer.
     auto* stripMask = viewport->AddComponent<Platform::UI::Image>();
-    stripMask->SetSprite(StripMaskSprite());
+    stripMask->SetSprite(ZuvodoRazidav::UI::Common::EdgeFadeSprite::Horizontal());
     stripMask->SetColor({1, 1, 1, 0});
     stripMask->SetRaycastTarget(false);
     viewport->AddComponent<ZuvodoRazidav::UI::Common::SoftMask>();

@@ -24,6 +24,7 @@
 #include "game/ui/viewcontrollers/mainmenu/MainMenuViewController.h"
 #include "game/ui/viewcontrollers/mainmenu/PlaceholderTabViewController.h"
 #include "game/ui/viewcontrollers/settings/SettingsViewController.h"
+#include "game/ui/viewcontrollers/shop/ShopViewController.h"
 #include "kivo/core/tools/CompositeRichText.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
@@ -237,6 +238,9 @@ TEST_F(MainMenuTest, TheTabsFollowTheShopAndJourneySwitchesOfTheMoment) {
         menu->Initialize();
         ASSERT_EQ(menu->Tabs().size(), 3u) << c.name;
         EXPECT_THAT(menu->Tabs()[0]->GetGameObject()->Name(), HasSubstr(c.tab0)) << c.name;
+        if (c.shopBundleDisabled)
+            EXPECT_NE(dynamic_cast<ZuvodoRazidav::UI::ViewControllers::Shop::ShopViewController*>(menu->Tabs()[0]), nullptr)
+                << c.name << ": the shop screen";
         EXPECT_THAT(menu->Tabs()[2]->GetGameObject()->Name(), HasSubstr(c.tab2)) << c.name;
         const bool journey = std::string(c.tab2) == "JourneyTab";
         EXPECT_EQ(Part(menu, "JourneyIcon")->GetGameObject()->ActiveSelf(), journey) << c.name;

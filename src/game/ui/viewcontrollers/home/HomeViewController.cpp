@@ -11,7 +11,6 @@
 #include "game/iap/AssetProduct.h"
 #include "game/iap/IAPConfig.h"
 #include "game/iap/RemoveAdsButton.h"
-#include "game/iap/RemoveAdsProductContent.h"
 #include "game/main/Game.h"
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
@@ -393,13 +392,7 @@ void BuildActivators(Platform::GameObject& root, HomeViewController& home) {
 // The catalogue's product whose contents remove the ads; none without one.
 std::shared_ptr<const IAP::AssetProduct> RemoveAdsProduct() {
     const auto& config = Main::Game::Config();
-    if (!config || !config->IAPConfig()) return nullptr;
-    for (const std::shared_ptr<IAP::AssetProduct>& asset : config->IAPConfig()->Products()) {
-        if (!asset) continue;
-        for (const auto& content : asset->GetProduct().Contents)
-            if (std::dynamic_pointer_cast<const IAP::RemoveAdsProductContent>(content)) return asset;
-    }
-    return nullptr;
+    return config && config->IAPConfig() ? config->IAPConfig()->RemoveAdsProduct() : nullptr;
 }
 
 // The profile button under the coin counter: the player's picture, a warning mark in its corner.

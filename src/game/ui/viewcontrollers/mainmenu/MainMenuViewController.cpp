@@ -17,6 +17,7 @@
 #include "game/ui/common/KivoSafeAreaAdjuster.h"
 #include "game/ui/common/TemplateParts.h"
 #include "game/ui/viewcontrollers/mainmenu/PlaceholderTabViewController.h"
+#include "game/ui/viewcontrollers/shop/ShopTemplates.h"
 #include "kivo/core/logging/KivoLogger.h"
 #include "kivo/systems/audiosystem/Extensions.h"
 #include "kivo/systems/audiosystem/session/AudioSession.h"
@@ -126,9 +127,10 @@ void BuildMainMenu(Platform::GameObject& root, MainMenuViewController& menu) {
     // The developer panel's banner toggle lifts the tabs above the banner strip.
     container->AddComponent<Common::KivoSafeAreaAdjuster>();
     menu.SetTabContainer(TemplateParts::RectOf(*container));
-    menu.SetTabTemplates({ShopTabPlaceholder::MakeTemplate("ShopTab", "Shop", {0.55f, 0.35f, 0.6f, 1}),
+    menu.SetTabTemplates({Shop::ShopTemplates::ShopTab(),
                           Home::HomeViewController::MakeTemplate(),
                           Leaderboard::LeaderboardViewController::MakeTemplate()});
+    menu.SetVariantShopTabTemplate(Shop::ShopTemplates::VariantShopTab());
     menu.SetJourneyTabTemplate(JourneyTabPlaceholder::MakeTemplate("JourneyTab", "Journey", {0.4f, 0.6f, 0.35f, 1}));
     menu.SetLeaderboardTabTemplate(menu.TabTemplates()[2]);
     menu.SetActiveTabIndex(1);

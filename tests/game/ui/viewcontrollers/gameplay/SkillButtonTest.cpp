@@ -27,6 +27,8 @@
 #include "game/ui/viewcontrollers/gameplay/SkillButtonController.h"
 #include "game/ui/viewcontrollers/gameplay/SkillCountdownView.h"
 #include "game/ui/viewcontrollers/gameplay/SkillOfferViewController.h"
+#include "game/ui/viewcontrollers/shop/InGameShopViewController.h"
+#include "game/ui/viewcontrollers/shop/InGameVariantShopViewController.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/render/ParticleSystem.h"
@@ -49,6 +51,7 @@ using ZuvodoRazidav::RemoteConfig::Parameters::SkillCoinDisplay;
 using ZuvodoRazidav::UI::ViewControllers::Gameplay::SkillButton;
 using ZuvodoRazidav::UI::ViewControllers::Gameplay::SkillButtonBadge;
 using ZuvodoRazidav::UI::ViewControllers::Gameplay::SkillButtonController;
+namespace Shop = ZuvodoRazidav::UI::ViewControllers::Shop;
 using ZuvodoRazidav::UI::ViewControllers::Gameplay::SkillCountdownView;
 using SkillOffer = ZuvodoRazidav::UI::ViewControllers::Gameplay::SkillOfferViewController;
 
@@ -252,6 +255,14 @@ TEST_F(SkillButtonTest, APressLeadsToTheRunTheCoinsTheOfferTheShopOrAnAdvertisem
         // An aborted ad: its half second, the second of grace before its answer, the next fill.
         RunFrames(20, 0.1);
         std::string outcome;
+        // A shown shop is the outcome, hidden again for the next case.
+        auto shown = [&](Kivo::Systems::UISystem::ViewControllerBase* shop, const char* name) {
+            if (!shop) return false;
+            outcome = name;
+            Kivo::Systems::UISystem::UIAdmin::Hide(shop);
+            RunFrames(30);
+            return true;
+        };
         if (effect->runs == 1) outcome = Data().CoinCount.Value() == coins ? "run" : "coins";
         else if (RewardedShows().size() == shows + 1) outcome = "ad";
         else if (auto* offer = Kivo::Systems::UISystem::UIAdmin::GetVisible<SkillOffer>()) {
@@ -259,8 +270,8 @@ TEST_F(SkillButtonTest, APressLeadsToTheRunTheCoinsTheOfferTheShopOrAnAdvertisem
             EXPECT_EQ(offer->ViewData(), c.setting.skill) << c.name;
             offer->HideSelf();
         }
-        else if (ErrorsWith("InGameShopViewController") == 1) outcome = "shop";
-        else if (ErrorsWith("InGameVariantShopViewController") == 1) outcome = "variant";
+        else if (!shown(Kivo::Systems::UISystem::UIAdmin::GetVisible<Shop::InGameVariantShopViewController>(), "variant"))
+            shown(Kivo::Systems::UISystem::UIAdmin::GetVisible<Shop::InGameShopViewController>(), "shop");
         EXPECT_EQ(outcome, c.outcome) << c.name;
         if (*c.error) {
             EXPECT_EQ(ErrorsWith(c.error), 1u) << c.name;

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <utility>
 #include <memory>
@@ -104,11 +106,11 @@ protected:
     }
     GameObject* Find(const std::string& name) const { return FindBelow(home->GetGameObject(), name); }
     std::string CounterText() const {
-        return Platform::FindObjectsOfType<CoinCountView>(true)
-            .front()
-            ->GetGameObject()
-            ->GetComponent<Kivo::Core::Tools::CompositeRichText>()
-            ->GetText();
+        // The home screen's counter (the shop tab beside it has one of its own).
+        for (const auto* counter : Platform::FindObjectsOfType<CoinCountView>(true))
+            if (counter->GetGameObject()->Name() == "CoinCounter")
+                return counter->GetGameObject()->GetComponent<Kivo::Core::Tools::CompositeRichText>()->GetText();
+        throw std::runtime_error("no home coin counter");
     }
 
     HomeViewController* home = nullptr;
