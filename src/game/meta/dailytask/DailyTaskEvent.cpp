@@ -217,6 +217,8 @@ void DailyTaskEvent::ProcessPostGameSession(Main::GameSessionEventType type) {
 }
 
 void DailyTaskEvent::HandleItemCollected() {
+    // Switched off, the record waits untouched, and a find stays free of the record's write.
+    if (IsDisabled()) return;
     const bool bonus = IsBonusUnlocked();
     EditState([bonus](DailyTaskEventState& state) {
         state.ItemsCollectedCount += 1;
@@ -225,6 +227,7 @@ void DailyTaskEvent::HandleItemCollected() {
 }
 
 void DailyTaskEvent::HandleSkillUsed() {
+    if (IsDisabled()) return;
     const bool bonus = IsBonusUnlocked();
     EditState([bonus](DailyTaskEventState& state) {
         state.SkillsUsedCount += 1;

@@ -107,6 +107,7 @@ public:
     // The popup of the rewards ClaimRewards granted, awaited until hidden.
     static Platform::Task<> ShowRewardClaim();
     static void ProcessPostGameSession(Main::GameSessionEventType type);
+    // A find or a skill use of any level session, counted whatever the status unless switched off.
     static void HandleItemCollected();
     static void HandleSkillUsed();
     // Marks the day rolled over: ClaimRewards, StartNewDay and the pending restart.

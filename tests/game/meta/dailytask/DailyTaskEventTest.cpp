@@ -133,6 +133,13 @@ TEST_F(DailyTaskEventTest, TheCountersFollowTheSessionsAndTheBonusUnlock) {
     driver.HandOut(UpdateContext::PostGame(GameSessionEvent::Success(), 2, {}));
     EXPECT_EQ(State().BonusLevelPassedCount, 1) << "a level counted once the day was complete";
 
+    Config().IsDisabled_ = true;
+    session->OnItemCollected.Invoke(3);
+    session->OnAnySkillUsed.Invoke();
+    EXPECT_EQ(State().ItemsCollectedCount, 2) << "a switched-off event counted";
+    EXPECT_EQ(State().SkillsUsedCount, 2);
+    Config().IsDisabled_ = false;
+
     daily.OnSessionEnded(session, true);
     session->OnItemCollected.Invoke(3);
     EXPECT_EQ(State().ItemsCollectedCount, 2) << "an ended session still counted";
