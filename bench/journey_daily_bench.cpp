@@ -31,13 +31,15 @@ using ZuvodoRazidav::Meta::DailyTask::DailyTaskEventState;
 
 constexpr const char* DailyKey = "daily_task_event_state";
 
-// A running day of the shipped first set, two tasks claimed.
+// The event switched on, a running day of the shipped first set, two tasks claimed.
 struct DailyBench {
     GameBench game{"journey-daily-bench"};
 
     DailyBench() {
         game.SettleStartUpDownloads();
         if (!Game::Config()->DailyTaskEventConfig()) throw std::runtime_error("the game has no daily-task settings");
+        // Shipped switched off, the handler would leave the record alone.
+        Game::Config()->DailyTaskEventConfig_->IsDisabled_ = false;
         Game::PersistentDataHandler()->DailyTaskEventState.Edit([](DailyTaskEventState& state) {
             state.EndUnixTimestamp = 4102444799;
             state.ClaimedTaskIndices = {0, 2};
