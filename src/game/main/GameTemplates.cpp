@@ -56,6 +56,8 @@
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "game/ui/viewcontrollers/dailytask/DailyTaskRewardDisplayViewController.h"
+#include "game/ui/viewcontrollers/dailytask/DailyTaskViewController.h"
 #include "kivo/core/devpanel/DevPanelOstrelTrigger.h"
 #include "kivo/core/devpanel/DevPanelTemplates.h"
 #include "sdk/admin/AdminTemplates.h"
@@ -182,6 +184,8 @@ void GameTemplates::Register() {
     Meta::EliteRounds::EliteRoundsTemplates::Register();
     UI::ViewControllers::CityRush::CityRushTemplates::Register();
     Onboarding::OnboardingTemplates::Register();
+    UI::ViewControllers::DailyTask::DailyTaskViewController::RegisterTemplate();
+    UI::ViewControllers::DailyTask::DailyTaskRewardDisplayViewController::RegisterTemplate();
 }
 
 }  // namespace ZuvodoRazidav::Main

@@ -89,6 +89,7 @@ void MetaEventAdmin::ResetForTests() {
     _coinEvent.reset();
     _playButtonIncrement.reset();
     _mushroomEvent.reset();
+    DailyTask::DailyTaskEvent::ResetForTests();
     _cityRushEvent.reset();
     _journeyEvent.reset();
 }

@@ -368,7 +368,16 @@ void BuildActivators(Platform::GameObject& root, HomeViewController& home) {
     home.SetRightContainer(TemplateParts::RectOf(*right->GetGameObject()), 380, 200, -300);
 
     home.SetEliteRoundsActivatorView(Activator(*left, "EliteRoundsActivator", {0.85f, 0.6f, 0.2f, 1}));
-    home.SetDailyTaskActivatorView(Activator(*left, "DailyTaskActivator", {0.3f, 0.5f, 0.9f, 1}));
+    Common::ActivatorView* daily = Activator(*left, "DailyTaskActivator", {0.3f, 0.5f, 0.9f, 1});
+    // The count of rewards waiting to be claimed, in a badge at the button's corner.
+    Platform::GameObject* badge = TemplateParts::AnchoredChild(*daily->GetGameObject(), "RewardCount", {1, 1}, {64, 64});
+    badge->AddComponent<Platform::UI::Image>()->SetColor({0.9f, 0.2f, 0.2f, 1});
+    auto* badgeText = TemplateParts::Label(*badge, "Count", "", 36)->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+    badgeText->OnValidate();
+    badge->SetActive(false);
+    daily->SetRewardCountText(badgeText);
+    daily->SetRewardCountTextContainer(badge);
+    home.SetDailyTaskActivatorView(daily);
     home.SetMushroomEventActivatorView(Activator(*right, "MushroomEventActivator", {0.75f, 0.3f, 0.35f, 1}));
     home.SetCityRushEventActivatorView(Activator(*right, "CityRushEventActivator", {0.4f, 0.7f, 0.45f, 1}));
 
