@@ -25,6 +25,11 @@ using ZuvodoRazidav::Meta::Mushroom::MushroomEventSeasonConfig;
 using ZuvodoRazidav::Meta::Mushroom::MushroomEventState;
 using ZuvodoRazidav::Meta::Mushroom::MushroomInGameInfoView;
 
+// A Standard step of that many mushrooms granting that many coins.
+MushroomEventRewardItem Step(int mushrooms, int coins = 10) {
+    return {ZuvodoRazidav::Meta::Reward::Coins(coins), 0, mushrooms, ZuvodoRazidav::Meta::Mushroom::MushroomRewardType::Standard};
+}
+
 class MushroomEventTest : public GameTests::StoredValuesTest {
 protected:
     void SetUp() override {
@@ -39,7 +44,7 @@ protected:
         auto mushroom = std::make_shared<MushroomEventConfig>();
         for (const std::vector<int>& ladder : ladders) {
             auto season = std::make_shared<MushroomEventSeasonConfig>();
-            for (int count : ladder) season->RewardItems_.push_back(MushroomEventRewardItem{count});
+            for (int count : ladder) season->RewardItems_.push_back(Step(count));
             mushroom->Seasons_.push_back(season);
         }
         config->MushroomEventConfig_ = mushroom;
@@ -172,7 +177,7 @@ TEST_F(MushroomEventTest, TheInLevelPanelHidesAfterItsDisplayTimeUnlessPausedOrR
 
 TEST(MushroomEventConfigTest, TheClaimedStepsCountOnlyStepsPaidInFull) {
     MushroomEventSeasonConfig season;
-    season.RewardItems_ = {{1}, {2}, {3}};
+    season.RewardItems_ = {Step(1), Step(2), Step(3)};
     struct Case {
         int total, claimed;
     };
