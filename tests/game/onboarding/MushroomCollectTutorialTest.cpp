@@ -70,7 +70,9 @@ protected:
         ClearSlots();
         // A running season with a ladder of two steps, nothing claimed yet.
         auto season = std::make_shared<MushroomEventSeasonConfig>();
-        season->RewardItems_ = {{3}, {3}};
+        ZuvodoRazidav::Meta::Mushroom::MushroomEventRewardItem step;
+        step.MushroomCount = 3;
+        season->RewardItems_ = {step, step};
         auto mushroom = std::make_shared<MushroomEventConfig>();
         mushroom->Seasons_ = {season};
         Config().MushroomEventConfig_ = mushroom;

@@ -10,6 +10,7 @@
 #include "game/config/GameConfig.h"
 #include "game/main/Game.h"
 #include "game/main/postlevel/UpdateContext.h"
+#include "game/meta/mushroom/MushroomEventActivator.h"
 #include "game/meta/mushroom/MushroomEventConfig.h"
 #include "game/meta/mushroom/MushroomEventHelpers.h"
 #include "game/persistentdata/PersistentDataHandler.h"
@@ -222,7 +223,7 @@ DrainResult MushroomEvent::Drain() {
     return result;
 }
 
-void MushroomEvent::RunTapDrainFlow() { Drain(); }
+void MushroomEvent::RunTapDrainFlow() { MushroomEventActivator::RunTapDrainFlow().Forget(); }
 
 void MushroomEvent::CompleteGameplayOnboarding() {
     if (!Main::Game::PersistentDataHandler()) return;
@@ -377,14 +378,13 @@ void MushroomEvent::AddActivatorListener(UI::Common::ActivatorView* activator) {
 }
 
 void MushroomEvent::RefreshActivator(UI::Common::ActivatorView* activator) {
-    if (activator) activator->SetVisible(false);
+    if (activator) MushroomEventActivator::Refresh(*activator, *_cycle);
 }
 
-Platform::Task<> MushroomEvent::AnimateActivatorCircularProgress(UI::Common::ActivatorView* /*activator*/,
-                                                                 RewardProgressInfo /*from*/, RewardProgressInfo /*to*/,
-                                                                 int /*startBadge*/,
-                                                                 Platform::CancellationToken /*cycleToken*/) {
-    return Platform::Task<>::CompletedTask();
+Platform::Task<> MushroomEvent::AnimateActivatorCircularProgress(UI::Common::ActivatorView* activator,
+                                                                 RewardProgressInfo from, RewardProgressInfo to,
+                                                                 int startBadge, Platform::CancellationToken cycleToken) {
+    return MushroomEventActivator::AnimateCircularProgress(activator, from, to, startBadge, std::move(cycleToken));
 }
 
 // --- The level's side ---

@@ -356,6 +356,22 @@ Common::ActivatorView* Activator(Kivo::Core::Tools::Components::VerticalContentL
     return view;
 }
 
+// The collection event's extras: the season's picture inside the button and the badge of the
+// steps ready to claim.
+Common::ActivatorView* WithPictureAndBadge(Common::ActivatorView* view) {
+    Platform::GameObject& button = *view->GetGameObject();
+    Platform::GameObject* picture = TemplateParts::AnchoredChild(button, "InnerVisual", {0.5f, 0.5f}, {110, 110});
+    view->SetInnerVisualImageComponent(picture->AddComponent<Platform::UI::Image>());
+    Platform::GameObject* badge = TemplateParts::AnchoredChild(button, "Badge", {1, 1}, {56, 56}, {-6, -6});
+    badge->AddComponent<Platform::UI::Image>()->SetColor({0.9f, 0.15f, 0.15f, 1});
+    auto* count = TemplateParts::Label(*badge, "Count", "", 30)->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+    count->OnValidate();
+    badge->SetActive(false);
+    view->SetRewardCountText(count);
+    view->SetRewardCountTextContainer(badge);
+    return view;
+}
+
 void BuildActivators(Platform::GameObject& root, HomeViewController& home) {
     Platform::GameObject* columns = TemplateParts::StretchedChild(root, "Activators");
     auto* left = ActivatorStack(*columns, "LeftActivators", -420);
@@ -370,7 +386,8 @@ void BuildActivators(Platform::GameObject& root, HomeViewController& home) {
 
     home.SetEliteRoundsActivatorView(Activator(*left, "EliteRoundsActivator", {0.85f, 0.6f, 0.2f, 1}));
     home.SetDailyTaskActivatorView(Activator(*left, "DailyTaskActivator", {0.3f, 0.5f, 0.9f, 1}));
-    home.SetMushroomEventActivatorView(Activator(*right, "MushroomEventActivator", {0.75f, 0.3f, 0.35f, 1}));
+    home.SetMushroomEventActivatorView(
+        WithPictureAndBadge(Activator(*right, "MushroomEventActivator", {0.75f, 0.3f, 0.35f, 1})));
     home.SetCityRushEventActivatorView(Activator(*right, "CityRushEventActivator", {0.4f, 0.7f, 0.45f, 1}));
 
     auto* soon = TemplateParts::Button(*right->GetGameObject(), "ComingSoonActivator", {0.5f, 1}, {170, 170}, {},
