@@ -81,6 +81,14 @@ Outlines Leaf() {
     return {Placed(points, {0, 0}, 1, -30)};
 }
 
+Outlines Mushroom() {
+    // A domed cap over a short stem, as one outline: the stem's sides meet the cap's flat rim.
+    Outline points{{-0.25f, -0.95f}, {0.25f, -0.95f}, {0.3f, -0.05f}, {0.95f, -0.05f}};
+    Arc(points, {0, -0.05f}, 0.95f, 0, 180, 36);
+    points.push_back({-0.3f, -0.05f});
+    return {points};
+}
+
 Outlines Make(ShapeKind shape) {
     switch (shape) {
         case ShapeKind::Circle: return {Circle({0, 0}, 0.9f)};
@@ -91,6 +99,7 @@ Outlines Make(ShapeKind shape) {
         case ShapeKind::Crescent: return Crescent();
         case ShapeKind::Key: return Key();
         case ShapeKind::Leaf: return Leaf();
+        case ShapeKind::Mushroom: return Mushroom();
     }
     return {};
 }
@@ -107,6 +116,7 @@ std::string ShapeName(ShapeKind shape) {
         case ShapeKind::Crescent: return "Crescent";
         case ShapeKind::Key: return "Key";
         case ShapeKind::Leaf: return "Leaf";
+        case ShapeKind::Mushroom: return "Mushroom";
     }
     return "Shape";
 }
@@ -122,6 +132,7 @@ Platform::Color ShapeColor(ShapeKind shape) {
         case ShapeKind::Crescent: return rgb(150, 90, 210);
         case ShapeKind::Key: return rgb(185, 130, 60);
         case ShapeKind::Leaf: return rgb(90, 185, 60);
+        case ShapeKind::Mushroom: return rgb(200, 45, 40);
     }
     return rgb(128, 128, 128);
 }

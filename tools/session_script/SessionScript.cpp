@@ -184,12 +184,14 @@ std::string SessionScript::FirstLevels(const std::vector<nlohmann::json>& levels
 }
 
 nlohmann::json SessionScript::CollectibleItems(nlohmann::json record,
-                                              const std::function<std::string(const std::string&)>& itemData) {
+                                              const std::function<std::string(const std::string&)>& itemData,
+                                              bool keepMushrooms) {
     nlohmann::json kept = nlohmann::json::array();
     for (const nlohmann::json& item : record["Items"]) {
         if (!item["ItemData"].is_string()) continue;
         const nlohmann::json data = nlohmann::json::parse(itemData(item["ItemData"].get<std::string>()));
-        if (data["ItemType"] == 0) kept.push_back(item);
+        const std::string key = data.value("CustomCollectKey", std::string());
+        if (data["ItemType"] == 0 && (key.empty() || (keepMushrooms && key == "mushroom"))) kept.push_back(item);
     }
     record["Items"] = kept;
     return record;

@@ -64,9 +64,12 @@ public:
     static std::string FirstLevels(const std::vector<nlohmann::json>& levels);
 
     // A level's record with its collectible items only (the decoys take no taps), as FirstLevels
-    // takes them; itemData gives the text of an item's data record by its name.
+    // takes them; itemData gives the text of an item's data record by its name. The seasonal
+    // event's mushrooms (custom collect key "mushroom") are kept only when asked: while the event
+    // is off the level leaves them out.
     static nlohmann::json CollectibleItems(nlohmann::json record,
-                                           const std::function<std::string(const std::string&)>& itemData);
+                                           const std::function<std::string(const std::string&)>& itemData,
+                                           bool keepMushrooms = false);
 };
 
 }  // namespace Spyglade::Tools

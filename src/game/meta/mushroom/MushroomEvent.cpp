@@ -392,10 +392,13 @@ Platform::Task<> MushroomEvent::AnimateActivatorCircularProgress(UI::Common::Act
 std::shared_ptr<const MushroomEvent::Modifications> MushroomEvent::GetGameSessionModifier(
     InGame::Session::GameSession* session) {
     const auto& level = session ? session->LevelData() : nullptr;
-    if (!level) return nullptr;
+    return level ? GetLevelModifications(*level) : nullptr;
+}
+
+std::shared_ptr<const MushroomEvent::Modifications> MushroomEvent::GetLevelModifications(const InGame::Data::LevelData& level) {
     const Kivo::Core::Tools::PooledList<const InGame::Data::LevelItemData*> mushrooms =
         Kivo::Core::Tools::PooledList<const InGame::Data::LevelItemData*>::New();
-    for (const InGame::Data::LevelItemData& item : level->Items())
+    for (const InGame::Data::LevelItemData& item : level.Items())
         if (MushroomEventHelpers::IsMushroom(item)) mushrooms.Add(&item);
     if (mushrooms.Count() == 0) {
         mushrooms.Dispose();
