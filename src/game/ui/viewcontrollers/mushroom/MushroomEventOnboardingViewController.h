@@ -6,6 +6,9 @@
 
 namespace ZuvodoRazidav::UI::ViewControllers::Mushroom::Onboarding {
 
-class MushroomEventOnboardingViewController : public Kivo::Systems::UISystem::ViewController<> {};
+class MushroomEventOnboardingViewController : public Kivo::Systems::UISystem::ViewController<> {
+public:
+    void Initialize() override {}
+};
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Mushroom::Onboarding

@@ -19,6 +19,8 @@ class MushroomEventRewardListViewController
     : public Kivo::Systems::UISystem::ViewController<MushroomEventRewardListViewData> {
 public:
     using Data = MushroomEventRewardListViewData;
+
+    void Initialize() override {}
 };
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Mushroom
