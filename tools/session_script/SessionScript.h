@@ -13,6 +13,7 @@
 // Headless their vendors answer them; where a player answers them (the window) the script clicks
 // "Accept all" and, after its countdown, the interstitial's close button.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ public:
     static nlohmann::json CollectibleItems(nlohmann::json record,
                                            const std::function<std::string(const std::string&)>& itemData,
                                            bool keepMushrooms = false);
+    // The record in that file with its collectible items only, its item records read from
+    // "items/" beside it. Throws std::runtime_error for a file it cannot open.
+    static nlohmann::json CollectibleRecord(const std::filesystem::path& record, bool keepMushrooms = false);
 };
 
 }  // namespace Spyglade::Tools

@@ -13,30 +13,12 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "session_script/SessionScript.h"
-
-namespace {
-
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot open " + file.string());
-    return nlohmann::json::parse(in);
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot open " + file.string());
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     Spyglade::Tools::SessionOptions options;
@@ -61,10 +43,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path* reading = &records.front();
     const auto collectibles = [mushrooms](const std::filesystem::path& record) {
-        const std::filesystem::path items = record.parent_path() / "items";
-        return Spyglade::Tools::SessionScript::CollectibleItems(
-            ReadJson(record), [&items](const std::string& name) { return ReadText(items / (name + ".json")); },
-            mushrooms);
+        return Spyglade::Tools::SessionScript::CollectibleRecord(record, mushrooms);
     };
     try {
         if (!levels) {
