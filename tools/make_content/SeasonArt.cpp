@@ -51,7 +51,9 @@ std::string SeasonArt::Resource(const SeasonLook& look, std::string_view picture
 }
 
 std::string SeasonArt::Picture(const SeasonLook& look, std::string_view picture) {
-    if (picture == "Mushroom") return MushroomPicture(look, 64, false);
+    // Drawn in the level at the sprite default of 100 pixels a unit: 4 units, as the level's own
+    // 64-pixel mushroom at 16.
+    if (picture == "Mushroom") return MushroomPicture(look, 400, false);
     if (picture == "Activator") return MushroomPicture(look, 128, true);
     if (picture == "Progress") return MushroomPicture(look, 96, false);
     if (picture == "Double") return DoublePicture(look, 128);

@@ -183,7 +183,7 @@ DrainResult MushroomEvent::Drain() {
         Logger().Info("Drain: kill-switch active (Config.IsDisabled) \u2014 no-op.");
         return {};
     }
-    const MushroomEventState& state = State();
+    const MushroomEventState state = State();
     if (state.PendingCount < 1) return {};
     const MushroomEventSeasonConfig* season = CurrentSeason();
     if (!season) return {};
