@@ -138,9 +138,11 @@ Platform::Color ShapeColor(ShapeKind shape) {
 }
 
 const Outlines& ShapeOutlines(ShapeKind shape) {
-    static const std::array<Outlines, AllShapes.size()> outlines = [] {
-        std::array<Outlines, AllShapes.size()> made;
-        for (ShapeKind kind : AllShapes) made[static_cast<std::size_t>(kind)] = Make(kind);
+    // Every shape's, the mushroom (outside AllShapes) last.
+    constexpr std::size_t count = static_cast<std::size_t>(ShapeKind::Mushroom) + 1;
+    static const std::array<Outlines, count> outlines = [] {
+        std::array<Outlines, count> made;
+        for (std::size_t i = 0; i < count; ++i) made[i] = Make(static_cast<ShapeKind>(i));
         return made;
     }();
     return outlines[static_cast<std::size_t>(shape)];
