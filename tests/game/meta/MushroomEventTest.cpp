@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/StoredValuesTest.h"
+#include "support/ConsoleCapture.h"
 #include "game/ingame/data/ItemData.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/data/LevelItemData.h"
@@ -136,6 +137,8 @@ public:
     }
 
     std::shared_ptr<ZuvodoRazidav::Config::GameConfig> config;
+    // Error lines go to the console.
+    Testing::ConsoleCapture console;
 };
 
 TEST_F(MushroomEventTest, TheInLevelTutorialIsNeededOnceTheEventIsUnlockedAndStartedUntilItIsDone) {
@@ -419,7 +422,7 @@ TEST_F(MushroomEventTest, TheCommitChangesNothingWhenItHasNothingToCommitTo) {
     event.UpdateStateWithContext(UpdateContext::AppLaunch());
     EXPECT_EQ(State().PendingCount, 0) << "an app launch";
     event.UpdateStateWithContext(LevelEnd(nullptr, found));
-    EXPECT_EQ(LogLines("Commit skipped: sessionResult.LevelData is null (collectedIdsCount=2).").size(), 1u);
+    EXPECT_EQ(console.Matching("Commit skipped: sessionResult.LevelData is null (collectedIdsCount=2).").size(), 1u);
     event.UpdateStateWithContext(UpdateContext::PostGame({}, 1, {}));
     settings.IsDisabled_ = true;
     event.UpdateStateWithContext(LevelEnd(level, found));
@@ -507,7 +510,7 @@ TEST_F(MushroomEventTest, WithoutAUsableSeasonTheEventStaysIdleAndSaysSoOnce) {
         EXPECT_EQ(MushroomEvent::GetRewardInfo(3).TotalCount, 0);
         EXPECT_THROW(MushroomEvent::GetRewardItem(0), Platform::ArgumentOutOfRangeException);
     }
-    EXPECT_EQ(LogLines("No usable season").size(), 1u);
+    EXPECT_EQ(console.Matching("No usable season").size(), 1u);
 }
 
 TEST_F(MushroomEventTest, MushroomsShowOnlyWhileTheEventRunsAndItsLadderIsNotFinished) {

@@ -238,7 +238,7 @@ TEST_F(MushroomCollectTutorialTest, TheTargetIsTheTappableMushroomNearestTheCent
 }
 
 TEST_F(MushroomCollectTutorialTest, ALevelWithoutATappableMushroomAssertsAndStoresNothing) {
-    GameSession* session = StartLevel1At(3);
+    GameSession* session = StartMushroomLevel(0);
     RunSeconds(2);
     EXPECT_THAT(Kivo::Core::Logging::KivoAssert::AssertionEntriesDescription(),
                 HasSubstr("No mushroom item found for gameplay onboarding"));
