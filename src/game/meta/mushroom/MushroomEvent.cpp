@@ -184,7 +184,7 @@ DrainResult MushroomEvent::Drain() {
         Logger().Info("Drain: kill-switch active (Config.IsDisabled) \u2014 no-op.");
         return {};
     }
-    const MushroomEventState& state = State();
+    const MushroomEventState state = State();
     if (state.PendingCount < 1) return {};
     const MushroomEventSeasonConfig* season = CurrentSeason();
     if (!season) return {};
@@ -392,10 +392,13 @@ Platform::Task<> MushroomEvent::AnimateActivatorCircularProgress(UI::Common::Act
 std::shared_ptr<const MushroomEvent::Modifications> MushroomEvent::GetGameSessionModifier(
     InGame::Session::GameSession* session) {
     const auto& level = session ? session->LevelData() : nullptr;
-    if (!level) return nullptr;
+    return level ? GetLevelModifications(*level) : nullptr;
+}
+
+std::shared_ptr<const MushroomEvent::Modifications> MushroomEvent::GetLevelModifications(const InGame::Data::LevelData& level) {
     const Kivo::Core::Tools::PooledList<const InGame::Data::LevelItemData*> mushrooms =
         Kivo::Core::Tools::PooledList<const InGame::Data::LevelItemData*>::New();
-    for (const InGame::Data::LevelItemData& item : level->Items())
+    for (const InGame::Data::LevelItemData& item : level.Items())
         if (MushroomEventHelpers::IsMushroom(item)) mushrooms.Add(&item);
     if (mushrooms.Count() == 0) {
         mushrooms.Dispose();

@@ -31,6 +31,10 @@
 #include "platform/task/CancellationToken.h"
 #include "platform/task/Task.h"
 
+namespace ZuvodoRazidav::InGame::Data {
+class LevelData;
+}
+
 namespace ZuvodoRazidav::Meta::Mushroom {
 
 class MushroomEventConfig;
@@ -125,6 +129,8 @@ public:
     // Per mushroom item of the level: left out unless the event runs, its ladder is not finished
     // and the kill switch is off; else shown with the season's sprite. None without mushrooms.
     std::shared_ptr<const Modifications> GetGameSessionModifier(InGame::Session::GameSession* session) override;
+    // The same for a level, whoever plays it.
+    static std::shared_ptr<const Modifications> GetLevelModifications(const InGame::Data::LevelData& level);
     // A flown mushroom arrived at the in-level counter.
     void DidCollect();
 

@@ -37,6 +37,7 @@
 #include "platform/task/OperationCanceledException.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/vendors/uiparticles/UIParticle.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "sdk/core/tools/OstSafeAreaAdjuster.h"
 
@@ -192,6 +193,11 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
     mushroomMark->AddComponent<Platform::UI::Image>()->SetColor({0.3f, 0.85f, 0.35f, 1});
     mushroomMark->SetActive(false);
     mushroomView->MushroomCompleteIcon_ = mushroomMark;
+    using UIParticle = Platform::Vendors::UIParticles::UIParticle;
+    mushroomView->CompleteIconParticle_ = TemplateParts::StretchedChild(*mushroomMark, "Particle")->AddComponent<UIParticle>();
+    // One find effect per season look.
+    for (const char* look : {"SpringParticle", "AutumnParticle"})
+        mushroomView->MushroomParticles_.emplace_back(TemplateParts::StretchedChild(*mushroomIcon, look)->AddComponent<UIParticle>());
     Platform::GameObject* mushroomCount = TemplateParts::AnchoredChild(*mushrooms, "Count", {1, 0.5f}, {150, 100}, {-80, 0});
     mushroomView->MushroomCountText_ = TextPanel(*mushroomCount, {0.55f, 0.25f, 0.2f, 0.85f}, "0/3", 56);
     controller.MushroomInGameInfoView_ = mushroomView;
