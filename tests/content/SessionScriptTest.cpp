@@ -51,7 +51,8 @@ TEST(SessionScriptTest, Level1sScriptIsADeviceScriptThatPlaysTheLevelThrough) {
         std::filesystem::path(SPYGLADE_CONTENT_DIR) / "packaged/Resources/EmbeddedLevels/Level01/level01.json";
     const auto worldTapsOf = [](const std::string& text) {
         std::size_t taps = 0;
-        for (const auto& entry : DeviceScript::Parse(text, "session.script").Entries())
+        const DeviceScript parsed = DeviceScript::Parse(text, "session.script");
+        for (const auto& entry : parsed.Entries())
             if (entry.action == DeviceScript::Action::TapWorld) ++taps;
         return taps;
     };
