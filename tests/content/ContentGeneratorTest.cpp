@@ -90,11 +90,14 @@ TEST_F(ContentGeneratorTest, LevelsFollowTheirLayoutRules) {
         EXPECT_EQ(level.name, "Level0" + std::to_string(number));
         EXPECT_EQ(level.id, "level0" + std::to_string(number));
         std::set<std::size_t> collectibleKinds;
-        int decorations = 0;
+        int decorations = 0, mushrooms = 0;
         for (const auto& item : level.items) {
-            if (level.kinds[item.kind].type == ItemKindType::Collectible) collectibleKinds.insert(item.kind);
-            else ++decorations;
+            const auto& kind = level.kinds[item.kind];
+            if (kind.IsCounted()) collectibleKinds.insert(item.kind);
+            else if (kind.type != ItemKindType::Collectible) ++decorations;
+            else if (kind.customCollectKey == "mushroom") ++mushrooms;
         }
+        EXPECT_EQ(mushrooms, 3) << "the seasonal event's, beside the counted collectibles";
         for (const auto& kind : level.kinds) {
             EXPECT_GE(kind.pixels, 48) << kind.name;
             EXPECT_LE(kind.pixels, 128) << kind.name;

@@ -45,11 +45,19 @@ TEST(SessionScriptTest, ARecordItCannotReadIsRefused) {
 
 // The generated level 1: the script reads as a device script, taps the play button before it
 // waits for the level's tutorial, taps the six items 1.5 s apart from the one in the middle, and ends with a
-// focus loss and quit.
+// focus loss and quit. The seasonal event's three mushrooms are tapped only when asked.
 TEST(SessionScriptTest, Level1sScriptIsADeviceScriptThatPlaysTheLevelThrough) {
     const std::filesystem::path record =
         std::filesystem::path(SPYGLADE_CONTENT_DIR) / "packaged/Resources/EmbeddedLevels/Level01/level01.json";
-    const std::string text = SessionScript::FirstSession(Json::parse(Platform::IO::File::ReadAllText(record)));
+    const auto worldTapsOf = [](const std::string& text) {
+        std::size_t taps = 0;
+        const DeviceScript parsed = DeviceScript::Parse(text, "session.script");
+        for (const auto& entry : parsed.Entries())
+            if (entry.action == DeviceScript::Action::TapWorld) ++taps;
+        return taps;
+    };
+    EXPECT_EQ(worldTapsOf(SessionScript::FirstSession(SessionScript::CollectibleRecord(record, true))), 9u);
+    const std::string text = SessionScript::FirstSession(SessionScript::CollectibleRecord(record));
     const DeviceScript script = DeviceScript::Parse(text, "session.script");
     const auto& entries = script.Entries();
     std::vector<const DeviceScript::Entry*> worldTaps;

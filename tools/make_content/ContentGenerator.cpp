@@ -8,6 +8,7 @@
 
 #include "make_content/LevelAssets.h"
 #include "make_content/SceneArt.h"
+#include "make_content/SeasonArt.h"
 #include "platform/io/Md5.h"
 #include "make_content/SdkBundleSample.h"
 #include "platform/vendors/ads/AdView.h"
@@ -63,6 +64,9 @@ void ContentGenerator::Write(const fs::path& out) const {
     // The level-success screen's waving figure.
     WriteFileBytes(packaged / "Resources" / FigureArt::PictureResource, FigureArt::Picture());
     WriteFileBytes(packaged / "Resources" / FigureArt::RigResource, FigureArt::Rig());
+    for (const SeasonLook& look : SeasonArt::Looks())
+        for (std::string_view picture : SeasonArt::Pictures)
+            WriteFileBytes(packaged / "Resources" / SeasonArt::Resource(look, picture), SeasonArt::Picture(look, picture));
 }
 
 void ContentGenerator::WriteLevels(const fs::path& server, const fs::path& packaged, Written& written) const {

@@ -15,6 +15,7 @@
 //                                                     embedded, level 1 never mirrored) and one
 //                                                     LevelReference "Level0N" per level
 //     Resources/Vendors/AdPicture.png             the game's own advert (SceneArt::AdPicture)
+//     Resources/UI/Mushroom/<Season>/*.png        the seasonal event's pictures (SeasonArt.h)
 //
 // Manifests list every level (embedded ones too) with the MD5 of its bundle file.
 

@@ -49,7 +49,7 @@ Json LevelAssets::ItemData(const ItemKind& kind) {
     return Json{{"Sprite", kind.SpriteName()},
                 {"Template", nullptr},
                 {"ItemType", static_cast<int>(kind.type)},
-                {"CustomCollectKey", ""},
+                {"CustomCollectKey", kind.customCollectKey},
                 {"ShadowSprite", kind.shadow ? Json(kind.ShadowName()) : Json(nullptr)},
                 {"ShadowOffset", Vector(kind.shadow ? Platform::Vector2{0.25f, -0.375f} : Platform::Vector2{0, 0})}};
 }

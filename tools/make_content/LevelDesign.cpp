@@ -25,13 +25,13 @@ std::string LevelName(int number) {
 }
 
 ItemKind Collectible(ShapeKind shape, int pixels, bool shadow) {
-    return {ShapeName(shape), shape, ItemKindType::Collectible, ShapeColor(shape), pixels, shadow};
+    return {ShapeName(shape), shape, ItemKindType::Collectible, ShapeColor(shape), pixels, shadow, {}};
 }
 
 std::vector<ItemKind> Decorations(ContentRandom& random) {
     auto rgb = [](int r, int g, int b) { return Platform::Color{r / 255.f, g / 255.f, b / 255.f, 1}; };
-    return {{"Shrub", ShapeKind::Leaf, ItemKindType::Visual, rgb(60, 110, 55), random.Between(112, 128), false},
-            {"Pebble", ShapeKind::Circle, ItemKindType::Extra, rgb(125, 120, 115), random.Between(96, 112), false}};
+    return {{"Shrub", ShapeKind::Leaf, ItemKindType::Visual, rgb(60, 110, 55), random.Between(112, 128), false, {}},
+            {"Pebble", ShapeKind::Circle, ItemKindType::Extra, rgb(125, 120, 115), random.Between(96, 112), false, {}}};
 }
 
 bool Clear(const std::vector<ItemKind>& kinds, const std::vector<Placement>& placed, Vector2 at, float radius,
@@ -64,12 +64,36 @@ Vector2 SceneLow(float radius) {
 }
 Vector2 SceneHigh(float radius) { return {-SceneLow(radius).x, -SceneLow(radius).y}; }
 
+constexpr int MushroomsPerLevel = 3;
+
+// In level 1, where the start view shows them clear of the screen's buttons.
+bool InStartView(Vector2 at) { return at.y <= -8 || std::abs(at.x) >= 12; }
+
+// The seasonal event's mushrooms, after the level's own items.
+void AddMushrooms(LevelDesign& level, ContentRandom& random) {
+    ItemKind mushroom = Collectible(ShapeKind::Mushroom, 64, true);
+    mushroom.customCollectKey = "mushroom";
+    level.kinds.push_back(mushroom);
+    const std::size_t kind = level.kinds.size() - 1;
+    const float radius = mushroom.Radius();
+    for (int i = 0; i < MushroomsPerLevel; ++i) {
+        Placement item;
+        item.id = NewGuidText(random);
+        item.kind = kind;
+        item.sortingOrder = static_cast<int>(level.items.size()) + 1;
+        item.position = level.number == 1
+                            ? FindPlace(random, level.kinds, level.items, radius, {-18, -20}, {18, 30}, InStartView)
+                            : FindPlace(random, level.kinds, level.items, radius, SceneLow(radius), SceneHigh(radius),
+                                        [](Vector2) { return true; });
+        level.items.push_back(item);
+    }
+}
+
 void MakeTutorial(LevelDesign& level, ContentRandom& random) {
     level.kinds = {Collectible(ShapeKind::Star, 72, true), Collectible(ShapeKind::Key, 80, false),
                    Collectible(ShapeKind::Leaf, 64, true)};
     level.unflippable = true;
     const std::size_t order[] = {0, 1, 2, 1, 2, 0};
-    auto inView = [](Vector2 at) { return at.y <= -8 || std::abs(at.x) >= 12; };
     for (std::size_t kind : order) {
         Placement item;
         item.id = NewGuidText(random);
@@ -77,7 +101,7 @@ void MakeTutorial(LevelDesign& level, ContentRandom& random) {
         item.sortingOrder = static_cast<int>(level.items.size()) + 1;
         item.position = level.items.empty()
                             ? Vector2{0, 0}
-                            : FindPlace(random, level.kinds, level.items, level.kinds[kind].Radius(), {-18, -20}, {18, 30}, inView);
+                            : FindPlace(random, level.kinds, level.items, level.kinds[kind].Radius(), {-18, -20}, {18, 30}, InStartView);
         level.items.push_back(item);
     }
 }
@@ -171,13 +195,14 @@ LevelDesign LevelDesign::Make(int number, std::uint64_t seed) {
         MakeTutorial(level, random);
     else
         MakeScene(level, random);
+    AddMushrooms(level, random);
     if (!level.IsClear()) throw std::logic_error("A generated level has items that overlap.");
     return level;
 }
 
 std::size_t LevelDesign::CollectibleCount() const {
     return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [&](const Placement& item) {
-        return kinds[item.kind].type == ItemKindType::Collectible;
+        return kinds[item.kind].IsCounted();
     }));
 }
 
@@ -198,7 +223,7 @@ PatchDesign PatchDesign::Make(const LevelDesign& base, std::uint64_t seed) {
     // The moved and the removed item are collectibles of kinds that keep at least one placement.
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < base.items.size(); ++i)
-        if (base.kinds[base.items[i].kind].type == ItemKindType::Collectible && perKind[base.items[i].kind] >= 2)
+        if (base.kinds[base.items[i].kind].IsCounted() && perKind[base.items[i].kind] >= 2)
             candidates.push_back(i);
     if (candidates.size() < 2) throw std::logic_error("The patched level has too few items to move and remove.");
     PatchDesign patch;

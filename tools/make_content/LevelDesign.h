@@ -7,7 +7,9 @@
 // (0, 0), the others where the start view of the level camera (size 46 on 1080 × 1920: ±25.9 ×
 // ±46 units) shows them clear of the screen's buttons: at y ≤ -8 or |x| ≥ 12, within |x| ≤ 18 and
 // -20 ≤ y ≤ 30. Levels 2 on: 15 to 30 collectibles of 5 to 8 kinds over the whole scene and 4 to 8
-// decorations (Visual and Extra).
+// decorations (Visual and Extra). Every level ends with the seasonal event's three mushrooms (a
+// collectible kind with the custom collect key "mushroom"), in level 1 inside the start view
+// clear of its six items.
 
 #include <cstdint>
 #include <string>
@@ -29,11 +31,15 @@ struct ItemKind {
     Platform::Color color;
     int pixels = 64;  // the sprite's side
     bool shadow = false;
+    // The seasonal event's mushroom carries "mushroom": a collectible that no level total counts.
+    std::string customCollectKey;
 
     std::string SpriteName() const { return "Sprite_" + name; }
     std::string ShadowName() const { return "Sprite_" + name + "_Shadow"; }
     // The radius of the circle about the sprite at scale 1, in world units.
     float Radius() const;
+    // A collectible that the level's total counts (not a custom collect).
+    bool IsCounted() const { return type == ItemKindType::Collectible && customCollectKey.empty(); }
 };
 
 // One placed item.
@@ -72,6 +78,7 @@ struct LevelDesign {
     // The level of that number (1 and up) from the content's seed.
     static LevelDesign Make(int number, std::uint64_t seed);
 
+    // The collectibles the level's total counts (the mushrooms left out).
     std::size_t CollectibleCount() const;
     // Whether every item lies in the scene, clear of every other, with distinct ids.
     bool IsClear() const;

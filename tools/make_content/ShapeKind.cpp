@@ -81,6 +81,14 @@ Outlines Leaf() {
     return {Placed(points, {0, 0}, 1, -30)};
 }
 
+Outlines Mushroom() {
+    // A domed cap over a short stem, as one outline: the stem's sides meet the cap's flat rim.
+    Outline points{{-0.25f, -0.95f}, {0.25f, -0.95f}, {0.3f, -0.05f}, {0.95f, -0.05f}};
+    Arc(points, {0, -0.05f}, 0.95f, 0, 180, 36);
+    points.push_back({-0.3f, -0.05f});
+    return {points};
+}
+
 Outlines Make(ShapeKind shape) {
     switch (shape) {
         case ShapeKind::Circle: return {Circle({0, 0}, 0.9f)};
@@ -91,6 +99,7 @@ Outlines Make(ShapeKind shape) {
         case ShapeKind::Crescent: return Crescent();
         case ShapeKind::Key: return Key();
         case ShapeKind::Leaf: return Leaf();
+        case ShapeKind::Mushroom: return Mushroom();
     }
     return {};
 }
@@ -107,6 +116,7 @@ std::string ShapeName(ShapeKind shape) {
         case ShapeKind::Crescent: return "Crescent";
         case ShapeKind::Key: return "Key";
         case ShapeKind::Leaf: return "Leaf";
+        case ShapeKind::Mushroom: return "Mushroom";
     }
     return "Shape";
 }
@@ -122,14 +132,17 @@ Platform::Color ShapeColor(ShapeKind shape) {
         case ShapeKind::Crescent: return rgb(150, 90, 210);
         case ShapeKind::Key: return rgb(185, 130, 60);
         case ShapeKind::Leaf: return rgb(90, 185, 60);
+        case ShapeKind::Mushroom: return rgb(200, 45, 40);
     }
     return rgb(128, 128, 128);
 }
 
 const Outlines& ShapeOutlines(ShapeKind shape) {
-    static const std::array<Outlines, AllShapes.size()> outlines = [] {
-        std::array<Outlines, AllShapes.size()> made;
-        for (ShapeKind kind : AllShapes) made[static_cast<std::size_t>(kind)] = Make(kind);
+    // Every shape's, the mushroom (outside AllShapes) last.
+    constexpr std::size_t count = static_cast<std::size_t>(ShapeKind::Mushroom) + 1;
+    static const std::array<Outlines, count> outlines = [] {
+        std::array<Outlines, count> made;
+        for (std::size_t i = 0; i < count; ++i) made[i] = Make(static_cast<ShapeKind>(i));
         return made;
     }();
     return outlines[static_cast<std::size_t>(shape)];

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -38,6 +40,18 @@ std::string Number(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot open " + file.string());
+    return nlohmann::json::parse(in);
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot open " + file.string());
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace
@@ -184,15 +198,24 @@ std::string SessionScript::FirstLevels(const std::vector<nlohmann::json>& levels
 }
 
 nlohmann::json SessionScript::CollectibleItems(nlohmann::json record,
-                                              const std::function<std::string(const std::string&)>& itemData) {
+                                              const std::function<std::string(const std::string&)>& itemData,
+                                              bool keepMushrooms) {
     nlohmann::json kept = nlohmann::json::array();
     for (const nlohmann::json& item : record["Items"]) {
         if (!item["ItemData"].is_string()) continue;
         const nlohmann::json data = nlohmann::json::parse(itemData(item["ItemData"].get<std::string>()));
-        if (data["ItemType"] == 0) kept.push_back(item);
+        const std::string key = data.value("CustomCollectKey", std::string());
+        if (data["ItemType"] == 0 && (key.empty() || (keepMushrooms && key == "mushroom"))) kept.push_back(item);
     }
     record["Items"] = kept;
     return record;
+}
+
+nlohmann::json SessionScript::CollectibleRecord(const std::filesystem::path& record, bool keepMushrooms) {
+    const std::filesystem::path items = record.parent_path() / "items";
+    return CollectibleItems(
+        ReadJson(record), [&items](const std::string& name) { return ReadText(items / (name + ".json")); },
+        keepMushrooms);
 }
 
 }  // namespace Spyglade::Tools

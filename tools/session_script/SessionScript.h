@@ -13,6 +13,7 @@
 // Headless their vendors answer them; where a player answers them (the window) the script clicks
 // "Accept all" and, after its countdown, the interstitial's close button.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,9 +65,15 @@ public:
     static std::string FirstLevels(const std::vector<nlohmann::json>& levels);
 
     // A level's record with its collectible items only (the decoys take no taps), as FirstLevels
-    // takes them; itemData gives the text of an item's data record by its name.
+    // takes them; itemData gives the text of an item's data record by its name. The seasonal
+    // event's mushrooms (custom collect key "mushroom") are kept only when asked: while the event
+    // is off the level leaves them out.
     static nlohmann::json CollectibleItems(nlohmann::json record,
-                                           const std::function<std::string(const std::string&)>& itemData);
+                                           const std::function<std::string(const std::string&)>& itemData,
+                                           bool keepMushrooms = false);
+    // The record in that file with its collectible items only, its item records read from
+    // "items/" beside it. Throws std::runtime_error for a file it cannot open.
+    static nlohmann::json CollectibleRecord(const std::filesystem::path& record, bool keepMushrooms = false);
 };
 
 }  // namespace Spyglade::Tools

@@ -6,12 +6,15 @@
 
 #include <string_view>
 
+#include "game/ingame/data/CustomCollectKeys.h"
+#include "game/meta/mushroom/MushroomCollectBehaviour.h"
 #include "game/onboarding/CompassTutorial.h"
 #include "game/onboarding/HintTutorial.h"
 #include "game/remoteconfig/GameParameters.h"
 #include "kivo/systems/tweensystem/helpers/TweenAssetJson.h"
 #include "platform/app/Application.h"
 #include "platform/object/Exceptions.h"
+#include "platform/resources/SettingsAssets.h"
 #include "platform/scene/PrefabLibrary.h"
 
 namespace ZuvodoRazidav::Config {
@@ -75,6 +78,56 @@ void ReadTutorial(const nlohmann::json& json, std::string_view member, std::shar
     field = std::move(tutorial);
 }
 
+// The behaviour asset of a custom collect key: each key has its own behaviour type.
+std::shared_ptr<InGame::Data::ItemCustomCollectBehaviour> ReadCollectBehaviour(const std::string& key,
+                                                                              const nlohmann::json& json) {
+    if (key != InGame::Data::CustomCollectKeys::Mushroom)
+        throw Platform::FormatException(fmt::format("_CustomCollectBehaviourStore: no behaviour type for the key '{0}'.", key));
+    std::shared_ptr<Meta::Mushroom::MushroomCollectBehaviour> behaviour;
+    RecordReader::ReadValue(json, behaviour);
+    return behaviour;
+}
+
+// {"_Entries": [{"Key", "Behaviour" (an asset name or an inline behaviour)}]}.
+std::shared_ptr<InGame::Data::CustomCollectBehaviourStore> ReadCustomCollectStore(const nlohmann::json& json) {
+    RecordReader::RequireObject(json);
+    auto store = std::make_shared<InGame::Data::CustomCollectBehaviourStore>();
+    const nlohmann::json* entries = RecordReader::FindMember(json, "Entries_");
+    if (!entries || entries->is_null()) return store;
+    if (!entries->is_array()) throw Platform::FormatException("_CustomCollectBehaviourStore: _Entries is no list.");
+    for (const nlohmann::json& entry : *entries) {
+        RecordReader::RequireObject(entry);
+        std::string key;
+        RecordReader::ReadMember(entry, "Key", key);
+        const nlohmann::json* behaviour = RecordReader::FindMember(entry, "Behaviour");
+        if (!behaviour || behaviour->is_null())
+            throw Platform::FormatException(fmt::format("_CustomCollectBehaviourStore: the key '{0}' has no behaviour.", key));
+        store->Entries_.push_back({key, ReadCollectBehaviour(key, *behaviour)});
+    }
+    return store;
+}
+
+// The store as a settings asset of its own (loaded by name like the other settings).
+struct CustomCollectStoreAsset {
+    std::shared_ptr<InGame::Data::CustomCollectBehaviourStore> Store;
+    static std::shared_ptr<CustomCollectStoreAsset> FromJson(const nlohmann::json& json) {
+        return std::make_shared<CustomCollectStoreAsset>(CustomCollectStoreAsset{ReadCustomCollectStore(json)});
+    }
+};
+
+void ReadCustomCollectStoreMember(const nlohmann::json& json,
+                                  std::shared_ptr<InGame::Data::CustomCollectBehaviourStore>& field) {
+    const nlohmann::json* value = RecordReader::FindMember(json, "CustomCollectBehaviourStore_");
+    if (!value || value->is_null()) return;
+    if (!value->is_string()) {
+        field = ReadCustomCollectStore(*value);
+        return;
+    }
+    const std::shared_ptr<CustomCollectStoreAsset> asset =
+        Platform::SettingsAssets::Load<CustomCollectStoreAsset>(value->get_ref<const std::string&>());
+    if (asset) field = asset->Store;
+}
+
 }  // namespace
 
 std::shared_ptr<GameConfig> GameConfig::FromJson(const nlohmann::json& json) {
@@ -84,6 +137,7 @@ std::shared_ptr<GameConfig> GameConfig::FromJson(const nlohmann::json& json) {
     ReadTemplate(json, "CollectParticle_", config->CollectParticle_);
     ReadTemplate(json, "FailTapParticle_", config->FailTapParticle_);
     ReadTemplate(json, "OnboardingBackgroundTemplate_", config->OnboardingBackgroundTemplate_);
+    ReadCustomCollectStoreMember(json, config->CustomCollectBehaviourStore_);
     ReadTutorial<Onboarding::HintTutorial>(json, "HintTutorial_", config->HintTutorial_);
     ReadTutorial<Onboarding::CompassTutorial>(json, "CompassTutorial_", config->CompassTutorial_);
     if (const nlohmann::json* mask = RecordReader::FindMember(json, "ItemLayerMask_"); mask && !mask->is_null()) {

@@ -10,6 +10,8 @@
 
 #include "game/meta/eliterounds/EliteRoundsTemplates.h"
 #include "game/ui/viewcontrollers/cityrush/CityRushTemplates.h"
+#include "game/meta/mushroom/MushroomLevelTemplates.h"
+#include "game/ui/viewcontrollers/mushroom/MushroomTemplates.h"
 #include "game/onboarding/OnboardingTemplates.h"
 
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
@@ -183,9 +185,11 @@ void GameTemplates::Register() {
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
     Meta::EliteRounds::EliteRoundsTemplates::Register();
     UI::ViewControllers::CityRush::CityRushTemplates::Register();
+    UI::ViewControllers::Mushroom::MushroomTemplates::Register();
     Onboarding::OnboardingTemplates::Register();
     UI::ViewControllers::DailyTask::DailyTaskViewController::RegisterTemplate();
     UI::ViewControllers::DailyTask::DailyTaskRewardDisplayViewController::RegisterTemplate();
+    Meta::Mushroom::MushroomLevelTemplates::Register();
 }
 
 }  // namespace ZuvodoRazidav::Main

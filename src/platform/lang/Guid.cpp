@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/lang/GuidText.h"
 #include "platform/object/Exceptions.h"
 
 namespace Platform {
@@ -33,16 +34,21 @@ Guid Guid::NewGuid() {
     return Guid(bytes);
 }
 
-std::string Guid::ToString() const {
+GuidText ToText(const Guid& guid) {
     static constexpr char Digits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(36);
-    for (std::size_t i = 0; i < _bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
-        text.push_back(Digits[_bytes[i] >> 4]);
-        text.push_back(Digits[_bytes[i] & 0x0F]);
+    GuidText text{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < guid.TextOrderBytes().size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
+        text[at++] = Digits[guid.TextOrderBytes()[i] >> 4];
+        text[at++] = Digits[guid.TextOrderBytes()[i] & 0x0F];
     }
     return text;
+}
+
+std::string Guid::ToString() const {
+    const GuidText text = ToText(*this);
+    return std::string(text.data(), text.size());
 }
 
 }  // namespace Platform

@@ -70,7 +70,9 @@ protected:
         ClearSlots();
         // A running season with a ladder of two steps, nothing claimed yet.
         auto season = std::make_shared<MushroomEventSeasonConfig>();
-        season->RewardItems_ = {{3}, {3}};
+        ZuvodoRazidav::Meta::Mushroom::MushroomEventRewardItem step;
+        step.MushroomCount = 3;
+        season->RewardItems_ = {step, step};
         auto mushroom = std::make_shared<MushroomEventConfig>();
         mushroom->Seasons_ = {season};
         Config().MushroomEventConfig_ = mushroom;
@@ -102,7 +104,10 @@ protected:
         fields.ItemType = ZuvodoRazidav::InGame::Data::ItemType::Custom;
         fields.CustomCollectKey = "mushroom";
         auto mushroom = std::make_shared<ItemData>("Mushroom", fields);
-        LevelData::Fields levelFields{level->Id(), level->BackgroundSprite(), level->LevelEndImage(), level->Items()};
+        // Level 1's own items: its shipped mushrooms give way to these.
+        LevelData::Fields levelFields{level->Id(), level->BackgroundSprite(), level->LevelEndImage(), {}};
+        for (const auto& item : level->Items())
+            if (item.GetItemData()->CustomCollectKey() != "mushroom") levelFields.Items.push_back(item);
         for (int i = 0; i < count; ++i)
             levelFields.Items.emplace_back(mushroom, level->Items().front().Position(), 50, false,
                                            ZuvodoRazidav::InGame::Data::SimpleGuid::New(),
@@ -233,7 +238,7 @@ TEST_F(MushroomCollectTutorialTest, TheTargetIsTheTappableMushroomNearestTheCent
 }
 
 TEST_F(MushroomCollectTutorialTest, ALevelWithoutATappableMushroomAssertsAndStoresNothing) {
-    GameSession* session = StartLevel1At(3);
+    GameSession* session = StartMushroomLevel(0);
     RunSeconds(2);
     EXPECT_THAT(Kivo::Core::Logging::KivoAssert::AssertionEntriesDescription(),
                 HasSubstr("No mushroom item found for gameplay onboarding"));

@@ -13,6 +13,8 @@
 #include "game/ingame/session/LevelFlipHelper.h"
 #include "game/main/Game.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
+#include "game/meta/mushroom/MushroomEvent.h"
+#include "game/meta/mushroom/MushroomEventDevInputs.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/remoteconfig/RemoteConfigManager.h"
 #include "game/remoteconfig/levelorder/LevelOrderRcHandler.h"
@@ -115,6 +117,19 @@ void GameDevPanelMembers::RegisterGameModule() {
     DevPanelMembers::AddInput(GameModule, "CityRushEventRewardDisplayViewController", "Dev_ShowReward",
                               &CityRushEventRewardDisplayViewController::Dev_ShowReward,
                               &CityRushEventRewardDisplayViewController::SetDev_ShowReward, Input("Show Reward"));
+
+    using Meta::Mushroom::MushroomEventDevInputs;
+    const std::string mushroomTab(Meta::Mushroom::MushroomEvent::DEV_TAB);
+    DevPanelMembers::AddInput(GameModule, "MushroomEvent", "Dev_CollectMushrooms", &MushroomEventDevInputs::Dev_CollectMushrooms,
+                              &MushroomEventDevInputs::SetDev_CollectMushrooms,
+                              Input("Collect N Mushrooms (ingame)", 0, std::nullopt, mushroomTab));
+    DevPanelMembers::AddInput(GameModule, "MushroomEvent", "Dev_SetCount", &MushroomEventDevInputs::Dev_SetCount,
+                              &MushroomEventDevInputs::SetDev_SetCount, Input("Set Count (reloads menu)", 1, std::nullopt, mushroomTab));
+    DevPanelMembers::AddInput(GameModule, "MushroomEvent", "Dev_AddDoubleMinutes", &MushroomEventDevInputs::Dev_AddDoubleMinutes,
+                              &MushroomEventDevInputs::SetDev_AddDoubleMinutes,
+                              Input("Add Double Minutes", 2, std::nullopt, mushroomTab));
+    DevPanelMembers::AddInput(GameModule, "MushroomEvent", "Dev_SetSeason", &MushroomEventDevInputs::Dev_SetSeason,
+                              &MushroomEventDevInputs::SetDev_SetSeason, Input("Set Season (reloads menu)", 3, std::nullopt, mushroomTab));
 
     using RemoteConfig::RemoteConfigManager;
     AddViewInput<&RemoteConfigManager::Dev_ItemReduction, &RemoteConfigManager::SetDev_ItemReduction>(

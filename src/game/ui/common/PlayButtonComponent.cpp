@@ -97,9 +97,7 @@ PlayButtonComponent* PlayButtonComponent::BuildTemplate(Kivo::Core::EngineUIRepl
     play->SetPlayButtonTextScaleEase(PulseCurve(), PulseCurve());
     play->SetParticle(TemplateParts::StretchedChild(root, "PulseParticle")->AddComponent<UIParticle>());
 
-    Platform::GameObject* mark = TemplateParts::AnchoredChild(root, "MushroomDoubleIndicator", {1, 1}, {120, 80}, {-20, -20});
-    TemplateParts::Label(*mark, "Text", "x2", 50);
-    play->SetMushroomEventDoubleIndicator(mark->AddComponent<Meta::Mushroom::MushroomEventPlayButtonDoubleIndicator>());
+    play->SetMushroomEventDoubleIndicator(Meta::Mushroom::MushroomEventPlayButtonDoubleIndicator::Build(root));
     return play;
 }
 

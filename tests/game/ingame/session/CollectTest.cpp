@@ -195,6 +195,9 @@ TEST_F(CollectTest, TheConsistencyCheckCorrectsTheCountAndStartsAMissedSuccess) 
     const auto level = Level01();
     DisablingEvent event;
     event.disabled = {level->Items()[0].Id()};
+    // Level 1's mushrooms stay out, as the switched-off seasonal event leaves them.
+    for (const auto& item : level->Items())
+        if (item.GetItemData()->HasCustomCollectBehaviour()) event.disabled.push_back(item.Id());
     ZuvodoRazidav::Meta::MetaEventAdmin::SetMetaEventsForTests({&event});
     Start(level);
     ASSERT_EQ(session->Items().size(), 5u) << "a disabled item gets no object";

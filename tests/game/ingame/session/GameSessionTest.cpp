@@ -181,9 +181,16 @@ TEST_F(GameSessionTest, TheArenaReducesItemsWhenItsSwitchIsOn) {
     StartGame();
     Data().CurrentLevel.SetValue(3);
     Data().EliteRoundsState.Edit([](auto& state) { state.IsActive = true; });
-    GameSession* session = StartSession(Level01());
-    EXPECT_EQ(session->Items().size(), 5u);
-    EXPECT_EQ(Data().CurrentLevelSave.Value()->RemovedItemIds.size(), 1u);
+    const auto level = Level01();
+    GameSession* session = StartSession(level);
+    const std::vector<std::string>& removed = Data().CurrentLevelSave.Value()->RemovedItemIds;
+    ASSERT_EQ(removed.size(), 1u);
+    // The reduction may take one of level 1's mushrooms, which the switched-off seasonal event
+    // leaves out anyway: then the six items all show.
+    bool mushroomRemoved = false;
+    for (const auto& item : level->Items())
+        if (item.Id().ToString() == removed[0]) mushroomRemoved = item.GetItemData()->HasCustomCollectBehaviour();
+    EXPECT_EQ(session->Items().size(), mushroomRemoved ? 6u : 5u);
 }
 
 TEST_F(GameSessionTest, AMirroredLevelMirrorsTheBackgroundAndEveryItemKeepingTheIds) {

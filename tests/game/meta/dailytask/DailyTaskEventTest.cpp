@@ -278,7 +278,7 @@ TEST_F(DailyTaskEventTest, TheActivatorShowsThePendingCountAndAClockOnlyPastTheD
     Edit([](DailyTaskEventState& s) { s.LevelPassedCount = 1; });
     daily.RefreshActivator(activator);
     EXPECT_TRUE(activator->GetGameObject()->ActiveSelf());
-    Platform::GameObject* badge = FindBelow(activator->GetGameObject(), "RewardCount");
+    Platform::GameObject* badge = FindBelow(activator->GetGameObject(), "Badge");
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->ActiveSelf());
     EXPECT_EQ(FindBelow(badge, "Count")->GetComponent<Kivo::Core::Tools::CompositeRichText>()->GetText(), "1");

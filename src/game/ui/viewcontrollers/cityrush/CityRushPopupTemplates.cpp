@@ -16,12 +16,13 @@ namespace ZuvodoRazidav::UI::ViewControllers::CityRush {
 
 using Common::TemplateParts;
 
-void CityRushPopupTemplates::BuildMessagePopup(Platform::GameObject& root, std::string_view messageKey) {
+void CityRushPopupTemplates::BuildMessagePopup(Platform::GameObject& root, std::string_view messageKey,
+                                               std::string_view titleKey) {
     TemplateParts::ScreenRoot(root);
     Platform::GameObject* panel = TemplateParts::AnchoredChild(root, "Panel", {0.5f, 0.5f}, {900, 700});
     panel->AddComponent<Platform::UI::Image>()->SetColor({0.16f, 0.3f, 0.22f, 1});
     TemplateParts::LocalizedLabel(*TemplateParts::AnchoredChild(*panel, "Title", {0.5f, 1}, {860, 140}, {0, -40}),
-                                  "Label", "city_rush_title", 72);
+                                  "Label", titleKey, 72);
     TemplateParts::LocalizedLabel(*TemplateParts::AnchoredChild(*panel, "Message", {0.5f, 0.5f}, {820, 360}, {0, -40}),
                                   "Label", messageKey, 44);
 }

@@ -23,7 +23,9 @@ class CityRushPopupTemplates {
 public:
     CityRushPopupTemplates() = delete;
 
-    static void BuildMessagePopup(Platform::GameObject& root, std::string_view messageKey);
+    // The title is the race's unless another key is given.
+    static void BuildMessagePopup(Platform::GameObject& root, std::string_view messageKey,
+                                  std::string_view titleKey = "city_rush_title");
     // A line of text that code (or a localized key) fills in.
     static Kivo::Core::Tools::CompositeRichText* Text(Platform::GameObject& parent, std::string_view name, int fontSize);
     // A countdown in a child of that size at the top of parent.

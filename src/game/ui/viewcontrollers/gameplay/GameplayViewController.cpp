@@ -37,6 +37,7 @@
 #include "platform/task/OperationCanceledException.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/vendors/uiparticles/UIParticle.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "sdk/core/tools/OstSafeAreaAdjuster.h"
 
@@ -179,9 +180,26 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
     timerView->SetInfoPanel(starInfo);
     controller.EliteRoundsTimer_ = timerView;
 
-    Platform::GameObject* mushrooms = TemplateParts::AnchoredChild(area, "MushroomInGameInfo", topLeft, {200, 120}, {40, -360});
+    // The mushroom counter slides in from the right edge: the icon (the flights' target) beside
+    // the count, the complete mark over the icon.
+    Platform::GameObject* mushrooms =
+        TemplateParts::AnchoredChild(area, "MushroomInGameInfo", topRight, {260, 120}, {-40, -360});
     auto* mushroomView = mushrooms->AddComponent<Meta::Mushroom::MushroomInGameInfoView>();
-    mushroomView->SetCountText(TextPanel(*mushrooms, {0.55f, 0.25f, 0.2f, 0.85f}, "0", 60));
+    mushroomView->RectTransform_ = TemplateParts::RectOf(*mushrooms);
+    Platform::GameObject* mushroomIcon = TemplateParts::AnchoredChild(*mushrooms, "MushroomIcon", {0, 0.5f}, {100, 100}, {60, 0});
+    mushroomIcon->AddComponent<Platform::UI::Image>();
+    mushroomView->MushroomIcon_ = TemplateParts::RectOf(*mushroomIcon);
+    Platform::GameObject* mushroomMark = TemplateParts::AnchoredChild(*mushroomIcon, "CompleteIcon", {1, 0}, {48, 48}, {0, 0});
+    mushroomMark->AddComponent<Platform::UI::Image>()->SetColor({0.3f, 0.85f, 0.35f, 1});
+    mushroomMark->SetActive(false);
+    mushroomView->MushroomCompleteIcon_ = mushroomMark;
+    using UIParticle = Platform::Vendors::UIParticles::UIParticle;
+    mushroomView->CompleteIconParticle_ = TemplateParts::StretchedChild(*mushroomMark, "Particle")->AddComponent<UIParticle>();
+    // One find effect per season look.
+    for (const char* look : {"SpringParticle", "AutumnParticle"})
+        mushroomView->MushroomParticles_.emplace_back(TemplateParts::StretchedChild(*mushroomIcon, look)->AddComponent<UIParticle>());
+    Platform::GameObject* mushroomCount = TemplateParts::AnchoredChild(*mushrooms, "Count", {1, 0.5f}, {150, 100}, {-80, 0});
+    mushroomView->MushroomCountText_ = TextPanel(*mushroomCount, {0.55f, 0.25f, 0.2f, 0.85f}, "0/3", 56);
     controller.MushroomInGameInfoView_ = mushroomView;
 
     // The skill buttons stand above the bar's toggle and slide away with the bar.

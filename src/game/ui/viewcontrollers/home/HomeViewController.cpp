@@ -355,6 +355,27 @@ Common::ActivatorView* Activator(Kivo::Core::Tools::Components::VerticalContentL
     return view;
 }
 
+// The collection event's extras: the season's picture inside the button and the badge of the
+// steps ready to claim.
+// The count of rewards waiting to be claimed, in a badge at the button's corner, hidden at first.
+Common::ActivatorView* WithBadge(Common::ActivatorView* view) {
+    Platform::GameObject* badge = TemplateParts::AnchoredChild(*view->GetGameObject(), "Badge", {1, 1}, {56, 56}, {-6, -6});
+    badge->AddComponent<Platform::UI::Image>()->SetColor({0.9f, 0.15f, 0.15f, 1});
+    auto* count = TemplateParts::Label(*badge, "Count", "", 30)->AddComponent<Kivo::Core::Tools::CompositeRichText>();
+    count->OnValidate();
+    badge->SetActive(false);
+    view->SetRewardCountText(count);
+    view->SetRewardCountTextContainer(badge);
+    return view;
+}
+
+Common::ActivatorView* WithPictureAndBadge(Common::ActivatorView* view) {
+    Platform::GameObject* picture =
+        TemplateParts::AnchoredChild(*view->GetGameObject(), "InnerVisual", {0.5f, 0.5f}, {110, 110});
+    view->SetInnerVisualImageComponent(picture->AddComponent<Platform::UI::Image>());
+    return WithBadge(view);
+}
+
 void BuildActivators(Platform::GameObject& root, HomeViewController& home) {
     Platform::GameObject* columns = TemplateParts::StretchedChild(root, "Activators");
     auto* left = ActivatorStack(*columns, "LeftActivators", -420);
@@ -368,17 +389,9 @@ void BuildActivators(Platform::GameObject& root, HomeViewController& home) {
     home.SetRightContainer(TemplateParts::RectOf(*right->GetGameObject()), 380, 200, -300);
 
     home.SetEliteRoundsActivatorView(Activator(*left, "EliteRoundsActivator", {0.85f, 0.6f, 0.2f, 1}));
-    Common::ActivatorView* daily = Activator(*left, "DailyTaskActivator", {0.3f, 0.5f, 0.9f, 1});
-    // The count of rewards waiting to be claimed, in a badge at the button's corner.
-    Platform::GameObject* badge = TemplateParts::AnchoredChild(*daily->GetGameObject(), "RewardCount", {1, 1}, {64, 64});
-    badge->AddComponent<Platform::UI::Image>()->SetColor({0.9f, 0.2f, 0.2f, 1});
-    auto* badgeText = TemplateParts::Label(*badge, "Count", "", 36)->AddComponent<Kivo::Core::Tools::CompositeRichText>();
-    badgeText->OnValidate();
-    badge->SetActive(false);
-    daily->SetRewardCountText(badgeText);
-    daily->SetRewardCountTextContainer(badge);
-    home.SetDailyTaskActivatorView(daily);
-    home.SetMushroomEventActivatorView(Activator(*right, "MushroomEventActivator", {0.75f, 0.3f, 0.35f, 1}));
+    home.SetDailyTaskActivatorView(WithBadge(Activator(*left, "DailyTaskActivator", {0.3f, 0.5f, 0.9f, 1})));
+    home.SetMushroomEventActivatorView(
+        WithPictureAndBadge(Activator(*right, "MushroomEventActivator", {0.75f, 0.3f, 0.35f, 1})));
     home.SetCityRushEventActivatorView(Activator(*right, "CityRushEventActivator", {0.4f, 0.7f, 0.45f, 1}));
 
     auto* soon = TemplateParts::Button(*right->GetGameObject(), "ComingSoonActivator", {0.5f, 1}, {170, 170}, {},
