@@ -9,6 +9,7 @@
 
 #include "game/meta/eliterounds/EliteRoundsTemplates.h"
 #include "game/ui/viewcontrollers/cityrush/CityRushTemplates.h"
+#include "game/ui/viewcontrollers/journey/JourneyTemplates.h"
 #include "game/onboarding/OnboardingTemplates.h"
 
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
@@ -173,6 +174,7 @@ void GameTemplates::Register() {
     InGame::ItemBar::FakeItemObject::RegisterTemplate();
     Meta::EliteRounds::EliteRoundsTemplates::Register();
     UI::ViewControllers::CityRush::CityRushTemplates::Register();
+    UI::ViewControllers::Journey::JourneyTemplates::Register();
     Onboarding::OnboardingTemplates::Register();
 }
 

@@ -14,6 +14,7 @@
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
 #include "game/meta/journey/JourneyEvent.h"
+#include "game/ui/viewcontrollers/journey/JourneyViewController.h"
 #include "game/ui/common/KivoSafeAreaAdjuster.h"
 #include "game/ui/common/TemplateParts.h"
 #include "game/ui/viewcontrollers/mainmenu/PlaceholderTabViewController.h"
@@ -129,7 +130,7 @@ void BuildMainMenu(Platform::GameObject& root, MainMenuViewController& menu) {
     menu.SetTabTemplates({ShopTabPlaceholder::MakeTemplate("ShopTab", "Shop", {0.55f, 0.35f, 0.6f, 1}),
                           Home::HomeViewController::MakeTemplate(),
                           Leaderboard::LeaderboardViewController::MakeTemplate()});
-    menu.SetJourneyTabTemplate(JourneyTabPlaceholder::MakeTemplate("JourneyTab", "Journey", {0.4f, 0.6f, 0.35f, 1}));
+    menu.SetJourneyTabTemplate(Journey::JourneyViewController::MakeTemplate());
     menu.SetLeaderboardTabTemplate(menu.TabTemplates()[2]);
     menu.SetActiveTabIndex(1);
     BuildTabBar(root, menu);

@@ -1,5 +1,5 @@
 #pragma once
-// A tab of the main menu whose screen comes with later work (the shop, the journey): a backdrop with the tab's title. The screen stack keeps one screen per type, so
+// A tab of the main menu whose screen comes with later work (the shop): a backdrop with the tab's title. The screen stack keeps one screen per type, so
 // each such tab is a type of its own, named by its tag.
 
 #include <string>
@@ -29,8 +29,6 @@ public:
 };
 
 struct ShopTabTag {};
-struct JourneyTabTag {};
 using ShopTabPlaceholder = PlaceholderTabViewController<ShopTabTag>;
-using JourneyTabPlaceholder = PlaceholderTabViewController<JourneyTabTag>;
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::MainMenu
