@@ -1015,12 +1015,12 @@ SQL
     after=$(tail -1 "$work/level.lines" | awk '{ print $2 }')
     shift_lines() { awk -v base="$1" '{ $2 = sprintf("%.2f", $2 + base); print }'; }
     {
-      printf '%s\n' 'at 0 waitfor JourneyIcon 60' 'at 4 screenshot home-before.png' 'at 4.2 tapobject JourneyIcon' \
-        'at 6 screenshot journey-track.png' 'at 6.5 tapobject HomeIcon'
+      printf '%s\n' 'at 0 waitfor JourneyIcon 60' 'at 4 screenshot home-before.png' 'at 4.2 tap 914 40' \
+        'at 6 screenshot journey-track.png' 'at 6.5 tap 540 30'
       cat "$work/level.lines"
-      printf '%s\n' 'at 0.1 waitfor ThemeItems 30' 'at 0.4 screenshot journey-animation.png' \
+      printf '%s\n' 'at 0.1 waitfor JourneyLabel 30' 'at 0.4 screenshot journey-animation.png' \
         'at 0.5 waitfor TapToContinue 30' 'at 1.5 screenshot theme-unlock.png' 'at 1.7 tap 540 960' \
-        'at 3.5 screenshot home-theme.png' 'at 3.7 tapobject JourneyIcon' 'at 5 drag 540 1400 540 500 0.3' \
+        'at 3.5 screenshot home-theme.png' 'at 3.7 tap 914 40' 'at 5 drag 540 500 540 1400 0.3' \
         'at 7 tapobject UseButton' 'at 8 focus off' 'at 8.5 quit' | shift_lines "$after"
     } > "$work/journey.script"
     data="$work/data"
@@ -1052,14 +1052,17 @@ SQL
 CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
 INSERT INTO prefs VALUES ('level_index', 0, 3);
 SQL
-    printf '%s\n' 'at 0 waitfor JourneyIcon 60' 'at 6 screenshot journey-info.png' 'at 6.5 focus off' 'at 7 quit' \
+    printf '%s\n' 'at 0 waitfor JourneyIcon 60' 'at 6 screenshot journey-info.png' 'at 6.5 tapobject ContinueButton' \
+      'at 7.5 screenshot journey-info-closed.png' 'at 8 focus off' 'at 8.5 quit' \
       > "$work/info.script"
     "$game" --data-dir "$info" --seconds 120 --script "$work/info.script" --remote-config "$journey_on" \
       > "$work/info.out" 2> "$work/info.err" || fail "the info run failed: $(tail -5 "$work/info.err")"
-    [ -s "$info/journey-info.png" ] || fail "no journey-info.png"
+    for shot in journey-info journey-info-closed; do [ -s "$info/$shot.png" ] || fail "no $shot.png"; done
+    [ "$("$probe" diff "$info/journey-info.png" "$info/journey-info-closed.png" 0 300 1080 1300)" -gt 100000 ] \
+      || fail "the information screen does not show"
     expect_in_order "$info/kivologs/kivo_logs.log" "Journey state migrated: currentLevel=3, selectedTheme=1, latched=3" \
       "Show JourneyInfoViewController"
-    [ "$(jq '.InfoViewShown' <<< "$(stored_value "$info" journey_state)")" = false ] || fail "the screen was marked handled unseen"
+    [ "$(jq '.InfoViewShown' <<< "$(stored_value "$info" journey_state)")" = true ] || fail "the closed screen is not marked handled"
     ;;
   us_device_asks_no_consent_and_california_gets_the_popup)
     # A device in "US" is outside the TCF countries: the placeholder CMP needs no form. The
