@@ -4,7 +4,8 @@
 // over 20 cards and their islands, the cap's level text and filler bar following) in the game
 // started up to its main menu, beside the scroll frame's own update of the same track (a scroll
 // step placing the same cards and islands), as a ratio. allocs_per_iter comes from a counting
-// global operator new: an animation frame allocates nothing.
+// global operator new: the animation adds none to what the scroll frame's own placing of the
+// cards and islands allocates.
 
 #include <benchmark/benchmark.h>
 
