@@ -1000,6 +1000,70 @@ SQL
     [ -s "$data/start-new.png" ] || fail "no start-new.png"
     [ "$(jq '.EventStartTimestamp' "$data/kivo_save/city_rush_event_state.sav")" = 0 ] || fail "the instance did not end"
     ;;
+  journey_theme_unlocked_after_level_1)
+    # The journey switched on remotely. First start at level index 0: the journey tab and its
+    # track; level 1 by the first session's taps, then the track's animation, the theme-unlock
+    # popup and the home in the new theme; the first theme's use button reports the choice. A
+    # start with "level_index" 3 seeded shows the information screen.
+    probe=$PNG_PROBE
+    journey_on='KIVO_journey_feature={"Disabled":false}'
+    first_session_script
+    awk '/tapobject PlayButton/ { on = 1; t0 = $2 }
+      on && /^at / { $2 = sprintf("%.2f", $2 - t0 + 8.5); print }
+      on && /waitfor PlayButton/ { exit }' "$work/session.script" > "$work/level.lines"
+    [ -s "$work/level.lines" ] || fail "no level lines in the first session's script"
+    after=$(tail -1 "$work/level.lines" | awk '{ print $2 }')
+    shift_lines() { awk -v base="$1" '{ $2 = sprintf("%.2f", $2 + base); print }'; }
+    {
+      printf '%s\n' 'at 0 waitfor JourneyIcon 60' 'at 4 screenshot home-before.png' 'at 4.2 tap 914 40' \
+        'at 6 screenshot journey-track.png' 'at 6.5 tap 540 30'
+      cat "$work/level.lines"
+      printf '%s\n' 'at 0.1 waitfor JourneyLabel 30' 'at 0.4 screenshot journey-animation.png' \
+        'at 0.5 waitfor TapToContinue 30' 'at 1.5 screenshot theme-unlock.png' 'at 1.7 tap 540 960' \
+        'at 3.5 screenshot home-theme.png' 'at 3.7 tap 914 40' 'at 5 drag 540 500 540 1400 0.3' \
+        'at 7 tapobject UseButton' 'at 8 focus off' 'at 8.5 quit' | shift_lines "$after"
+    } > "$work/journey.script"
+    data="$work/data"
+    "$game" --data-dir "$data" --seconds 300 --script "$work/journey.script" --remote-config "$journey_on" \
+      > "$work/data.out" 2> "$work/data.err" || fail "the first run failed: $(tail -5 "$work/data.err")"
+    for shot in home-before journey-track journey-animation theme-unlock home-theme; do
+      [ -s "$data/$shot.png" ] || fail "no $shot.png: $(tail -3 "$work/data.err")"
+    done
+    log="$data/kivologs/kivo_logs.log"
+    expect_in_order "$log" "Journey state migrated: currentLevel=0, selectedTheme=0, latched=0" \
+      "Show MainMenuViewController" "[level01#1] Level complete." "Show JourneyThemeUnlockViewController"
+    # The meadow's sky at home first, the desert's after the unlock; the track is no home.
+    meadow="140 204 242 2" desert="250 191 128 2"
+    [ "$("$probe" box "$data/home-before.png" 0 0 1080 1920 $meadow)" != none ] || fail "no meadow at home"
+    [ "$("$probe" box "$data/home-theme.png" 0 0 1080 1920 $desert)" != none ] || fail "no desert at home after the unlock"
+    [ "$("$probe" box "$data/home-theme.png" 0 0 1080 1920 $meadow)" = none ] || fail "the meadow is still at home"
+    [ "$("$probe" diff "$data/home-before.png" "$data/journey-track.png" 0 0 1080 1920)" -gt 100000 ] \
+      || fail "the journey tab does not show its track"
+    [ "$("$probe" diff "$data/journey-animation.png" "$data/theme-unlock.png" 0 300 1080 1300)" -gt 100000 ] \
+      || fail "the unlock popup does not show"
+    analytics="$data/vendors/analytics.jsonl"
+    grep -q '"name":"journey_theme_select"' "$analytics" || fail "the use button sent no choice"
+    [ "$(jq '.SelectedThemeLevelIndex' <<< "$(stored_value "$data" journey_state)")" = 0 ] || fail "the first theme is not chosen"
+
+    # A player already at level index 3 when the journey starts: the information screen.
+    info="$work/info"
+    mkdir -p "$info"
+    sqlite3 "$info/prefs.sqlite" <<SQL
+CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+INSERT INTO prefs VALUES ('level_index', 0, 3);
+SQL
+    printf '%s\n' 'at 0 waitfor JourneyIcon 60' 'at 6 screenshot journey-info.png' 'at 6.5 tapobject ContinueButton' \
+      'at 7.5 screenshot journey-info-closed.png' 'at 8 focus off' 'at 8.5 quit' \
+      > "$work/info.script"
+    "$game" --data-dir "$info" --seconds 120 --script "$work/info.script" --remote-config "$journey_on" \
+      > "$work/info.out" 2> "$work/info.err" || fail "the info run failed: $(tail -5 "$work/info.err")"
+    for shot in journey-info journey-info-closed; do [ -s "$info/$shot.png" ] || fail "no $shot.png"; done
+    [ "$("$probe" diff "$info/journey-info.png" "$info/journey-info-closed.png" 0 300 1080 1300)" -gt 100000 ] \
+      || fail "the information screen does not show"
+    expect_in_order "$info/kivologs/kivo_logs.log" "Journey state migrated: currentLevel=3, selectedTheme=1, latched=3" \
+      "Show JourneyInfoViewController"
+    [ "$(jq '.InfoViewShown' <<< "$(stored_value "$info" journey_state)")" = true ] || fail "the closed screen is not marked handled"
+    ;;
   us_device_asks_no_consent_and_california_gets_the_popup)
     # A device in "US" is outside the TCF countries: the placeholder CMP needs no form. The
     # California popup comes only for a location in "US"/"CA": the second run asks the geolocation

@@ -1,5 +1,7 @@
 #include "game/config/AudioLibrary.h"
 
+#include "game/config/GameConfig.h"
+#include "game/main/Game.h"
 #include "game/remoteconfig/GameParameters.h"
 
 namespace ZuvodoRazidav::Config {
@@ -22,6 +24,12 @@ const AudioLibrary::Sfx& AudioLibrary::Collect() {
 
 std::shared_ptr<AudioLibrary> AudioLibrary::FromJson(const nlohmann::json& json) {
     return Kivo::Core::Tools::PersistentData::RecordReader::ReadShared<AudioLibrary>(json);
+}
+
+void AudioLibrary::PlayInSession(const SessionSfx& (AudioLibrary::*sound)() const) {
+    const auto& config = Main::Game::Config();
+    if (const AudioLibrary* library = config ? config->AudioLibrary().get() : nullptr; library && (library->*sound)().Exists())
+        (library->*sound)().PlayInSession();
 }
 
 }  // namespace ZuvodoRazidav::Config

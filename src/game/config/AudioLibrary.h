@@ -85,6 +85,8 @@ public:
     const Sfx& Collect();
 
     static std::shared_ptr<AudioLibrary> FromJson(const nlohmann::json& json);
+    // That sound of the game's library in the default session, when the library has it.
+    static void PlayInSession(const SessionSfx& (AudioLibrary::*sound)() const);
 
 private:
     using VariantChoice = RemoteConfig::CachedRemoteValue<RemoteConfig::Parameters::SoundRemoteConfig, bool>;

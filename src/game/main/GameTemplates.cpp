@@ -12,6 +12,7 @@
 #include "game/ui/viewcontrollers/cityrush/CityRushTemplates.h"
 #include "game/meta/mushroom/MushroomLevelTemplates.h"
 #include "game/ui/viewcontrollers/mushroom/MushroomTemplates.h"
+#include "game/ui/viewcontrollers/journey/JourneyTemplates.h"
 #include "game/onboarding/OnboardingTemplates.h"
 
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
@@ -186,6 +187,7 @@ void GameTemplates::Register() {
     Meta::EliteRounds::EliteRoundsTemplates::Register();
     UI::ViewControllers::CityRush::CityRushTemplates::Register();
     UI::ViewControllers::Mushroom::MushroomTemplates::Register();
+    UI::ViewControllers::Journey::JourneyTemplates::Register();
     Onboarding::OnboardingTemplates::Register();
     UI::ViewControllers::DailyTask::DailyTaskViewController::RegisterTemplate();
     UI::ViewControllers::DailyTask::DailyTaskRewardDisplayViewController::RegisterTemplate();

@@ -13,6 +13,7 @@
 #include "game/ingame/session/LevelFlipHelper.h"
 #include "game/main/Game.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
+#include "game/meta/journey/JourneyEvent.h"
 #include "game/meta/mushroom/MushroomEvent.h"
 #include "game/meta/mushroom/MushroomEventDevInputs.h"
 #include "game/persistentdata/PersistentDataHandler.h"
@@ -22,6 +23,7 @@
 #include "game/ui/viewcontrollers/cityrush/CityRushEventRewardDisplayViewController.h"
 #include "game/ui/viewcontrollers/coin/CoinCollectViewController.h"
 #include "game/ui/viewcontrollers/coin/CoinCountView.h"
+#include "game/ui/viewcontrollers/journey/JourneyThemeUnlockViewController.h"
 #include "kivo/core/devpanel/DevPanelMembers.h"
 #include "kivo/systems/inputsystem/InputAdmin.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
@@ -173,6 +175,16 @@ void GameDevPanelMembers::RegisterGameModule() {
     arenaButton("Dev_FinishLeaderboard", "Finish Leaderboard", &EliteRoundsEvent::Dev_FinishLeaderboard);
     arenaButton("Dev_StartEliteRounds", "Start Elite Rounds", &EliteRoundsEvent::Dev_StartEliteRounds);
     arenaButton("Dev_ExitEliteRounds", "Exit Elite Rounds", &EliteRoundsEvent::Dev_ExitEliteRounds);
+
+    using Meta::Journey::JourneyEvent;
+    const std::string journey = JourneyEvent::DEV_COLOR;
+    DevPanelMembers::AddButton(GameModule, "JourneyEvent", "Dev_ShowJourneyView", &JourneyEvent::Dev_ShowJourneyView,
+                               Button("Show Journey View", 0, journey, "Journey"));
+    DevPanelMembers::AddButton(GameModule, "JourneyEvent", "Dev_ResetJourneyState", &JourneyEvent::Dev_ResetJourneyState,
+                               Button("Reset Journey State", 0, journey, "Journey"));
+    DevPanelMembers::AddButton(GameModule, "JourneyThemeUnlockViewController", "Dev_ThemeUnlock",
+                               &UI::ViewControllers::Journey::JourneyThemeUnlockViewController::Dev_ThemeUnlock,
+                               Button("Theme Unlock", 0, journey, "Journey"));
 }
 
 void GameDevPanelMembers::RegisterEngineSystems() {

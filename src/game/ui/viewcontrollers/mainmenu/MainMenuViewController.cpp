@@ -14,9 +14,9 @@
 #include "game/main/postlevel/PostLevelOrchestrator.h"
 #include "game/meta/eliterounds/EliteRoundsEvent.h"
 #include "game/meta/journey/JourneyEvent.h"
+#include "game/ui/viewcontrollers/journey/JourneyViewController.h"
 #include "game/ui/common/KivoSafeAreaAdjuster.h"
 #include "game/ui/common/TemplateParts.h"
-#include "game/ui/viewcontrollers/mainmenu/PlaceholderTabViewController.h"
 #include "game/ui/viewcontrollers/shop/ShopTemplates.h"
 #include "kivo/core/logging/KivoLogger.h"
 #include "kivo/systems/audiosystem/Extensions.h"
@@ -131,7 +131,7 @@ void BuildMainMenu(Platform::GameObject& root, MainMenuViewController& menu) {
                           Home::HomeViewController::MakeTemplate(),
                           Leaderboard::LeaderboardViewController::MakeTemplate()});
     menu.SetVariantShopTabTemplate(Shop::ShopTemplates::VariantShopTab());
-    menu.SetJourneyTabTemplate(JourneyTabPlaceholder::MakeTemplate("JourneyTab", "Journey", {0.4f, 0.6f, 0.35f, 1}));
+    menu.SetJourneyTabTemplate(Journey::JourneyViewController::MakeTemplate());
     menu.SetLeaderboardTabTemplate(menu.TabTemplates()[2]);
     menu.SetActiveTabIndex(1);
     BuildTabBar(root, menu);

@@ -1,5 +1,6 @@
 #pragma once
-// A tab of the main menu whose screen comes with later work (the journey): a backdrop with the tab's title. The screen stack keeps one screen per type, so
+// A stand-in tab of the main menu, for tests that need a tab and not its screen: a backdrop with the
+// tab's title. The screen stack keeps one screen per type, so
 // each such tab is a type of its own, named by its tag.
 
 #include <string>
@@ -27,8 +28,5 @@ public:
             });
     }
 };
-
-struct JourneyTabTag {};
-using JourneyTabPlaceholder = PlaceholderTabViewController<JourneyTabTag>;
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::MainMenu
