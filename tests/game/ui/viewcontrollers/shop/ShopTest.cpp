@@ -120,11 +120,11 @@ protected:
     // The screens from the game's own templates.
     void StartUi() {
         Shop::ShopTemplates::Register();
+        SkillOffer::RegisterTemplate();
         std::vector<Kivo::Systems::UISystem::ViewControllerTemplate> templates{Shop::ShopTemplates::ShopTab()};
         for (std::string_view name : {Shop::ShopTemplates::InGameShopName, Shop::ShopTemplates::InGameVariantShopName,
-                                      Shop::ShopTemplates::PurchaseResultName})
+                                      Shop::ShopTemplates::PurchaseResultName, SkillOffer::TemplateName})
             templates.push_back(*Kivo::Systems::UISystem::ViewControllerTemplate::Find(name));
-        templates.push_back(BareScreen<SkillOffer>("SkillOffer"));
         StartBareUi(std::move(templates));
     }
     Shop::ShopViewController* ShowShop() {
