@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,17 @@ protected:
     void TearDown() override {
         ZuvodoRazidav::Meta::MetaEventAdmin::SetMetaEventsForTests({});
         SessionTest::TearDown();
+    }
+
+    // Of the items the reduction removed, the ones the level counts: it may also take one of level
+    // 1's mushrooms, which the switched-off seasonal event leaves out anyway.
+    static std::size_t RemovedCountedItems(const LevelData& level, const std::vector<std::string>& removed) {
+        std::size_t counted = 0;
+        for (const auto& item : level.Items())
+            if (std::find(removed.begin(), removed.end(), item.Id().ToString()) != removed.end() &&
+                !item.GetItemData()->HasCustomCollectBehaviour())
+                ++counted;
+        return counted;
     }
 
     // Level 1 with one more collectible whose collect is custom (a bonus coin's kind).
@@ -168,10 +180,13 @@ TEST_F(GameSessionTest, ItemReductionLeavesTheInitialLevelsAloneAndTheArenaToIts
         Data().CurrentLevel.SetValue(c.levelIndex);
         Data().EliteRoundsState.Edit([&c](auto& state) { state.IsActive = c.arena; });
         Data().CurrentLevelSave.SetValue(nullptr);
-        GameSession* session = StartSession(Level01());
-        EXPECT_EQ(Data().CurrentLevelSave.Value()->RemovedItemIds.size(), c.removed);
-        EXPECT_EQ(session->Items().size(), 6 - c.removed);
-        EXPECT_EQ(session->CollectableCount(), static_cast<int>(6 - c.removed));
+        const auto level = Level01();
+        GameSession* session = StartSession(level);
+        const std::vector<std::string>& removed = Data().CurrentLevelSave.Value()->RemovedItemIds;
+        EXPECT_EQ(removed.size(), c.removed);
+        const std::size_t counted = RemovedCountedItems(*level, removed);
+        EXPECT_EQ(session->Items().size(), 6 - counted);
+        EXPECT_EQ(session->CollectableCount(), static_cast<int>(6 - counted));
         EXPECT_EQ(LogLines("[" + session->SessionId() + "] [ItemReduction] " + c.line).size(), 1u);
     }
 }
@@ -185,12 +200,7 @@ TEST_F(GameSessionTest, TheArenaReducesItemsWhenItsSwitchIsOn) {
     GameSession* session = StartSession(level);
     const std::vector<std::string>& removed = Data().CurrentLevelSave.Value()->RemovedItemIds;
     ASSERT_EQ(removed.size(), 1u);
-    // The reduction may take one of level 1's mushrooms, which the switched-off seasonal event
-    // leaves out anyway: then the six items all show.
-    bool mushroomRemoved = false;
-    for (const auto& item : level->Items())
-        if (item.Id().ToString() == removed[0]) mushroomRemoved = item.GetItemData()->HasCustomCollectBehaviour();
-    EXPECT_EQ(session->Items().size(), mushroomRemoved ? 6u : 5u);
+    EXPECT_EQ(session->Items().size(), 6 - RemovedCountedItems(*level, removed));
 }
 
 TEST_F(GameSessionTest, AMirroredLevelMirrorsTheBackgroundAndEveryItemKeepingTheIds) {
