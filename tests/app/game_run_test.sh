@@ -1064,6 +1064,101 @@ SQL
       "Show JourneyInfoViewController"
     [ "$(jq '.InfoViewShown' <<< "$(stored_value "$info" journey_state)")" = true ] || fail "the closed screen is not marked handled"
     ;;
+  daily_tasks_through_a_day_change)
+    # The daily tasks switched on remotely for a player already at level index 1. Monday 20:00 UTC:
+    # the first launch opens the day's screen; after level 2 the activator shows the two finished
+    # tasks; the level task's claim is pictured mid-fly-in, the item task left unclaimed. Tuesday
+    # 09:00: the reward popup of the unclaimed task, then the next set's screen. A copy of Monday's
+    # folder started that morning and quit before its routines holds the granted reward already.
+    probe=$PNG_PROBE
+    daily_on='KIVO_daily_task_feature={"Disabled":false,"RequiredLevel":1}'
+    data="$work/data"
+    mkdir -p "$data"
+    sqlite3 "$data/prefs.sqlite" <<SQL
+CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+INSERT INTO prefs VALUES ('level_index', 0, 1);
+SQL
+    # Level 2's lines of a new player's first levels, from its play button's tap to the menu again,
+    # moved to start at 4 seconds; the lines after them count from the last of them.
+    "$SESSION_SCRIPT" --levels "$LEVEL_RECORD" "$LEVEL2_RECORD" > "$work/levels.script" || fail "no script of two levels"
+    awk '/tapobject PlayButton/ { plays++ } plays == 2 && !t0 { t0 = $2 }
+      plays == 2 && /^at / { $2 = sprintf("%.2f", $2 - t0 + 4); print }
+      plays == 2 && /waitfor PlayButton/ { exit }' "$work/levels.script" > "$work/level.lines"
+    [ -s "$work/level.lines" ] || fail "no level 2 lines in the two levels' script"
+    after=$(tail -1 "$work/level.lines" | awk '{ print $2 }')
+    shift_lines() { awk -v base="$1" '{ $2 = sprintf("%.2f", $2 + base); print }'; }
+    {
+      printf '%s\n' 'at 0 waitfor BonusTask 60' 'at 1.5 screenshot daily-first.png' 'at 1.7 tapobject CloseButton' \
+        'at 3 screenshot home-before.png'
+      cat "$work/level.lines"
+      printf '%s\n' 'at 4 screenshot home-count.png' 'at 4.2 tapobject DailyTaskActivator' 'at 4.3 waitfor BonusTask 30' \
+        'at 5.8 screenshot daily-claimable.png' 'at 6 tapobject ClaimButton' 'at 6.3 screenshot daily-fly-in.png' \
+        'at 9 screenshot daily-claimed.png' 'at 9.2 tapobject CloseButton' 'at 10 focus off' 'at 10.5 quit' \
+        | shift_lines "$after"
+    } > "$work/monday.script"
+    "$game" --data-dir "$data" --seconds 300 --script "$work/monday.script" --clock 2025-03-03T20:00:00Z \
+      --remote-config "$daily_on" > "$work/monday.out" 2> "$work/monday.err" \
+      || fail "Monday's run failed: $(tail -5 "$work/monday.err")"
+    for shot in daily-first home-before home-count daily-claimable daily-fly-in daily-claimed; do
+      [ -s "$data/$shot.png" ] || fail "no $shot.png: $(tail -3 "$work/monday.err")"
+      [ "$("$probe" size "$data/$shot.png")" = "1080 1920" ] || fail "$shot.png is not a screen"
+    done
+    expect_in_order "$data/kivologs/kivo_logs.log" "New daily task period started (session 0)" \
+      "Show DailyTaskViewController" "[level02#1] Level complete." "Opening daily task screen"
+    analytics="$data/vendors/analytics.jsonl"
+    grep -q '"reason":"daily_task_claim".*"session_index":0.*"task_index":"0"' "$analytics" \
+      || fail "the level task was not granted: $(grep -m3 daily_task "$analytics")"
+    ! grep -q '"task_index":"1"' "$analytics" || fail "the item task was granted on Monday"
+    monday=$(stored_value "$data" daily_task_event_state)
+    [ "$(jq -c '[.SessionIndex, .ClaimedTaskIndices, .LevelPassedCount, .ItemsCollectedCount >= 6]' <<< "$monday")" \
+        = '[0,[0],1,true]' ] || fail "Monday's record: $monday"
+    monday_coins=$(stored_value "$data" coin_count)
+    # The activator's red badge in the left column after the level only; the coins in flight
+    # between the claim and its end.
+    badge="0 0 540 1920 230 38 38 3"
+    [ "$("$probe" box "$data/home-before.png" $badge)" = none ] || fail "the activator has a badge before the level"
+    [ "$("$probe" box "$data/home-count.png" $badge)" != none ] || fail "the activator shows no count after the level"
+    [ "$("$probe" diff "$data/daily-fly-in.png" "$data/daily-claimed.png" 0 0 1080 1920)" -gt 100 ] \
+      || fail "no coins fly in after the claim"
+    [ "$("$probe" diff "$data/daily-claimable.png" "$data/daily-claimed.png" 40 1770 320 110)" -gt 0 ] \
+      || fail "the screen's coin counter did not take the reward"
+
+    # Tuesday morning: the unclaimed item task granted at the day's change, then its popup and the
+    # next set's screen; a copy of Monday's folder quit in its menu's first frame, long before the
+    # routines' delay, with no focus loss to write anything out.
+    copy="$work/copy"
+    cp -a "$data" "$copy"
+    printf '%s\n' 'at 0 waitfor TapToClaim 60' 'at 1.5 screenshot daily-reward.png' 'at 2 tap 540 960' \
+      'at 2.1 waitfor BonusTask 30' 'at 3.5 screenshot daily-next.png' 'at 3.7 tapobject CloseButton' \
+      'at 4.5 focus off' 'at 5 quit' > "$work/tuesday.script"
+    "$game" --data-dir "$data" --seconds 120 --script "$work/tuesday.script" --clock 2025-03-04T09:00:00Z \
+      --remote-config "$daily_on" > "$work/tuesday.out" 2> "$work/tuesday.err" \
+      || fail "Tuesday's run failed: $(tail -5 "$work/tuesday.err")"
+    for shot in daily-reward daily-next; do
+      [ -s "$data/$shot.png" ] || fail "no $shot.png: $(tail -3 "$work/tuesday.err")"
+    done
+    expect_in_order "$data/kivologs/kivo_logs.log" "New daily task period started (session 1)" \
+      "Show DailyTaskRewardDisplayViewController" "Show DailyTaskViewController"
+    [ "$("$probe" diff "$data/daily-claimed.png" "$data/daily-reward.png" 0 300 1080 1300)" -gt 100000 ] \
+      || fail "the reward popup does not show"
+    [ "$("$probe" diff "$data/daily-first.png" "$data/daily-next.png" 50 800 980 900)" -gt 100 ] \
+      || fail "the next day's screen shows the first set's tasks"
+    printf '%s\n' 'at 0 waitfor PlayButton 60' 'at 0.05 quit' > "$work/copy.script"
+    "$game" --data-dir "$copy" --seconds 60 --script "$work/copy.script" --clock 2025-03-04T09:00:00Z \
+      --remote-config "$daily_on" > "$work/copy.out" 2> "$work/copy.err" \
+      || fail "the copy's run failed: $(tail -5 "$work/copy.err")"
+    for folder in "$data" "$copy"; do
+      [ "$(grep -c '"reason":"daily_task_claim".*"task_index":"1"' "$folder/vendors/analytics.jsonl")" -eq 1 ] \
+        || fail "the item task was not granted once in $folder: $(grep daily_task "$folder/vendors/analytics.jsonl")"
+      [ "$(grep -c '"reason":"daily_task_claim".*"task_index":"0"' "$folder/vendors/analytics.jsonl")" -eq 1 ] \
+        || fail "the level task was granted again in $folder"
+      [ "$(stored_value "$folder" coin_count)" = $((monday_coins + 30)) ] \
+        || fail "$folder holds $(stored_value "$folder" coin_count) coins, not Monday's $monday_coins and 30"
+      tuesday=$(stored_value "$folder" daily_task_event_state)
+      [ "$(jq -c '[.SessionIndex, .ClaimedTaskIndices, .EndUnixTimestamp]' <<< "$tuesday")" \
+          = "[1,[],$(date -u -d 2025-03-04T23:59:59Z +%s)]" ] || fail "the new day in $folder: $tuesday"
+    done
+    ;;
   us_device_asks_no_consent_and_california_gets_the_popup)
     # A device in "US" is outside the TCF countries: the placeholder CMP needs no form. The
     # California popup comes only for a location in "US"/"CA": the second run asks the geolocation
