@@ -107,7 +107,7 @@ void BM_PlainTemplateOfTheSameSize(benchmark::State& state) {
     SkillOfferBench& bench = SkillOfferBench::Get();
     SkillOffer* offer = bench.Offer(1, 1);
     const int objects = SkillOfferBench::CountObjects(*offer->GetTransform());
-    Platform::DestroyImmediate(offer->GetGameObject());
+    UIAdmin::Clear();
     const auto plain = std::make_shared<const Platform::Prefab>(
         "PlainTemplate",
         [objects](Platform::GameObject& root) {
@@ -128,7 +128,10 @@ void BM_OpenSkillOffer(benchmark::State& state) {
     for (auto _ : state) {
         SkillOffer* offer = UIAdmin::Show<SkillOffer>(SkillType::Hint);
         benchmark::DoNotOptimize(offer);
-        Platform::DestroyImmediate(offer->GetGameObject());
+        // The screen stack forgets it too, so the next show builds a new one.
+        state.PauseTiming();
+        UIAdmin::Clear();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OpenSkillOffer)->Unit(benchmark::kMicrosecond);
