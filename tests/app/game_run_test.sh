@@ -2515,6 +2515,41 @@ SQL
     [ "$("$probe" diff "$data/short.png" "$data/closed.png" 140 560 800 800)" -gt 10000 ] \
       || fail "the in-level shop was not drawn over the offer"
     ;;
+  bonus_coin_claim)
+    # A player past the coin system's first levels (level index 5, rated, 100 coins, one hint)
+    # plays level 6 from the content server (third argument) with bonus coins after the first find
+    # and the popup's advertisement off. The hint's item, tapped at the screen's centre where the
+    # hint brings it, spawns the bonus coin; the coin's tap opens the claim popup after its wait,
+    # and the claim adds the coin's amount (100 + 50). Pictures read with png_probe (fourth
+    # argument).
+    serve "$work/server.txt" "$3"
+    probe=$4
+    data="$work/data"
+    mkdir -p "$data"
+    sqlite3 "$data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+      INSERT INTO prefs VALUES ('level_index', 0, 5);
+      INSERT INTO prefs VALUES ('coin_count', 0, 100);
+      INSERT INTO prefs VALUES ('rated', 2, '1');
+      INSERT INTO prefs VALUES ('rated_levels', 2, '[5]');
+      INSERT INTO prefs VALUES ('hint_skill_state', 2, '{\"SkillType\": 0, \"Count\": 1, \"IsUnlocked\": true}');"
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300' \
+      'at 9 tapobject HintButton' 'at 11 tap 540 960' 'at 11.2 waitfor BonusCoin 10' 'at 12 tapobject BonusCoin' \
+      'at 12.2 waitfor DefaultClaimButton 10' 'at 13.5 screenshot popup.png' 'at 13.7 tapobject DefaultClaimButton' \
+      'at 17 screenshot claimed.png' 'at 17.5 focus off' 'at 18 quit' > "$work/run.script"
+    coins='{"Disabled": false, "CollectableCoinDisabled": false, "CollectableCoinItemIndices": "1",'
+    coins+=' "CollectableCoinRewardedButtonDisabled": true}'
+    "$game" --data-dir "$data" --region US --content-url "$served_url" --seconds 90 --script "$work/run.script" \
+      --remote-config "KIVO_coin_feature=$coins" \
+      > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
+    for shot in popup claimed; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    # The popup's brown panel at its left edge, gone once the coins have flown in.
+    read -r r g b _ < <("$probe" pixel "$data/popup.png" 130 960)
+    [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] && [ "$r" -lt 110 ] || fail "the popup's panel is not drawn: $r $g $b"
+    [ "$("$probe" diff "$data/popup.png" "$data/claimed.png" 90 460 900 1000)" -gt 100000 ] \
+      || fail "the popup did not close after the claim"
+    [ "$(stored_value "$data" coin_count)" = 150 ] || fail "coins: $(stored_value "$data" coin_count), not 100 + 50"
+    grep -q '"reason":"collectable_coin"' "$data/vendors/analytics.jsonl" || fail "no coins claimed from the bonus coin"
+    ;;
   developer_panel_in_a_development_build)
     # The developer panel comes with admin mode: a development run has its trigger on the admin
     # header strip. A tap opens the panel over the home screen; "Log Level Order" logs the order;

@@ -1,11 +1,15 @@
 #include "game/coinsystem/CoinCustomCollectBehaviour.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/analytics/Tracker.h"
+#include "game/config/TemplateJson.h"
 #include "game/ingame/data/LevelData.h"
 #include "game/ingame/session/GameSession.h"
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ui/viewcontrollers/coin/CoinCollectViewController.h"
 #include "kivo/core/logging/KivoLogger.h"
+#include "kivo/core/tools/persistentdata/RecordReader.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/GameObject.h"
@@ -14,6 +18,16 @@
 #include "platform/task/OperationCanceledException.h"
 
 namespace ZuvodoRazidav::CoinSystem {
+
+namespace RecordReader = Kivo::Core::Tools::PersistentData::RecordReader;
+
+std::shared_ptr<CoinCustomCollectBehaviour> CoinCustomCollectBehaviour::FromJson(const nlohmann::json& json) {
+    RecordReader::RequireObject(json);
+    auto behaviour = std::make_shared<CoinCustomCollectBehaviour>("CoinCustomCollectBehaviour");
+    RecordReader::ReadMember(json, "Delay_", behaviour->Delay_);
+    Config::TemplateJson::ReadMember(json, "CollectParticle_", behaviour->CollectParticle_);
+    return behaviour;
+}
 
 Platform::Task<> CoinCustomCollectBehaviour::OnCollect(InGame::Session::GameSession* gameSession,
                                                        Platform::GameObject* itemSceneObject) {

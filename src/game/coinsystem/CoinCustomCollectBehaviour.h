@@ -5,6 +5,10 @@
 // Delay seconds of game time and opens the coin claim popup, then removes the effect. Leaving the
 // level during the wait shows no popup, and the effect goes too. One asset serves every coin; each
 // pick-up runs its own sequence. Main thread.
+//
+// JSON: "_Delay" (seconds), "_CollectParticle" (a registered template name).
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 
@@ -20,6 +24,8 @@ public:
     std::shared_ptr<const Platform::Prefab> CollectParticle_;
 
     using ItemCustomCollectBehaviour::ItemCustomCollectBehaviour;
+
+    static std::shared_ptr<CoinCustomCollectBehaviour> FromJson(const nlohmann::json& json);
 
 protected:
     Platform::Task<> OnCollect(InGame::Session::GameSession* gameSession, Platform::GameObject* itemSceneObject) override;

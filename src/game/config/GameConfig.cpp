@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "game/coinsystem/CoinCustomCollectBehaviour.h"
 #include "game/ingame/data/CustomCollectKeys.h"
 #include "game/meta/mushroom/MushroomCollectBehaviour.h"
 #include "game/onboarding/CompassTutorial.h"
@@ -78,14 +79,29 @@ void ReadTutorial(const nlohmann::json& json, std::string_view member, std::shar
     field = std::move(tutorial);
 }
 
+// A behaviour asset (its name or written in place) read as the type Behaviour.
+template <typename Behaviour>
+std::shared_ptr<InGame::Data::ItemCustomCollectBehaviour> ReadBehaviour(const nlohmann::json& json) {
+    std::shared_ptr<Behaviour> behaviour;
+    RecordReader::ReadValue(json, behaviour);
+    return behaviour;
+}
+
 // The behaviour asset of a custom collect key: each key has its own behaviour type.
 std::shared_ptr<InGame::Data::ItemCustomCollectBehaviour> ReadCollectBehaviour(const std::string& key,
                                                                               const nlohmann::json& json) {
-    if (key != InGame::Data::CustomCollectKeys::Mushroom)
-        throw Platform::FormatException(fmt::format("_CustomCollectBehaviourStore: no behaviour type for the key '{0}'.", key));
-    std::shared_ptr<Meta::Mushroom::MushroomCollectBehaviour> behaviour;
-    RecordReader::ReadValue(json, behaviour);
-    return behaviour;
+    using Reader = std::shared_ptr<InGame::Data::ItemCustomCollectBehaviour> (*)(const nlohmann::json&);
+    struct KeyReader {
+        std::string_view Key;
+        Reader Read;
+    };
+    static constexpr KeyReader readers[] = {
+        {InGame::Data::CustomCollectKeys::Coin, &ReadBehaviour<CoinSystem::CoinCustomCollectBehaviour>},
+        {InGame::Data::CustomCollectKeys::Mushroom, &ReadBehaviour<Meta::Mushroom::MushroomCollectBehaviour>},
+    };
+    for (const KeyReader& reader : readers)
+        if (reader.Key == key) return reader.Read(json);
+    throw Platform::FormatException(fmt::format("_CustomCollectBehaviourStore: no behaviour type for the key '{0}'.", key));
 }
 
 // {"_Entries": [{"Key", "Behaviour" (an asset name or an inline behaviour)}]}.

@@ -18,6 +18,7 @@
 #include "game/ui/viewcontrollers/gameplay/GameplayViewController.h"
 #include "game/ingame/itembar/FakeItemObject.h"
 #include "game/ingame/itembar/ItemBar.h"
+#include "game/main/Game.h"
 #include "game/ui/viewcontrollers/BundleDownloadProgressViewController.h"
 #include "game/ui/viewcontrollers/ConnectionErrorViewController.h"
 #include "game/ui/viewcontrollers/LoadingProgressView.h"
@@ -54,6 +55,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SortingPlace.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabLibrary.h"
@@ -63,6 +65,7 @@
 #include "game/ui/viewcontrollers/dailytask/DailyTaskViewController.h"
 #include "kivo/core/devpanel/DevPanelOstrelTrigger.h"
 #include "kivo/core/devpanel/DevPanelTemplates.h"
+#include "kivo/core/tools/persistentdata/RecordReader.h"
 #include "sdk/admin/AdminTemplates.h"
 #include "sdk/core/internal/SdkTemplates.h"
 
@@ -104,6 +107,15 @@ Platform::Texture2D* LoadingPictureTexture() {
     return texture.get();
 }
 
+// The bonus coin's picture above every item. Its item holds it as its first child, the visual
+// the pick-up puts its effect on.
+void BuildBonusCoin(Platform::GameObject& root) {
+    auto* renderer = root.AddComponent<Platform::SpriteRenderer>();
+    renderer->SetSprite(Kivo::Core::Tools::PersistentData::RecordReader::LoadSprite("Level/BonusCoin.png"));
+    renderer->SetSortingLayerID(Main::Game::ItemSortingLayer());
+    renderer->SetSortingOrder(Platform::SortingPlace::MaxSortingOrder);
+}
+
 // A burst that plays once, on the foreground above the items.
 Platform::Prefab::Builder LevelBurst(Platform::Color color, int count, float speed) {
     return [=](Platform::GameObject& root) {
@@ -140,6 +152,7 @@ void GameTemplates::Register() {
     Platform::PrefabLibrary::Register("Level/SpriteItem", BuildSpriteItem);
     Platform::PrefabLibrary::Register("Level/CollectParticle", LevelBurst({1.0f, 0.9f, 0.3f, 1.0f}, 16, 1.5f));
     Platform::PrefabLibrary::Register("Level/FailTapParticle", LevelBurst({1.0f, 1.0f, 1.0f, 0.8f}, 6, 0.8f));
+    Platform::PrefabLibrary::Register("Level/BonusCoin", BuildBonusCoin);
     Platform::PrefabLibrary::Register(
         "UI/MainCanvas",
         BuildMainCanvas,

@@ -1,11 +1,15 @@
 // A bonus coin picked up in a level: the event, the effect where the coin was, the claim popup
-// after the wait, and a level left during the wait. And the effect's bubble.
+// after the wait, and a level left during the wait. And the effect's bubble, and the behaviour's
+// settings as the game's store reads them.
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
 #include "game/coinsystem/CoinCollectAnimationHandler.h"
+#include "game/GameTest.h"
 #include "game/coinsystem/CoinCustomCollectBehaviour.h"
 #include "game/config/GameConfig.h"
 #include "game/ingame/data/CustomCollectBehaviourStore.h"
@@ -15,10 +19,14 @@
 #include "game/ingame/session/GameSessionAdmin.h"
 #include "game/ingame/session/SessionTest.h"
 #include "game/main/Game.h"
+#include "game/main/GameTemplates.h"
+#include "game/meta/mushroom/MushroomCollectBehaviour.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/viewcontrollers/coin/CoinCollectViewController.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
+#include "platform/object/Exceptions.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/resources/SettingsAssets.h"
 #include "platform/scene/FindObjects.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabLibrary.h"
@@ -152,6 +160,53 @@ TEST_F(CoinPickUpTest, TheEffectsBubbleInflatesThenBurstsIntoItsParticles) {
     EXPECT_FALSE(bubble->ActiveSelf());
     EXPECT_FLOAT_EQ(bubble->GetTransform()->LocalScale().x, 2);
     EXPECT_TRUE(particles->IsPlaying());
+}
+
+class CoinBehaviourAssetTest : public GameTests::GameTest {};
+
+TEST_F(CoinBehaviourAssetTest, TheShippedStoreGivesTheCoinKeyItsBehaviour) {
+    ZuvodoRazidav::Main::GameTemplates::Register();
+    const auto config = Platform::SettingsAssets::Load<ZuvodoRazidav::Config::GameConfig>("GameConfig");
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(config->CustomCollectBehaviourStore(), nullptr);
+    const auto* coin = dynamic_cast<CoinCustomCollectBehaviour*>(config->CustomCollectBehaviourStore()->Resolve("coin"));
+    ASSERT_NE(coin, nullptr) << "the coin key holds no coin behaviour";
+    EXPECT_FLOAT_EQ(coin->Delay_, 0.6f);
+    EXPECT_EQ(coin->CollectParticle_, Platform::PrefabLibrary::Find("Level/CollectParticle"));
+    EXPECT_NE(coin->CollectParticle_, nullptr);
+    EXPECT_NE(dynamic_cast<ZuvodoRazidav::Meta::Mushroom::MushroomCollectBehaviour*>(
+                  config->CustomCollectBehaviourStore()->Resolve("mushroom")),
+              nullptr);
+}
+
+TEST_F(CoinBehaviourAssetTest, AnAssetKeepsItsDefaultsAndRefusesWhatCannotWork) {
+    const auto defaults = CoinCustomCollectBehaviour::FromJson(nlohmann::json::object());
+    EXPECT_FLOAT_EQ(defaults->Delay_, 0.6f);
+    EXPECT_EQ(defaults->CollectParticle_, nullptr);
+    const auto read = CoinCustomCollectBehaviour::FromJson(nlohmann::json::parse(R"({"_Delay": 1.5, "_CollectParticle": null})"));
+    EXPECT_FLOAT_EQ(read->Delay_, 1.5f);
+    EXPECT_EQ(read->CollectParticle_, nullptr);
+    const char* broken[] = {R"({"_Delay": "soon"})", R"({"_CollectParticle": "No/Such/Template"})", R"([1, 2])"};
+    for (const char* text : broken) {
+        SCOPED_TRACE(text);
+        EXPECT_ANY_THROW(CoinCustomCollectBehaviour::FromJson(nlohmann::json::parse(text)));
+    }
+}
+
+TEST_F(CoinBehaviourAssetTest, TheStoreReadsEachKeyAsItsOwnTypeAndRefusesAnUnknownKey) {
+    const auto config = ZuvodoRazidav::Config::GameConfig::FromJson(nlohmann::json::parse(R"({"_CustomCollectBehaviourStore":
+        {"_Entries": [{"Key": "coin", "Behaviour": {"_Delay": 2}}, {"Key": "mushroom", "Behaviour": {}}]}})"));
+    const auto& store = *config->CustomCollectBehaviourStore();
+    const auto* coin = dynamic_cast<CoinCustomCollectBehaviour*>(store.Resolve("coin"));
+    ASSERT_NE(coin, nullptr);
+    EXPECT_FLOAT_EQ(coin->Delay_, 2);
+    EXPECT_NE(dynamic_cast<ZuvodoRazidav::Meta::Mushroom::MushroomCollectBehaviour*>(store.Resolve("mushroom")), nullptr);
+    for (const char* key : {"Coin", "star", ""}) {
+        SCOPED_TRACE(key);
+        nlohmann::json json = nlohmann::json::parse(R"({"_CustomCollectBehaviourStore": {"_Entries": [{"Behaviour": {}}]}})");
+        json["_CustomCollectBehaviourStore"]["_Entries"][0]["Key"] = key;
+        EXPECT_THROW(ZuvodoRazidav::Config::GameConfig::FromJson(json), Platform::FormatException);
+    }
 }
 
 }  // namespace

@@ -159,6 +159,9 @@ TEST_F(CollectTest, ACustomItemGoesToItsBehaviourAndIsStoredWithoutCounting) {
                                    [this](const ItemInstance& item) { return item.ItemData() == coinKind; });
     ASSERT_NE(coin, session->Items().end());
 
+    // A store without the key: the shipped one has a coin behaviour.
+    ZuvodoRazidav::Main::Game::Config()->CustomCollectBehaviourStore_ =
+        std::make_shared<ZuvodoRazidav::InGame::Data::CustomCollectBehaviourStore>();
     session->OnItemClick(*coin);
     EXPECT_EQ(console.Matching("No CustomCollectBehaviour for key 'coin' on item 'Coin'").size(), 1u);
     EXPECT_TRUE(Record()->CollectedLevelItemIds.empty()) << "nothing stored without a behaviour";
