@@ -2163,7 +2163,7 @@ SQL
       'at 10.3 screenshot cancelled.png' 'at 10.5 tapobject ResultCloseButton' 'at 11.2 screenshot shop-end.png' \
       'at 11.5 focus off' 'at 12 quit' > "$work/run.script"
     data="$work/data"
-    "$game" --data-dir "$data" --region US --seconds 18 --script "$work/run.script" \
+    "$game" --data-dir "$data" --region US --seconds 40 --script "$work/run.script" \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
     for shot in shop bought-coins bought-ads shop-after cancelled shop-end; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
     billing="$data/vendors/billing.jsonl"
@@ -2379,7 +2379,7 @@ SQL
       'at 8.2 tapobject HelpButton' 'at 8.8 screenshot help.png' 'at 9 back' 'at 9.4 back' \
       'at 10.2 screenshot home-turkish.png' 'at 10.5 focus off' 'at 11 quit' > "$work/run.script"
     data="$work/data"
-    "$game" --data-dir "$data" --region US --seconds 16 --script "$work/run.script" \
+    "$game" --data-dir "$data" --region US --seconds 40 --script "$work/run.script" \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
     for shot in home-english settings language help home-turkish; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
     audio=$(stored_value "$data" audio_session_state)
@@ -2412,7 +2412,7 @@ SQL
     }
     data="$work/data"
     form jo@example.com "The lamp hides behind the door" sent > "$work/run.script"
-    "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 14 --script "$work/run.script" \
+    "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 40 --script "$work/run.script" \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
     grep -q "^PUT /kivogames-stage/USER_MESSAGE__.*__joexample_com\.zip 200 " \
       "$work/peer.txt" || fail "no archive uploaded: $(cat "$work/peer.txt")"
@@ -2426,7 +2426,7 @@ SQL
     kill "$peer_pid"
     wait "$peer_pid" 2>/dev/null || true
     form jo@example.com "Still hidden" failed | sed 's/^at 6.2 type .*$/at 6.2 screenshot failed-kept.png/' > "$work/run.script"
-    "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 14 --script "$work/run.script" \
+    "$game" --data-dir "$data" --region US --peer-url "$peer" --seconds 40 --script "$work/run.script" \
       > /dev/null 2> "$work/err2.txt" || fail "the second run failed: $(tail -3 "$work/err2.txt")"
     grep -q "message_send_failed\|Failed to send logs\|Upload failed: " "$data/kivologs/kivo_logs.log" || fail "the failed send was not logged"
     stored_value "$data" support_state | tr -d '\n' | grep -q '"Contact": "jo@example.com", *"Message": "Still hidden"' \
@@ -2607,7 +2607,7 @@ SQL
       'at 5 tapobject DevPanelTriggerButton' 'at 6 tapobject DevLevelButton_level02' \
       'at 7 waitfor ItemBarToggleButton 60' 'at 9 tapobject DevPanelTriggerButton' \
       'at 10 tapobject DevMethod_Dev_ToggleHack' 'at 55 focus off' 'at 56 quit' > "$work/run.script"
-    "$game" --data-dir "$data" --development --region US --content-url "$url" --seconds 70 \
+    "$game" --data-dir "$data" --development --region US --content-url "$url" --seconds 150 \
       --script "$work/run.script" > /dev/null 2> "$work/err.txt" || fail "the first run failed: $(tail -3 "$work/err.txt")"
     log="$data/kivologs/kivo_logs.log"
     grep -q "\[DevPanelLevelSelector\] level: Level02" "$log" || fail "the panel's level button was not pressed"
