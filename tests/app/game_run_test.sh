@@ -2838,6 +2838,14 @@ SQL
     play_day 1 "$work/levels.script"
     [ "$(stored_value "$work/data" level_index)" = 2 ] || fail "day 1 did not play levels 1 and 2 over the lost connection"
     named_once 1 "ConnectionTracker: Offline time increased by"
+    # The preloads the lost connection stopped are made once it is back: every level the manifest
+    # names past the embedded ones is kept.
+    embedded=$(dirname "$(dirname "$LEVEL_RECORD")")
+    for name in $(jq -r '.bundles[] | "\(.name)_v\(.version)"' "$work/data/bundles_v2/manifests/1_0_0.json"); do
+      level=${name%_v*}
+      [ -d "$embedded/Level${level#level}" ] || [ -s "$work/data/bundles_v2/$name/android/$name.bundle" ] \
+        || fail "$name was not fetched once the connection was back"
+    done
     stored_values > "$work/before.txt"
     play_day 2 "$work/home.script"
     values_kept "$work/before.txt" $progress_keys
