@@ -151,8 +151,16 @@ play_day() {
   [ "$status" -eq 0 ] || fail "day $day ended with status $status: $(grep -v "\[Bundle" "$work/day$day.err" | tail -5)"
   cp "$work/data/kivologs/kivo_logs.log" "$work/day$day.log"
 }
+# Day N's first levels played (levels.script), further arguments going to the program; fails
+# unless both were won, whatever came on the way.
+play_levels_day() {
+  local day=$1
+  shift
+  play_day "$day" "$work/levels.script" "$@"
+  [ "$(stored_value "$work/data" level_index)" = 2 ] || fail "day $day did not play levels 1 and 2: $(grep "Level complete" "$work/day$day.log")"
+}
 # Day N played by the script and killed with SIGKILL as soon as the shell command CONDITION holds
-# (tried between frames' worth of time, for at most two minutes).
+# (asked every 25 ms, for at most two minutes).
 kill_day_when() {
   local day=$1 script=$2 condition=$3 pid
   day_begins "$day" "$script"
@@ -2747,8 +2755,7 @@ SQL
     # asked answers 500 and network time is silent (the peer's control). The day reaches home with
     # nothing lost; day 3, the peer up again, uploads and the cloud holds the progress.
     fault_days_start
-    play_day 1 "$work/levels.script"
-    [ "$(stored_value "$work/data" level_index)" = 2 ] || fail "day 1 did not play levels 1 and 2"
+    play_levels_day 1
     stored_values > "$work/before.txt"
     mapfile -t asked < <(cut -d' ' -f2 "$work/peer-day1.txt" | cut -d'?' -f1 | grep '^/' | grep -v '^/_peer/' | sort -u)
     [ ${#asked[@]} -gt 0 ] || fail "day 1 asked the peer nothing"
@@ -2767,10 +2774,9 @@ SQL
   fault_run_cloud_body_truncated)
     # Day 1 plays the first levels and uploads them. On day 2 every answer of the games cloud is
     # cut halfway: the day reaches home, keeps every value and sends nothing over the cloud's copy;
-    # day 3 reads the cloud whole again.
+    # day 3 reads the cloud whole again and sends day 2's values.
     fault_days_start
-    play_day 1 "$work/levels.script"
-    [ "$(stored_value "$work/data" level_index)" = 2 ] || fail "day 1 did not play levels 1 and 2"
+    play_levels_day 1
     stored_values > "$work/before.txt"
     cp "$work/peer-state/games-cloud.json" "$work/cloud-before.json"
     peer_control "fault GET /games-cloud/player-1/* truncated"
@@ -2778,6 +2784,8 @@ SQL
     grep -q "^GET /games-cloud/player-1/[^ ]* 200 " "$work/peer-day2.txt" || fail "day 2 read no cut body: $(cat "$work/peer-day2.txt")"
     named_once 2 "[CLOUDDATA] Cloud save status, status: Fail"
     values_kept "$work/before.txt" $progress_keys
+    ! grep -q "^PUT " "$work/peer-day2.txt" || fail "day 2 wrote to the cloud it could not read: $(grep "^PUT" "$work/peer-day2.txt")"
+    cmp -s "$work/peer-state/games-cloud.json" "$work/cloud-before.json" || fail "day 2 changed the cloud's copy"
     peer_control "clear /games-cloud/player-1/*"
     play_day 3 "$work/home.script"
     values_kept "$work/before.txt" $progress_keys
@@ -2789,8 +2797,7 @@ SQL
     # SDK logs its clock's lines in a development run.
     fault_days_start
     peer_control "set time-fault silent"
-    play_day 1 "$work/levels.script" --development
-    [ "$(stored_value "$work/data" level_index)" = 2 ] || fail "day 1 did not play levels 1 and 2 without network time"
+    play_levels_day 1 --development
     named_once 1 "OSTREL/CLOUD: Failed to get server time"
     ! grep -q "Server time (UTC) fetched successfully" "$work/day1.log" || fail "a silent server gave a time"
     stored_values > "$work/before.txt"
@@ -2808,8 +2815,7 @@ SQL
     bundle=$(cd "$CONTENT_ROOT" && ls -d bundles_v2/prod/*/level04_v*/android/level04_v*.bundle | head -1)
     [ -n "$bundle" ] || fail "no level 4 bundle in $CONTENT_ROOT"
     fault_days_start --fault "/$bundle $kind 1"
-    play_day 1 "$work/levels.script"
-    [ "$(stored_value "$work/data" level_index)" = 2 ] || fail "day 1 did not play levels 1 and 2"
+    play_levels_day 1
     named_once 1 "$line"
     grep -q "Bundle downloaded and verified from CDN '.*': level04" "$work/day1.log" || fail "level 4 was not fetched again"
     cached="$work/data/bundles_v2/manifests/1_0_0.json"
@@ -2835,8 +2841,7 @@ SQL
     off_at=$(sed -n "${off}p" "$work/levels.script" | cut -d' ' -f2)
     on_at=$(sed -n "${on}p" "$work/levels.script" | cut -d' ' -f2)
     sed -i -e "${on}i at $on_at network on" -e "${off}i at $off_at network off" "$work/levels.script"
-    play_day 1 "$work/levels.script"
-    [ "$(stored_value "$work/data" level_index)" = 2 ] || fail "day 1 did not play levels 1 and 2 over the lost connection"
+    play_levels_day 1
     named_once 1 "ConnectionTracker: Offline time increased by"
     # The preloads the lost connection stopped are made once it is back: every level the manifest
     # names past the embedded ones is kept.
@@ -2855,8 +2860,7 @@ SQL
     # Day 2 is killed with SIGKILL as its focus loss saves: day 3 starts, reaches home and has every
     # value of day 1, the store whole.
     fault_days_start
-    play_day 1 "$work/levels.script"
-    [ "$(stored_value "$work/data" level_index)" = 2 ] || fail "day 1 did not play levels 1 and 2"
+    play_levels_day 1
     stored_values > "$work/before.txt"
     # The log file is written at the focus loss, beside the saves of the disk values: the first
     # sign of either is the moment.
@@ -2871,8 +2875,7 @@ SQL
     # Day 2's upload stalls at the peer and the program is killed with SIGKILL while it waits: day
     # 3 starts with nothing lost and sends the day's values, which the cloud then holds.
     fault_days_start
-    play_day 1 "$work/levels.script"
-    [ "$(stored_value "$work/data" level_index)" = 2 ] || fail "day 1 did not play levels 1 and 2"
+    play_levels_day 1
     stored_values > "$work/before.txt"
     data_path=$(cloud_data_path games "$(stored_value "$work/data" OST.VelmoID)")
     # The upload sends the data, then asks and rewrites the cloud's change stamps: the rewrite
