@@ -111,6 +111,120 @@ play_first_session() {
   [ "$status" -eq 0 ] || fail "the session ended with status $status: $(grep -v "\[Bundle" "$data.err" | tail -5)"
 }
 
+# A player's days with a fault on the way (the fault_run_ cases): each day is a run on the device
+# clock from 2027-03-01 08:00 UTC (day 1), seed 7, against the peer server (its network time set
+# to the day's) and the content server, in the data folder $work/data. The first levels are
+# session_script's script of levels 1 and 2 in one run ($work/levels.script); a day at home waits
+# for the play button, then leaves the app as a phone does, its focus lost and paused (the pause
+# uploads what changed), and quits ($work/home.script).
+day_clock() { date -u -d "@$(( $(date -u -d 2027-03-01T08:00:00Z +%s) + ($1 - 1) * 86400 ))" +%Y-%m-%dT%H:%M:%SZ; }
+# A command line for the running peer server, through its control path.
+peer_control() {
+  local answer
+  answer=$(curl -sS -X POST -H "Content-Type: text/plain" --data-binary "$1" "$peer/_peer/control") || fail "the peer's control did not answer \"$1\""
+  [ "$answer" = ok ] || fail "the peer refused \"$1\": $answer"
+}
+fault_days_start() {
+  "$SESSION_SCRIPT" --levels "$LEVEL_RECORD" "$LEVEL2_RECORD" > "$work/levels.script" || fail "no script of two levels"
+  printf 'at 0 waitfor PlayButton 60\nat 1.5 focus off\nat 1.6 pause on\nat 3 quit\n' > "$work/home.script"
+  serve "$work/content.txt" "$CONTENT_SERVER" "$@"
+  content=$served_url
+  start_peer "$work/peer-state" --time "$(day_clock 1)"
+}
+# The program's command of day N played by the script (day_command), its peer's clock set to the
+# day; the peer's answers of the day go to $work/peer-dayN.txt once day_ends runs.
+day_begins() {
+  peer_control "set time $(day_clock "$1")"
+  peer_lines=$(wc -l < "$work/peer.txt")
+  day_command=("$game" --data-dir "$work/data" --seconds 600 --script "$2" --clock "$(day_clock "$1")" --seed 7
+               --peer-url "$peer" --content-url "$content" --remote-config "$(cloud_settings games)")
+}
+day_ends() { tail -n +$((peer_lines + 1)) "$work/peer.txt" > "$work/peer-day$1.txt"; }
+# Day N played by the script to its end, further arguments going to the program; the run's log is
+# kept as $work/dayN.log, its terminal in $work/dayN.out and .err.
+play_day() {
+  local day=$1 script=$2 status=0
+  shift 2
+  day_begins "$day" "$script"
+  "${day_command[@]}" "$@" > "$work/day$day.out" 2> "$work/day$day.err" || status=$?
+  day_ends "$day"
+  [ "$status" -eq 0 ] || fail "day $day ended with status $status: $(grep -v "\[Bundle" "$work/day$day.err" | tail -5)"
+  cp "$work/data/kivologs/kivo_logs.log" "$work/day$day.log"
+}
+# Day N's first levels played (levels.script), further arguments going to the program; fails
+# unless both were won, whatever came on the way.
+play_levels_day() {
+  local day=$1
+  shift
+  play_day "$day" "$work/levels.script" "$@"
+  [ "$(stored_value "$work/data" level_index)" = 2 ] || fail "day $day did not play levels 1 and 2: $(grep "Level complete" "$work/day$day.log")"
+}
+# Day N played by the script and killed with SIGKILL as soon as the shell command CONDITION holds
+# (asked every 25 ms, for at most two minutes).
+kill_day_when() {
+  local day=$1 script=$2 condition=$3 pid
+  day_begins "$day" "$script"
+  "${day_command[@]}" > "$work/day$day.out" 2> "$work/day$day.err" &
+  pid=$!
+  for _ in $(seq 4800); do
+    eval "$condition" && break
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.025
+  done
+  kill -KILL "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  day_ends "$day"
+  eval "$condition" || fail "day $day ended before it was killed: $(tail -3 "$work/day$day.err")"
+}
+# After day N was killed and day N + 1 played: the killed day's log, written at its focus loss,
+# is kept whole by the next day (its archive), which has nothing to complain of.
+killed_day_kept_its_log() {
+  zcat "$work/data/kivologs/kivo_logs_prev.gz" > "$work/day$1.log" || fail "the killed day's log does not decode"
+  named_once "$1" "Application focus changed: False"
+  ! grep -q "\[Error\]\|\[Exception\]" "$work/day$(($1 + 1)).log" \
+    || fail "day $(($1 + 1)) complains: $(grep -m3 "\[Error\]\|\[Exception\]" "$work/day$(($1 + 1)).log")"
+}
+# Fails unless the peer's games cloud holds the device's level, coins and sessions.
+cloud_holds_the_progress() {
+  local copy key
+  copy=$(cloud_copy "$work/peer-state" games)
+  for key in level_index coin_count OST.SessionCount; do
+    [ "$(jq -r --arg k "$key" '.[$k] // "absent"' <<< "$copy")" = "$(stored_value "$work/data" "$key")" ] \
+      || fail "$1: the cloud's $key is $(jq -r --arg k "$key" '.[$k] // "absent"' <<< "$copy"), the device's $(stored_value "$work/data" "$key")"
+  done
+}
+# Every stored value of the data folder, a "key|kind|value" line each, to compare days by, and
+# the disk values' save files, a "kivo_save/NAME|file|" line each.
+stored_values() {
+  local file
+  sqlite3 -cmd ".timeout 5000" "$work/data/prefs.sqlite" "SELECT key, kind, value FROM prefs ORDER BY key"
+  for file in "$work/data/kivo_save/"*.sav; do [ -e "$file" ] && echo "kivo_save/$(basename "$file")|file|"; done
+}
+# Fails unless the preferences store is whole, holds every key of the earlier snapshot BEFORE (a
+# file of stored_values), and holds each named key with the value it had then.
+values_kept() {
+  local before=$1 key
+  shift
+  [ "$(sqlite3 -cmd ".timeout 5000" "$work/data/prefs.sqlite" "PRAGMA integrity_check")" = ok ] || fail "the preferences store is torn"
+  stored_values > "$work/values-now.txt"
+  local lost
+  # A new session starts its performance figures afresh.
+  lost=$(comm -23 <(cut -d'|' -f1 "$before" | grep -v '^OST\.Performance\.' | sort) <(cut -d'|' -f1 "$work/values-now.txt" | sort))
+  [ -z "$lost" ] || fail "stored values were lost: $(echo "$lost" | head -5 | tr '\n' ' ')"
+  for key in "$@"; do
+    [ "$(grep "^$key|" "$work/values-now.txt")" = "$(grep "^$key|" "$before")" ] \
+      || fail "$key was $(grep "^$key|" "$before"), now $(grep "^$key|" "$work/values-now.txt")"
+  done
+}
+# Fails unless the day's log holds the text on exactly one line.
+named_once() {
+  local count
+  count=$(grep -c -F -- "$2" "$work/day$1.log" || true)
+  [ "$count" -eq 1 ] || fail "day $1's log names \"$2\" $count times"
+}
+# The progress that must survive a fault, as the game stores it.
+progress_keys="level_index coin_count hint_skill_state compass_skill_state OST.VelmoID"
+
 case "$case_name" in
   default_run_writes_log_at_focus_loss)
     "$game" --data-dir "$work/data" > "$work/out.txt" 2> "$work/err.txt"
@@ -2635,6 +2749,147 @@ SQL
     [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] || fail "the bar's success button is not drawn: $r $g $b"
     grep -q "Loaded level: Level02" "$log" || fail "\">\" did not load level 2"
     [ "$(stored_value "$data" level_index)" -ge 1 ] || fail "\"s\" did not win the level"
+    ;;
+  fault_run_peer_down_for_a_day)
+    # Day 1 plays the first levels and uploads them. On day 2 the peer is down: every path day 1
+    # asked answers 500 and network time is silent (the peer's control). The day reaches home with
+    # nothing lost; day 3, the peer up again, uploads and the cloud holds the progress.
+    fault_days_start
+    play_levels_day 1
+    stored_values > "$work/before.txt"
+    mapfile -t asked < <(cut -d' ' -f2 "$work/peer-day1.txt" | cut -d'?' -f1 | grep '^/' | grep -v '^/_peer/' | sort -u)
+    [ ${#asked[@]} -gt 0 ] || fail "day 1 asked the peer nothing"
+    for path in "${asked[@]}"; do peer_control "fault $path error"; done
+    peer_control "set time-fault silent"
+    play_day 2 "$work/home.script"
+    ! grep -q " 200 " "$work/peer-day2.txt" || fail "the peer answered on its day down: $(grep -m3 " 200 " "$work/peer-day2.txt")"
+    named_once 2 "[CLOUDDATA] Cloud save status, status: Fail"
+    values_kept "$work/before.txt" $progress_keys
+    for path in "${asked[@]}"; do peer_control "clear $path"; done
+    peer_control "set time-fault none"
+    play_day 3 "$work/home.script"
+    values_kept "$work/before.txt" $progress_keys
+    cloud_holds_the_progress "day 3"
+    ;;
+  fault_run_cloud_body_truncated)
+    # Day 1 plays the first levels and uploads them. On day 2 every answer of the games cloud is
+    # cut halfway: the day reaches home, keeps every value and sends nothing over the cloud's copy;
+    # day 3 reads the cloud whole again and sends day 2's values.
+    fault_days_start
+    play_levels_day 1
+    stored_values > "$work/before.txt"
+    cp "$work/peer-state/games-cloud.json" "$work/cloud-before.json"
+    peer_control "fault GET /games-cloud/player-1/* truncated"
+    play_day 2 "$work/home.script"
+    grep -q "^GET /games-cloud/player-1/[^ ]* 200 " "$work/peer-day2.txt" || fail "day 2 read no cut body: $(cat "$work/peer-day2.txt")"
+    named_once 2 "[CLOUDDATA] Cloud save status, status: Fail"
+    values_kept "$work/before.txt" $progress_keys
+    ! grep -q "^PUT " "$work/peer-day2.txt" || fail "day 2 wrote to the cloud it could not read: $(grep "^PUT" "$work/peer-day2.txt")"
+    cmp -s "$work/peer-state/games-cloud.json" "$work/cloud-before.json" || fail "day 2 changed the cloud's copy"
+    peer_control "clear /games-cloud/player-1/*"
+    play_day 3 "$work/home.script"
+    values_kept "$work/before.txt" $progress_keys
+    cloud_holds_the_progress "day 3"
+    ;;
+  fault_run_time_server_silent)
+    # The time server never answers on day 1: the first levels are played all the same, the log
+    # says once that there was no network time, and day 2 takes it again with nothing lost. The
+    # SDK logs its clock's lines in a development run.
+    fault_days_start
+    peer_control "set time-fault silent"
+    play_levels_day 1 --development
+    named_once 1 "OSTREL/CLOUD: Failed to get server time"
+    ! grep -q "Server time (UTC) fetched successfully" "$work/day1.log" || fail "a silent server gave a time"
+    stored_values > "$work/before.txt"
+    peer_control "set time-fault none"
+    play_day 2 "$work/home.script" --development
+    grep -q "Server time (UTC) fetched successfully: 03/02/2027" "$work/day2.log" || fail "day 2 got no network time"
+    values_kept "$work/before.txt" $progress_keys
+    ;;
+  fault_run_content_wrong_md5|fault_run_content_truncated)
+    # The content server's first answer for level 4's bundle is a changed byte (its MD5 wrong) or
+    # half the body: the download is refused once, fetched again and verified, the first levels
+    # are played all the same, and day 2 downloads nothing more with nothing lost.
+    if [ "$case_name" = fault_run_content_wrong_md5 ]; then kind=corrupt; line="Checksum verification failed for level04 from CDN"
+    else kind=truncated; line="Failed to download bundle from CDN"; fi
+    bundle=$(cd "$CONTENT_ROOT" && ls -d bundles_v2/prod/*/level04_v*/android/level04_v*.bundle | head -1)
+    [ -n "$bundle" ] || fail "no level 4 bundle in $CONTENT_ROOT"
+    fault_days_start --fault "/$bundle $kind 1"
+    play_levels_day 1
+    named_once 1 "$line"
+    grep -q "Bundle downloaded and verified from CDN '.*': level04" "$work/day1.log" || fail "level 4 was not fetched again"
+    cached="$work/data/bundles_v2/manifests/1_0_0.json"
+    version=$(jq -r '.bundles[] | select(.name == "level04") | .version' "$cached")
+    sum=$(jq -r '.bundles[] | select(.name == "level04") | .android_checksum' "$cached")
+    [ "$(md5sum < "$work/data/bundles_v2/level04_v$version/android/level04_v$version.bundle" | cut -d' ' -f1)" = "$sum" ] \
+      || fail "the kept level 4 is not the served bundle"
+    ! find "$work/data/bundles_v2" -name "*.tmp" | grep -q . || fail "a temporary file was left behind"
+    stored_values > "$work/before.txt"
+    lines=$(wc -l < "$work/content.txt")
+    play_day 2 "$work/home.script"
+    ! tail -n +$((lines + 1)) "$work/content.txt" | grep -q "level04" || fail "day 2 fetched level 4 again"
+    values_kept "$work/before.txt" $progress_keys
+    ;;
+  fault_run_network_off_in_a_level)
+    # The connection goes in the middle of level 1 and comes back in level 2: both levels are
+    # played, the log says once that it went, and at the day's end the upload reaches the cloud.
+    fault_days_start
+    taps=$(grep -n "tapworld" "$work/levels.script" | cut -d: -f1)
+    off=$(sed -n 2p <<< "$taps")
+    on=$(tail -3 <<< "$taps" | head -1)
+    [ -n "$off" ] && [ -n "$on" ] || fail "no item taps in the levels' script"
+    off_at=$(sed -n "${off}p" "$work/levels.script" | cut -d' ' -f2)
+    on_at=$(sed -n "${on}p" "$work/levels.script" | cut -d' ' -f2)
+    sed -i -e "${on}i at $on_at network on" -e "${off}i at $off_at network off" "$work/levels.script"
+    play_levels_day 1
+    named_once 1 "ConnectionTracker: Offline time increased by"
+    # The preloads the lost connection stopped are made once it is back: every level the manifest
+    # names past the embedded ones is kept.
+    embedded=$(dirname "$(dirname "$LEVEL_RECORD")")
+    for name in $(jq -r '.bundles[] | "\(.name)_v\(.version)"' "$work/data/bundles_v2/manifests/1_0_0.json"); do
+      level=${name%_v*}
+      [ -d "$embedded/Level${level#level}" ] || [ -s "$work/data/bundles_v2/$name/android/$name.bundle" ] \
+        || fail "$name was not fetched once the connection was back"
+    done
+    stored_values > "$work/before.txt"
+    play_day 2 "$work/home.script"
+    values_kept "$work/before.txt" $progress_keys
+    cloud_holds_the_progress "day 2"
+    ;;
+  fault_run_killed_in_a_save)
+    # Day 2 is killed with SIGKILL as its focus loss saves: day 3 starts, reaches home and has every
+    # value of day 1, the store whole.
+    fault_days_start
+    play_levels_day 1
+    stored_values > "$work/before.txt"
+    # The log file is written at the focus loss, beside the saves of the disk values: the first
+    # sign of either is the moment.
+    rm "$work/data/kivologs/kivo_logs.log"
+    kill_day_when 2 "$work/home.script" '[ -e "$work/data/kivologs/kivo_logs.log" ] || compgen -G "$work/data/kivo_save/*.tmp" > /dev/null'
+    [ "$(sqlite3 "$work/data/prefs.sqlite" "PRAGMA integrity_check")" = ok ] || fail "the kill tore the store"
+    play_day 3 "$work/home.script"
+    values_kept "$work/before.txt" $progress_keys
+    killed_day_kept_its_log 2
+    ;;
+  fault_run_killed_in_an_upload)
+    # Day 2's upload stalls at the peer and the program is killed with SIGKILL while it waits: day
+    # 3 starts with nothing lost and sends the day's values, which the cloud then holds.
+    fault_days_start
+    play_levels_day 1
+    stored_values > "$work/before.txt"
+    data_path=$(cloud_data_path games "$(stored_value "$work/data" OST.VelmoID)")
+    # The upload sends the data, then asks and rewrites the cloud's change stamps: the rewrite
+    # stalls, and the program is killed once the data is in. The stalled rewrite is never taken
+    # (the peer stops under it and starts again on its state).
+    peer_control "fault PUT /games-cloud/player-1/OST.LastDeviceTimestamps stall"
+    kill_day_when 2 "$work/home.script" 'tail -n +$((peer_lines + 1)) "$work/peer.txt" | grep -q "^PUT $data_path 200 "'
+    stop_peer
+    start_peer "$work/peer-state"
+    play_day 3 "$work/home.script"
+    grep -q "^PUT $data_path 200 " "$work/peer-day3.txt" || fail "day 3 sent nothing: $(grep "^PUT" "$work/peer-day3.txt")"
+    killed_day_kept_its_log 2
+    values_kept "$work/before.txt" $progress_keys
+    cloud_holds_the_progress "day 3"
     ;;
   *) fail "unknown case $case_name" ;;
 esac
