@@ -2123,7 +2123,7 @@ SQL
         --remote-config "$settings" "$@" > "$work/$device.out" 2> "$work/$device.err" || status=$?
       [ "$status" -eq 0 ] || fail "run $runs of $device ended with status $status: $(grep -v "\[Bundle" "$work/$device.err" | tail -5)"
     }
-    # A start to the menu, a focus loss (its upload) and a quit.
+    # A start to the menu (its fetch and, after a merge, its upload), a focus loss and a quit.
     printf 'at 0 waitfor PlayButton 60\nat 3 focus off\nat 3.5 quit\n' > "$work/start.script"
     # The shop tab's coin pack, each purchase's result popup closed; a further argument buys the
     # ad removal too.
@@ -2158,8 +2158,8 @@ SQL
     ;;&
   second_device_gets_the_players_cloud_data)
     # Device A, a new player: levels 1 and 2, the daily level task's reward claimed, the coin pack
-    # and the ad removal bought; going to the background uploads. Device B, a fresh folder on the same account:
-    # its start-up fetches the cloud copy and keeps what A kept.
+    # and the ad removal bought; going to the background uploads. Device B, a fresh folder on the
+    # same account: its start-up fetches the cloud copy and keeps what A kept.
     "$SESSION_SCRIPT" --levels "$LEVEL_RECORD" "$LEVEL2_RECORD" > "$work/levels.script" || fail "no script of two levels"
     end=$(awk '/ focus off$/ { print $2 }' "$work/levels.script")
     { grep -v -e ' focus off$' -e ' quit$' "$work/levels.script"
