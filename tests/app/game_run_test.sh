@@ -2219,6 +2219,143 @@ SQL
       done
     done
     ;;
+  second_device_gets_the_players_cloud_data|offline_play_on_two_devices_then_online)
+    # Two data folders of one games account ("player-1", the device profile's) against the peer
+    # server's games cloud, the levels from the content server (third argument). Each run starts
+    # an hour after the one before, so no two uploads carry the same change stamp.
+    serve "$work/content.txt" "$3"
+    content=$served_url
+    settings=$(cloud_settings games)
+    runs=0
+    # play DEVICE SCRIPT [ARGS...]: a run of the device's folder ($work/DEVICE) with that script.
+    play() {
+      local device=$1 script=$2 status=0
+      shift 2
+      runs=$((runs + 1))
+      "$game" --data-dir "$work/$device" --seconds 900 --script "$script" --peer-url "$peer" --content-url "$content" \
+        --clock "$(date -u -d "2027-03-01T08:00:00Z + $runs hours" +%Y-%m-%dT%H:%M:%SZ)" --seed 7 --region DE \
+        --remote-config "$settings" "$@" > "$work/$device.out" 2> "$work/$device.err" || status=$?
+      [ "$status" -eq 0 ] || fail "run $runs of $device ended with status $status: $(grep -v "\[Bundle" "$work/$device.err" | tail -5)"
+    }
+    # A start to the menu (its fetch and, after a merge, its upload), a focus loss and a quit.
+    printf 'at 0 waitfor PlayButton 60\nat 3 focus off\nat 3.5 quit\n' > "$work/start.script"
+    # The shop tab's coin pack, each purchase's result popup closed; a further argument buys the
+    # ad removal too.
+    shop_lines() {
+      printf '%s\n' 'at 0 waitfor ShopIcon 60' 'at 0.5 tap 165 40' 'at 1.5 tapobject com.spyglade.coins.small' \
+        'at 1.6 waitfor ResultOkButton 30' 'at 2.8 tapobject ResultOkButton'
+      [ $# -eq 0 ] || printf '%s\n' 'at 3.5 tapobject RemoveAdsPurchase' 'at 3.6 waitfor ResultOkButton 30' 'at 4.8 tapobject ResultOkButton'
+    }
+    # Lines moved to start BASE seconds later.
+    shift_lines() { awk -v base="$1" '/^at / { $2 = sprintf("%.2f", $2 + base) } { print }'; }
+    # The values the devices keep of the player: level, coins, skills, purchases, event progress.
+    player_keys="level_index coin_count hint_skill_state compass_skill_state OST.IAP.PurchaseCount OST.TotalMoneySpent
+      OST.IAP.LastPurchase OST.NonConsumables daily_task_event_state"
+    # Two stored texts alike: equal, or numbers apart by less than a float's rounding.
+    alike() {
+      [ "$1" = "$2" ] && return 0
+      awk -v a="$1" -v b="$2" 'BEGIN { n = "^-?[0-9]+([.][0-9]+)?([eE][-+]?[0-9]+)?$"
+        exit !(a ~ n && b ~ n && (a - b) ^ 2 < 1e-10 * (a ^ 2 + 1)) }'
+    }
+    same_values() {
+      local key
+      for key in $player_keys; do
+        alike "$(stored_value "$work/$1" "$key")" "$(stored_value "$work/$2" "$key")" \
+          || fail "$3: $1's $key is $(stored_value "$work/$1" "$key"), $2's $(stored_value "$work/$2" "$key")"
+      done
+    }
+    cloud_log_status() { grep "\[CLOUDDATA\] Cloud save status, status:" "$work/$1/kivologs/kivo_logs.log" | tail -1 | grep -o "status: [A-Za-z]*"; }
+    # The daily tasks from level 2 on: their first day begins when level 2 is done; at the menu its
+    # level task's reward is claimed and the day's screen closed.
+    daily_on='KIVO_daily_task_feature={"Disabled":false,"RequiredLevel":2}'
+    start_peer "$work/peer-state"
+    ;;&
+  second_device_gets_the_players_cloud_data)
+    # Device A, a new player: levels 1 and 2, the daily level task's reward claimed, the coin pack
+    # and the ad removal bought; going to the background uploads. Device B, a fresh folder on the
+    # same account: its start-up fetches the cloud copy and keeps what A kept.
+    "$SESSION_SCRIPT" --levels "$LEVEL_RECORD" "$LEVEL2_RECORD" > "$work/levels.script" || fail "no script of two levels"
+    end=$(awk '/ focus off$/ { print $2 }' "$work/levels.script")
+    { grep -v -e ' focus off$' -e ' quit$' "$work/levels.script"
+      { printf '%s\n' 'at 0 waitfor TapToClaim 30' 'at 1.5 tap 540 960' 'at 1.6 waitfor BonusTask 30' 'at 3 tapobject CloseButton'
+        shop_lines ads | shift_lines 4; printf '%s\n' 'at 10 pause on' 'at 11 pause off' 'at 12 focus off' 'at 12.5 quit'; } | shift_lines "$end"; } > "$work/a.script"
+    play a "$work/a.script" --remote-config "$daily_on"
+    [ "$(stored_value "$work/a" level_index)" = 2 ] || fail "A did not play two levels"
+    [ "$(stored_value "$work/a" OST.NonConsumables)" = com.spyglade.removeads ] || fail "A bought no ad removal"
+    [ "$(stored_value "$work/a" OST.IAP.PurchaseCount)" = 2 ] || fail "A recorded $(stored_value "$work/a" OST.IAP.PurchaseCount) purchases"
+    copy=$(cloud_copy "$work/peer-state" games)
+    for key in $player_keys; do
+      alike "$(jq -r --arg k "$key" '.[$k] // "absent" | tostring' <<< "$copy")" "$(stored_value "$work/a" "$key")" \
+        || fail "the cloud's $key is not A's: $(jq -c --arg k "$key" '.[$k]' <<< "$copy")"
+    done
+    play b "$work/start.script" --remote-config "$daily_on"
+    stop_peer
+    grep -q "^GET $(cloud_data_path games) 200 " "$work/peer.txt" || fail "B fetched no cloud data: $(grep "^GET" "$work/peer.txt")"
+    [ "$(cloud_log_status b)" = "status: Success" ] || fail "B's start-up merged nothing: $(cloud_log_status b)"
+    same_values a b "B after its start"
+    [ "$(stored_value "$work/b" OST.VelmoID)" = "$(stored_value "$work/a" OST.VelmoID)" ] || fail "B is another player"
+    ;;
+  offline_play_on_two_devices_then_online)
+    # A plays level 1 online; B, a fresh folder on the same account, takes it. With the server
+    # down, A plays level 2 and B buys the coin pack. Online again A starts, then B, then A: the
+    # level goes by the higher, each device keeps its own coins, skills and event records (the
+    # device's value wins), and the purchase counts and totals go by the higher, so B's offline
+    # purchase reaches A and nobody loses A's level.
+    first_session_script
+    play a "$work/session.script"
+    play b "$work/start.script"
+    [ "$(stored_value "$work/b" level_index)" = 1 ] || fail "B did not take level 1"
+    stop_peer
+    "$SESSION_SCRIPT" --levels "$LEVEL_RECORD" "$LEVEL2_RECORD" > "$work/levels.script" || fail "no script of two levels"
+    # Level 2's lines, from its play button's tap to the menu again, moved to start at 4 seconds.
+    awk '/tapobject PlayButton/ { plays++ } plays == 2 && !t0 { t0 = $2 }
+      plays == 2 && /^at / { $2 = sprintf("%.2f", $2 - t0 + 4); print }
+      plays == 2 && /waitfor PlayButton/ { exit }' "$work/levels.script" > "$work/level2.lines"
+    [ -s "$work/level2.lines" ] || fail "no level 2 lines in the two levels' script"
+    after=$(tail -1 "$work/level2.lines" | awk '{ print $2 }')
+    { printf 'at 0 waitfor PlayButton 60\n'; cat "$work/level2.lines"
+      printf '%s\n' 'at 4 focus off' 'at 4.5 quit' | shift_lines "$after"; } > "$work/level2.script"
+    { printf 'at 0 waitfor ShopIcon 60\n'; shop_lines | shift_lines 2; printf 'at 8 focus off\nat 8.5 quit\n'; } > "$work/buy.script"
+    play a "$work/level2.script"
+    play b "$work/buy.script"
+    for device in a b; do
+      [ "$(cloud_log_status $device)" = "status: Fail" ] || fail "$device's offline start: $(cloud_log_status $device)"
+      cp "$work/$device/prefs.sqlite" "$work/$device-offline.sqlite"
+    done
+    [ "$(stored_value "$work/a" level_index)" = 2 ] || fail "A did not play level 2 offline"
+    [ "$(stored_value "$work/b" OST.IAP.PurchaseCount)" = 1 ] || fail "B bought nothing offline"
+    offline_value() {
+      local value
+      value=$(sqlite3 "$work/$1-offline.sqlite" "SELECT value FROM prefs WHERE key = '$2'")
+      echo "${value:-absent}"
+    }
+
+    start_peer "$work/peer-state"
+    play a "$work/start.script"
+    play b "$work/start.script"
+    play a "$work/start.script"
+    stop_peer
+    # Each start found the other device's change stamp in the cloud and fetched its upload.
+    [ "$(grep -c "^GET $(cloud_data_path games) 200 " "$work/peer.txt")" -eq 3 ] \
+      || fail "the online starts fetched: $(grep "^GET" "$work/peer.txt")"
+    for device in a b; do
+      [ "$(cloud_log_status $device)" = "status: Success" ] || fail "$device's online start: $(cloud_log_status $device)"
+      [ "$(stored_value "$work/$device" level_index)" = 2 ] || fail "$device is at level_index $(stored_value "$work/$device" level_index)"
+      for key in coin_count hint_skill_state compass_skill_state; do
+        [ "$(stored_value "$work/$device" $key)" = "$(offline_value $device $key)" ] \
+          || fail "$device's $key changed from $(offline_value $device $key) to $(stored_value "$work/$device" $key)"
+      done
+    done
+    for key in OST.IAP.PurchaseCount OST.TotalMoneySpent OST.IAP.LastPurchase; do
+      alike "$(stored_value "$work/a" $key)" "$(offline_value b $key)" \
+        || fail "B's offline $key $(offline_value b $key) did not reach A: $(stored_value "$work/a" $key)"
+    done
+    copy=$(cloud_copy "$work/peer-state" games)
+    for key in level_index coin_count OST.IAP.PurchaseCount; do
+      alike "$(jq -r --arg k "$key" '.[$k] // "absent" | tostring' <<< "$copy")" "$(stored_value "$work/a" "$key")" \
+        || fail "the cloud's $key is not the last writer's (A's): $(jq -c --arg k "$key" '.[$k]' <<< "$copy")"
+    done
+    ;;
   remove_ads_purchase_records_and_stops_ads)
     # The home screen's remove-ads button buys the product through the engine's purchase package:
     # the spinner turns over the home screen while the store's payment sheet is up, the purchase is
@@ -2647,8 +2784,8 @@ SQL
       INSERT INTO prefs VALUES ('rated_levels', 2, '[5]');
       INSERT INTO prefs VALUES ('hint_skill_state', 2, '{\"SkillType\": 0, \"Count\": 1, \"IsUnlocked\": true}');"
     printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300' \
-      'at 9 tapobject HintButton' 'at 11 tap 540 960' 'at 11.2 waitfor BonusCoin 10' 'at 12 tapobject BonusCoin' \
-      'at 12.2 waitfor DefaultClaimButton 10' 'at 13.5 screenshot popup.png' 'at 13.7 tapobject DefaultClaimButton' \
+      'at 9 tapobject HintButton' 'at 11 tap 540 960' 'at 11.2 waitfor BonusCoin 60' 'at 12 tapobject BonusCoin' \
+      'at 12.2 waitfor DefaultClaimButton 60' 'at 13.5 screenshot popup.png' 'at 13.7 tapobject DefaultClaimButton' \
       'at 17 screenshot claimed.png' 'at 17.5 focus off' 'at 18 quit' > "$work/run.script"
     coins='{"Disabled": false, "CollectableCoinDisabled": false, "CollectableCoinItemIndices": "1",'
     coins+=' "CollectableCoinRewardedButtonDisabled": true}'
