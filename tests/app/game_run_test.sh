@@ -1705,7 +1705,8 @@ SQL
     # and the content servers on loopback. Day 1: consent, levels 1 to 3 with their tutorials and
     # the rating popup, an interstitial after each, a coin pack bought in the shop tab beside the
     # remove-ads offer; the focus loss saves, uploads to the games cloud and schedules the
-    # reminders. Day 2: the daily tasks' screen, level 4, its task claimed.
+    # reminders. Day 2: the daily tasks' screen, level 4, its task claimed. Days 3 to 5: levels 5
+    # to 8 with the skills' tutorials. Day 6: the arena's week. Day 7: the welcome-back gift.
     serve "$work/content.txt" "$CONTENT_SERVER"
     content=$served_url
     start_peer "$work/peer-state"
@@ -1743,6 +1744,42 @@ SQL
     [ "$(stored_value "$data" level_index)" = 4 ] || fail "day 2 ends at level index $(stored_value "$data" level_index)"
     grep -q '"reason":"daily_task_claim".*"task_index":"0"' "$data/vendors/analytics.jsonl" || fail "the level task was not claimed"
     [ "$(stored_value "$data" coin_count)" -gt "$day1_coins" ] || fail "day 2 earned no coins"
+
+    # Days 3 to 5: levels 5 to 8, the hint's tutorial on level 5 and the compass's on level 7 (each
+    # skill unlocked with three uses and one used), the level order's end.
+    skill_state() { stored_value "$data" "$1_skill_state" | jq -c '[.IsUnlocked, .Count]'; }
+    for day in 3 4 5; do
+      play_week_day "$data" $day
+      week_pictures_differ "$data" $day
+      week_levels_complete "$log"
+      case $day in
+        3) expect_in_order "$log" "Unlocked hint skill." "[level05#1] Level complete."
+           [ "$(skill_state hint)" = "[true,2]" ] || fail "the hint after its tutorial: $(skill_state hint)" ;;
+        4) expect_in_order "$log" "[level06#1] Level complete." ;;
+        5) expect_in_order "$log" "Unlocked compass skill." "[level07#1] Level complete." "[level08#2] Level complete."
+           [ "$(skill_state compass)" = "[true,2]" ] || fail "the compass after its tutorial: $(skill_state compass)" ;;
+      esac
+    done
+    [ "$(stored_value "$data" level_index)" = 8 ] || fail "day 5 ends at level index $(stored_value "$data" level_index)"
+
+    # Day 6: the arena's week from its entry to its results and reward.
+    play_week_day "$data" 6
+    week_pictures_differ "$data" 6
+    expect_in_order "$log" "Show EliteRoundsEnterViewController" "Show EliteRoundsLeaderboardViewController" \
+      "Show EliteRoundsInfoViewController" "Elite round incremented to: 1" "Show EliteRoundsLeaderboardFinishViewController"
+    grep -q '"name":"elite_rounds_rank"' "$data/vendors/analytics.jsonl" || fail "no arena rank reported"
+    grep -q 'elite_arena_reward_claim' "$data/vendors/analytics.jsonl" || fail "the arena's prize was not granted"
+    state=$(stored_value "$data" elite_rounds_state)
+    [ "$(printf '%s' "$state" | jq -r '.IsActive, .LeaderboardIsActive, .LeaderboardCompletedThisPhase' | tr '\n' ' ')" \
+        = "true false true " ] || fail "the arena after its week: $state"
+
+    # Day 7, eight days later: the welcome-back gift.
+    play_week_day "$data" 7
+    week_pictures_differ "$data" 7
+    expect_in_order "$log" "Claimed welcome-back: rewardCount=3" "Show WelcomeBackRewardDisplayViewController"
+    [ "$(stored_value "$data" last_welcome_back_claim_time)" != absent ] || fail "the gift's claim was not stored"
+    [ "$(cloud_copy "$work/peer-state" games | jq .level_index)" = 8 ] \
+      || fail "the cloud copy is not at the week's end: $(cloud_copy "$work/peer-state" games | head -c 300)"
     ;;
   player_week_is_repeatable)
     # The week's first two days played twice, each run in its own data folder against its own peer

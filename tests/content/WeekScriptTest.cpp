@@ -67,7 +67,7 @@ TEST(WeekScriptTest, EachDayIsAScriptWithItsClockSettingsLevelsAndNumberedPictur
         {"2027-03-04T08:00:00Z", levelDays, {6}},
         {"2027-03-05T08:00:00Z", levelDays, {7, 8}},
         {"2027-03-06T08:00:00Z", {"OST_user_data_config"}, {1}},
-        {"2027-03-14T08:00:00Z", {"OST_user_data_config", "KIVO_welcome_back_feature"}, {}},
+        {"2027-03-21T08:00:00Z", {"OST_user_data_config", "KIVO_welcome_back_feature"}, {}},
     };
     for (std::size_t d = 0; d < week.size(); ++d) {
         SCOPED_TRACE(week[d].name);

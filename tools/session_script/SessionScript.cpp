@@ -148,6 +148,12 @@ double SessionScript::AppendLevel(std::string& script, double t, int levelNumber
     script += At(t + 0.1) + "waitfor ItemBarToggleButton 300\n";
     t += 0.5;
     if (!shots.gameplay.empty()) script += At(t) + "screenshot " + shots.gameplay + "\n";
+    if (levelNumber >= 5) {
+        // A later level reaches further than the camera goes at its first size: once the loading
+        // screen is gone the view is zoomed in, so that an item at its edge comes clear of the buttons.
+        script += At(t + 2) + "pinch 540 960 300 700 0.6\n";
+        t += 4;
+    }
     if (levelNumber == 2) {
         script += "# The item bar's tutorial lifts the bar over a dim until a tap.\n";
         script += At(t) + "waitfor Onboarding/ItemBarInfo 60\n";
@@ -187,7 +193,9 @@ double SessionScript::AppendLevel(std::string& script, double t, int levelNumber
             script += At(t) + "waitfor ClaimButton 30\n";
             script += At(t + 1) + "tapobject ClaimButton\n";
             script += At(t + 2) + "tapobject " + skill + "\n";
-            t += 4;
+            // The hint brings the camera to the item it shows and holds every other tap until that one.
+            if (levelNumber == 5) script += At(t + 3.5) + "tap 540 960\n";
+            t += 5;
         }
     }
     script += "# The success screen's buttons come in after its end picture; the interstitial, then the\n"

@@ -75,7 +75,9 @@ public:
     // One level as FirstLevels plays it, its lines from `t` on with the tutorials of its number
     // (1-based) in play order (on levels 5 and 7 the hint's and the compass's: once
     // SkillTutorialItems items are found, their claim popup's button, then the skill's button,
-    // which uses it); returns the time its next lines start.
+    // which uses it, and the hint's item); from level 5 on the view is zoomed in first, so that
+    // the items at the level's edge can be brought clear of the buttons. Returns the time its
+    // next lines start.
     static constexpr std::size_t SkillTutorialItems = 3;
     static double AppendLevel(std::string& script, double t, int levelNumber, const nlohmann::json& level,
                               const LevelShots& shots);

@@ -129,7 +129,7 @@ WeekDay LevelDay(int number, const std::vector<nlohmann::json>& levels, int firs
 WeekDay ArenaDay(const std::vector<nlohmann::json>& levels) {
     Day day(6, Morning(5));
     day.Comment("Day 6: past the level order's end the play button opens the arena: its entry, the board,");
-    day.Comment("a round of level 1 under the timer, five days on its results and their reward.");
+    day.Comment("a round of level 1 under the timer; a week on (the board ends on Fridays) its results and their reward.");
     day.Line(0, "waitfor PlayButton 60");
     day.Line(3, "tapobject PlayButton");
     day.Line(3.1, "waitfor EnterButton 30");
@@ -138,12 +138,16 @@ WeekDay ArenaDay(const std::vector<nlohmann::json>& levels) {
     day.Screenshot(9, "arena-home");
     day.Line(9.5, "tapobject EliteRoundsActivator");
     day.Screenshot(11.5, "arena-board");
-    day.Line(12, "tapobject CloseButton");
-    day.Line(13.5, "tapobject PlayButton");
-    day.Line(13.6, "waitfor EliteRoundsTimer 300");
-    day.Screenshot(15.5, "arena-round");
-    day.Line(16, "tapobject EliteRoundsTimer");
-    double t = 17.5;
+    day.Comment("The board's hint lifts its info button: the info popup, closed by a tap, then the board.");
+    day.Line(12, "tapobject InfoButton");
+    day.Screenshot(13.5, "arena-info");
+    day.Line(15, "tap 540 1880");
+    day.Line(16, "tapobject CloseButton");
+    day.Line(17.5, "tapobject PlayButton");
+    day.Line(17.6, "waitfor EliteRoundsTimer 300");
+    day.Screenshot(19.5, "arena-round");
+    day.Line(20, "tapobject EliteRoundsTimer");
+    double t = 21.5;
     for (const SessionItem& item : SessionScript::TapOrder(levels[0])) {
         char line[96];
         std::snprintf(line, sizeof line, "tapworld %g %g  # ", static_cast<double>(item.x), static_cast<double>(item.y));
@@ -155,7 +159,7 @@ WeekDay ArenaDay(const std::vector<nlohmann::json>& levels) {
     day.Line(t + 1.1, "waitfor PlayButton 60");
     day.Screenshot(t + 3.4, "arena-stars");
     t += 6;
-    day.Line(t, "clock +5d");
+    day.Line(t, "clock +7d");
     day.Line(t + 0.5, "tapobject EliteRoundsActivator");
     day.Line(t + 0.6, "waitfor ClaimButton 30");
     day.Screenshot(t + 1.5, "arena-results");
@@ -166,15 +170,16 @@ WeekDay ArenaDay(const std::vector<nlohmann::json>& levels) {
 }
 
 WeekDay WelcomeBackDay() {
-    // Eight days after the arena's day, which ran five days on: an absence of more than seven.
-    Day day(7, Morning(5 + 8));
+    // Eight days after the arena's day, which ran a week on: an absence of more than seven.
+    Day day(7, Morning(5 + 7 + 8));
     day.Option("--remote-config", WelcomeBackOn);
-    day.Comment("Day 7: back after an absence of more than seven days: the welcome-back gift over the home screen.");
-    day.Line(0, "waitfor PlayButton 60");
-    day.Screenshot(4.5, "home");
-    day.Screenshot(9, "welcome-back");
-    day.Line(9.5, "tap 540 960");
-    return day.End(10.5);
+    day.Comment("Day 7: back after an absence of more than seven days: the welcome-back gift over the home screen,");
+    day.Comment("claimed by a tap, then the home screen.");
+    day.Line(0, "waitfor TapToClaim 60");
+    day.Screenshot(1.5, "welcome-back");
+    day.Line(2, "tap 540 960");
+    day.Screenshot(4, "home");
+    return day.End(5);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 //          unlocked and used)
 //   day 4  level 6
 //   day 5  levels 7 and 8: the compass's tutorial on level 7; the level order's end
-//   day 6  the arena opens: entry, board, a round of level 1, five days on its results and reward
-//   day 7  eight days later: the welcome-back gift over the home screen
+//   day 6  the arena opens: entry, board, a round of level 1, a week on its results and reward
+//   day 7  eight days after that: the welcome-back gift over the home screen
 //
 // Every picture is DATA/dayN-NN-NAME.png, numbered in the order taken.
 
@@ -39,7 +39,7 @@ public:
     // The level records the week plays, levels 1 to 8.
     static constexpr std::size_t LevelCount = 8;
     // The first day's wall clock; each later day starts 24 hours on, the last eight days after
-    // the one before it.
+    // the week the one before it ran on to.
     static constexpr const char* FirstMorning = "2027-03-01T08:00:00Z";
 
     // The seven days. Throws std::runtime_error for another number of records, or as
