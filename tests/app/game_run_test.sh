@@ -224,6 +224,53 @@ named_once() {
 }
 # The progress that must survive a fault, as the game stores it.
 progress_keys="level_index coin_count hint_skill_state compass_skill_state OST.VelmoID"
+# The player's week (tools/session_script --week: day1.script .. day7.script) in the folder
+# $work/week, from the records of levels 1 to 8: the embedded ones, the later ones unzipped from the
+# content server's bundles (CONTENT in the environment: the generated content's folder).
+week_scripts() {
+  local records=() level bundle
+  for level in 1 2 3; do records+=("$ASSETS/Resources/EmbeddedLevels/Level0$level/level0$level.json"); done
+  for level in 4 5 6 7 8; do
+    bundle=$(ls "$CONTENT"/server/bundles_v2/prod/levels/level0${level}_v*/android/level0${level}_v*.bundle | sort -V | tail -1)
+    [ -f "$bundle" ] || fail "no bundle of level $level in $CONTENT"
+    mkdir -p "$work/records/level0$level"
+    unzip -q -o "$bundle" -d "$work/records/level0$level" || fail "cannot unzip $bundle"
+    records+=("$(ls "$work/records/level0$level"/level0$level.json)")
+  done
+  "$SESSION_SCRIPT" --week "$work/week" "${records[@]}" || fail "no week's scripts"
+}
+# Day DAY (1 to 7) of the week played into the data folder DATA with its header's options ("#!"
+# lines) and the week's own: the time zone UTC (the reminders' local times), the seed, Germany, the
+# peer server ($peer) and the content server ($content). Its output in DATA.dayN.out and .err; its
+# log is checked for errors the run did not cause, before the next run archives it.
+play_week_day() {
+  local data=$1 day=$2 script="$work/week/day$2.script" option value args=() status=0
+  while read -r option value; do args+=("$option" "$value"); done < <(sed -n 's/^#! //p' "$script")
+  TZ=UTC "$game" --data-dir "$data" --seed 7 --region DE --peer-url "$peer" --content-url "$content" --seconds 900 \
+    --script "$script" "${args[@]}" > "$data.day$day.out" 2> "$data.day$day.err" || status=$?
+  [ "$status" -eq 0 ] || fail "day $day ended with status $status: $(grep -v "\[Bundle" "$data.day$day.err" | tail -5)"
+  ! grep -E "\[(Error|Exception)\]" "$data/kivologs/kivo_logs.log" || fail "day $day logged an error"
+}
+# Every level the log LOG completes had each of its items found.
+week_levels_complete() {
+  local partial
+  grep -q "Level complete. Collected: " "$1" || fail "no level completed in $1"
+  partial=$(grep -o "Level complete. Collected: [0-9]*/[0-9]*" "$1" | awk -F'[ /]' '$4 != $5' || true)
+  [ -z "$partial" ] || fail "a level ended with items left: $partial"
+}
+# Each of day DAY's pictures in DATA is a whole screen and differs from the one before it.
+week_pictures_differ() {
+  local data=$1 day=$2 previous= shot
+  for shot in "$data"/day$day-*.png; do
+    [ "$("$PNG_PROBE" size "$shot")" = "1080 1920" ] || fail "$(basename "$shot") is not a screen"
+    if [ -n "$previous" ]; then
+      [ "$("$PNG_PROBE" diff "$previous" "$shot" 0 0 1080 1920)" -gt 0 ] \
+        || fail "$(basename "$shot") is the same picture as $(basename "$previous")"
+    fi
+    previous=$shot
+  done
+  [ -n "$previous" ] || fail "day $day took no pictures"
+}
 
 case "$case_name" in
   default_run_writes_log_at_focus_loss)
@@ -1765,6 +1812,144 @@ SQL
     [[ "$durations" =~ ^\[\{\"LevelID\":\"level01\",\"Duration\":[0-9.]+\}\]$ ]] || fail "level_duration is $durations"
     counts=$(stored_value "$data" level_item_count | tr -d ' \n')
     [ "$counts" = '[{"LevelID":"level01","ItemCount":6}]' ] || fail "level_item_count is $counts"
+    ;;
+  player_week_end_to_end)
+    # A new player's week (week_scripts), day after day in one fresh data folder against the peer
+    # and the content servers on loopback. Day 1: consent, levels 1 to 3 with their tutorials and
+    # the rating popup, an interstitial after each, a coin pack bought in the shop tab beside the
+    # remove-ads offer; the focus loss saves, uploads to the games cloud and schedules the
+    # reminders. Day 2: the daily tasks' screen, level 4, its task claimed. Days 3 to 5: levels 5
+    # to 8 with the skills' tutorials. Day 6: the arena's week. Day 7: the welcome-back gift.
+    serve "$work/content.txt" "$CONTENT_SERVER"
+    content=$served_url
+    start_peer "$work/peer-state"
+    week_scripts
+    data="$work/data"
+    mkdir -p "$data"
+    play_week_day "$data" 1
+    week_pictures_differ "$data" 1
+    log="$data/kivologs/kivo_logs.log"
+    expect_in_order "$log" "[level01#1] Level complete. Collected: 6/6" "[level02#2] Level complete." "[level03#3] Level complete."
+    week_levels_complete "$log"
+    [ "$(stored_value "$data" level_index)" = 3 ] || fail "day 1 ends at level index $(stored_value "$data" level_index)"
+    stored_tc_string_cmp_id "$data" > /dev/null
+    [ "$(stored_value "$data" rated)" = 1 ] || fail "the rating popup's five stars were not stored"
+    billing="$data/vendors/billing.jsonl"
+    [ "$(grep -c '"call":"answer","to":"purchase","product":"com.spyglade.coins.small","result":"Succeeded"' "$billing")" -eq 1 ] \
+      || fail "the coin pack was not bought once: $(grep purchase "$billing")"
+    [ "$(grep -c '"name":"IAP"' "$data/vendors/analytics.jsonl")" -eq 1 ] || fail "not one purchase reported"
+    [ "$(stored_value "$data" OST.NonConsumables)" = absent ] || fail "the remove-ads offer was bought"
+    # An interstitial after each level, a banner under the levels.
+    [ "$(grep -c '"call":"show","format":"interstitial"' "$data/vendors/ads.jsonl")" -eq 3 ] || fail "not three interstitials shown"
+    grep -q '"call":"banner_create"' "$data/vendors/ads.jsonl" || fail "no banner"
+    grep -q '"call":"send"' "$data/android/notifications.jsonl" || fail "no reminder scheduled at the focus loss"
+    grep -q "games-cloud/player-1/com.spyglade.game.cloudData" "$work/peer.txt" || fail "no cloud upload: $(cat "$work/peer.txt")"
+    [ "$(cloud_copy "$work/peer-state" games | jq .level_index)" = 3 ] \
+      || fail "the cloud holds no day 1: $(cloud_copy "$work/peer-state" games)"
+    day1_coins=$(stored_value "$data" coin_count)
+
+    # Day 2: the next morning.
+    play_week_day "$data" 2
+    week_pictures_differ "$data" 2
+    expect_in_order "$log" "New daily task period started" "Show DailyTaskViewController" "[level04#1] Level complete." \
+      "Opening daily task screen"
+    week_levels_complete "$log"
+    [ "$(stored_value "$data" level_index)" = 4 ] || fail "day 2 ends at level index $(stored_value "$data" level_index)"
+    grep -q '"reason":"daily_task_claim".*"task_index":"0"' "$data/vendors/analytics.jsonl" || fail "the level task was not claimed"
+    [ "$(stored_value "$data" coin_count)" -gt "$day1_coins" ] || fail "day 2 earned no coins"
+
+    # Days 3 to 5: levels 5 to 8, the hint's tutorial on level 5 and the compass's on level 7 (each
+    # skill unlocked with three uses and one used), the level order's end.
+    skill_state() { stored_value "$data" "$1_skill_state" | jq -c '[.IsUnlocked, .Count]'; }
+    for day in 3 4 5; do
+      play_week_day "$data" $day
+      week_pictures_differ "$data" $day
+      week_levels_complete "$log"
+      case $day in
+        3) expect_in_order "$log" "Unlocked hint skill." "[level05#1] Level complete."
+           [ "$(skill_state hint)" = "[true,2]" ] || fail "the hint after its tutorial: $(skill_state hint)" ;;
+        4) expect_in_order "$log" "[level06#1] Level complete." ;;
+        5) expect_in_order "$log" "Unlocked compass skill." "[level07#1] Level complete." "[level08#2] Level complete."
+           [ "$(skill_state compass)" = "[true,2]" ] || fail "the compass after its tutorial: $(skill_state compass)" ;;
+      esac
+    done
+    [ "$(stored_value "$data" level_index)" = 8 ] || fail "day 5 ends at level index $(stored_value "$data" level_index)"
+
+    # Day 6: the arena's week from its entry to its results and reward.
+    play_week_day "$data" 6
+    week_pictures_differ "$data" 6
+    expect_in_order "$log" "Show EliteRoundsEnterViewController" "Show EliteRoundsLeaderboardViewController" \
+      "Show EliteRoundsInfoViewController" "Elite round incremented to: 1" "Show EliteRoundsLeaderboardFinishViewController"
+    grep -q '"name":"elite_rounds_rank"' "$data/vendors/analytics.jsonl" || fail "no arena rank reported"
+    grep -q 'elite_arena_reward_claim' "$data/vendors/analytics.jsonl" || fail "the arena's prize was not granted"
+    state=$(stored_value "$data" elite_rounds_state)
+    [ "$(printf '%s' "$state" | jq -r '.IsActive, .LeaderboardIsActive, .LeaderboardCompletedThisPhase' | tr '\n' ' ')" \
+        = "true false true " ] || fail "the arena after its week: $state"
+
+    # Day 7, eight days later: the welcome-back gift.
+    play_week_day "$data" 7
+    week_pictures_differ "$data" 7
+    expect_in_order "$log" "Claimed welcome-back: rewardCount=3" "Show WelcomeBackRewardDisplayViewController"
+    [ "$(stored_value "$data" last_welcome_back_claim_time)" != absent ] || fail "the gift's claim was not stored"
+    [ "$(cloud_copy "$work/peer-state" games | jq .level_index)" = 8 ] \
+      || fail "the cloud copy is not at the week's end: $(cloud_copy "$work/peer-state" games | head -c 300)"
+    ;;
+  player_week_is_repeatable)
+    # The week's first two days played twice, each run in its own data folder against its own peer
+    # server: the same scripts, clock and seed store the same values, make the same vendor calls
+    # and peer requests, and take the same pictures. What cannot repeat is left aside: the ids a
+    # new install draws (the player's, the installation's, the attribution's), the times measured
+    # as the run goes (session and level lengths, the purchase's and the kill's moments: a level
+    # read on a worker thread takes as many frames as it takes), and the success screens, which
+    # show the level's time.
+    serve "$work/content.txt" "$CONTENT_SERVER"
+    content=$served_url
+    week_scripts
+    runs=()
+    for run in a b; do
+      serve "$work/peer-$run.txt" "$PEER_SERVER" --state "$work/peer-$run" --geo-country DE --geo-region BY
+      peer=$served_url
+      mkdir -p "$work/$run"
+      (for day in 1 2; do play_week_day "$work/$run" $day; done) &
+      runs+=($!)
+    done
+    for pid in "${runs[@]}"; do wait "$pid" || fail "a run of the week failed"; done
+    # The values the run measures (times, lengths, frame rates, moments) or a new install draws.
+    unsteady='Time|Duration|Length|FPS|Spike|LastDataChange|LastPurchase|Velocity|LastFetched|Refresh|VelmoID|UserProperties|level_duration|last_session_time|last_login_time'
+    for run in a b; do
+      sqlite3 "$work/$run/prefs.sqlite" "SELECT key, replace(value, char(10), ' ') FROM prefs ORDER BY key" \
+        | grep -Ev "^[^|]*($unsteady)[^|]*\|" > "$work/$run.prefs"
+    done
+    [ "$(grep -c . "$work/a.prefs")" -gt 40 ] || fail "too few stored values: $(cat "$work/a.prefs")"
+    diff "$work/a.prefs" "$work/b.prefs" > /dev/null || fail "the stored values differ: $(diff "$work/a.prefs" "$work/b.prefs" | head -5)"
+    for file in "$work"/a/kivo_save/*.sav; do
+      [ "$(basename "$file")" = level_completion_timestamps.sav ] && continue
+      cmp -s "$file" "$work/b/kivo_save/$(basename "$file")" || fail "$(basename "$file") differs"
+    done
+    # Each vendor's calls in order, by kind and name; analytics', attribution's and the games
+    # cloud's as a set: they come from answers of the network and of worker threads (the cloud
+    # upload) as well as from the main loop.
+    calls() {
+      case $1 in
+        */analytics.jsonl | */attribution.jsonl | */games.jsonl) jq -c '[.call, .name, .to, .format, .key, .product]' "$1" | sort ;;
+        *) jq -c '[.call, .name, .to, .format, .key, .product]' "$1" ;;
+      esac
+    }
+    for file in "$work"/a/vendors/*.jsonl "$work"/a/android/*.jsonl; do
+      other=$work/b/${file#"$work"/a/}
+      [ -f "$other" ] || fail "no $other"
+      diff <(calls "$file") <(calls "$other") > /dev/null || fail "the calls of ${file#"$work"/a/} differ: $(diff <(calls "$file") <(calls "$other") | head -4)"
+    done
+    grep -q "PUT /games-cloud/player-1/com.spyglade.game.cloudData" "$work/peer-a.txt" || fail "no upload to compare"
+    diff <(tail -n +2 "$work/peer-a.txt") <(tail -n +2 "$work/peer-b.txt") > /dev/null \
+      || fail "the peer requests differ: $(diff <(tail -n +2 "$work/peer-a.txt") <(tail -n +2 "$work/peer-b.txt") | head -4)"
+    shots=0
+    for shot in "$work"/a/day*.png; do
+      case $shot in *-success.png) continue ;; esac
+      cmp -s "$shot" "$work/b/$(basename "$shot")" || fail "$(basename "$shot") differs between the runs"
+      shots=$((shots + 1))
+    done
+    [ "$shots" -gt 15 ] || fail "only $shots pictures compared"
     ;;
   first_session_script_serves_the_levels_and_plays_a_clean_session)
     # scripts/first-session (what scripts/play runs) on a build folder of this build's programs:

@@ -29,13 +29,6 @@ SessionItem ReadItem(const nlohmann::json& item, std::size_t index) {
     return {data->get<std::string>(), (*position)[0].get<float>(), (*position)[1].get<float>()};
 }
 
-// "at 12.5 " with the time as short as it reads.
-std::string At(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "at %g ", std::round(seconds * 1000) / 1000);
-    return text;
-}
-
 std::string Number(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
@@ -55,6 +48,12 @@ std::string ReadText(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+std::string SessionScript::At(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "at %g ", std::round(seconds * 1000) / 1000);
+    return text;
+}
 
 std::vector<SessionItem> SessionScript::TapOrder(const nlohmann::json& level) {
     const auto items = level.is_object() ? level.find("Items") : level.end();
@@ -138,60 +137,86 @@ std::string SessionScript::FirstSession(const nlohmann::json& level, const Sessi
     return script;
 }
 
+double SessionScript::AppendLevel(std::string& script, double t, int levelNumber, const nlohmann::json& level,
+                                  const LevelShots& shots) {
+    const std::vector<SessionItem> items = TapOrder(level);
+    // The skill whose tutorial the level runs: the hint's on level 5, the compass's on level 7.
+    const std::string skill = levelNumber == 5 ? "HintButton" : levelNumber == 7 ? "CompassButton" : "";
+    script += "# Level " + std::to_string(levelNumber) + ": the level is read on a worker thread (a later one from its\n"
+              "# downloaded bundle) and the gameplay screen comes in.\n";
+    script += At(t) + "tapobject PlayButton\n";
+    script += At(t + 0.1) + "waitfor ItemBarToggleButton 300\n";
+    t += 0.5;
+    if (!shots.gameplay.empty()) script += At(t) + "screenshot " + shots.gameplay + "\n";
+    if (levelNumber >= 5) {
+        // A later level reaches further than the camera goes at its first size: once the loading
+        // screen is gone the view is zoomed in, so that an item at its edge comes clear of the buttons.
+        script += At(t + 2) + "pinch 540 960 300 700 0.6\n";
+        t += 4;
+    }
+    if (levelNumber == 2) {
+        script += "# The item bar's tutorial lifts the bar over a dim until a tap.\n";
+        script += At(t) + "waitfor Onboarding/ItemBarInfo 60\n";
+        script += At(t + 1) + "tap 540 1400\n";
+        t += 2;
+    }
+    if (levelNumber == 3) {
+        script += "# The rating popup comes before the tutorials: five stars, then confirm.\n";
+        script += At(t) + "waitfor StarButton5 60\n";
+        if (!shots.rating[0].empty()) script += At(t + 0.5) + "screenshot " + shots.rating[0] + "\n";
+        script += At(t + 1) + "tapobject StarButton5\n";
+        if (!shots.rating[1].empty()) script += At(t + 1.5) + "screenshot " + shots.rating[1] + "\n";
+        script += At(t + 2) + "tapobject ConfirmButton\n";
+        script += "# The zoom tutorial waits for a pinch that changes the view's size.\n";
+        script += At(t + 2.1) + "waitfor Onboarding/ZoomInfo 60\n";
+        script += At(t + 3.1) + "pinch 540 960 300 450 0.5\n";
+        t += 4;
+    }
+    const bool targetFirst = levelNumber == 1 || levelNumber == 3;
+    if (targetFirst) {
+        script += "# The collect tutorial's hand over its target, the item nearest the view's middle.\n";
+        script += At(t) + "waitfor Onboarding/CollectHand 300\n";
+        t += 0.5;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const SessionItem& item = items[i];
+        // The view is dragged so that the item comes to the screen's middle, clear of the
+        // buttons and the item bar (a tutorial's target lies there already).
+        script += At(t) + "panworld " + Number(item.x) + " " + Number(item.y) + " " + Number(static_cast<float>(PanSeconds)) + "\n";
+        script += At(t + PanSeconds + 0.5) + "tapworld " + Number(item.x) + " " + Number(item.y) + "  # " + item.name + "\n";
+        t += RunTapSpacing;
+        // The second collect tutorial moves the camera on to the next item after its target's tap.
+        if (i == 0 && levelNumber == 3) t += 1.5;
+        if (i + 1 == SkillTutorialItems && !skill.empty()) {
+            script += "# The skill's tutorial once " + std::to_string(SkillTutorialItems) +
+                      " items are found: its claim popup, then its button lifted over a dim until a tap.\n";
+            script += At(t) + "waitfor ClaimButton 30\n";
+            script += At(t + 1) + "tapobject ClaimButton\n";
+            script += At(t + 2) + "tapobject " + skill + "\n";
+            // The hint brings the camera to the item it shows and holds every other tap until that one.
+            if (levelNumber == 5) script += At(t + 3.5) + "tap 540 960\n";
+            t += 5;
+        }
+    }
+    script += "# The success screen's buttons come in after its end picture; the interstitial, then the\n"
+              "# menu, whose play button counts up before it takes a tap.\n";
+    script += At(t) + "waitfor CoinButton 60\n";
+    if (!shots.success.empty()) script += At(t + 0.5) + "screenshot " + shots.success + "\n";
+    script += At(t + 1) + "tapobject CoinButton\n";
+    script += At(t + 1.1) + "waitfor PlayButton 60\n";
+    if (!shots.home.empty()) script += At(t + 5) + "screenshot " + shots.home + "\n";
+    return t + 7;
+}
+
 std::string SessionScript::FirstLevels(const std::vector<nlohmann::json>& levels) {
     if (levels.empty() || levels.size() > 4) throw std::runtime_error("one to four level records are played");
     std::string script =
         "# A new player's first levels in one run (tools/session_script): each from the menu's play\n"
         "# button to its success screen, its tutorials and the rating popup answered.\n";
     double t = 6.5;
-    for (std::size_t index = 0; index < levels.size(); ++index) {
-        const std::vector<SessionItem> items = TapOrder(levels[index]);
-        script += "# Level " + std::to_string(index + 1) + ": the level is read on a worker thread (a later one from its\n"
-                  "# downloaded bundle) and the gameplay screen comes in.\n";
-        script += At(t) + "tapobject PlayButton\n";
-        script += At(t + 0.1) + "waitfor ItemBarToggleButton 300\n";
-        t += 0.5;
-        if (index == 1) {
-            script += "# The item bar's tutorial lifts the bar over a dim until a tap.\n";
-            script += At(t) + "waitfor Onboarding/ItemBarInfo 60\n";
-            script += At(t + 1) + "tap 540 1400\n";
-            t += 2;
-        }
-        if (index == 2) {
-            script += "# The rating popup comes before the tutorials: five stars, then confirm.\n";
-            script += At(t) + "waitfor StarButton5 60\n";
-            script += At(t + 0.5) + "screenshot " + RatingScreenshots[0] + "\n";
-            script += At(t + 1) + "tapobject StarButton5\n";
-            script += At(t + 1.5) + "screenshot " + RatingScreenshots[1] + "\n";
-            script += At(t + 2) + "tapobject ConfirmButton\n";
-            script += "# The zoom tutorial waits for a pinch that changes the view's size.\n";
-            script += At(t + 2.1) + "waitfor Onboarding/ZoomInfo 60\n";
-            script += At(t + 3.1) + "pinch 540 960 300 450 0.5\n";
-            t += 4;
-        }
-        const bool targetFirst = index == 0 || index == 2;
-        if (targetFirst) {
-            script += "# The collect tutorial's hand over its target, the item nearest the view's middle.\n";
-            script += At(t) + "waitfor Onboarding/CollectHand 300\n";
-            t += 0.5;
-        }
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const SessionItem& item = items[i];
-            // The view is dragged so that the item comes to the screen's middle, clear of the
-            // buttons and the item bar (a tutorial's target lies there already).
-            script += At(t) + "panworld " + Number(item.x) + " " + Number(item.y) + " " + Number(static_cast<float>(PanSeconds)) + "\n";
-            script += At(t + PanSeconds + 0.5) + "tapworld " + Number(item.x) + " " + Number(item.y) + "  # " + item.name + "\n";
-            t += RunTapSpacing;
-            // The second collect tutorial moves the camera on to the next item after its target's tap.
-            if (i == 0 && index == 2) t += 1.5;
-        }
-        script += "# The success screen's buttons come in after its end picture; the interstitial, then the\n"
-                  "# menu, whose play button counts up before it takes a tap.\n";
-        script += At(t) + "waitfor CoinButton 60\n";
-        script += At(t + 1) + "tapobject CoinButton\n";
-        script += At(t + 1.1) + "waitfor PlayButton 60\n";
-        t += 7;
-    }
+    const LevelShots shots{{}, {}, {}, {RatingScreenshots[0], RatingScreenshots[1]}};
+    for (std::size_t index = 0; index < levels.size(); ++index)
+        t = AppendLevel(script, t, static_cast<int>(index) + 1, levels[index], shots);
     script += At(t) + "focus off\n";
     script += At(t + 0.5) + "quit\n";
     return script;

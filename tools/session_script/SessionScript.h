@@ -13,6 +13,7 @@
 // Headless their vendors answer them; where a player answers them (the window) the script clicks
 // "Accept all" and, after its countdown, the interstitial's close button.
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -63,6 +64,25 @@ public:
     static constexpr double RunTapSpacing = 1.4;
     static constexpr const char* RatingScreenshots[] = {"levels-rating.png", "levels-rating-five-stars.png"};
     static std::string FirstLevels(const std::vector<nlohmann::json>& levels);
+
+    // The pictures one level of AppendLevel takes, in the data folder; an empty name takes none.
+    struct LevelShots {
+        std::string gameplay;  // once the gameplay screen is in
+        std::string success;   // the success screen with its buttons
+        std::string home;      // the menu again, its play button counted up
+        std::array<std::string, 2> rating;  // the rating popup (level 3), then its five stars
+    };
+    // One level as FirstLevels plays it, its lines from `t` on with the tutorials of its number
+    // (1-based) in play order (on levels 5 and 7 the hint's and the compass's: once
+    // SkillTutorialItems items are found, their claim popup's button, then the skill's button,
+    // which uses it, and the hint's item); from level 5 on the view is zoomed in first, so that
+    // the items at the level's edge can be brought clear of the buttons. Returns the time its
+    // next lines start.
+    static constexpr std::size_t SkillTutorialItems = 3;
+    static double AppendLevel(std::string& script, double t, int levelNumber, const nlohmann::json& level,
+                              const LevelShots& shots);
+    // "at 12.5 ": a line's time, as short as it reads.
+    static std::string At(double seconds);
 
     // A level's record with its collectible items only (the decoys take no taps), as FirstLevels
     // takes them; itemData gives the text of an item's data record by its name. The seasonal

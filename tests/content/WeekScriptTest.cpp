@@ -1,0 +1,116 @@
+// The week's device scripts: each day a script the program can read, its header naming the day's
+// clock and settings, every item of its levels tapped, its pictures numbered in order.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/DeviceScript.h"
+#include "session_script/WeekScript.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using Platform::DeviceScript;
+using Spyglade::Tools::WeekDay;
+using Spyglade::Tools::WeekScript;
+
+// Eight levels, level N with N + 1 items at x = 100 N + i.
+std::vector<Json> Levels() {
+    std::vector<Json> levels;
+    for (int n = 1; n <= 8; ++n) {
+        Json items = Json::array();
+        for (int i = 0; i <= n; ++i) items.push_back({{"ItemData", "Item"}, {"Position", {100 * n + i, 5}}});
+        levels.push_back({{"Items", items}});
+    }
+    return levels;
+}
+
+// The header's options of a script, in order ("--clock 2027-03-01T08:00:00Z", ...).
+std::vector<std::string> Header(const std::string& script) {
+    std::vector<std::string> options;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("#! ")) options.push_back(line.substr(3));
+    return options;
+}
+
+std::vector<std::string> Remote(const std::string& script) {
+    std::vector<std::string> values;
+    for (const std::string& option : Header(script))
+        if (option.starts_with("--remote-config ")) values.push_back(option.substr(16, option.find('=') - 16));
+    return values;
+}
+
+TEST(WeekScriptTest, EachDayIsAScriptWithItsClockSettingsLevelsAndNumberedPictures) {
+    const std::vector<WeekDay> week = WeekScript::Build(Levels());
+    ASSERT_EQ(week.size(), 7u);
+    // The day's clock, the events it switches on and the levels whose items it taps.
+    struct Expected {
+        const char* clock;
+        std::set<std::string> settings;
+        std::set<int> levels;
+    };
+    const std::set<std::string> levelDays = {"OST_user_data_config", "KIVO_coin_feature", "KIVO_hint_feature",
+                                             "KIVO_compass_feature"};
+    const std::vector<Expected> expected = {
+        {"2027-03-01T08:00:00Z", {"OST_user_data_config"}, {1, 2, 3}},
+        {"2027-03-02T08:00:00Z", {"OST_user_data_config", "KIVO_daily_task_feature"}, {4}},
+        {"2027-03-03T08:00:00Z", levelDays, {5}},
+        {"2027-03-04T08:00:00Z", levelDays, {6}},
+        {"2027-03-05T08:00:00Z", levelDays, {7, 8}},
+        {"2027-03-06T08:00:00Z", {"OST_user_data_config"}, {1}},
+        {"2027-03-21T08:00:00Z", {"OST_user_data_config", "KIVO_welcome_back_feature"}, {}},
+    };
+    for (std::size_t d = 0; d < week.size(); ++d) {
+        SCOPED_TRACE(week[d].name);
+        EXPECT_EQ(week[d].name, "day" + std::to_string(d + 1));
+        ASSERT_FALSE(Header(week[d].script).empty());
+        EXPECT_EQ(Header(week[d].script).front(), std::string("--clock ") + expected[d].clock);
+        const std::vector<std::string> remote = Remote(week[d].script);
+        EXPECT_EQ(std::set<std::string>(remote.begin(), remote.end()), expected[d].settings);
+        const DeviceScript script = DeviceScript::Parse(week[d].script, week[d].name + ".script");
+        std::map<int, int> taps;  // level number -> items tapped
+        std::vector<std::string> shots;
+        double last = 0;
+        for (const DeviceScript::Entry& entry : script.Entries()) {
+            EXPECT_GE(entry.at, last) << "line " << entry.line << " comes before the one above it";
+            last = entry.at;
+            if (entry.action == DeviceScript::Action::TapWorld) ++taps[static_cast<int>(entry.numbers[0]) / 100];
+            if (entry.action == DeviceScript::Action::Screenshot) shots.push_back(entry.file);
+        }
+        std::set<int> levels;
+        for (const auto& [level, count] : taps) {
+            levels.insert(level);
+            EXPECT_EQ(count, level + 1) << "level " << level << " has every item tapped once";
+        }
+        EXPECT_EQ(levels, expected[d].levels);
+        ASSERT_FALSE(shots.empty());
+        for (std::size_t s = 0; s < shots.size(); ++s) {
+            char prefix[16];
+            std::snprintf(prefix, sizeof prefix, "day%zu-%02zu-", d + 1, s + 1);
+            EXPECT_TRUE(shots[s].starts_with(prefix)) << shots[s];
+        }
+        ASSERT_FALSE(script.Entries().empty());
+        EXPECT_EQ(script.Entries().back().action, DeviceScript::Action::Quit);
+        EXPECT_EQ(script.Entries()[script.Entries().size() - 2].action, DeviceScript::Action::FocusOff);
+    }
+}
+
+TEST(WeekScriptTest, AWeekNeedsTheEightLevels) {
+    std::vector<Json> levels = Levels();
+    levels.pop_back();
+    EXPECT_THROW(WeekScript::Build(levels), std::runtime_error);
+    levels = Levels();
+    levels[4] = {{"Items", Json::array()}};
+    EXPECT_THROW(WeekScript::Build(levels), std::runtime_error);
+}
+
+}  // namespace

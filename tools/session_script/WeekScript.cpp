@@ -1,0 +1,198 @@
+#include "session_script/WeekScript.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/vendors/consent/ConsentFormView.h"
+#include "session_script/SessionScript.h"
+
+namespace Spyglade::Tools {
+
+namespace {
+
+// The remote settings that switch on the events the game ships switched off.
+constexpr const char* DailyTasksOn = R"(KIVO_daily_task_feature={"Disabled":false,"RequiredLevel":1})";
+constexpr const char* WelcomeBackOn = R"(KIVO_welcome_back_feature={"Disabled":false,"MinAbsenceDays":7,"TempRemoveAdsDays":1})";
+// Coins pay for the skills' offers, whose own advertisement buttons are off so that an empty skill
+// opens the offer.
+constexpr const char* CoinsOn = R"(KIVO_coin_feature={"Disabled":false})";
+constexpr const char* HintOfferOn = R"(KIVO_hint_feature={"RewardedButtonDisabled":true})";
+constexpr const char* CompassOfferOn = R"(KIVO_compass_feature={"Disabled":false,"RewardedButtonDisabled":true})";
+
+// Cloud save on the games cloud without its cooldowns: each day's focus loss uploads.
+constexpr const char* CloudSaveOn =
+    R"(OST_user_data_config={"dbActive":true,"serverSave":false,"daysBeforeInitialSync":0,"secondaryCooldown":0})";
+
+// One day's script as it is written: its header, its lines at their times, its numbered pictures.
+class Day {
+public:
+    Day(int number, const std::string& clock) : _number(number) {
+        _script = "#! --clock " + clock + "\n";
+        Option("--remote-config", CloudSaveOn);
+    }
+    void Option(const std::string& name, const std::string& value) { _script += "#! " + name + " " + value + "\n"; }
+    void Comment(const std::string& text) { _script += "# " + text + "\n"; }
+    void Line(double at, const std::string& text) { _script += SessionScript::At(at) + text + "\n"; }
+    // The next picture's file name.
+    std::string Shot(const std::string& name) {
+        char prefix[32];
+        std::snprintf(prefix, sizeof prefix, "day%d-%02d-", _number, ++_shots);
+        return prefix + name + ".png";
+    }
+    void Screenshot(double at, const std::string& name) { Line(at, "screenshot " + Shot(name)); }
+    double PlayLevel(double t, int levelNumber, const nlohmann::json& level) {
+        const std::string number = std::to_string(levelNumber);
+        SessionScript::LevelShots shots;
+        shots.gameplay = Shot("level" + number);
+        if (levelNumber == 3) shots.rating = {Shot("rating"), Shot("rating-five-stars")};
+        shots.success = Shot("level" + number + "-success");
+        shots.home = Shot("home-after-level" + number);
+        return SessionScript::AppendLevel(_script, t, levelNumber, level, shots);
+    }
+    // The phone to the background (the stored values saved, the cloud upload, the reminders), then
+    // the app's end.
+    WeekDay End(double t) {
+        Line(t, "focus off");
+        Line(t + 0.5, "quit");
+        return {"day" + std::to_string(_number), std::move(_script)};
+    }
+
+private:
+    int _number;
+    int _shots = 0;
+    std::string _script;
+};
+
+// The day's wall clock at start: the week's first morning plus that many days.
+std::string Morning(int daysOn) {
+    char text[32];
+    std::snprintf(text, sizeof text, "2027-03-%02dT08:00:00Z", 1 + daysOn);
+    return text;
+}
+
+WeekDay FirstDay(const std::vector<nlohmann::json>& levels) {
+    Day day(1, WeekScript::FirstMorning);
+    day.Comment("Day 1: start-up with consent, levels 1 to 3, the shop tab (tools/session_script --week).");
+    day.Comment("The consent vendor's form over the splash (its vendor answers it), the splash, the home screen.");
+    day.Line(0, "waitfor " + std::string(Platform::Vendors::ConsentFormView::ObjectName) + " 30");
+    day.Screenshot(0.1, "consent");
+    day.Screenshot(2, "splash");
+    day.Screenshot(5, "home");
+    double t = 6.5;
+    for (int level = 1; level <= 3; ++level) t = day.PlayLevel(t, level, levels[level - 1]);
+    day.Comment("The shop tab, chosen on the bar below its icon: a coin pack bought through the store, its");
+    day.Comment("result popup closed; the remove-ads offer stays on the tab, pictured.");
+    day.Line(t, "waitfor ShopIcon 60");
+    day.Line(t + 1, "tap 165 40");
+    day.Screenshot(t + 2, "shop");
+    day.Line(t + 2.2, "tapobject com.spyglade.coins.small");
+    day.Screenshot(t + 3.5, "coins-bought");
+    day.Line(t + 3.7, "tapobject ResultOkButton");
+    day.Screenshot(t + 4.5, "remove-ads-offer");
+    day.Line(t + 4.7, "tap 540 40");
+    day.Screenshot(t + 6, "home-again");
+    return day.End(t + 6.5);
+}
+
+WeekDay SecondDay(const std::vector<nlohmann::json>& levels) {
+    Day day(2, Morning(1));
+    day.Option("--remote-config", DailyTasksOn);
+    day.Comment("Day 2: the daily tasks' screen of the day at the launch, level 4, then its finished level task");
+    day.Comment("claimed on the activator's screen.");
+    day.Line(0, "waitfor BonusTask 60");
+    day.Screenshot(1.6, "daily-tasks");
+    day.Line(1.8, "tapobject CloseButton");
+    day.Screenshot(3, "home");
+    double t = day.PlayLevel(4, 4, levels[3]);
+    day.Line(t, "tapobject DailyTaskActivator");
+    day.Line(t + 0.1, "waitfor BonusTask 30");
+    day.Screenshot(t + 1.6, "daily-claimable");
+    day.Line(t + 1.8, "tapobject ClaimButton");
+    day.Screenshot(t + 4.8, "daily-claimed");
+    day.Line(t + 5, "tapobject CloseButton");
+    return day.End(t + 6);
+}
+
+// Days 3 to 5: the levels after the first four, coins paying for the skills' offers.
+WeekDay LevelDay(int number, const std::vector<nlohmann::json>& levels, int firstLevel, int lastLevel) {
+    Day day(number, Morning(number - 1));
+    for (const char* option : {CoinsOn, HintOfferOn, CompassOfferOn}) day.Option("--remote-config", option);
+    day.Comment("Day " + std::to_string(number) + ": levels " + std::to_string(firstLevel) + " to " +
+                std::to_string(lastLevel) + ".");
+    day.Line(0, "waitfor PlayButton 60");
+    day.Screenshot(5, "home");
+    double t = 6.5;
+    for (int level = firstLevel; level <= lastLevel; ++level) t = day.PlayLevel(t, level, levels[level - 1]);
+    return day.End(t);
+}
+
+WeekDay ArenaDay(const std::vector<nlohmann::json>& levels) {
+    Day day(6, Morning(5));
+    day.Comment("Day 6: past the level order's end the play button opens the arena: its entry, the board,");
+    day.Comment("a round of level 1 under the timer; a week on (the board ends on Fridays) its results and their reward.");
+    day.Line(0, "waitfor PlayButton 60");
+    day.Line(3, "tapobject PlayButton");
+    day.Line(3.1, "waitfor EnterButton 30");
+    day.Screenshot(4, "arena-enter");
+    day.Line(4.5, "tapobject EnterButton");
+    day.Screenshot(9, "arena-home");
+    day.Line(9.5, "tapobject EliteRoundsActivator");
+    day.Screenshot(11.5, "arena-board");
+    day.Comment("The board's hint lifts its info button: the info popup, closed by a tap, then the board.");
+    day.Line(12, "tapobject InfoButton");
+    day.Screenshot(13.5, "arena-info");
+    day.Line(15, "tap 540 1880");
+    day.Line(16, "tapobject CloseButton");
+    day.Line(17.5, "tapobject PlayButton");
+    day.Line(17.6, "waitfor EliteRoundsTimer 300");
+    day.Screenshot(19.5, "arena-round");
+    day.Line(20, "tapobject EliteRoundsTimer");
+    double t = 21.5;
+    for (const SessionItem& item : SessionScript::TapOrder(levels[0])) {
+        char line[96];
+        std::snprintf(line, sizeof line, "tapworld %g %g  # ", static_cast<double>(item.x), static_cast<double>(item.y));
+        day.Line(t, line + item.name);
+        t += SessionScript::TapSpacing;
+    }
+    day.Line(t, "waitfor CoinButton 60");
+    day.Line(t + 1, "tapobject CoinButton");
+    day.Line(t + 1.1, "waitfor PlayButton 60");
+    day.Screenshot(t + 3.4, "arena-stars");
+    t += 6;
+    day.Line(t, "clock +7d");
+    day.Line(t + 0.5, "tapobject EliteRoundsActivator");
+    day.Line(t + 0.6, "waitfor ClaimButton 30");
+    day.Screenshot(t + 1.5, "arena-results");
+    day.Line(t + 2, "tapobject ClaimButton");
+    day.Screenshot(t + 3.5, "arena-reward");
+    day.Line(t + 4, "tap 540 960");
+    return day.End(t + 7);
+}
+
+WeekDay WelcomeBackDay() {
+    // Eight days after the arena's day, which ran a week on: an absence of more than seven.
+    Day day(7, Morning(5 + 7 + 8));
+    day.Option("--remote-config", WelcomeBackOn);
+    day.Comment("Day 7: back after an absence of more than seven days: the welcome-back gift over the home screen,");
+    day.Comment("claimed by a tap, then the home screen.");
+    day.Line(0, "waitfor TapToClaim 60");
+    day.Screenshot(1.5, "welcome-back");
+    day.Line(2, "tap 540 960");
+    day.Screenshot(4, "home");
+    return day.End(5);
+}
+
+}  // namespace
+
+std::vector<WeekDay> WeekScript::Build(const std::vector<nlohmann::json>& levels) {
+    if (levels.size() != LevelCount) throw std::runtime_error("the week plays levels 1 to 8: eight level records");
+    return {FirstDay(levels),
+            SecondDay(levels),
+            LevelDay(3, levels, 5, 5),
+            LevelDay(4, levels, 6, 6),
+            LevelDay(5, levels, 7, 8),
+            ArenaDay(levels),
+            WelcomeBackDay()};
+}
+
+}  // namespace Spyglade::Tools
