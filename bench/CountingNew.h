@@ -16,10 +16,14 @@ inline thread_local long threadAllocations = 0;
 inline long Count() { return allocations.load(std::memory_order_relaxed); }
 // The calling thread's allocations alone (a frame's on the main thread, without the workers').
 inline long ThreadCount() { return threadAllocations; }
+// When set, called at every allocation (a benchmark tracing where its frames allocate); it must
+// guard itself against the allocations it makes.
+inline void (*onAllocation)() = nullptr;
 
 inline void* Allocate(std::size_t size, std::size_t alignment) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     ++threadAllocations;
+    if (onAllocation) onAllocation();
     if (size == 0) size = 1;
     if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
     return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);

@@ -1487,6 +1487,73 @@ SQL
     grep -q '"call":"hidden","format":"interstitial"' "$work/window/vendors/ads.jsonl" \
       || fail "the interstitial's close button did not end it"
     ;;
+  window_levels_play_by_mouse_with_the_headless_screens)
+    # The first day's levels 1 and 2 in the window (SDL's dummy driver) by the headless run's
+    # script of a new player's first levels, its taps as mouse clicks there, with the clicks on the
+    # vendors' screens that the first session's window script makes (the consent form's first,
+    # each interstitial's wait, its close button's wait and click after each level's coin button)
+    # and each screen pictured once it has come in. The same screens come and go as headless, both
+    # levels are won, and the window's frame times are printed.
+    "$SESSION_SCRIPT" --levels "$LEVEL_RECORD" "$LEVEL2_RECORD" > "$work/levels.script" || fail "no script of two levels"
+    first_session_script
+    cp "$work/session.script" "$work/headless-session.script"
+    first_session_script --window
+    # The window script's lines of its own (the answers to the vendors' screens), and the waits
+    # for the screens they answer: the first wait of the script and the one before the
+    # interstitial's picture.
+    vendor_lines=$({ diff "$work/headless-session.script" "$work/session.script" || true; } | sed -n 's/^> at [0-9.]* //p')
+    consent_wait=$(grep -m1 "^at [0-9.]* waitfor " "$work/session.script" | cut -d' ' -f3-)
+    ad_wait=$(grep -B1 " screenshot session-interstitial.png" "$work/session.script" | head -1 | cut -d' ' -f3-)
+    [ "$(wc -l <<< "$vendor_lines")" -eq 3 ] && [ -n "$consent_wait" ] && [ -n "$ad_wait" ] \
+      || fail "the window script's vendor lines are not the consent click and the ad's close: $vendor_lines"
+    awk -v consent="$consent_wait" -v accept="$(sed -n 1p <<< "$vendor_lines")" -v ad="$ad_wait" \
+        -v close_wait="$(sed -n 2p <<< "$vendor_lines")" -v close_tap="$(sed -n 3p <<< "$vendor_lines")" '
+      function at(t, event) { printf "at %.3f %s\n", t, event }
+      NR == 1 { at(0, consent); at(0.1, "screenshot window-consent.png"); at(0.2, accept); at(5, "screenshot window-home.png") }
+      { print }
+      / waitfor ItemBarToggleButton / { levels++; at($2 + 0.3, "screenshot window-level" levels "-gameplay.png") }
+      / waitfor CoinButton / { at($2 + 0.5, "screenshot window-level" levels "-success.png") }
+      / tapobject CoinButton$/ {
+        at($2 + 0.01, ad); at($2 + 0.02, "screenshot window-level" levels "-interstitial.png")
+        at($2 + 0.03, close_wait); at($2 + 0.04, close_tap)
+      }
+      / waitfor PlayButton / { at($2 + 4, "screenshot window-level" levels "-home.png") }
+    ' "$work/levels.script" > "$work/window.script"
+    export SDL_VIDEODRIVER=dummy
+    for run in headless window; do
+      script="$work/levels.script" window_flag=()
+      [ "$run" = window ] && script="$work/window.script" window_flag=(--window)
+      "$game" --data-dir "$work/$run" --seconds 600 --script "$script" "${window_flag[@]}" \
+        > "$work/$run.out" 2> "$work/$run.err" || fail "the $run run failed: $(grep -v "\[Bundle" "$work/$run.err" | tail -5)"
+    done
+    ! grep -q "running headless" "$work/window.err" || fail "the window did not open: $(grep headless "$work/window.err")"
+    frames=$(grep -o "; window frames: mean [0-9.]* ms, slowest [0-9.]* ms\$" "$work/window.out") \
+      || fail "no window frame times: $(cat "$work/window.out")"
+    echo "levels 1 and 2 in the window${frames}"
+    screens() { grep -o "\(Showing\|Hiding\) VC [A-Za-z]*" "$1/kivologs/kivo_logs.log" || true; }
+    [ -n "$(screens "$work/headless")" ] || fail "no screens in the headless log"
+    diff <(screens "$work/headless") <(screens "$work/window") > "$work/screens.diff" \
+      || fail "the window's screens differ from the headless ones: $(head -5 "$work/screens.diff")"
+    for run in headless window; do
+      [ "$(grep -c "Level complete. Collected: " "$work/$run/kivologs/kivo_logs.log")" -eq 2 ] \
+        || fail "the $run run did not win both levels: $(grep "Level complete" "$work/$run/kivologs/kivo_logs.log")"
+      [ "$(stored_value "$work/$run" level_index)" = 2 ] || fail "the $run run ends at level_index $(stored_value "$work/$run" level_index)"
+    done
+    grep -q '"to":"show_form","choice":"accept-all"' "$work/window/vendors/consent.jsonl" || fail "the click did not accept all"
+    [ "$(grep -c '"call":"hidden","format":"interstitial"' "$work/window/vendors/ads.jsonl")" -eq 2 ] \
+      || fail "the close button did not end each interstitial: $(grep interstitial "$work/window/vendors/ads.jsonl")"
+    # Each screen's picture differs from the one before it.
+    previous=
+    for shot in consent home level1-gameplay level1-success level1-interstitial level1-home \
+                level2-gameplay level2-success level2-interstitial level2-home; do
+      picture="$work/window/window-$shot.png"
+      [ "$("$PNG_PROBE" size "$picture" 2>/dev/null)" = "1080 1920" ] || fail "no picture of $shot: $(tail -3 "$work/window.err")"
+      if [ -n "$previous" ]; then
+        [ "$("$PNG_PROBE" diff "$previous" "$picture" 0 0 1080 1920)" -gt 1000 ] || fail "$shot looks like the screen before it"
+      fi
+      previous=$picture
+    done
+    ;;
   first_session_reports_to_analytics_attribution_and_social)
     # The first session of a fresh install as the analytics, attribution and social-network vendors
     # record it, with the shipped user-property settings and milestone lists.
