@@ -6,6 +6,8 @@
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/common/TemplateParts.h"
 #include "game/utilities/MiscUtilities.h"
+#include "platform/render/Sprite.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/task/DelayAwaiter.h"
 
@@ -20,6 +22,9 @@ MushroomEventPlayButtonDoubleIndicator* MushroomEventPlayButtonDoubleIndicator::
     auto* indicator = mark->AddComponent<MushroomEventPlayButtonDoubleIndicator>();
     Platform::GameObject* mushroom = TemplateParts::AnchoredChild(*mark, "Mushroom", {0, 0.5f}, {80, 80});
     indicator->MushroomImage_ = mushroom->AddComponent<Platform::UI::Image>();
+    // One mushroom per season look, in the seasons' order.
+    for (const char* look : {"UI/Mushroom/Spring/Progress", "UI/Mushroom/Autumn/Progress"})
+        indicator->MushroomSpritesBySeason_.push_back(Platform::Resources::Load<Platform::Sprite>(look));
     Platform::GameObject* x2 = TemplateParts::AnchoredChild(*mark, "Double", {0.5f, 1}, {120, 50});
     TemplateParts::Label(*x2, "Text", "x2", 44);
     Platform::GameObject* time = TemplateParts::AnchoredChild(*mark, "TimeRemaining", {0.5f, 0}, {160, 40});
