@@ -219,6 +219,10 @@ TEST_F(MushroomScreensTest, TheOnboardingPopupCountsDownTheSeasonAndItsStartButt
 TEST_F(MushroomScreensTest, TheDoubleIndicatorShowsOnlyWhileDoubleTimeRunsAndTheSwitchIsOff) {
     Platform::GameObject* object = Platform::GameObject::CreateUI("Indicator");
     auto* indicator = MushroomEventPlayButtonDoubleIndicator::Build(*object);
+    // The shipped look: a picture for each of the two seasons.
+    ASSERT_EQ(indicator->MushroomSpritesBySeason_.size(), 2u);
+    for (const auto& sprite : indicator->MushroomSpritesBySeason_) EXPECT_NE(sprite, nullptr);
+    indicator->MushroomSpritesBySeason_.clear();
     for (int i = 0; i < 3; ++i) indicator->MushroomSpritesBySeason_.push_back(std::make_shared<Platform::Sprite>());
     indicator->Initialize();
     const std::int64_t now = TimeProvider::Now_UnixTimestampUtc();
