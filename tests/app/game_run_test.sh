@@ -1320,6 +1320,167 @@ SQL
           = "[1,[],$(date -u -d 2025-03-04T23:59:59Z +%s)]" ] || fail "the new day in $folder: $tuesday"
     done
     ;;
+  collection_season_from_onboarding_to_rollover)
+    # The collection event switched on remotely for a player at level index 1, its required level.
+    # Monday 12:00 UTC: the onboarding popup, the ladder's intro ending on the hint at its info
+    # button, the info popup, the home activator. Level 2: the mushroom tutorial's target first
+    # (the counter at 1/3 under its explanation), the other two before the level's own items (3/3
+    # with the mark). At home the ring fills step by step and the badge counts each step paid;
+    # the activator's tap replays the claim and the reward popup follows, the coins granted and an
+    # hour of double time: the play button's x2, gone two hours on. A start eight days later rolls
+    # the season over: its end reported once, the next season's intro.
+    probe=$PNG_PROBE
+    mushroom_on='KIVO_mushroom_feature={"Disabled":false,"RequiredLevel":1}'
+    data="$work/data"
+    mkdir -p "$data"
+    sqlite3 "$data/prefs.sqlite" <<SQL
+CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+INSERT INTO prefs VALUES ('level_index', 0, 1);
+SQL
+    # Level 2's lines of a new player's first levels with the mushrooms, from its play button's tap
+    # to the menu again, moved to start at 9 seconds: the item bar's tutorial as they have it; then
+    # the mushroom tutorial's target (the mushroom nearest the view's middle, where the tutorial's
+    # camera has it), its explanation closed by a tap; the other mushrooms, then the level's own
+    # items, each pan and tap as far apart as before. The lines after them count from the last.
+    "$SESSION_SCRIPT" --mushrooms --levels "$LEVEL_RECORD" "$LEVEL2_RECORD" > "$work/levels.script" \
+      || fail "no script of two levels"
+    mushroom_data=$(cd "$(dirname "$LEVEL2_RECORD")/items" && for item in *.json; do
+      jq -r --arg name "${item%.json}" 'select(.CustomCollectKey == "mushroom") | $name' "$item"; done | tr '\n' ' ')
+    [ -n "$mushroom_data" ] || fail "level 2 has no mushroom item data"
+    awk -v mushrooms="$mushroom_data" '
+      BEGIN { split(mushrooms, names, " "); for (i in names) mushroom[names[i]] = 1 }
+      /tapobject PlayButton/ { plays++ }
+      plays != 2 || /^#/ { next }
+      !t0 { t0 = $2 }
+      { $2 -= t0 - 9 }
+      /^at .* panworld / { pan = $0; pant = $2; next }
+      /^at .* tapworld / {
+        if (!step && prev) step = $2 - prev
+        prev = $2
+        tapoff = $2 - pant
+        kind = mushroom[$NF] ? "m" : "i"
+        n[kind]++; panline[kind, n[kind]] = pan; tapline[kind, n[kind]] = $0
+        d[kind, n[kind]] = $4 * $4 + $5 * $5
+        if (!first) first = pan
+        next
+      }
+      /waitfor CoinButton/ { tail = 1 }
+      !tail { head[++nh] = $0; next }
+      { rest[++nr] = $0 }
+      /waitfor PlayButton/ { exit }
+      function line(text, at) { $0 = text; $2 = sprintf("%.2f", at); print }
+      END {
+        if (n["m"] != 3 || !n["i"]) { print "unexpected level 2 taps: " n["m"] " mushrooms, " n["i"] " items" > "/dev/stderr"; exit 1 }
+        for (i = 1; i <= nh; i++) print head[i]
+        split(first, f, " "); t = f[2]
+        target = 1
+        for (k = 2; k <= 3; k++) if (d["m", k] < d["m", target]) target = k
+        print "at " t " waitfor Onboarding/CollectHand 60"
+        line(tapline["m", target], t + 0.5)
+        print "at " t + 1 " waitfor Onboarding/MushroomInfo 20"
+        print "at " t + 1.5 " screenshot mushroom-one.png"
+        print "at " t + 2 " tap 540 960"
+        t += 3
+        for (k = 1; k <= 3; k++) if (k != target) { line(panline["m", k], t); line(tapline["m", k], t + tapoff); t += step }
+        print "at " t + 0.3 " screenshot mushroom-three.png"
+        t += 0.5
+        for (k = 1; k <= n["i"]; k++) { line(panline["i", k], t); line(tapline["i", k], t + tapoff); t += step }
+        split(rest[1], r, " "); shift = t - r[2]
+        for (i = 1; i <= nr; i++) { split(rest[i], r, " "); line(rest[i], r[2] + shift) }
+      }' "$work/levels.script" > "$work/level.lines" || fail "no level 2 lines in the two levels' script"
+    after=$(tail -1 "$work/level.lines" | awk '{ print $2 }')
+    shift_lines() { awk -v base="$1" '{ $2 = sprintf("%.2f", $2 + base); print }'; }
+    {
+      printf '%s\n' 'at 0 waitfor MushroomStartButton 60' 'at 1 screenshot mushroom-onboarding.png' \
+        'at 1.2 tapobject MushroomStartButton' 'at 1.3 waitfor MushroomInfoButton 10' 'at 4 screenshot mushroom-intro.png' \
+        'at 4.2 tapobject MushroomInfoButton' 'at 5.2 screenshot mushroom-info.png' 'at 6.5 tap 540 400' \
+        'at 7 tapobject MushroomCloseButton' 'at 8.5 screenshot home-activator.png'
+      cat "$work/level.lines"
+      printf '%s\n' 'at 3.3 screenshot home-ring.png' 'at 5 screenshot home-badge.png' \
+        'at 5.2 tapobject MushroomEventActivator' 'at 5.3 waitfor MushroomCloseButton 10' \
+        'at 5.6 screenshot ladder-replay.png' 'at 8 screenshot ladder-claimed.png' 'at 8.2 tapobject MushroomCloseButton' \
+        'at 8.3 waitfor TapToClaim 10' 'at 9.3 screenshot reward-popup.png' 'at 9.5 tap 540 960' \
+        'at 12 screenshot home-x2.png' 'at 12.2 clock +2h' 'at 14 screenshot home-x2-gone.png' \
+        'at 14.5 focus off' 'at 15 quit' | shift_lines "$after"
+    } > "$work/monday.script"
+    "$game" --data-dir "$data" --seconds 300 --script "$work/monday.script" --clock 2025-03-03T12:00:00Z \
+      --remote-config "$mushroom_on" > "$work/monday.out" 2> "$work/monday.err" \
+      || fail "Monday's run failed: $(tail -5 "$work/monday.err")"
+    for shot in mushroom-onboarding mushroom-intro mushroom-info home-activator mushroom-one mushroom-three home-ring \
+                home-badge ladder-replay ladder-claimed reward-popup home-x2 home-x2-gone; do
+      [ -s "$data/$shot.png" ] || fail "no $shot.png: $(tail -3 "$work/monday.err")"
+      [ "$("$probe" size "$data/$shot.png")" = "1080 1920" ] || fail "$shot.png is not a screen"
+    done
+    log="$data/kivologs/kivo_logs.log"
+    expect_in_order "$log" "Mushroom event unlocked." "Show MushroomEventOnboardingViewController" \
+      "Mushroom event started (playIntro=True)." "Show MushroomEventRewardListViewController" \
+      "Show MushroomEventInfoViewController" "[level02#1] Level complete." \
+      "Commit: rawCount=3 multiplier=1, PendingCount+=3 (new PendingCount=3)." \
+      "Activator animation: from=(index=0 0/1) → to=(index=2 0/3), particles=3, startBadge=0." \
+      "Drain start: fromIndex=0 toIndex=2 Count=0 PendingCount=3." "Show MushroomEventRewardDisplayViewController"
+    analytics="$data/vendors/analytics.jsonl"
+    [ "$(grep -c '"name":"collectable_mushroom_collect".*"level_id"' "$analytics")" -eq 3 ] \
+      || fail "not three mushroom collects: $(grep -m3 collectable_mushroom "$analytics")"
+    grep -q '"reason":"mushroom_event_claim".*"season_index":"\?0"\?.*"reward_index":"\?0"\?' "$analytics" \
+      || fail "the first step was not granted: $(grep -m3 mushroom_event_claim "$analytics")"
+    [ "$(grep -c '"reason":"mushroom_event_claim"' "$analytics")" -eq 1 ] || fail "the double-time step was granted as a reward"
+    state=$(stored_value "$data" mushroom_event_state)
+    [ "$(jq -c '[.IsUnlocked, .OnboardingComplete, .GameplayOnboardingComplete, .Count, .PendingCount, .SeasonIndex]' <<< "$state")" \
+        = '[true,true,true,3,0,0]' ] || fail "Monday's record: $state"
+    monday=$(date -u -d 2025-03-03T12:00:00Z +%s)
+    [ "$(jq "(.StartUnixTimestamp - $monday) >= 0 and (.StartUnixTimestamp - $monday) < 120 and
+        .DoubleExpireUnixTimestamp - .StartUnixTimestamp >= 3600 and .DoubleExpireUnixTimestamp - .StartUnixTimestamp < 3900" \
+        <<< "$state")" = true ] || fail "the season's start or the hour of double time: $state"
+    # The screens over one another; the counter's complete mark (green, over the icon's corner) at
+    # 3/3 only; the activator's gold ring while it fills, its red badge once the steps are paid.
+    [ "$("$probe" diff "$data/mushroom-onboarding.png" "$data/mushroom-intro.png" 0 300 1080 1300)" -gt 100000 ] \
+      || fail "the ladder does not follow the onboarding popup"
+    [ "$("$probe" diff "$data/mushroom-intro.png" "$data/mushroom-info.png" 0 300 1080 1300)" -gt 10000 ] \
+      || fail "the info popup does not show over the ladder"
+    activator="800 1200 280 500"
+    [ "$("$probe" box "$data/home-activator.png" $activator 191 77 89 3)" != none ] || fail "no activator at home"
+    counter="700 1300 380 400"
+    [ "$("$probe" box "$data/mushroom-one.png" $counter 77 217 89 3)" = none ] || fail "the counter is complete at 1/3"
+    [ "$("$probe" box "$data/mushroom-three.png" $counter 77 217 89 3)" != none ] || fail "no complete mark at 3/3"
+    [ "$("$probe" diff "$data/mushroom-one.png" "$data/mushroom-three.png" 860 1400 200 200)" -gt 0 ] \
+      || fail "the counter's text did not change"
+    # Mid-way through the second step the ring is part gold and the badge counts the first; at
+    # the end the ring is emptied for the step in progress and the badge counts both.
+    ring="255 217 77 10" badge="230 38 38 3"
+    [ "$("$probe" box "$data/home-ring.png" $activator $ring)" != none ] || fail "the ring does not fill"
+    [ "$("$probe" box "$data/home-badge.png" $activator $ring)" = none ] || fail "the ring is not emptied at the end"
+    [ "$("$probe" box "$data/home-activator.png" $activator $badge)" = none ] || fail "a badge before the level"
+    [ "$("$probe" box "$data/home-ring.png" $activator $badge)" != none ] || fail "no badge for the first step"
+    [ "$("$probe" box "$data/home-badge.png" $activator $badge)" != none ] || fail "no badge after the level"
+    [ "$("$probe" diff "$data/home-ring.png" "$data/home-badge.png" 975 1385 70 70)" -gt 0 ] \
+      || fail "the badge did not count the second step"
+    [ "$("$probe" diff "$data/ladder-replay.png" "$data/ladder-claimed.png" 0 1300 1080 300)" -gt 0 ] \
+      || fail "the ladder's bar does not replay the claim"
+    [ "$("$probe" diff "$data/ladder-claimed.png" "$data/reward-popup.png" 0 300 1080 1300)" -gt 100000 ] \
+      || fail "the reward popup does not show"
+    indicator="600 690 260 130"
+    [ "$("$probe" diff "$data/home-x2.png" "$data/home-x2-gone.png" $indicator)" -gt 500 ] \
+      || fail "the play button's x2 did not go with the double time"
+
+    # Eight days on the season has run out: nothing is pending, so no popup; its end reported once,
+    # the next season started with its intro.
+    printf '%s\n' 'at 0 waitfor MushroomCloseButton 60' 'at 2.5 screenshot season-two.png' \
+      'at 2.7 tapobject MushroomCloseButton' 'at 3.5 focus off' 'at 4 quit' > "$work/later.script"
+    "$game" --data-dir "$data" --seconds 120 --script "$work/later.script" --clock 2025-03-11T12:00:00Z \
+      --remote-config "$mushroom_on" > "$work/later.out" 2> "$work/later.err" \
+      || fail "the later run failed: $(tail -5 "$work/later.err")"
+    [ -s "$data/season-two.png" ] || fail "no season-two.png"
+    expect_in_order "$log" "Rollover: SeasonIndex 0 → 1, rewardsAwardedOnExpiry=0." "Mushroom event started (playIntro=True)."
+    [ "$(grep -c '"name":"mushroom_event_completed"' "$analytics")" -eq 1 ] || fail "not one season end"
+    grep -q '"name":"mushroom_event_completed","parameters":{"season_index":"\?0"\?,"reward_index":"\?2"\?,"mushroom_count":"\?3"\?}' \
+      "$analytics" || fail "unexpected season end: $(grep mushroom_event_completed "$analytics")"
+    state=$(stored_value "$data" mushroom_event_state)
+    [ "$(jq -c "[.SeasonIndex, .Count, .PendingCount, .StartUnixTimestamp >= $(date -u -d 2025-03-11T12:00:00Z +%s)]" <<< "$state")" \
+        = '[1,0,0,true]' ] || fail "the new season's record: $state"
+    # The second season's own mushroom on the bar.
+    [ "$("$probe" diff "$data/mushroom-intro.png" "$data/season-two.png" 0 1300 300 300)" -gt 100 ] \
+      || fail "the next season shows the first one's look"
+    ;;
   us_device_asks_no_consent_and_california_gets_the_popup)
     # A device in "US" is outside the TCF countries: the placeholder CMP needs no form. The
     # California popup comes only for a location in "US"/"CA": the second run asks the geolocation

@@ -1,11 +1,16 @@
 #include "game/meta/mushroom/MushroomEventPlayButtonDoubleIndicator.h"
 
+#include <exception>
+#include <memory>
+
 #include "game/main/Game.h"
 #include "game/meta/MetaEventAdmin.h"
 #include "game/meta/mushroom/MushroomEvent.h"
 #include "game/persistentdata/PersistentDataHandler.h"
 #include "game/ui/common/TemplateParts.h"
 #include "game/utilities/MiscUtilities.h"
+#include "kivo/core/tools/persistentdata/RecordReader.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/task/DelayAwaiter.h"
 
@@ -20,6 +25,15 @@ MushroomEventPlayButtonDoubleIndicator* MushroomEventPlayButtonDoubleIndicator::
     auto* indicator = mark->AddComponent<MushroomEventPlayButtonDoubleIndicator>();
     Platform::GameObject* mushroom = TemplateParts::AnchoredChild(*mark, "Mushroom", {0, 0.5f}, {80, 80});
     indicator->MushroomImage_ = mushroom->AddComponent<Platform::UI::Image>();
+    // One mushroom per season look, in the seasons' order; a missing picture leaves its slot plain.
+    for (const char* look : {"UI/Mushroom/Spring/Progress.png", "UI/Mushroom/Autumn/Progress.png"}) {
+        std::shared_ptr<Platform::Sprite> sprite;
+        try {
+            sprite = Kivo::Core::Tools::PersistentData::RecordReader::LoadSprite(look);
+        } catch (const std::exception&) {
+        }
+        indicator->MushroomSpritesBySeason_.push_back(std::move(sprite));
+    }
     Platform::GameObject* x2 = TemplateParts::AnchoredChild(*mark, "Double", {0.5f, 1}, {120, 50});
     TemplateParts::Label(*x2, "Text", "x2", 44);
     Platform::GameObject* time = TemplateParts::AnchoredChild(*mark, "TimeRemaining", {0.5f, 0}, {160, 40});

@@ -27,6 +27,7 @@
 #include "kivo/systems/uisystem/ViewControllerAdmin.h"
 #include "platform/loop/WallClock.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 
 namespace MushroomEventFlowTests {
@@ -209,6 +210,14 @@ TEST_F(MushroomEventFlowTest, TheLevelShowsTheSeasonsMushroomsAndItsCounterAdvan
         EXPECT_EQ(counter->MushroomCountText_->GetText(), std::to_string(found) + "/3");
         EXPECT_EQ(counter->MushroomCompleteIcon_->ActiveSelf(), found >= 3) << found;
     }
+    // The mark pops in to its full size, where the count does not hide it.
+    RunFrames(60);
+    Platform::Transform* mark = counter->MushroomCompleteIcon_->GetTransform();
+    EXPECT_FLOAT_EQ(mark->LocalScale().x, 1);
+    const auto markCorners = dynamic_cast<Platform::RectTransform*>(mark)->GetWorldCorners();
+    const auto countCorners =
+        dynamic_cast<Platform::RectTransform*>(counter->MushroomCountText_->GetTransform())->GetWorldCorners();
+    EXPECT_LE(markCorners[2].x, countCorners[0].x) << "the mark stands left of the count";
 }
 
 }  // namespace MushroomEventFlowTests

@@ -28,8 +28,10 @@
 #include "kivo/systems/tweensystem/helpers/TweensAwaiter.h"
 #include "kivo/systems/tweensystem/tweens/CanvasGroupAlphaTweenEditorExtensions.h"
 #include "kivo/systems/tweensystem/tweens/LocalPositionTweenExtensions.h"
+#include "kivo/systems/tweensystem/tweens/custom/MultiPropertyTweenSettings.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/resources/SettingsAssets.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/PrefabLibrary.h"
@@ -97,6 +99,16 @@ Kivo::Core::Tools::CompositeRichText* TextPanel(Platform::GameObject& panel, Pla
     auto* composite = panel.AddComponent<Kivo::Core::Tools::CompositeRichText>();
     composite->OnValidate();
     return composite;
+}
+// A tween of the uniform scale along the keys (absolute values), so a restart over a running one
+// still ends at rest.
+Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings UniformScaleTween(float duration,
+                                                                                      std::vector<Platform::Keyframe> keys) {
+    auto settings = Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::Default().WithDuration(duration);
+    settings.ScaleIsRelative = false;
+    settings.UniformScale = true;
+    settings.UniformScaleCurve = std::make_shared<const Platform::AnimationCurve>(std::move(keys));
+    return settings;
 }
 // A skill button on the right edge, y above the bottom, sliding out to the right.
 SkillButton* SkillButtonAt(Platform::GameObject& area, GameplayViewController& controller, std::string_view name, float y,
@@ -186,19 +198,23 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
         TemplateParts::AnchoredChild(area, "MushroomInGameInfo", topRight, {260, 120}, {-40, -360});
     auto* mushroomView = mushrooms->AddComponent<Meta::Mushroom::MushroomInGameInfoView>();
     mushroomView->RectTransform_ = TemplateParts::RectOf(*mushrooms);
-    Platform::GameObject* mushroomIcon = TemplateParts::AnchoredChild(*mushrooms, "MushroomIcon", {0, 0.5f}, {100, 100}, {60, 0});
+    Platform::GameObject* mushroomIcon = TemplateParts::AnchoredChild(*mushrooms, "MushroomIcon", {0, 0.5f}, {100, 100}, {0, 0});
     mushroomIcon->AddComponent<Platform::UI::Image>();
     mushroomView->MushroomIcon_ = TemplateParts::RectOf(*mushroomIcon);
     Platform::GameObject* mushroomMark = TemplateParts::AnchoredChild(*mushroomIcon, "CompleteIcon", {1, 0}, {48, 48}, {0, 0});
     mushroomMark->AddComponent<Platform::UI::Image>()->SetColor({0.3f, 0.85f, 0.35f, 1});
     mushroomMark->SetActive(false);
     mushroomView->MushroomCompleteIcon_ = mushroomMark;
+    // The mark pops in from nothing past its size; the icon swells at each find.
+    mushroomView->CompleteIconTweenSettings_ = UniformScaleTween(0.35f, {{.time = 0, .value = 0}, {.time = 0.6f, .value = 1.25f}, {.time = 1, .value = 1}});
+    mushroomView->BounceTweenSettings_ = UniformScaleTween(0.3f, {{.time = 0, .value = 1}, {.time = 0.5f, .value = 1.2f}, {.time = 1, .value = 1}});
     using UIParticle = Platform::Vendors::UIParticles::UIParticle;
     mushroomView->CompleteIconParticle_ = TemplateParts::StretchedChild(*mushroomMark, "Particle")->AddComponent<UIParticle>();
     // One find effect per season look.
     for (const char* look : {"SpringParticle", "AutumnParticle"})
         mushroomView->MushroomParticles_.emplace_back(TemplateParts::StretchedChild(*mushroomIcon, look)->AddComponent<UIParticle>());
-    Platform::GameObject* mushroomCount = TemplateParts::AnchoredChild(*mushrooms, "Count", {1, 0.5f}, {150, 100}, {-80, 0});
+    // Beside the icon, clear of it and of its mark.
+    Platform::GameObject* mushroomCount = TemplateParts::AnchoredChild(*mushrooms, "Count", {1, 0.5f}, {150, 100}, {0, 0});
     mushroomView->MushroomCountText_ = TextPanel(*mushroomCount, {0.55f, 0.25f, 0.2f, 0.85f}, "0/3", 56);
     controller.MushroomInGameInfoView_ = mushroomView;
 

@@ -21,6 +21,8 @@
 #include "kivo/systems/uisystem/UIAdmin.h"
 #include "kivo/systems/uisystem/ViewControllerTemplate.h"
 #include "platform/scene/Prefab.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/render/AnimationClip.h"
@@ -432,8 +434,12 @@ void MushroomEventRewardListViewController::RegisterTemplate() {
             screen.OnboardingSettings_ = TweenSettings::Linear(0.3f);
             TemplateParts::LocalizedLabel(*TemplateParts::AnchoredChild(*dim, "Hint", {1, 1}, {700, 160}, {-40, -300}),
                                           "Label", "mushroom_event_info_hint", 44);
-            screen.InfoButton_ = TemplateParts::Button(root, "MushroomInfoButton", {1, 1}, {110, 110}, {-40, -60},
-                                                       {0.3f, 0.5f, 0.85f, 1}, "i", 64);
+            auto* infoButton = TemplateParts::Button(root, "MushroomInfoButton", {1, 1}, {110, 110}, {-40, -60},
+                                                     {0.3f, 0.5f, 0.85f, 1}, "i", 64);
+            // Its own raycaster: lifted by the hint, it stays tappable while the screen's hold is on.
+            infoButton->GetGameObject()->AddComponent<Platform::UI::Canvas>();
+            infoButton->GetGameObject()->AddComponent<Platform::UI::GraphicRaycaster>();
+            screen.InfoButton_ = infoButton;
             screen.OverlayViewTemplate_ = Kivo::Core::Types::Template<Common::OverlayView>(OverlayTemplate());
         });
 }

@@ -19,8 +19,11 @@
 #include "game/ui/viewcontrollers/mushroom/MushroomEventRewardListViewController.h"
 #include "kivo/core/tools/timetools/TimeProvider.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
+#include "platform/input/InputInjection.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/EventSystem.h"
 
 namespace MushroomScreensTests {
 
@@ -63,6 +66,18 @@ protected:
     }
     static std::string Text(const Platform::Ref<Kivo::Core::Tools::CompositeRichText>& text) {
         return text.GetOrNull()->GetText();
+    }
+    // A finger down and up at the centre of the component's rectangle (an overlay canvas: its world
+    // is the screen), through the event system, as the player taps it.
+    void Tap(Platform::Component* component) {
+        if (!Platform::UI::EventSystem::Current())
+            Platform::GameObject::Create("EventSystem")->AddComponent<Platform::UI::EventSystem>();
+        HideStartUpOverlays();
+        const auto corners = dynamic_cast<Platform::RectTransform*>(component->GetTransform())->GetWorldCorners();
+        Platform::InputInjection::PressFinger(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        RunFrames(1);
+        Platform::InputInjection::ReleaseFinger(0);
+        RunFrames(2);
     }
 
 };
@@ -139,7 +154,7 @@ TEST_F(MushroomScreensTest, TheFirstIntroEndsWithTheHintUntilTheInfoButtonIsTapp
     EXPECT_TRUE(Data().MushroomEventState.Value().OnboardingComplete);
     EXPECT_TRUE(screen->IsOnboardingOverlayShown());
     EXPECT_TRUE(screen->IsForcedNonInteractable()) << "only the lifted info button answers";
-    screen->InfoButton_.GetOrNull()->Clicked.Invoke();
+    Tap(screen->InfoButton_.GetOrNull());
     Seconds(0.5);
     EXPECT_TRUE(UIAdmin::IsVisible<MushroomEventInfoViewController>());
     EXPECT_FALSE(screen->IsOnboardingOverlayShown());
@@ -204,6 +219,10 @@ TEST_F(MushroomScreensTest, TheOnboardingPopupCountsDownTheSeasonAndItsStartButt
 TEST_F(MushroomScreensTest, TheDoubleIndicatorShowsOnlyWhileDoubleTimeRunsAndTheSwitchIsOff) {
     Platform::GameObject* object = Platform::GameObject::CreateUI("Indicator");
     auto* indicator = MushroomEventPlayButtonDoubleIndicator::Build(*object);
+    // The shipped look: a picture for each of the two seasons.
+    ASSERT_EQ(indicator->MushroomSpritesBySeason_.size(), 2u);
+    for (const auto& sprite : indicator->MushroomSpritesBySeason_) EXPECT_NE(sprite, nullptr);
+    indicator->MushroomSpritesBySeason_.clear();
     for (int i = 0; i < 3; ++i) indicator->MushroomSpritesBySeason_.push_back(std::make_shared<Platform::Sprite>());
     indicator->Initialize();
     const std::int64_t now = TimeProvider::Now_UnixTimestampUtc();
