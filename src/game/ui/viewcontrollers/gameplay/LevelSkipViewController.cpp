@@ -42,10 +42,6 @@ void SetGrayscale(const Platform::Ref<Platform::UI::Image>& image, float amount)
     if (Platform::UI::Image* live = image.GetOrNull()) live->SetMaterialFloat(Platform::GrayscaleShader::GrayscaleAmount, amount);
 }
 
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* live = object.GetOrNull()) live->SetActive(active);
-}
-
 void Build(Platform::GameObject& root, LevelSkipViewController& popup) {
     TemplateParts::InteractiveScreenRoot(root);
     Platform::GameObject* panel = TemplateParts::AnchoredChild(root, "Panel", {0.5f, 0.5f}, {960, popup.PanelHeight_});

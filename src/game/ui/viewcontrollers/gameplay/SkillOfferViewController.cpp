@@ -67,10 +67,6 @@ int ClaimsLeftToday() {
 
 const char* Prefix(SkillType skill) { return skill == SkillType::Compass ? "compass" : "hint"; }
 
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* live = object.GetOrNull()) live->SetActive(active);
-}
-
 // Shown or hidden through the object's tween component when it has one.
 void TweenSetActive(const Platform::Ref<Platform::GameObject>& object, bool active, bool animated) {
     if (Platform::GameObject* live = object.GetOrNull())
