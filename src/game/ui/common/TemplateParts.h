@@ -58,6 +58,9 @@ public:
     // (0.5, 0) the bottom centre), placed at position from it.
     static Platform::GameObject* AnchoredChild(Platform::GameObject& parent, std::string_view name, Platform::Vector2 anchor,
                                                Platform::Vector2 size, Platform::Vector2 position = {});
+    // The root of a card laid out in a list: pinned to its parent's bottom centre at size, on a
+    // plate of color.
+    static void CardRoot(Platform::GameObject& root, Platform::Vector2 size, Platform::Color color);
     // An anchored child that is a button: a plain colour with a centred label.
     static Kivo::Core::EngineUIReplacements::SimpleButton* Button(Platform::GameObject& parent, std::string_view name,
                                                                   Platform::Vector2 anchor, Platform::Vector2 size,

@@ -103,12 +103,7 @@ std::shared_ptr<const Platform::Prefab> JourneyThemeItemView::MakeTemplate() {
     static const auto card = std::make_shared<const Platform::Prefab>(
         "JourneyThemeItem",
         [](Platform::GameObject& root) {
-            Platform::RectTransform* rect = TemplateParts::RectOf(root);
-            rect->SetAnchorMin({0.5f, 0});
-            rect->SetAnchorMax({0.5f, 0});
-            rect->SetPivot({0.5f, 0});
-            rect->SetSizeDelta(CardSize);
-            root.AddComponent<Platform::UI::Image>()->SetColor({0.2f, 0.25f, 0.4f, 1});
+            TemplateParts::CardRoot(root, CardSize, {0.2f, 0.25f, 0.4f, 1});
             auto* view = root.AddComponent<JourneyThemeItemView>();
             Platform::GameObject* picture = TemplateParts::AnchoredChild(root, "Image", {0.5f, 1}, {600, 380}, {0, -20});
             view->ThemeImage_ = picture->AddComponent<Platform::UI::Image>();
