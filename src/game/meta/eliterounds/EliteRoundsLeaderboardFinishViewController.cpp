@@ -106,8 +106,7 @@ void EliteRoundsLeaderboardFinishViewController::RegisterTemplate() {
                                                                 Platform::Color{0.2f, 0.6f, 0.3f, 1}, "claim", 56);
             popup.ContinueButton_ = TemplateParts::LocalizedButton(*panel, "ContinueButton", {0.5f, 0}, {420, 140}, {0, 40},
                                                                    Platform::Color{0.25f, 0.5f, 0.85f, 1}, "continue", 56);
-            popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                                       Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+            popup.CloseButton_ = TemplateParts::CloseButton(*panel);
         });
 }
 

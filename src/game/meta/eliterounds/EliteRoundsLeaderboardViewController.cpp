@@ -110,8 +110,7 @@ void EliteRoundsLeaderboardViewController::RegisterTemplate() {
             const auto list = EliteRoundsTemplates::MakeScrollList(*panel, {0.5f, 0}, {900, 1260}, {0, 40});
             screen.VerticalContentListComponent_ = list.List;
             screen.StickyScroll_ = list.Sticky;
-            screen.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                                        Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+            screen.CloseButton_ = TemplateParts::CloseButton(*panel);
 
             Platform::GameObject* group = TemplateParts::Panel(root, "OnboardingGroup", {0, 0, 0, 1});
             screen.OnboardingGroup_ = group->AddComponent<Platform::UI::CanvasGroup>();

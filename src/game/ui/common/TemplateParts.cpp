@@ -141,6 +141,15 @@ Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::LocalizedButton(
     return button;
 }
 
+Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::CloseButton(Platform::GameObject& parent) {
+    return CloseButton(parent, {});
+}
+
+Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::CloseButton(Platform::GameObject& parent,
+                                                                           const CloseButtonLook& look) {
+    return Button(parent, look.name, look.anchor, look.size, look.position, look.color, "X", look.fontSize);
+}
+
 OverlayView* TemplateParts::DimmedOverlay(Platform::GameObject& parent) {
     Platform::GameObject* object = StretchedChild(parent, "Overlay");
     auto* overlay = object->AddComponent<OverlayView>();

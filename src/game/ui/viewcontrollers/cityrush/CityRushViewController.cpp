@@ -315,8 +315,7 @@ void CityRushViewController::RegisterTemplate() {
                 screen.BotEntries_.emplace_back(BuildEntry(*panel, i, -570.0f - 160.0f * static_cast<float>(i), false));
             Platform::GameObject* info = TemplateParts::AnchoredChild(*panel, "RaceInfo", {0.5f, 0}, {880, 110}, {0, 190});
             screen.RaceInfo_ = CityRushPopupTemplates::Text(*info, "Text", 40);
-            screen.CloseButton_ = TemplateParts::Button(*panel, "RaceCloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                                        Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+            screen.CloseButton_ = TemplateParts::CloseButton(*panel, {.name = "RaceCloseButton"});
             screen.ContinueButton_ = TemplateParts::LocalizedButton(*panel, "RaceContinueButton", {0.5f, 0}, {460, 130}, {0, 40},
                                                                     Platform::Color{0.2f, 0.6f, 0.3f, 1}, "city_rush_continue", 56);
             screen.ClaimButton_ = TemplateParts::LocalizedButton(*panel, "RaceClaimButton", {0.5f, 0}, {460, 130}, {0, 40},

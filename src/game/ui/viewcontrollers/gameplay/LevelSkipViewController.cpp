@@ -85,8 +85,7 @@ void Build(Platform::GameObject& root, LevelSkipViewController& popup) {
     adImage->SetRaycastTarget(false);
     TemplateParts::Label(*ad, "Label", "AD", 30);
     popup.AdIcon_ = adImage;
-    popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel);
 }
 
 }  // namespace

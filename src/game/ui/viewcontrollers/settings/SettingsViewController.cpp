@@ -105,8 +105,7 @@ void Build(Platform::GameObject& root, SettingsViewController& popup) {
     panel->AddComponent<Platform::UI::Image>()->SetColor(PanelColor);
     TemplateParts::LocalizedLabel(*TemplateParts::AnchoredChild(*panel, "Title", {0.5f, 1}, {700, 140}, {0, -20}),
                                   "Label", "settings", 72);
-    popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel);
 
     Platform::GameObject* list = TemplateParts::AnchoredChild(*panel, "List", {0.5f, 1}, {RowWidth, 1100}, {0, -170});
     auto* stack = panel->AddComponent<Kivo::Core::Tools::Components::VerticalContentListComponent>();
