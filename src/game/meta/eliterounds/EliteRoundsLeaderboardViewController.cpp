@@ -76,7 +76,7 @@ void EliteRoundsLeaderboardViewController::OnInfoPressed() {
     Kivo::Systems::UISystem::UIAdmin::Show<EliteRoundsInfoViewController>();
     if (OnboardingComplete()) return;
     if (auto* overlay = OverlayView_.GetOrNull()) overlay->Hide();
-    if (Platform::UI::CanvasGroup* group = OnboardingGroup_.GetOrNull()) group->GetGameObject()->SetActive(false);
+    SetActive(OnboardingGroup_, false);
     SetInteractable_Temp(true);
     if (PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler())
         data->EliteRoundsState.Edit([](EliteRoundsState& state) { state.OnboardingComplete = true; });

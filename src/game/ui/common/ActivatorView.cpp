@@ -223,7 +223,7 @@ void ActivatorView::SetRankText(int rank) {
 }
 
 void ActivatorView::SetRankTextVisible(bool visible) {
-    if (auto* text = RankText_.GetOrNull()) text->GetGameObject()->SetActive(visible);
+    SetActive(RankText_, visible);
 }
 
 void ActivatorView::SetRewardCount(int count) {

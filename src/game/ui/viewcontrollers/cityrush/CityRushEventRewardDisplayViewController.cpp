@@ -72,7 +72,7 @@ Platform::Task<> CityRushEventRewardDisplayViewController::PlayChestOpen() {
             if (!self.IsAlive()) co_return;
         }
         SetActive(ExplosionFX_, true);
-        if (Platform::GameObject* alive = _chestInstance.GetOrNull()) alive->SetActive(false);
+        SetActive(_chestInstance, false);
     }
     _animating = false;
     _phase = Phase::Rewards;
@@ -124,7 +124,7 @@ Platform::Task<> CityRushEventRewardDisplayViewController::ClaimRewards() {
     const Platform::CancellationToken token = GetCancellationTokenOnDestroy();
     _phase = Phase::Claiming;
     _animating = true;
-    if (Platform::Transform* header = Header_.GetOrNull()) header->GetGameObject()->SetActive(false);
+    SetActive(Header_, false);
     SetActive(TapToClaim_, false);
     auto* home = UIAdmin::GetVisible<Home::HomeViewController>();
     if (!home) {
@@ -162,7 +162,7 @@ void CityRushEventRewardDisplayViewController::OnHide() {
     _animating = false;
     _phase = Phase::Chest;
     DestroyShown();
-    if (Platform::Transform* header = Header_.GetOrNull()) header->GetGameObject()->SetActive(true);
+    SetActive(Header_, true);
     SetActive(ExplosionFX_, false);
     SetActive(TapToClaim_, false);
 }

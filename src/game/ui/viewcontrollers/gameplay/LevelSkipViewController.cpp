@@ -105,7 +105,7 @@ void LevelSkipViewController::Initialize() {
     }
     UpdateButtonVisual(false);
     UpdatePanelHeight();
-    if (Platform::UI::Image* ad = AdIcon_.GetOrNull()) ad->GetGameObject()->SetActive(Data().HasUsedLevelSkip.Value());
+    SetActive(AdIcon_, Data().HasUsedLevelSkip.Value());
 }
 
 bool LevelSkipViewController::AnySelected() const {

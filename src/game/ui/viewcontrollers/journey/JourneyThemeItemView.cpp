@@ -53,7 +53,7 @@ void JourneyThemeItemView::Initialize(const JourneyThemeConfig* theme, bool isUn
     if (Platform::UI::Image* image = ThemeImage_.GetOrNull()) image->SetSprite(theme->JourneyPageImage());
     if (Platform::UI::CanvasGroup* overlay = ThemeImageOverlayCanvasGroup_.GetOrNull())
         overlay->GetGameObject()->SetActive(!isUnlocked);
-    if (Platform::UI::Image* check = CheckIcon_.GetOrNull()) check->GetGameObject()->SetActive(isUnlocked);
+    SetActive(CheckIcon_, isUnlocked);
     RefreshUseButton();
 }
 
@@ -91,9 +91,9 @@ void JourneyThemeItemView::OnUseButtonClicked() {
 
 Platform::Task<> JourneyThemeItemView::ActivateAndShowUnlockView(Platform::CancellationToken token) {
     Config::AudioLibrary::PlayInSession(&Config::AudioLibrary::JourneyThemeItemActivation);
-    if (Platform::UI::CanvasGroup* overlay = ThemeImageOverlayCanvasGroup_.GetOrNull()) overlay->GetGameObject()->SetActive(true);
+    SetActive(ThemeImageOverlayCanvasGroup_, true);
     if (Platform::Animation* animation = UnlockAnimation_.GetOrNull()) animation->Play(UnlockAnimationName);
-    if (Platform::UI::Image* check = CheckIcon_.GetOrNull()) check->GetGameObject()->SetActive(true);
+    SetActive(CheckIcon_, true);
     _isUnlocked = true;
     RefreshUseButton();
     co_await Platform::Delay(DelayBeforePageChange_, Platform::DelayType::DeltaTime, Platform::Loop::Phase::Update, token);

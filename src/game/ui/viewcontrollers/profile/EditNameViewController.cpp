@@ -58,8 +58,8 @@ void EditNameViewController::OnShow() {
     _data = ViewData();
     PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
     const int changes = data ? data->PlayerNameChangeCount.Value() : 0;
-    if (Platform::GameObject* disabled = DisableButton_.GetOrNull()) disabled->SetActive(changes > 1);
-    if (SimpleButton* save = SaveButton_.GetOrNull()) save->GetGameObject()->SetActive(changes < MAX_NAME_CHANGE_COUNT);
+    SetActive(DisableButton_, changes > 1);
+    SetActive(SaveButton_, changes < MAX_NAME_CHANGE_COUNT);
 }
 
 bool EditNameViewController::OnBackKey() {

@@ -97,13 +97,13 @@ void RewardDisplayViewController::OnPointerClick(Platform::UI::PointerEventData&
 }
 
 void RewardDisplayViewController::SetHeaderActive(bool active) {
-    if (Platform::Transform* header = Header_.GetOrNull()) header->GetGameObject()->SetActive(active);
+    SetActive(Header_, active);
 }
 
 Platform::Task<> RewardDisplayViewController::ConsumeRewardIconsInHome() {
     const Platform::Ref<RewardDisplayViewController> self(this);
     SetHeaderActive(false);
-    if (Platform::GameObject* tap = TapToClaim_.GetOrNull()) tap->SetActive(false);
+    SetActive(TapToClaim_, false);
     Home::HomeViewController* home = UIAdmin::GetVisible<Home::HomeViewController>();
     if (!home) {
         Kivo::Core::Logging::KivoLogger::Error("HomeViewController is not visible, cannot claim rewards", this);
@@ -133,7 +133,7 @@ void RewardDisplayViewController::OnHide() {
     _isClaiming = false;
     _isSpawning = false;
     SetHeaderActive(true);
-    if (Platform::GameObject* tap = TapToClaim_.GetOrNull()) tap->SetActive(false);
+    SetActive(TapToClaim_, false);
 }
 
 void RewardDisplayViewController::Build(Platform::GameObject& root, RewardDisplayViewController& popup) {

@@ -234,8 +234,8 @@ void SettingsViewController::InitializeSkipButtonView() {
     const auto& config = Main::Game::Config();
     const bool offered = InGame::Session::GameSessionAdmin::ActiveGameSession() != nullptr && config &&
                          config->EconomyConfig() && config->EconomyConfig()->LevelSkipEnabled().Resolve();
-    if (SimpleButton* skip = SkipButton_.GetOrNull()) skip->GetGameObject()->SetActive(offered);
-    if (Platform::GameObject* separator = SkipButtonSeperator_.GetOrNull()) separator->SetActive(offered);
+    SetActive(SkipButton_, offered);
+    SetActive(SkipButtonSeperator_, offered);
     if (!offered) return;
     if (Platform::RectTransform* bottom = BottomView_.GetOrNull()) {
         const float oldHeight = bottom->GetRect().height;
