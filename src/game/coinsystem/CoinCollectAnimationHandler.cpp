@@ -30,7 +30,7 @@ Platform::Task<> CoinCollectAnimationHandler::AnimationSequence() {
         } catch (const Platform::OperationCanceledException&) {
             co_return;
         }
-        if (Platform::Transform* after = bubble.GetOrNull()) after->GetGameObject()->SetActive(false);
+        SetActive(bubble, false);
     }
     if (Platform::ParticleSystem* burst = particles.GetOrNull()) burst->Play();
 }

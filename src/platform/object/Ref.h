@@ -60,4 +60,16 @@ private:
     std::shared_ptr<Detail::Liveness> _liveness;
 };
 
+// Shows or hides what a Ref names: a scene object, or the object a component sits on. An empty or
+// destroyed Ref is passed over, as views keep optional parts this way.
+template <typename T>
+void SetActive(const Ref<T>& target, bool active) {
+    T* alive = target.GetOrNull();
+    if (!alive) return;
+    if constexpr (requires { alive->GetGameObject(); })
+        alive->GetGameObject()->SetActive(active);
+    else
+        alive->SetActive(active);
+}
+
 }  // namespace Platform

@@ -121,6 +121,22 @@ TEST_F(SceneTest, UnsetAndDestroyedRefsThrowDistinctErrors) {
     EXPECT_EQ(unset.GetOrNull(), nullptr);
 }
 
+TEST_F(SceneTest, SetActiveThroughARefReachesTheObjectAndPassesEmptyRefsOver) {
+    GameObject* a = GameObject::Create("A");
+    auto* recorder = a->AddComponent<Recorder>(&log);
+    const Platform::Ref<GameObject> objectRef(a);
+    const Platform::Ref<Recorder> componentRef(recorder);
+    Platform::SetActive(objectRef, false);
+    EXPECT_FALSE(a->ActiveSelf());
+    Platform::SetActive(componentRef, true);
+    EXPECT_TRUE(a->ActiveSelf());
+
+    Platform::DestroyImmediate(a);
+    EXPECT_NO_THROW(Platform::SetActive(objectRef, true));
+    EXPECT_NO_THROW(Platform::SetActive(componentRef, true));
+    EXPECT_NO_THROW(Platform::SetActive(Platform::Ref<GameObject>(), true));
+}
+
 TEST_F(SceneTest, SceneLoadKeepsOnlyPersistentObjects) {
     GameObject* kept = GameObject::Create("Kept");
     GameObject* keptChild = GameObject::Create("KeptChild");

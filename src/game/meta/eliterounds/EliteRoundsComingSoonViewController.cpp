@@ -35,8 +35,7 @@ void EliteRoundsComingSoonViewController::RegisterTemplate() {
                                                                {0.85f, 0.6f, 0.15f, 1}, "1", 80);
             popup.OkButton_ = TemplateParts::Button(*panel, "OkButton", {0.5f, 0}, {360, 130}, {0, 60},
                                                     Platform::Color{0.2f, 0.6f, 0.3f, 1}, "OK", 56);
-            popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                                       Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+            popup.CloseButton_ = TemplateParts::CloseButton(*panel);
         });
 }
 

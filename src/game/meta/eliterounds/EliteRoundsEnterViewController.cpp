@@ -21,7 +21,7 @@ void EliteRoundsEnterViewController::Initialize() {
 }
 
 void EliteRoundsEnterViewController::OnShow() {
-    if (auto* enter = EnterButton_.GetOrNull()) enter->GetGameObject()->SetActive(true);
+    SetActive(EnterButton_, true);
     if (const auto& session = Main::Game::AudioSession()) session->StopMusic();
 }
 
@@ -33,7 +33,7 @@ Platform::Task<> EliteRoundsEnterViewController::EnterAnimation() {
     const auto& session = Main::Game::AudioSession();
     if (config && config->AudioLibrary() && session)
         Kivo::Systems::AudioSystem::Extensions::TryPlayInSession(config->AudioLibrary()->EliteArenaEnter(), session);
-    if (auto* enter = EnterButton_.GetOrNull()) enter->GetGameObject()->SetActive(false);
+    SetActive(EnterButton_, false);
     if (Animation_.IsSet())
         Kivo::Systems::TweenSystem::Tweens::ScaleTweenExtensions::TweenScale(
             Animation_, Platform::Vector3{0.8f, 0.8f, 1}, {1.15f, 1.15f, 1},

@@ -16,15 +16,6 @@
 
 namespace ZuvodoRazidav::Meta::EliteRounds {
 
-namespace {
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* target = object.GetOrNull()) target->SetActive(active);
-}
-void SetButtonActive(const Platform::Ref<Kivo::Core::EngineUIReplacements::SimpleButton>& button, bool active) {
-    if (auto* target = button.GetOrNull()) target->GetGameObject()->SetActive(active);
-}
-}  // namespace
-
 std::optional<Reward> EliteRoundsLeaderboardFinishViewController::PrizeOf(int rank, const std::vector<Reward>& rewards) {
     if (rank < 1 || static_cast<std::size_t>(rank) > rewards.size()) return std::nullopt;
     return rewards[static_cast<std::size_t>(rank - 1)];
@@ -65,9 +56,9 @@ void EliteRoundsLeaderboardFinishViewController::SetRewardPart() {
     _claimable = PrizeOf(data.CurrentRank, data.Rewards);
     const bool prize = _claimable.has_value();
     SetActive(RewardContainer_, prize);
-    SetButtonActive(ClaimButton_, prize);
+    SetActive(ClaimButton_, prize);
     SetActive(RewardNotAvailableContainer_, !prize);
-    SetButtonActive(ContinueButton_, !prize);
+    SetActive(ContinueButton_, !prize);
     if (auto* text = CurrentRewardText_.GetOrNull(); text && prize) text->SetText(std::to_string(_claimable->Value));
 }
 
@@ -115,8 +106,7 @@ void EliteRoundsLeaderboardFinishViewController::RegisterTemplate() {
                                                                 Platform::Color{0.2f, 0.6f, 0.3f, 1}, "claim", 56);
             popup.ContinueButton_ = TemplateParts::LocalizedButton(*panel, "ContinueButton", {0.5f, 0}, {420, 140}, {0, 40},
                                                                    Platform::Color{0.25f, 0.5f, 0.85f, 1}, "continue", 56);
-            popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                                       Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+            popup.CloseButton_ = TemplateParts::CloseButton(*panel);
         });
 }
 

@@ -29,7 +29,7 @@ UI::Common::ActivatorView* ArenaActivator() {
 }  // namespace
 
 void EliteRoundsLeaderboardOnboardingViewController::Initialize() {
-    if (Platform::GameObject* arrow = Arrow_.GetOrNull()) arrow->SetActive(false);
+    SetActive(Arrow_, false);
 }
 
 void EliteRoundsLeaderboardOnboardingViewController::OnShow() {

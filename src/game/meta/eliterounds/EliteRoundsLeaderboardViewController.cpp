@@ -76,7 +76,7 @@ void EliteRoundsLeaderboardViewController::OnInfoPressed() {
     Kivo::Systems::UISystem::UIAdmin::Show<EliteRoundsInfoViewController>();
     if (OnboardingComplete()) return;
     if (auto* overlay = OverlayView_.GetOrNull()) overlay->Hide();
-    if (Platform::UI::CanvasGroup* group = OnboardingGroup_.GetOrNull()) group->GetGameObject()->SetActive(false);
+    SetActive(OnboardingGroup_, false);
     SetInteractable_Temp(true);
     if (PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler())
         data->EliteRoundsState.Edit([](EliteRoundsState& state) { state.OnboardingComplete = true; });
@@ -110,8 +110,7 @@ void EliteRoundsLeaderboardViewController::RegisterTemplate() {
             const auto list = EliteRoundsTemplates::MakeScrollList(*panel, {0.5f, 0}, {900, 1260}, {0, 40});
             screen.VerticalContentListComponent_ = list.List;
             screen.StickyScroll_ = list.Sticky;
-            screen.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                                        Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+            screen.CloseButton_ = TemplateParts::CloseButton(*panel);
 
             Platform::GameObject* group = TemplateParts::Panel(root, "OnboardingGroup", {0, 0, 0, 1});
             screen.OnboardingGroup_ = group->AddComponent<Platform::UI::CanvasGroup>();

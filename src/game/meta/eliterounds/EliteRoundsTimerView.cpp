@@ -35,7 +35,7 @@ void EliteRoundsTimerView::Initialize(InGame::Session::SessionElapsedTimeTracker
     _shownSeconds = -1;
     ShowSeconds(0);
     WriteStarTimes();
-    if (Platform::GameObject* panel = InfoPanel_.GetOrNull()) panel->SetActive(false);
+    SetActive(InfoPanel_, false);
     if (auto* button = Button_.GetOrNull()) {
         _subscribedButton = button;
         _buttonToken = button->Clicked.Add([this] { ShowInfoPanel(); });

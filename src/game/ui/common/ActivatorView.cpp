@@ -64,8 +64,8 @@ void ActivatorView::SetVisible(bool visible) {
 }
 
 void ActivatorView::SetLocked(bool locked, int requiredLevel) {
-    ShowObject(NormalContainer_, !locked);
-    ShowObject(LockedContainer_, locked);
+    SetActive(NormalContainer_, !locked);
+    SetActive(LockedContainer_, locked);
     if (locked && RequiredLevelText_.IsAlive())
         Kivo::Systems::Localization::LocalizedTextHandlerExtensions::SetLocalizedText(
             RequiredLevelText_.GetOrNull(), "play", {{"number", requiredLevel}});
@@ -223,7 +223,7 @@ void ActivatorView::SetRankText(int rank) {
 }
 
 void ActivatorView::SetRankTextVisible(bool visible) {
-    if (auto* text = RankText_.GetOrNull()) text->GetGameObject()->SetActive(visible);
+    SetActive(RankText_, visible);
 }
 
 void ActivatorView::SetRewardCount(int count) {
@@ -254,13 +254,9 @@ void ActivatorView::SetInnerVisualImage(const Platform::Sprite* sprite) {
     image->SetSprite(sprite);
 }
 
-void ActivatorView::SetStartTagVisible(bool visible) { ShowObject(StartTag_, visible); }
-void ActivatorView::SetWarningIcon(bool visible) { ShowObject(WarningIcon_, visible); }
-void ActivatorView::ShowFinishedText(bool visible) { ShowObject(FinishedText_, visible); }
-
-void ActivatorView::ShowObject(const Platform::Ref<Platform::GameObject>& object, bool visible) {
-    if (Platform::GameObject* alive = object.GetOrNull()) alive->SetActive(visible);
-}
+void ActivatorView::SetStartTagVisible(bool visible) { SetActive(StartTag_, visible); }
+void ActivatorView::SetWarningIcon(bool visible) { SetActive(WarningIcon_, visible); }
+void ActivatorView::ShowFinishedText(bool visible) { SetActive(FinishedText_, visible); }
 
 void ActivatorView::Test_CircularProgressFillSettings(float fromRatio, float toRatio) {
     CircularProgressTween(fromRatio, toRatio);

@@ -134,7 +134,6 @@ private:
     Platform::Ref<ParticleEffect> HitEffectFor(int index) const;
     TweenHandle LaunchStar(const Platform::Prefab& star, Platform::Vector3 spawnPosition, float delay, int index);
     void StarLanded(const Platform::Ref<Platform::GameObject>& star, const Platform::Ref<ParticleEffect>& effect);
-    static void ShowObject(const Platform::Ref<Platform::GameObject>& object, bool visible);
 
     Platform::Ref<Kivo::Core::EngineUIReplacements::SimpleButton> Button_;
     Template StarParticleTemplate_;

@@ -56,7 +56,7 @@ void ButtonTooltip::SetIsVisible(bool isVisible, bool animated) {
         });
     else
         _scaleTween.AddOnComplete([group = CanvasGroup_] {
-            if (Platform::UI::CanvasGroup* alive = group.GetOrNull()) alive->GetGameObject()->SetActive(false);
+            SetActive(group, false);
         });
     VisibilityChanged.Invoke(this, isVisible);
 }

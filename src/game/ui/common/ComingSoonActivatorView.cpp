@@ -14,10 +14,6 @@ namespace ZuvodoRazidav::UI::Common {
 namespace {
 using Meta::EliteRounds::EliteRoundsEvent;
 
-void Show(const Platform::Ref<Platform::GameObject>& object, bool visible) {
-    if (Platform::GameObject* alive = object.GetOrNull()) alive->SetActive(visible);
-}
-
 void Write(const Platform::Ref<Kivo::Core::Tools::CompositeRichText>& text, int number) {
     if (auto* alive = text.GetOrNull()) alive->SetText(std::to_string(number));
 }
@@ -32,8 +28,8 @@ void ComingSoonActivatorView::Initialize() {
         return;
     }
     GetGameObject()->SetActive(true);
-    Show(LevelTextContainer_, arenaActive);
-    Show(ArenaTextContainer_, !arenaActive);
+    SetActive(LevelTextContainer_, arenaActive);
+    SetActive(ArenaTextContainer_, !arenaActive);
     Write(RoundText_, EliteRoundsEvent::RoundNumber());
     Write(LevelText_, data ? data->CurrentVisualLevelNumber() : 1);
     if (auto* button = Button_.GetOrNull()) {

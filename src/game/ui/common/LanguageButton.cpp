@@ -24,7 +24,7 @@ void LanguageButton::Refresh() {
 
 void LanguageButton::Select() {
     LocalizationAdmin::SetLanguage(Language_);
-    if (Platform::GameObject* toggle = Toggle_.GetOrNull()) toggle->SetActive(true);
+    SetActive(Toggle_, true);
 }
 
 }  // namespace ZuvodoRazidav::UI::Common

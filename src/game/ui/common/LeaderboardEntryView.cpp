@@ -15,10 +15,6 @@ void Write(const LeaderboardEntryView::Text& text, const std::string& value) {
     if (auto* target = text.GetOrNull()) target->SetText(value);
 }
 
-void Show(const LeaderboardEntryView::Text& text, bool shown) {
-    if (auto* target = text.GetOrNull()) target->GetGameObject()->SetActive(shown);
-}
-
 void SetSprite(const Platform::Ref<Platform::UI::Image>& image, const Platform::Sprite* sprite) {
     if (auto* target = image.GetOrNull()) target->SetSprite(sprite);
 }
@@ -31,8 +27,8 @@ void LeaderboardEntryView::Initialize(const std::string& entryName, const Platfo
     const std::string digits = std::to_string(points);
     Write(PointText_, digits);
     Write(PlayerPointText_, digits);
-    Show(PlayerRankText_, false);
-    Show(PlayerPointText_, false);
+    SetActive(PlayerRankText_, false);
+    SetActive(PlayerPointText_, false);
 }
 
 void LeaderboardEntryView::SetCurrentPlayer() {
@@ -41,9 +37,9 @@ void LeaderboardEntryView::SetCurrentPlayer() {
     PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
     Write(NameText_, Utilities::MiscUtilities::GetLocalizedPlayerName(
                          data ? std::optional<std::string_view>(data->PlayerName.Value()) : std::nullopt));
-    Show(PointText_, false);
-    Show(PlayerPointText_, true);
-    Show(PlayerRankText_, true);
+    SetActive(PointText_, false);
+    SetActive(PlayerPointText_, true);
+    SetActive(PlayerRankText_, true);
     // A stored index outside the pictures (an older or a cloud copy) shows picture 0.
     SetSprite(ProfilePicture_, ViewControllers::Profile::ProfilePictures::Stored());
 }

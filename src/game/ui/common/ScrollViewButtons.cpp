@@ -33,7 +33,7 @@ void ScrollViewButtons::Fader::SetVisible(bool visible, bool animated) {
         CanvasGroup, visible ? 1.0f : 0.0f, TweenSettings(FadeDuration, Kivo::Core::Vendor::Ease::Linear));
     if (!visible)
         Tween.AddOnComplete([group = CanvasGroup] {
-            if (Platform::UI::CanvasGroup* alive = group.GetOrNull()) alive->GetGameObject()->SetActive(false);
+            SetActive(group, false);
         });
 }
 

@@ -23,7 +23,15 @@ namespace ZuvodoRazidav::UI::Common {
 
 namespace {
 using Kivo::Core::Utilities::Engine::RectTransformUtilities;
+
+// Anchor and pivot both at one point of the parent, so size grows away from it.
+void Pin(Platform::RectTransform& rect, Platform::Vector2 anchor, Platform::Vector2 size) {
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
 }
+}  // namespace
 
 Platform::RectTransform* TemplateParts::RectOf(Platform::GameObject& object) {
     return static_cast<Platform::RectTransform*>(object.GetTransform());
@@ -99,12 +107,14 @@ Platform::GameObject* TemplateParts::AnchoredChild(Platform::GameObject& parent,
     Platform::GameObject* child = Platform::GameObject::CreateUI(std::string(name));
     Platform::RectTransform* rect = RectOf(*child);
     rect->SetParent(parent.GetTransform(), false);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
+    Pin(*rect, anchor, size);
     rect->SetAnchoredPosition(position);
     return child;
+}
+
+void TemplateParts::CardRoot(Platform::GameObject& root, Platform::Vector2 size, Platform::Color color) {
+    Pin(*RectOf(root), {0.5f, 0}, size);
+    root.AddComponent<Platform::UI::Image>()->SetColor(color);
 }
 
 Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::Button(Platform::GameObject& parent, std::string_view name,
@@ -129,6 +139,15 @@ Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::LocalizedButton(
     // The button's label is its only child.
     SetLocalizedKey(*button->GetTransform()->GetChild(0)->GetGameObject(), key);
     return button;
+}
+
+Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::CloseButton(Platform::GameObject& parent) {
+    return CloseButton(parent, {});
+}
+
+Kivo::Core::EngineUIReplacements::SimpleButton* TemplateParts::CloseButton(Platform::GameObject& parent,
+                                                                           const CloseButtonLook& look) {
+    return Button(parent, look.name, look.anchor, look.size, look.position, look.color, "X", look.fontSize);
 }
 
 OverlayView* TemplateParts::DimmedOverlay(Platform::GameObject& parent) {

@@ -58,11 +58,28 @@ public:
     // (0.5, 0) the bottom centre), placed at position from it.
     static Platform::GameObject* AnchoredChild(Platform::GameObject& parent, std::string_view name, Platform::Vector2 anchor,
                                                Platform::Vector2 size, Platform::Vector2 position = {});
+    // The root of a card laid out in a list: pinned to its parent's bottom centre at size, on a
+    // plate of color.
+    static void CardRoot(Platform::GameObject& root, Platform::Vector2 size, Platform::Color color);
     // An anchored child that is a button: a plain colour with a centred label.
     static Kivo::Core::EngineUIReplacements::SimpleButton* Button(Platform::GameObject& parent, std::string_view name,
                                                                   Platform::Vector2 anchor, Platform::Vector2 size,
                                                                   Platform::Vector2 position, Platform::Color color,
                                                                   std::string_view text, int fontSize);
+    // Where a popup's "X" close button sits and how it looks; the defaults are the usual one, in
+    // the panel's top right corner.
+    struct CloseButtonLook {
+        std::string_view name = "CloseButton";
+        Platform::Vector2 anchor{1, 1};
+        Platform::Vector2 size{110, 110};
+        Platform::Vector2 position{-20, -20};
+        Platform::Color color{0.55f, 0.2f, 0.2f, 1};
+        int fontSize = 56;
+    };
+    // A button labelled "X" that closes the popup parent belongs to.
+    static Kivo::Core::EngineUIReplacements::SimpleButton* CloseButton(Platform::GameObject& parent);
+    static Kivo::Core::EngineUIReplacements::SimpleButton* CloseButton(Platform::GameObject& parent,
+                                                                       const CloseButtonLook& look);
     // The same with the localized text of key as its label.
     static Kivo::Core::EngineUIReplacements::SimpleButton* LocalizedButton(Platform::GameObject& parent,
                                                                            std::string_view name, Platform::Vector2 anchor,

@@ -20,8 +20,7 @@ void ComingSoonViewController::RegisterTemplate() {
                                           "Label", "coming_soon", 72);
             popup.PlayButton_ = TemplateParts::LocalizedButton(*panel, "PlayButton", {0.5f, 0}, {420, 130}, {0, 60},
                                                                Platform::Color{0.2f, 0.6f, 0.3f, 1}, "main_menu.play", 56);
-            popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                                       Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+            popup.CloseButton_ = TemplateParts::CloseButton(*panel);
         });
 }
 

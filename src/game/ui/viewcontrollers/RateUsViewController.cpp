@@ -59,8 +59,7 @@ void Build(Platform::GameObject& root, RateUsViewController& popup) {
     BuildStars(*panel, popup);
     popup.ConfirmButton_ = TemplateParts::Button(*panel, "ConfirmButton", {0.5f, 0}, {420, 140}, {0, 80},
                                                  Platform::Color{0.2f, 0.65f, 0.3f, 1}, "Rate", 56);
-    popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel);
     popup.StarShowTween_ = Platform::SettingsAssets::Load<RateUsViewController::TweenDescription>(
         RateUsViewController::StarShowTweenName);
     popup.StarHideTween_ = Platform::SettingsAssets::Load<RateUsViewController::TweenDescription>(

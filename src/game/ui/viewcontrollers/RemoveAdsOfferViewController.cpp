@@ -37,8 +37,11 @@ void RemoveAdsOfferViewController::RegisterTemplate() {
             popup.SetPurchaseButton(TemplateParts::LocalizedButton(*panel, "PurchaseButton", {0.5f, 0.3f}, {420, 140}, {},
                                                                    Platform::Color{0.2f, 0.7f, 0.3f, 1}, "remove_ads_buy",
                                                                    52));
-            popup.SetCloseButton(TemplateParts::Button(*panel, "CloseButton", {0.9f, 0.9f}, {120, 120}, {},
-                                                       Platform::Color{0.6f, 0.2f, 0.2f, 1}, "X", 60));
+            popup.SetCloseButton(TemplateParts::CloseButton(*panel, {.anchor = {0.9f, 0.9f},
+                                                                     .size = {120, 120},
+                                                                     .position = {},
+                                                                     .color = {0.6f, 0.2f, 0.2f, 1},
+                                                                     .fontSize = 60}));
         });
 }
 

@@ -122,7 +122,7 @@ void CityRushEntryView::Initialize(int profileIconIndex, const std::string& nick
         for (int i = 0; i < looks; ++i)
             if (auto* look = VespaTransforms_[static_cast<std::size_t>(i)].GetOrNull()) look->SetActive(i == index);
     }
-    if (auto* button = RewardButton_.GetOrNull()) button->GetGameObject()->SetActive(false);
+    SetActive(RewardButton_, false);
     if (auto* rank = RankImage_.GetOrNull()) {
         rank->GetTransform()->SetLocalScale({1, 1, 1});
         rank->SetActive(false);

@@ -10,6 +10,7 @@
 #include "game/ui/common/TemplateParts.h"
 #include "game/ui/viewcontrollers/home/HomeViewController.h"
 #include "kivo/core/devpanel/DevPanelAdmin.h"
+#include "kivo/core/utilities/engine/Vector3Utilities.h"
 #include "kivo/systems/tweensystem/helpers/TweensAwaiter.h"
 #include "kivo/systems/tweensystem/tweens/ScaleTweenExtensions.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
@@ -28,10 +29,9 @@ using Kivo::Systems::UISystem::UIAdmin;
 using Meta::Reward;
 using Meta::RewardType;
 using SkillType = InGame::Skill::SkillType;
+using Kivo::Core::Utilities::Engine::Vector3Utilities;
 
 namespace {
-
-Platform::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
 
 Platform::DelayAwaiter Wait(float seconds, const Platform::CancellationToken& token) {
     return Platform::Delay(seconds, Platform::DelayType::DeltaTime, Platform::Loop::Phase::Update, token);
@@ -39,20 +39,15 @@ Platform::DelayAwaiter Wait(float seconds, const Platform::CancellationToken& to
 
 }  // namespace
 
-void CityRushEventRewardDisplayViewController::SetActiveIfSet(const Platform::Ref<Platform::GameObject>& object,
-                                                              bool active) {
-    if (Platform::GameObject* alive = object.GetOrNull()) alive->SetActive(active);
-}
-
 void CityRushEventRewardDisplayViewController::OnShow() {
     BeginChestPhase();
-    SetActiveIfSet(ChestClaimText_, true);
+    SetActive(ChestClaimText_, true);
 }
 
 void CityRushEventRewardDisplayViewController::BeginChestPhase() {
     _phase = Phase::Chest;
     _animating = false;
-    SetActiveIfSet(TapToClaim_, false);
+    SetActive(TapToClaim_, false);
     if (const auto& chest = ViewData().ChestTemplate)
         _chestInstance = Platform::Instantiate(chest.get(), ChestContainer_.GetOrNull());
 }
@@ -76,12 +71,12 @@ Platform::Task<> CityRushEventRewardDisplayViewController::PlayChestOpen() {
             co_await Wait(ChestOpenDuration_, token);
             if (!self.IsAlive()) co_return;
         }
-        SetActiveIfSet(ExplosionFX_, true);
-        if (Platform::GameObject* alive = _chestInstance.GetOrNull()) alive->SetActive(false);
+        SetActive(ExplosionFX_, true);
+        SetActive(_chestInstance, false);
     }
     _animating = false;
     _phase = Phase::Rewards;
-    SetActiveIfSet(ChestClaimText_, false);
+    SetActive(ChestClaimText_, false);
     co_await SpawnRewardIcons();
 }
 
@@ -98,17 +93,17 @@ Platform::Task<> CityRushEventRewardDisplayViewController::SpawnRewardIcons() {
     if (!layout) throw Platform::NullReferenceException("CityRushEventRewardDisplayViewController has no grid layout.");
     const int count = static_cast<int>(merged.size());
     const std::vector<Platform::Vector2> positions = layout->CalculatePositions(count);
-    const Platform::Vector3 scale = Uniform(layout->CalculateScale(count));
+    const Platform::Vector3 scale = Vector3Utilities::Uniform(layout->CalculateScale(count));
     if (Platform::GameObject* tap = TapToClaim_.GetOrNull()) {
         tap->SetActive(true);
-        tap->GetTransform()->SetLocalScale(Uniform(0));
+        tap->GetTransform()->SetLocalScale(Vector3Utilities::Uniform(0));
     }
     TweensAwaiter spawns;
     for (int i = 0; i < count; ++i) {
         Rewards::RewardIcon* icon = IconTemplate_.NewInstance(RewardContainer_.GetOrNull());
         icon->SetReward(merged[static_cast<std::size_t>(i)]);
         Platform::Transform* transform = icon->GetTransform();
-        transform->SetLocalScale(Uniform(0));
+        transform->SetLocalScale(Vector3Utilities::Uniform(0));
         transform->SetLocalPosition({positions[static_cast<std::size_t>(i)].x, positions[static_cast<std::size_t>(i)].y, 0});
         spawns.Add(ScaleTweenExtensions::TweenScale(transform, scale, IconSpawnTweenSettings_));
         _iconInstances.emplace_back(icon);
@@ -118,7 +113,8 @@ Platform::Task<> CityRushEventRewardDisplayViewController::SpawnRewardIcons() {
         }
     }
     if (Platform::GameObject* tap = TapToClaim_.GetOrNull())
-        spawns.Add(ScaleTweenExtensions::TweenScale(tap->GetTransform(), Uniform(1), IconSpawnTweenSettings_));
+        spawns.Add(ScaleTweenExtensions::TweenScale(tap->GetTransform(), Vector3Utilities::Uniform(1),
+                                                    IconSpawnTweenSettings_));
     co_await spawns.FinishAddingAndGetHandle();
     if (self.IsAlive()) _animating = false;
 }
@@ -128,8 +124,8 @@ Platform::Task<> CityRushEventRewardDisplayViewController::ClaimRewards() {
     const Platform::CancellationToken token = GetCancellationTokenOnDestroy();
     _phase = Phase::Claiming;
     _animating = true;
-    if (Platform::Transform* header = Header_.GetOrNull()) header->GetGameObject()->SetActive(false);
-    SetActiveIfSet(TapToClaim_, false);
+    SetActive(Header_, false);
+    SetActive(TapToClaim_, false);
     auto* home = UIAdmin::GetVisible<Home::HomeViewController>();
     if (!home) {
         HideSelf();
@@ -166,9 +162,9 @@ void CityRushEventRewardDisplayViewController::OnHide() {
     _animating = false;
     _phase = Phase::Chest;
     DestroyShown();
-    if (Platform::Transform* header = Header_.GetOrNull()) header->GetGameObject()->SetActive(true);
-    SetActiveIfSet(ExplosionFX_, false);
-    SetActiveIfSet(TapToClaim_, false);
+    SetActive(Header_, true);
+    SetActive(ExplosionFX_, false);
+    SetActive(TapToClaim_, false);
 }
 
 void CityRushEventRewardDisplayViewController::SetDev_ShowReward(const std::string& text) {

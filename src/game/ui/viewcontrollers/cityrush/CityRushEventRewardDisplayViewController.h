@@ -75,7 +75,6 @@ private:
     Platform::Task<> PlayChestOpen();
     Platform::Task<> SpawnRewardIcons();
     Platform::Task<> ClaimRewards();
-    void SetActiveIfSet(const Platform::Ref<Platform::GameObject>& object, bool active);
     void DestroyShown();
 
     Phase _phase = Phase::Chest;

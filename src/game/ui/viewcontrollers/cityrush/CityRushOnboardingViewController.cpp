@@ -27,7 +27,7 @@ using Kivo::Systems::TweenSystem::Tweens::CanvasGroupAlphaTweenEditorExtensions;
 using Kivo::Systems::UISystem::UIAdmin;
 
 void CityRushOnboardingViewController::Initialize() {
-    if (Platform::GameObject* arrow = Arrow_.GetOrNull()) arrow->SetActive(false);
+    SetActive(Arrow_, false);
 }
 
 void CityRushOnboardingViewController::OnShow() { ShowRoutine(VisibilityCancellationToken()).Forget(); }

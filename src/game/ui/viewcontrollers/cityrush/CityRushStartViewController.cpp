@@ -145,8 +145,7 @@ void CityRushStartViewController::RegisterTemplate() {
             screen.RaceInfo_ = CityRushPopupTemplates::Text(*info, "Text", 44);
             screen.ContinueButton_ = TemplateParts::LocalizedButton(*panel, "StartContinueButton", {0.5f, 0}, {460, 130}, {0, 60},
                                                                     Platform::Color{0.2f, 0.6f, 0.3f, 1}, "city_rush_continue", 56);
-            screen.CloseButton_ = TemplateParts::Button(*panel, "StartCloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                                        Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+            screen.CloseButton_ = TemplateParts::CloseButton(*panel, {.name = "StartCloseButton"});
         });
 }
 

@@ -48,11 +48,6 @@ void CityRushViewController::Initialize() {
     }
 }
 
-void CityRushViewController::SetButtonShown(const Platform::Ref<Kivo::Core::EngineUIReplacements::SimpleButton>& button,
-                                            bool shown) {
-    if (auto* alive = button.GetOrNull()) alive->GetGameObject()->SetActive(shown);
-}
-
 void CityRushViewController::OnTopViewControllerChanged(Kivo::Systems::UISystem::ViewControllerBase* top) {
     if (auto* canvas = ChestForeground_.GetOrNull()) canvas->SetEnabled(top == this);
 }
@@ -63,9 +58,9 @@ void CityRushViewController::OnShow() {
         [this](Kivo::Systems::UISystem::ViewControllerBase* top) { OnTopViewControllerChanged(top); });
     if (auto* canvas = ChestForeground_.GetOrNull()) canvas->SetEnabled(true);
     const bool racing = data.ResultState == CityRushResultState::Racing;
-    SetButtonShown(CloseButton_, racing);
-    SetButtonShown(ContinueButton_, racing);
-    SetButtonShown(ClaimButton_, false);
+    SetActive(CloseButton_, racing);
+    SetActive(ContinueButton_, racing);
+    SetActive(ClaimButton_, false);
     if (auto* info = RaceInfo_.GetOrNull())
         LocalizedTextHandlerExtensions::SetLocalizedText(info, "city_rush_race_instruction", {{"number", data.StageGoal}});
     if (auto* stage = StageText_.GetOrNull())
@@ -109,7 +104,7 @@ void CityRushViewController::HideOverlay() {
 void CityRushViewController::OnInfo() {
     UIAdmin::Show<CityRushInfoViewController>();
     HideOverlay();
-    if (auto* group = OnboardingGroup_.GetOrNull()) group->GetGameObject()->SetActive(false);
+    SetActive(OnboardingGroup_, false);
     SetInteractable_Temp(true);
     if (Meta::CityRush::CityRushEvent* race = Meta::MetaEventAdmin::CityRushEvent()) race->MarkInfoOnboardingComplete();
 }
@@ -209,8 +204,8 @@ Platform::Task<> CityRushViewController::AnimateProgressUpdates() {
 void CityRushViewController::ShowResultButton() {
     if (!IsVisible()) return;
     switch (ViewData().ResultState) {
-        case CityRushResultState::Lost: SetButtonShown(ContinueButton_, true); break;
-        case CityRushResultState::Won: SetButtonShown(ClaimButton_, true); break;
+        case CityRushResultState::Lost: SetActive(ContinueButton_, true); break;
+        case CityRushResultState::Won: SetActive(ClaimButton_, true); break;
         case CityRushResultState::Racing: break;
     }
 }
@@ -315,8 +310,7 @@ void CityRushViewController::RegisterTemplate() {
                 screen.BotEntries_.emplace_back(BuildEntry(*panel, i, -570.0f - 160.0f * static_cast<float>(i), false));
             Platform::GameObject* info = TemplateParts::AnchoredChild(*panel, "RaceInfo", {0.5f, 0}, {880, 110}, {0, 190});
             screen.RaceInfo_ = CityRushPopupTemplates::Text(*info, "Text", 40);
-            screen.CloseButton_ = TemplateParts::Button(*panel, "RaceCloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                                        Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+            screen.CloseButton_ = TemplateParts::CloseButton(*panel, {.name = "RaceCloseButton"});
             screen.ContinueButton_ = TemplateParts::LocalizedButton(*panel, "RaceContinueButton", {0.5f, 0}, {460, 130}, {0, 40},
                                                                     Platform::Color{0.2f, 0.6f, 0.3f, 1}, "city_rush_continue", 56);
             screen.ClaimButton_ = TemplateParts::LocalizedButton(*panel, "RaceClaimButton", {0.5f, 0}, {460, 130}, {0, 40},

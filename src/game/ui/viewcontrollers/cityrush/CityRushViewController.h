@@ -75,7 +75,6 @@ private:
     void OnChestButton();
     Platform::Task<> Claim();
     void OnTopViewControllerChanged(Kivo::Systems::UISystem::ViewControllerBase* top);
-    void SetButtonShown(const Platform::Ref<Kivo::Core::EngineUIReplacements::SimpleButton>& button, bool shown);
     void HideOverlay();
 
     bool _isClaiming = false;

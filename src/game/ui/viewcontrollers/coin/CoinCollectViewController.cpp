@@ -90,8 +90,8 @@ void CoinCollectViewController::Initialize() {
         Kivo::Systems::Localization::LocalizedTextHandlerExtensions::SetLocalizedText(
             text, "x_claim", {{"number", economy.CollectableCoinMultiplier().Resolve()}});
     const bool rewardedOff = economy.CollectableCoinRewardedButtonDisabled().Resolve();
-    if (Platform::GameObject* layout = DefaultLayout_.GetOrNull()) layout->SetActive(rewardedOff);
-    if (Platform::GameObject* layout = RewardedLayout_.GetOrNull()) layout->SetActive(!rewardedOff);
+    SetActive(DefaultLayout_, rewardedOff);
+    SetActive(RewardedLayout_, !rewardedOff);
     const auto& config = Main::Game::Config();
     if (Platform::UI::Image* image = CoinImage_.GetOrNull(); image && config && config->CommonSpriteLibrary())
         image->SetSprite(config->CommonSpriteLibrary()->GetCoinSprite(true).get());

@@ -17,6 +17,7 @@
 #include "game/utilities/CloudSyncAdmin.h"
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/core/tools/CompositeRichText.h"
+#include "kivo/core/utilities/engine/Vector3Utilities.h"
 #include "kivo/systems/audiosystem/Extensions.h"
 #include "kivo/systems/tweensystem/tweens/CanvasGroupAlphaTweenEditorExtensions.h"
 #include "kivo/systems/tweensystem/tweens/ScaleTweenExtensions.h"
@@ -32,19 +33,9 @@ using Kivo::Systems::UISystem::UIAdmin;
 using Meta::DailyTask::DailyTaskEvent;
 using Meta::DailyTask::DailyTaskEventState;
 using Meta::DailyTask::DailyTaskType;
+using Kivo::Core::Utilities::Engine::Vector3Utilities;
 
 namespace {
-
-Platform::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
-
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* alive = object.GetOrNull()) alive->SetActive(active);
-}
-
-template <typename T>
-void SetActive(const Platform::Ref<T>& component, bool active) {
-    if (T* alive = component.GetOrNull()) alive->GetGameObject()->SetActive(active);
-}
 
 void Play(const Platform::Ref<Platform::Vendors::UIParticles::UIParticle>& particle) {
     if (auto* alive = particle.GetOrNull()) alive->Play();
@@ -127,7 +118,8 @@ void BonusTaskButton::PlayUnlockAnimation() {
 void BonusTaskButton::ShowUnlockedPanel() {
     SetActive(LockedPanel_, false);
     SetActive(UnlockedPanel_, true);
-    if (Platform::GameObject* chest = ChestTransform_.GetOrNull()) chest->GetTransform()->SetLocalScale(Uniform(0));
+    if (Platform::GameObject* chest = ChestTransform_.GetOrNull())
+        chest->GetTransform()->SetLocalScale(Vector3Utilities::Uniform(0));
     const Platform::Ref<BonusTaskButton> self(this);
     auto onShown = [self] {
         if (BonusTaskButton* alive = self.GetOrNull()) alive->PlayChestAnimation();
@@ -142,7 +134,8 @@ void BonusTaskButton::ShowUnlockedPanel() {
 
 void BonusTaskButton::PlayChestAnimation() {
     if (Platform::GameObject* chest = ChestTransform_.GetOrNull())
-        ScaleTweenExtensions::TweenScale(chest->GetTransform(), Uniform(ChestMaxScale_), Uniform(1), ChestScaleInTween_);
+        ScaleTweenExtensions::TweenScale(chest->GetTransform(), Vector3Utilities::Uniform(ChestMaxScale_),
+                                         Vector3Utilities::Uniform(1), ChestScaleInTween_);
     Play(ChestParticle_);
     Play(&Config::AudioLibrary::DailyTaskLootBoxAppear);
 }

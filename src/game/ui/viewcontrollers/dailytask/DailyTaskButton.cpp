@@ -12,6 +12,7 @@
 #include "game/utilities/CloudSyncAdmin.h"
 #include "kivo/core/engineuireplacements/SimpleButton.h"
 #include "kivo/core/tools/CompositeRichText.h"
+#include "kivo/core/utilities/engine/Vector3Utilities.h"
 #include "kivo/systems/localization/LocalizationAdmin.h"
 #include "kivo/systems/tweensystem/tweens/ScaleTweenExtensions.h"
 #include "platform/ui/Image.h"
@@ -23,19 +24,9 @@ using Kivo::Systems::Localization::LocalizationAdmin;
 using Meta::DailyTask::DailyTaskEvent;
 using Meta::DailyTask::DailyTaskEventState;
 using Meta::DailyTask::DailyTaskType;
+using Kivo::Core::Utilities::Engine::Vector3Utilities;
 
 namespace {
-
-Platform::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
-
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* alive = object.GetOrNull()) alive->SetActive(active);
-}
-
-template <typename T>
-void SetActive(const Platform::Ref<T>& component, bool active) {
-    if (T* alive = component.GetOrNull()) alive->GetGameObject()->SetActive(active);
-}
 
 void Write(const Platform::Ref<DailyTaskButton::Text>& text, const std::string& value) {
     if (DailyTaskButton::Text* alive = text.GetOrNull()) alive->SetText(value);
@@ -104,7 +95,8 @@ void DailyTaskButton::Refresh(int taskIndex) {
         if (auto* icon = ClaimableIcon_.GetOrNull()) icon->SetSprite(sprite);
     }
     SetClaimedLook(state.IsClaimed);
-    if (Platform::GameObject* check = CheckIcon_.GetOrNull()) check->GetTransform()->SetLocalScale(Uniform(1));
+    if (Platform::GameObject* check = CheckIcon_.GetOrNull())
+        check->GetTransform()->SetLocalScale(Vector3Utilities::Uniform(1));
     if (!state.IsClaimed) SetProgressText(state.Count, _task.TargetCount);
     if (auto* bar = MaskedProgressBar_.GetOrNull()) {
         bar->Initialize(_task.TargetCount);
@@ -153,9 +145,10 @@ void DailyTaskButton::ClaimButton() {
 void DailyTaskButton::AnimateShowClaimedUI() {
     if (Platform::GameObject* check = CheckIcon_.GetOrNull()) {
         check->SetActive(true);
-        check->GetTransform()->SetLocalScale(Uniform(0));
+        check->GetTransform()->SetLocalScale(Vector3Utilities::Uniform(0));
         Kivo::Systems::TweenSystem::Tweens::ScaleTweenExtensions::TweenScale(
-            check->GetTransform(), Uniform(CheckIconMaxScale_), Uniform(1), CheckIconTweenSettings_);
+            check->GetTransform(), Vector3Utilities::Uniform(CheckIconMaxScale_), Vector3Utilities::Uniform(1),
+            CheckIconTweenSettings_);
     }
     if (auto* particle = ClaimParticle_.GetOrNull()) {
         particle->GetTransform()->SetParent(GetTransform()->Parent(), true);

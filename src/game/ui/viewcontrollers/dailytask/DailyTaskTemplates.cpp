@@ -145,8 +145,7 @@ void DailyTaskTemplates::BuildScreen(Platform::GameObject& root, DailyTaskViewCo
     TemplateParts::LocalizedLabel(*TemplateParts::AnchoredChild(*panel, "Title", {0.5f, 1}, {900, 120}, {0, -30}),
                                   "Label", "daily_task_title", 64);
     screen.Clock_ = CityRushPopupTemplates::Countdown(*panel, -150);
-    screen.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                                {0.75f, 0.3f, 0.3f, 1}, "X", 56);
+    screen.CloseButton_ = TemplateParts::CloseButton(*panel, {.color = {0.75f, 0.3f, 0.3f, 1}});
     Platform::GameObject* content = TemplateParts::AnchoredChild(*panel, "Content", {0.5f, 1}, {900, 800}, {0, -240});
     screen.Content_ = TemplateParts::RectOf(*content);
     auto* list = content->AddComponent<Kivo::Core::Tools::Components::VerticalContentListComponent>();

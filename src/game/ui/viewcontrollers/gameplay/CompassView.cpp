@@ -162,7 +162,7 @@ void CompassView::Hide() {
     ScaleTweenExtensions::TweenScale(icon, {0, 0, 0}, HideTween_)
         .AddCancellationToken(AnimationToken())
         .AddOnComplete([self] {
-            if (Platform::GameObject* object = self.GetOrNull()) object->SetActive(false);
+            SetActive(self, false);
         });
 }
 

@@ -277,7 +277,7 @@ void GameplayViewController::Initialize() {
     // It changes the level in play: behind the panel's gate only.
     if (Platform::GameObject* autoCollect = AutoCollectButton_.GetOrNull())
         autoCollect->SetActive(Kivo::Core::DevPanel::DevPanelAdmin::IsEnabled());
-    if (Meta::EliteRounds::EliteRoundsTimerView* timer = EliteRoundsTimer_.GetOrNull()) timer->GetGameObject()->SetActive(false);
+    SetActive(EliteRoundsTimer_, false);
     _enterScreenViews.clear();
     for (auto* view : GetGameObject()->GetComponentsInChildren<EnterScreenViewControllerChild>(true)) {
         _enterScreenViews.emplace_back(view);

@@ -42,10 +42,6 @@ void SetGrayscale(const Platform::Ref<Platform::UI::Image>& image, float amount)
     if (Platform::UI::Image* live = image.GetOrNull()) live->SetMaterialFloat(Platform::GrayscaleShader::GrayscaleAmount, amount);
 }
 
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* live = object.GetOrNull()) live->SetActive(active);
-}
-
 void Build(Platform::GameObject& root, LevelSkipViewController& popup) {
     TemplateParts::InteractiveScreenRoot(root);
     Platform::GameObject* panel = TemplateParts::AnchoredChild(root, "Panel", {0.5f, 0.5f}, {960, popup.PanelHeight_});
@@ -89,8 +85,7 @@ void Build(Platform::GameObject& root, LevelSkipViewController& popup) {
     adImage->SetRaycastTarget(false);
     TemplateParts::Label(*ad, "Label", "AD", 30);
     popup.AdIcon_ = adImage;
-    popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel);
 }
 
 }  // namespace
@@ -110,7 +105,7 @@ void LevelSkipViewController::Initialize() {
     }
     UpdateButtonVisual(false);
     UpdatePanelHeight();
-    if (Platform::UI::Image* ad = AdIcon_.GetOrNull()) ad->GetGameObject()->SetActive(Data().HasUsedLevelSkip.Value());
+    SetActive(AdIcon_, Data().HasUsedLevelSkip.Value());
 }
 
 bool LevelSkipViewController::AnySelected() const {

@@ -67,10 +67,6 @@ int ClaimsLeftToday() {
 
 const char* Prefix(SkillType skill) { return skill == SkillType::Compass ? "compass" : "hint"; }
 
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* live = object.GetOrNull()) live->SetActive(active);
-}
-
 // Shown or hidden through the object's tween component when it has one.
 void TweenSetActive(const Platform::Ref<Platform::GameObject>& object, bool active, bool animated) {
     if (Platform::GameObject* live = object.GetOrNull())
@@ -183,8 +179,7 @@ void Build(Platform::GameObject& root, SkillOfferViewController& popup) {
     TemplateParts::InteractiveScreenRoot(root);
     Platform::GameObject* panel = TemplateParts::AnchoredChild(root, "Panel", {0.5f, 0.5f}, {900, 1200});
     panel->AddComponent<Platform::UI::Image>()->SetColor({0.16f, 0.2f, 0.32f, 1});
-    popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               {0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel);
     BuildSkillPart(*panel, "hint", HintColor, "?", popup.HintTitle_, popup.HintIcon_, popup.HintText_);
     BuildSkillPart(*panel, "compass", CompassColor, "N", popup.CompassTitle_, popup.CompassIcon_, popup.CompassText_);
     popup.HintIconTemplate_ = Kivo::Core::Types::Template<Platform::RectTransform>(IconPrefab("HintOfferIcon", HintColor, "?"));

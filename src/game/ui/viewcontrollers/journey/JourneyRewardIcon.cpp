@@ -25,8 +25,8 @@ void JourneyRewardIcon::Set(const Meta::Reward& reward, bool isDone) {
 }
 
 void JourneyRewardIcon::SetDone(bool isDone) {
-    if (Platform::GameObject* check = CheckIcon_.GetOrNull()) check->SetActive(isDone);
-    if (Kivo::Core::Tools::CompositeRichText* text = Text_.GetOrNull()) text->GetGameObject()->SetActive(!isDone);
+    SetActive(CheckIcon_, isDone);
+    SetActive(Text_, !isDone);
 }
 
 std::shared_ptr<const Platform::Prefab> JourneyRewardIcon::MakeTemplate() {

@@ -55,12 +55,7 @@ std::shared_ptr<const Platform::Prefab> JourneyRewardItemView::MakeTemplate() {
     static const auto card = std::make_shared<const Platform::Prefab>(
         "JourneyRewardItem",
         [](Platform::GameObject& root) {
-            Platform::RectTransform* rect = TemplateParts::RectOf(root);
-            rect->SetAnchorMin({0.5f, 0});
-            rect->SetAnchorMax({0.5f, 0});
-            rect->SetPivot({0.5f, 0});
-            rect->SetSizeDelta(CardSize);
-            root.AddComponent<Platform::UI::Image>()->SetColor({0.95f, 0.9f, 0.75f, 1});
+            TemplateParts::CardRoot(root, CardSize, {0.95f, 0.9f, 0.75f, 1});
             auto* view = root.AddComponent<JourneyRewardItemView>();
             Platform::GameObject* mask = TemplateParts::AnchoredChild(root, "ActivationMask", {0.5f, 0}, CardSize);
             mask->AddComponent<Platform::UI::Image>()->SetColor({1, 0.8f, 0.3f, 0.6f});

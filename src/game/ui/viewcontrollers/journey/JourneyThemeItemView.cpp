@@ -53,7 +53,7 @@ void JourneyThemeItemView::Initialize(const JourneyThemeConfig* theme, bool isUn
     if (Platform::UI::Image* image = ThemeImage_.GetOrNull()) image->SetSprite(theme->JourneyPageImage());
     if (Platform::UI::CanvasGroup* overlay = ThemeImageOverlayCanvasGroup_.GetOrNull())
         overlay->GetGameObject()->SetActive(!isUnlocked);
-    if (Platform::UI::Image* check = CheckIcon_.GetOrNull()) check->GetGameObject()->SetActive(isUnlocked);
+    SetActive(CheckIcon_, isUnlocked);
     RefreshUseButton();
 }
 
@@ -91,9 +91,9 @@ void JourneyThemeItemView::OnUseButtonClicked() {
 
 Platform::Task<> JourneyThemeItemView::ActivateAndShowUnlockView(Platform::CancellationToken token) {
     Config::AudioLibrary::PlayInSession(&Config::AudioLibrary::JourneyThemeItemActivation);
-    if (Platform::UI::CanvasGroup* overlay = ThemeImageOverlayCanvasGroup_.GetOrNull()) overlay->GetGameObject()->SetActive(true);
+    SetActive(ThemeImageOverlayCanvasGroup_, true);
     if (Platform::Animation* animation = UnlockAnimation_.GetOrNull()) animation->Play(UnlockAnimationName);
-    if (Platform::UI::Image* check = CheckIcon_.GetOrNull()) check->GetGameObject()->SetActive(true);
+    SetActive(CheckIcon_, true);
     _isUnlocked = true;
     RefreshUseButton();
     co_await Platform::Delay(DelayBeforePageChange_, Platform::DelayType::DeltaTime, Platform::Loop::Phase::Update, token);
@@ -103,12 +103,7 @@ std::shared_ptr<const Platform::Prefab> JourneyThemeItemView::MakeTemplate() {
     static const auto card = std::make_shared<const Platform::Prefab>(
         "JourneyThemeItem",
         [](Platform::GameObject& root) {
-            Platform::RectTransform* rect = TemplateParts::RectOf(root);
-            rect->SetAnchorMin({0.5f, 0});
-            rect->SetAnchorMax({0.5f, 0});
-            rect->SetPivot({0.5f, 0});
-            rect->SetSizeDelta(CardSize);
-            root.AddComponent<Platform::UI::Image>()->SetColor({0.2f, 0.25f, 0.4f, 1});
+            TemplateParts::CardRoot(root, CardSize, {0.2f, 0.25f, 0.4f, 1});
             auto* view = root.AddComponent<JourneyThemeItemView>();
             Platform::GameObject* picture = TemplateParts::AnchoredChild(root, "Image", {0.5f, 1}, {600, 380}, {0, -20});
             view->ThemeImage_ = picture->AddComponent<Platform::UI::Image>();

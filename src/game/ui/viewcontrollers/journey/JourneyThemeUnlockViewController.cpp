@@ -63,8 +63,8 @@ void JourneyThemeUnlockViewController::OnShow() {
     _tcs.emplace();
     _opened = false;
     _expanding = false;
-    if (auto* title = Title_.GetOrNull()) title->SetActive(true);
-    if (auto* tap = TopToContinueText_.GetOrNull()) tap->SetActive(true);
+    SetActive(Title_, true);
+    SetActive(TopToContinueText_, true);
     if (auto* mask = Mask_.GetOrNull()) mask->SetLocalScale({0, 0, 0});
     SetInteractable(false);
     Open(VisibilityCancellationToken()).Forget();

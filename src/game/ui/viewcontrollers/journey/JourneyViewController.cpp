@@ -382,14 +382,7 @@ Platform::GameObject* TrackBox(Platform::GameObject& parent, std::string_view na
 std::shared_ptr<const Platform::Prefab> BoxTemplate(std::string name, Platform::Vector2 size, Platform::Color color) {
     return std::make_shared<const Platform::Prefab>(
         std::move(name),
-        [size, color](Platform::GameObject& root) {
-            Platform::RectTransform* rect = TemplateParts::RectOf(root);
-            rect->SetAnchorMin({0.5f, 0});
-            rect->SetAnchorMax({0.5f, 0});
-            rect->SetPivot({0.5f, 0});
-            rect->SetSizeDelta(size);
-            root.AddComponent<Platform::UI::Image>()->SetColor(color);
-        },
+        [size, color](Platform::GameObject& root) { TemplateParts::CardRoot(root, size, color); },
         Platform::Prefab::Root::UI);
 }
 

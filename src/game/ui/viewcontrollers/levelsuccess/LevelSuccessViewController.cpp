@@ -71,11 +71,6 @@ void SetShown(const Platform::Ref<T>& target, bool shown, bool animated = false)
         GenericTweenComponentParentExtensions::TryTweenSetActive(object, shown, animated).Forget();
 }
 
-template <typename T>
-void SetActive(const Platform::Ref<T>& target, bool active) {
-    if (Platform::GameObject* object = ObjectOf(target)) object->SetActive(active);
-}
-
 void MoveUp(const Platform::Ref<Platform::Transform>& transform, float offset) {
     if (Platform::Transform* live = transform.GetOrNull()) {
         Platform::Vector3 position = live->LocalPosition();

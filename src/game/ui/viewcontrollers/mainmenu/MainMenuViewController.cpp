@@ -43,10 +43,6 @@ bool IsShopBundleEnabled() {
     return config && config->EconomyConfig() && !config->EconomyConfig()->ShopBundleDisabled().Resolve();
 }
 
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (object.IsSet()) object->SetActive(active);
-}
-
 // --- The template ---
 
 struct TabButton {

@@ -24,10 +24,6 @@ void MushroomEventPrizeView::Awake() {
     SetActive(ClaimedIcon_, false);
 }
 
-void MushroomEventPrizeView::SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* alive = object.GetOrNull()) alive->SetActive(active);
-}
-
 void MushroomEventPrizeView::SetText(const Platform::Ref<Kivo::Core::Tools::CompositeRichText>& text,
                                      const std::string& value) {
     if (auto* alive = text.GetOrNull()) alive->SetText(value);

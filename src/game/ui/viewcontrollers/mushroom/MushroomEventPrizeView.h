@@ -57,7 +57,6 @@ protected:
     void Awake() override;
 
 private:
-    static void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active);
     static void SetText(const Platform::Ref<Kivo::Core::Tools::CompositeRichText>& text, const std::string& value);
     static void Play(const Platform::Ref<ParticleEffect>& effect);
 

@@ -71,13 +71,13 @@ void MushroomEventProgressBar::UpdateView() {
     SetFill(info.GetProgress());
     SetText(info.AchievedCount, info.TotalCount);
     if (const MushroomEventRewardItem* step = StepAt(info.Index)) SetReward(*step);
-    if (Platform::GameObject* completed = CompletedText_.GetOrNull()) completed->SetActive(false);
+    SetActive(CompletedText_, false);
 }
 
 void MushroomEventProgressBar::SetCompleteState(bool /*isAnimated*/) {
     SetFill(1);
-    if (Platform::GameObject* completed = CompletedText_.GetOrNull()) completed->SetActive(true);
-    if (auto* count = CountText_.GetOrNull()) count->GetGameObject()->SetActive(false);
+    SetActive(CompletedText_, true);
+    SetActive(CountText_, false);
     const std::vector<MushroomEventRewardItem>& ladder = Ladder();
     if (!ladder.empty()) SetReward(ladder.back());
 }
@@ -202,7 +202,7 @@ Platform::Task<> MushroomEventProgressBar::TransitionRewardIcon(MushroomEventRew
         if (!self.IsAlive()) co_return;
         SetReward(next);
         if (auto* group = _rewardCanvasGroup.GetOrNull()) group->SetAlpha(1);
-        if (Platform::Transform* icon = RewardTransform_.GetOrNull()) icon->GetGameObject()->SetActive(true);
+        SetActive(RewardTransform_, true);
         co_await RunIconTween(RewardIconShowTween_);
     } catch (const Platform::OperationCanceledException&) {
         // A newer transition or the bar's end took over.

@@ -283,7 +283,7 @@ void MushroomEventRewardListViewController::HideOnboardingHint() {
     if (!_overlayView.IsAlive()) return;
     Common::OverlayView::HideAndDestroy(_overlayView);
     _overlayView = {};
-    if (Platform::UI::CanvasGroup* group = OnboardingGroup_.GetOrNull()) group->GetGameObject()->SetActive(false);
+    SetActive(OnboardingGroup_, false);
 }
 
 void MushroomEventRewardListViewController::OnInfoClicked() {

@@ -40,8 +40,7 @@ void Build(Platform::GameObject& root, EditNameViewController& popup) {
     TemplateParts::LocalizedLabel(*disabled, "Label", "profile_name_changes_used", 36);
     disabled->SetActive(false);
     popup.DisableButton_ = disabled;
-    popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel);
 }
 
 }  // namespace
@@ -59,8 +58,8 @@ void EditNameViewController::OnShow() {
     _data = ViewData();
     PersistentData::PersistentDataHandler* data = Main::Game::PersistentDataHandler();
     const int changes = data ? data->PlayerNameChangeCount.Value() : 0;
-    if (Platform::GameObject* disabled = DisableButton_.GetOrNull()) disabled->SetActive(changes > 1);
-    if (SimpleButton* save = SaveButton_.GetOrNull()) save->GetGameObject()->SetActive(changes < MAX_NAME_CHANGE_COUNT);
+    SetActive(DisableButton_, changes > 1);
+    SetActive(SaveButton_, changes < MAX_NAME_CHANGE_COUNT);
 }
 
 bool EditNameViewController::OnBackKey() {

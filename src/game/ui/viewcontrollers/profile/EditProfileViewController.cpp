@@ -59,8 +59,7 @@ void Build(Platform::GameObject& root, EditProfileViewController& popup) {
     for (int i = 0; i < ProfilePictures::Count(); ++i) popup.ProfilePicturesButton_.emplace_back(AvatarButton(*grid, i));
     popup.SaveButton_ = TemplateParts::LocalizedButton(*panel, "SaveButton", {0.5f, 0}, {420, 130}, {0, 60},
                                                        Platform::Color{0.2f, 0.6f, 0.3f, 1}, "save", 56);
-    popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel);
 }
 
 }  // namespace

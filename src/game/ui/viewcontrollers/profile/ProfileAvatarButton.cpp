@@ -3,8 +3,8 @@
 namespace ZuvodoRazidav::UI::ViewControllers::Profile {
 
 void ProfileAvatarButton::SetSelected(bool selected) {
-    if (Platform::GameObject* frame = DefaultFrame_.GetOrNull()) frame->SetActive(!selected);
-    if (Platform::GameObject* frame = SelectedFrame_.GetOrNull()) frame->SetActive(selected);
+    SetActive(DefaultFrame_, !selected);
+    SetActive(SelectedFrame_, selected);
 }
 
 void ProfileAvatarButton::SetProfileSprite(const Platform::Sprite* sprite) {

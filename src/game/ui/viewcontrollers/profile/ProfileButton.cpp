@@ -33,7 +33,7 @@ void ProfileButton::ShowEditProfileView() {
 
 void ProfileButton::OnChangeProfilePicture(const Platform::Sprite* sprite) {
     if (Platform::UI::Image* picture = ProfilePicture_.GetOrNull()) picture->SetSprite(sprite);
-    if (Platform::GameObject* warning = WarningIcon_.GetOrNull()) warning->SetActive(false);
+    SetActive(WarningIcon_, false);
 }
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Profile

@@ -66,8 +66,7 @@ void Build(Platform::GameObject& root, ProfileStatsViewController& popup) {
     popup.EditProfileButton_ = TemplateParts::LocalizedButton(*panel, "EditProfileButton", {0.5f, 0}, {460, 130},
                                                               {0, 70}, Platform::Color{0.2f, 0.6f, 0.3f, 1},
                                                               "profile_edit", 52);
-    popup.CloseButton_ = TemplateParts::Button(*panel, "StatsCloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel, {.name = "StatsCloseButton"});
 }
 
 void Write(const Platform::Ref<Platform::UI::Text>& text, int value) {

@@ -7,6 +7,7 @@
 #include "game/ui/viewcontrollers/home/HomeViewController.h"
 #include "kivo/core/logging/KivoAssert.h"
 #include "kivo/core/logging/KivoLogger.h"
+#include "kivo/core/utilities/engine/Vector3Utilities.h"
 #include "kivo/systems/tweensystem/helpers/TweensAwaiter.h"
 #include "kivo/systems/tweensystem/tweens/ScaleTweenExtensions.h"
 #include "kivo/systems/uisystem/UIAdmin.h"
@@ -23,10 +24,9 @@ namespace {
 using Kivo::Systems::TweenSystem::Helpers::TweensAwaiter;
 using Kivo::Systems::TweenSystem::Tweens::ScaleTweenExtensions;
 using Kivo::Systems::UISystem::UIAdmin;
+using Kivo::Core::Utilities::Engine::Vector3Utilities;
 
 constexpr Platform::Vector3 Zero{0, 0, 0};
-
-Platform::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
 
 }  // namespace
 
@@ -63,7 +63,7 @@ Platform::Task<> RewardDisplayViewController::Set(std::vector<Meta::Reward> rewa
     RewardGridLayout* layout = GridLayout_.GetOrNull();
     if (!layout) throw Platform::NullReferenceException("RewardDisplayViewController has no grid layout.");
     const std::vector<Platform::Vector2> positions = layout->CalculatePositions(total);
-    const Platform::Vector3 targetScale = Uniform(layout->CalculateScale(total));
+    const Platform::Vector3 targetScale = Vector3Utilities::Uniform(layout->CalculateScale(total));
     if (Platform::GameObject* tap = TapToClaim_.GetOrNull()) {
         tap->SetActive(true);
         tap->GetTransform()->SetLocalScale(Zero);
@@ -84,7 +84,8 @@ Platform::Task<> RewardDisplayViewController::Set(std::vector<Meta::Reward> rewa
         }
     }
     if (Platform::GameObject* tap = TapToClaim_.GetOrNull())
-        spawns.Add(ScaleTweenExtensions::TweenScale(tap->GetTransform(), Uniform(1), IconSpawnTweenSettings_));
+        spawns.Add(ScaleTweenExtensions::TweenScale(tap->GetTransform(), Vector3Utilities::Uniform(1),
+                                                    IconSpawnTweenSettings_));
     co_await spawns.FinishAddingAndGetHandle();
     if (self.IsAlive()) _isSpawning = false;
 }
@@ -96,13 +97,13 @@ void RewardDisplayViewController::OnPointerClick(Platform::UI::PointerEventData&
 }
 
 void RewardDisplayViewController::SetHeaderActive(bool active) {
-    if (Platform::Transform* header = Header_.GetOrNull()) header->GetGameObject()->SetActive(active);
+    SetActive(Header_, active);
 }
 
 Platform::Task<> RewardDisplayViewController::ConsumeRewardIconsInHome() {
     const Platform::Ref<RewardDisplayViewController> self(this);
     SetHeaderActive(false);
-    if (Platform::GameObject* tap = TapToClaim_.GetOrNull()) tap->SetActive(false);
+    SetActive(TapToClaim_, false);
     Home::HomeViewController* home = UIAdmin::GetVisible<Home::HomeViewController>();
     if (!home) {
         Kivo::Core::Logging::KivoLogger::Error("HomeViewController is not visible, cannot claim rewards", this);
@@ -132,7 +133,7 @@ void RewardDisplayViewController::OnHide() {
     _isClaiming = false;
     _isSpawning = false;
     SetHeaderActive(true);
-    if (Platform::GameObject* tap = TapToClaim_.GetOrNull()) tap->SetActive(false);
+    SetActive(TapToClaim_, false);
 }
 
 void RewardDisplayViewController::Build(Platform::GameObject& root, RewardDisplayViewController& popup) {

@@ -52,8 +52,7 @@ void Build(Platform::GameObject& root, LanguageViewController& popup) {
     }
     popup.SelectButton_ = TemplateParts::LocalizedButton(*panel, "SelectButton", {0.5f, 0}, {420, 120}, {0, 40},
                                                          Platform::Color{0.2f, 0.6f, 0.3f, 1}, "select", 52);
-    popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel);
 }
 
 }  // namespace

@@ -105,8 +105,7 @@ void Build(Platform::GameObject& root, SettingsViewController& popup) {
     panel->AddComponent<Platform::UI::Image>()->SetColor(PanelColor);
     TemplateParts::LocalizedLabel(*TemplateParts::AnchoredChild(*panel, "Title", {0.5f, 1}, {700, 140}, {0, -20}),
                                   "Label", "settings", 72);
-    popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel);
 
     Platform::GameObject* list = TemplateParts::AnchoredChild(*panel, "List", {0.5f, 1}, {RowWidth, 1100}, {0, -170});
     auto* stack = panel->AddComponent<Kivo::Core::Tools::Components::VerticalContentListComponent>();
@@ -235,8 +234,8 @@ void SettingsViewController::InitializeSkipButtonView() {
     const auto& config = Main::Game::Config();
     const bool offered = InGame::Session::GameSessionAdmin::ActiveGameSession() != nullptr && config &&
                          config->EconomyConfig() && config->EconomyConfig()->LevelSkipEnabled().Resolve();
-    if (SimpleButton* skip = SkipButton_.GetOrNull()) skip->GetGameObject()->SetActive(offered);
-    if (Platform::GameObject* separator = SkipButtonSeperator_.GetOrNull()) separator->SetActive(offered);
+    SetActive(SkipButton_, offered);
+    SetActive(SkipButtonSeperator_, offered);
     if (!offered) return;
     if (Platform::RectTransform* bottom = BottomView_.GetOrNull()) {
         const float oldHeight = bottom->GetRect().height;

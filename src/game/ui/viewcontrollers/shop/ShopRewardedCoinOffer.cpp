@@ -32,7 +32,7 @@ void ShopRewardedCoinOffer::Show(bool shown) {
     if (Offer_.IsSet()) Offer_->SetActive(shown);
     if (!shown) return;
     // A new day may have brought claims back since the last claim hid the button.
-    if (auto* button = RewardedButton_.GetOrNull()) button->GetGameObject()->SetActive(ClaimsLeft() > 0);
+    SetActive(RewardedButton_, ClaimsLeft() > 0);
     if (auto* clock = Clock_.GetOrNull()) Coin::RewardedCoinHelper::SetupRewardedCoinClock(RewardedButton_.GetOrNull(), clock);
     ShowClaimsLeft();
     if (auto* coins = RewardedCoinCountText_.GetOrNull())
@@ -50,7 +50,7 @@ void ShopRewardedCoinOffer::AfterClaim() const {
     if (auto* skillOffer = Kivo::Systems::UISystem::UIAdmin::GetVisible<Gameplay::SkillOfferViewController>())
         skillOffer->UpdateRewardedButton();
     if (ClaimsLeft() > 0) return;
-    if (auto* button = RewardedButton_.GetOrNull()) button->GetGameObject()->SetActive(false);
+    SetActive(RewardedButton_, false);
     if (auto* clock = Clock_.GetOrNull()) {
         clock->GetGameObject()->SetActive(true);
         Coin::RewardedCoinHelper::InitializeMidnightClock(clock);

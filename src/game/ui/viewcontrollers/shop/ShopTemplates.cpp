@@ -234,8 +234,8 @@ void BuildInGameShop(GameObject& root, TShop& shop, const Look& look) {
     panel->AddComponent<Platform::UI::Image>()->SetColor(look.background);
     LocalizedAt(*panel, "Title", {0.5f, 1}, {600, 120}, {0, -30}, "shop_title", 68);
     shop.SetCoinCountView(CoinCounter(*panel, {0, 1}, {30, -40}));
-    shop.SetCloseButton(TemplateParts::Button(*panel, "ShopCloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                              {0.6f, 0.2f, 0.2f, 1}, "X", 56));
+    shop.SetCloseButton(
+        TemplateParts::CloseButton(*panel, {.name = "ShopCloseButton", .color = {0.6f, 0.2f, 0.2f, 1}}));
     GameObject* rows = TemplateParts::AnchoredChild(*panel, "Rows", {0.5f, 1}, {SectionWidth, 1080}, {0, -180});
     auto* list = rows->AddComponent<Kivo::Core::Tools::Components::VerticalContentListComponent>();
     list->SetContent(TemplateParts::RectOf(*rows));
@@ -260,8 +260,10 @@ void BuildPurchaseResult(GameObject& root, PurchaseResultViewController& popup) 
     popup.SetFailPanel(failure);
     popup.SetButtons({TemplateParts::LocalizedButton(*panel, "ResultOkButton", {0.5f, 0}, {360, 130}, {0, 60},
                                                      {0.2f, 0.65f, 0.3f, 1}, "common.ok", 52),
-                      TemplateParts::Button(*panel, "ResultCloseButton", {1, 1}, {100, 100}, {-20, -20},
-                                            {0.6f, 0.2f, 0.2f, 1}, "X", 52)});
+                      TemplateParts::CloseButton(*panel, {.name = "ResultCloseButton",
+                                                          .size = {100, 100},
+                                                          .color = {0.6f, 0.2f, 0.2f, 1},
+                                                          .fontSize = 52})});
 }
 
 void BuildPurchaseLoading(GameObject& root, PurchaseLoadingViewController&) {

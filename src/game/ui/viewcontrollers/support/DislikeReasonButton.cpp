@@ -12,7 +12,7 @@ void DislikeReasonButton::SetUnSelect() { SetSelected(false); }
 
 void DislikeReasonButton::SetSelected(bool selected) {
     _selected = selected;
-    if (Platform::GameObject* handle = SelectedHandle_.GetOrNull()) handle->SetActive(selected);
+    SetActive(SelectedHandle_, selected);
 }
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Support

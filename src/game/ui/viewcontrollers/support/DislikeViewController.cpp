@@ -49,8 +49,7 @@ void Build(Platform::GameObject& root, DislikeViewController& popup) {
     }
     popup.FeedbackButton_ = TemplateParts::LocalizedButton(*panel, "FeedbackButton", {0.5f, 0}, {460, 130}, {0, 60},
                                                            Platform::Color{0.2f, 0.6f, 0.3f, 1}, "send", 56);
-    popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel);
 }
 
 }  // namespace

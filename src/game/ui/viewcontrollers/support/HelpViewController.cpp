@@ -39,8 +39,7 @@ void Build(Platform::GameObject& root, HelpViewController& popup) {
     panel->AddComponent<Platform::UI::Image>()->SetColor({0.14f, 0.18f, 0.3f, 1});
     TemplateParts::LocalizedLabel(*TemplateParts::AnchoredChild(*panel, "Title", {0.5f, 1}, {700, 140}, {0, -20}),
                                   "Label", "help", 72);
-    popup.CloseButton_ = TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                               Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56);
+    popup.CloseButton_ = TemplateParts::CloseButton(*panel);
     Platform::GameObject* list = TemplateParts::AnchoredChild(*panel, "List", {0.5f, 1}, {ItemWidth, 1300}, {0, -180});
     auto* stack = panel->AddComponent<Kivo::Core::Tools::Components::VerticalContentListComponent>();
     stack->SetContent(TemplateParts::RectOf(*list));

@@ -67,8 +67,7 @@ void Build(Platform::GameObject& root, SupportViewController& popup) {
     popup.Message_ = TemplateParts::TextField(*panel, "MessageField", "support_message_placeholder", {0.5f, 1}, {820, 600}, {0, -360});
     popup.SendButton_ = TemplateParts::LocalizedButton(*panel, "SendButton", {0.5f, 0}, {420, 130}, {0, 60},
                                                        Platform::Color{0.2f, 0.6f, 0.3f, 1}, "send", 56);
-    popup.HideButtons_.emplace_back(TemplateParts::Button(*panel, "CloseButton", {1, 1}, {110, 110}, {-20, -20},
-                                                          Platform::Color{0.55f, 0.2f, 0.2f, 1}, "X", 56));
+    popup.HideButtons_.emplace_back(TemplateParts::CloseButton(*panel));
     BuildToast(root, popup);
     popup.ErrorSprite_ = Platform::Resources::Load<Platform::Sprite>("UI/Support/Error");
     popup.SuccessSprite_ = Platform::Resources::Load<Platform::Sprite>("UI/Support/Success");

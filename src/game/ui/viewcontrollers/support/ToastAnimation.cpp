@@ -30,7 +30,7 @@ Platform::Color ToastAnimation::ColorWithAlpha(Platform::Color color, float alph
 }
 
 void ToastAnimation::Awake() {
-    if (Platform::GameObject* target = TargetObject_.GetOrNull()) target->SetActive(false);
+    SetActive(TargetObject_, false);
 }
 
 void ToastAnimation::OnDestroy() { _sequence.Cancel(); }
@@ -71,7 +71,7 @@ Platform::Task<> ToastAnimation::Show(const Platform::Sprite* sprite, std::strin
     _isVisible = true;
     _sequence.Cancel();
     if (ChildImages_.empty() && ChildRichTexts_.empty()) co_return;
-    if (Platform::GameObject* target = TargetObject_.GetOrNull()) target->SetActive(true);
+    SetActive(TargetObject_, true);
     if (Platform::RectTransform* rect = RectTransform_.GetOrNull()) rect->SetAnchoredPosition({0, 0});
     SetContents(sprite, text);
     SetChildAlphas(0);
@@ -97,7 +97,7 @@ Platform::Task<> ToastAnimation::FadeOut() {
         SetChildAlphas(1 - EaseCalculator::Calculate(Ease::InOutQuad, Progress(elapsed, FadeOutDuration_)));
     });
     _sequence = TweenAdmin::AddTween(fadeOut).AddOnComplete([this] {
-        if (Platform::GameObject* target = TargetObject_.GetOrNull()) target->SetActive(false);
+        SetActive(TargetObject_, false);
     });
     co_await Await(_sequence);
 }
@@ -114,7 +114,7 @@ void ToastAnimation::Hide() {
     if (!_isVisible) return;
     _isVisible = false;
     _sequence.Cancel();
-    if (Platform::GameObject* target = TargetObject_.GetOrNull()) target->SetActive(false);
+    SetActive(TargetObject_, false);
 }
 
 }  // namespace ZuvodoRazidav::UI::ViewControllers::Support
