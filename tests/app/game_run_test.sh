@@ -2636,6 +2636,29 @@ SQL
     grep -q "Loaded level: Level02" "$log" || fail "\">\" did not load level 2"
     [ "$(stored_value "$data" level_index)" -ge 1 ] || fail "\"s\" did not win the level"
     ;;
+  quitting_while_routines_wait_leaks_nothing)
+    # Quitting while a hint waits for the tap on its item, and while the menu's routine waits for
+    # the race's first screen: the waiting routines end with the engine and leave nothing behind,
+    # which LeakSanitizer (switched on here whatever the caller's options) checks at the exit.
+    data="$work/hint"
+    mkdir -p "$data"
+    sqlite3 "$data/prefs.sqlite" <<SQL
+CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+INSERT INTO prefs VALUES ('level_index', 0, 1);
+INSERT INTO prefs VALUES ('hint_skill_state', 2, '{"SkillType": 0, "Count": 3, "IsUnlocked": true}');
+SQL
+    printf '%s\n' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor Onboarding/ItemBarInfo 300' 'at 7.6 tap 540 1400' \
+      'at 9 tapobject HintButton' 'at 11 focus off' 'at 11.5 quit' > "$work/hint.script"
+    ASAN_OPTIONS=detect_leaks=1 "$game" --data-dir "$data" --seconds 200 --script "$work/hint.script" \
+      > /dev/null 2> "$work/hint.err" || fail "quitting during the hint failed: $(grep -m2 "leak\|SUMMARY" "$work/hint.err")"
+    grep -q "HintView->Show" "$data/kivologs/kivo_logs.log" || fail "the hint did not run"
+    printf '%s\n' 'at 0 waitfor CityRushArrow 60' 'at 1 focus off' 'at 1.5 quit' > "$work/race.script"
+    ASAN_OPTIONS=detect_leaks=1 "$game" --data-dir "$work/race" --seconds 100 --script "$work/race.script" \
+      --clock 2025-03-03T12:00:00Z --remote-config 'KIVO_city_rush_feature={"Disabled":false,"RequiredLevel":0}' \
+      > /dev/null 2> "$work/race.err" || fail "quitting at the race's first screen failed: $(grep -m2 "leak\|SUMMARY" "$work/race.err")"
+    grep -q "Show CityRushOnboardingViewController" "$work/race/kivologs/kivo_logs.log" \
+      || fail "the race's first screen was not shown"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"
