@@ -1103,6 +1103,9 @@ SQL
       [ -s "$data/$shot.png" ] || fail "no $shot.png: $(tail -3 "$work/monday.err")"
       [ "$("$probe" size "$data/$shot.png")" = "1080 1920" ] || fail "$shot.png is not a screen"
     done
+    # The third task's row ends above the overview bar ("0/3"): the panel's own colour between them.
+    read -r r g b _ < <("$probe" pixel "$data/daily-first.png" 150 720)
+    [ "$r" -lt 65 ] && [ "$b" -lt 115 ] || fail "the third task's row reaches the overview bar: $r $g $b"
     expect_in_order "$data/kivologs/kivo_logs.log" "New daily task period started (session 0)" \
       "Show DailyTaskViewController" "[level02#1] Level complete." "Opening daily task screen"
     analytics="$data/vendors/analytics.jsonl"
