@@ -1264,6 +1264,9 @@ SQL
       [ -s "$data/$shot.png" ] || fail "no $shot.png: $(tail -3 "$work/monday.err")"
       [ "$("$probe" size "$data/$shot.png")" = "1080 1920" ] || fail "$shot.png is not a screen"
     done
+    # The third task's row ends above the overview bar ("0/3"): the panel's own colour between them.
+    read -r r g b _ < <("$probe" pixel "$data/daily-first.png" 150 720)
+    [ "$r" -lt 65 ] && [ "$b" -lt 115 ] || fail "the third task's row reaches the overview bar: $r $g $b"
     expect_in_order "$data/kivologs/kivo_logs.log" "New daily task period started (session 0)" \
       "Show DailyTaskViewController" "[level02#1] Level complete." "Opening daily task screen"
     analytics="$data/vendors/analytics.jsonl"
@@ -3225,7 +3228,7 @@ SQL
     peer=$served_url
     peer_pid=$served_pid
     printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 4 waitfor DevPanelTriggerButton 20' 'at 5 screenshot home.png' \
-      'at 5.2 tapobject DevPanelTriggerButton' 'at 6 screenshot panel.png' 'at 6.2 tapobject DevMethod_Dev_LogLevelOrder' \
+      'at 5.2 tapobject DevPanelTriggerButton' 'at 6 screenshot panel.png' 'at 6.2 tapobject DevMethod_LevelOrderRcHandler.Dev_LogLevelOrder' \
       'at 6.6 tapobject DevInput_Dev_LevelNumber' 'at 7 type 3' 'at 7.4 tapobject DevInputDoneButton' \
       'at 8.5 waitfor PlayButton 30' 'at 9 screenshot menu.png' 'at 9.2 tapobject DevPanelTriggerButton' \
       'at 9.6 tapobject DevLogsButton' 'at 11 screenshot logs.png' 'at 11.2 tapobject DevLogCloseButton' \
@@ -3270,7 +3273,7 @@ SQL
     printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 4 waitfor DevPanelTriggerButton 20' \
       'at 5 tapobject DevPanelTriggerButton' 'at 6 tapobject DevLevelButton_level02' \
       'at 7 waitfor ItemBarToggleButton 60' 'at 9 tapobject DevPanelTriggerButton' \
-      'at 10 tapobject DevMethod_Dev_ToggleHack' 'at 55 focus off' 'at 56 quit' > "$work/run.script"
+      'at 10 tapobject DevMethod_AutoCollectHack.Dev_ToggleHack' 'at 55 focus off' 'at 56 quit' > "$work/run.script"
     "$game" --data-dir "$data" --development --region US --content-url "$url" --seconds 150 \
       --script "$work/run.script" > /dev/null 2> "$work/err.txt" || fail "the first run failed: $(tail -3 "$work/err.txt")"
     log="$data/kivologs/kivo_logs.log"
@@ -3299,6 +3302,46 @@ SQL
     [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] || fail "the bar's success button is not drawn: $r $g $b"
     grep -q "Loaded level: Level02" "$log" || fail "\">\" did not load level 2"
     [ "$(stored_value "$data" level_index)" -ge 1 ] || fail "\"s\" did not win the level"
+
+    # The bundle tester, at the foot of the panel's first page: a drag scrolls the page to it, and
+    # its button hides the panel and opens the tester's window over the menu.
+    data="$work/bundles"
+    printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 1.5 waitfor DevPanelTriggerButton 20' 'at 3 screenshot menu.png' \
+      'at 3.2 tapobject DevPanelTriggerButton' 'at 4 screenshot page-top.png' 'at 4.2 drag 700 700 700 1700 0.5' \
+      'at 5.5 screenshot page-end.png' 'at 5.7 tapobject DevMethod_LevelBundleTestWindow.Toggle' \
+      'at 7 screenshot bundles.png' 'at 7.5 focus off' 'at 8 quit' > "$work/bundles.script"
+    "$game" --data-dir "$data" --development --region US --content-url "$url" --seconds 40 \
+      --script "$work/bundles.script" > /dev/null 2> "$work/err3.txt" || fail "the third run failed: $(tail -3 "$work/err3.txt")"
+    for shot in menu page-top page-end bundles; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
+    log="$data/kivologs/kivo_logs.log"
+    [ "$("$probe" diff "$data/page-top.png" "$data/page-end.png" 290 600 770 1190)" -gt 100000 ] \
+      || fail "the drag did not scroll the panel's page"
+    grep -q "Dev Panel Button Clicked: Bundle Tester" "$log" || fail "the bundle tester's button was not pressed"
+    [ "$("$probe" diff "$data/menu.png" "$data/bundles.png" 0 0 1080 1920)" -gt 500000 ] \
+      || fail "the bundle tester's window does not cover the menu"
+    ;;
+  quitting_while_routines_wait_leaks_nothing)
+    # Quitting while a hint waits for the tap on its item, and while the menu's routine waits for
+    # the race's first screen: the waiting routines end with the engine and leave nothing behind,
+    # which LeakSanitizer (switched on here whatever the caller's options) checks at the exit.
+    data="$work/hint"
+    mkdir -p "$data"
+    sqlite3 "$data/prefs.sqlite" <<SQL
+CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+INSERT INTO prefs VALUES ('level_index', 0, 1);
+INSERT INTO prefs VALUES ('hint_skill_state', 2, '{"SkillType": 0, "Count": 3, "IsUnlocked": true}');
+SQL
+    printf '%s\n' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor Onboarding/ItemBarInfo 300' 'at 7.6 tap 540 1400' \
+      'at 9 tapobject HintButton' 'at 11 focus off' 'at 11.5 quit' > "$work/hint.script"
+    ASAN_OPTIONS=detect_leaks=1 "$game" --data-dir "$data" --seconds 200 --script "$work/hint.script" \
+      > /dev/null 2> "$work/hint.err" || fail "quitting during the hint failed: $(grep -m2 "leak\|SUMMARY" "$work/hint.err")"
+    grep -q "HintView->Show" "$data/kivologs/kivo_logs.log" || fail "the hint did not run"
+    printf '%s\n' 'at 0 waitfor CityRushArrow 60' 'at 1 focus off' 'at 1.5 quit' > "$work/race.script"
+    ASAN_OPTIONS=detect_leaks=1 "$game" --data-dir "$work/race" --seconds 100 --script "$work/race.script" \
+      --clock 2025-03-03T12:00:00Z --remote-config 'KIVO_city_rush_feature={"Disabled":false,"RequiredLevel":0}' \
+      > /dev/null 2> "$work/race.err" || fail "quitting at the race's first screen failed: $(grep -m2 "leak\|SUMMARY" "$work/race.err")"
+    grep -q "Show CityRushOnboardingViewController" "$work/race/kivologs/kivo_logs.log" \
+      || fail "the race's first screen was not shown"
     ;;
   fault_run_peer_down_for_a_day)
     # Day 1 plays the first levels and uploads them. On day 2 the peer is down: every path day 1

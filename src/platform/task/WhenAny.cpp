@@ -5,7 +5,6 @@
 
 #include "platform/app/Debug.h"
 #include "platform/object/Exceptions.h"
-#include "platform/task/TaskCompletionSource.h"
 
 namespace Platform::Detail {
 
@@ -27,9 +26,24 @@ struct Watcher {
     };
 };
 
-Watcher Watch(std::shared_ptr<TaskStateBase> state, TaskCompletionSource<int> first, int index) {
+// Ends the result with its watcher when the watched task is freed before it finished (its
+// producer went away, as at the engine's end): that task ended first, and the coroutines
+// awaiting the result are freed with it rather than left waiting on the other tasks.
+struct AbandonUnlessSettled {
+    std::shared_ptr<TaskState<int>> first;
+    bool settled = false;
+    ~AbandonUnlessSettled() {
+        if (!settled) first->Abandon();
+    }
+};
+
+Watcher Watch(std::shared_ptr<TaskStateBase> state, std::shared_ptr<TaskState<int>> first, int index) {
+    AbandonUnlessSettled guard{first};
     co_await SettleAwaiter(std::move(state));
-    first.TrySetResult(index);
+    guard.settled = true;
+    if (!first->Claim()) co_return;
+    first->value.emplace(index);
+    first->Publish(nullptr);
 }
 }  // namespace
 
@@ -39,9 +53,9 @@ Task<int> AwaitAny(std::vector<std::shared_ptr<TaskStateBase>> states) {
         if (!state) throw NullReferenceException("WhenAny was given an empty task.");
     for (std::size_t i = 0; i < states.size(); ++i)
         if (states[i]->IsFinished()) return Task<int>::FromResult(static_cast<int>(i));
-    TaskCompletionSource<int> first;
+    auto first = std::make_shared<TaskState<int>>();
     for (std::size_t i = 0; i < states.size(); ++i) Watch(states[i], first, static_cast<int>(i));
-    return first.Task();
+    return TaskAccess::Make<int>(std::move(first));
 }
 
 }  // namespace Platform::Detail

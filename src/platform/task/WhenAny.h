@@ -2,7 +2,9 @@
 // WhenAny(tasks): a Task<int> with the position of the first given task to finish, in whatever
 // way it finished (a failed or cancelled task counts; WhenAny itself does not fail because of it).
 // When some have already finished at the call it is finished at once with the lowest such
-// position; else it finishes inline on the thread that finishes the first one.
+// position; else it finishes inline on the thread that finishes the first one. When the first to
+// end is a task freed before it finished (its producer gone, as at the engine's end: TaskState.h),
+// WhenAny ends as that task did: cancelled, its awaiting coroutines freed without running on.
 //
 //   WhenAny(std::vector<Task<T>>)
 //   WhenAny(Task<A>, Task<B>, ...)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/task/SwitchToMainThreadAwaiter.h"
 #include "platform/task/SwitchToThreadPoolAwaiter.h"
 #include "platform/task/Task.h"
+#include "platform/task/TaskCompletionSource.h"
 #include "platform/task/WaitUntilAwaiter.h"
 #include "platform/task/WhenAny.h"
 #include "platform/task/YieldAwaiter.h"
@@ -81,6 +83,32 @@ TEST_F(TaskTest, TasksAwaitingAFreedTaskAreFreedAndEndCancelled) {
     EXPECT_TRUE(outer.IsCanceled());
     EXPECT_TRUE(outermost.IsCanceled());
     EXPECT_TRUE(any.IsCanceled());
+}
+
+// The shape of a wait for a tap with a time-out: the tap's source belongs to whoever awaits the
+// race (here the holder kept by the awaiting frame), the time-out waits on a frame phase.
+struct TapSource {
+    Platform::TaskCompletionSource<> tapped;
+};
+
+Task<> AwaitsTapOrTimeout(std::shared_ptr<TapSource> owner, int* destroyed, bool* wentOn) {
+    Sentinel sentinel{destroyed};
+    co_await Platform::WhenAny(owner->tapped.Task(), Suspended(Platform::Delay(60), destroyed, wentOn));
+    *wentOn = true;
+}
+
+TEST_F(TaskTest, ARaceWhoseTimeOutIsFreedWithTheEngineIsFreedThoughTheOtherSourceLives) {
+    int destroyed = 0;
+    bool wentOn = false;
+    auto owner = std::make_shared<TapSource>();
+    std::weak_ptr<TapSource> watched = owner;
+    Task<> waiting = AwaitsTapOrTimeout(std::move(owner), &destroyed, &wentOn);
+    RunFrames(2);
+    Restart();
+    EXPECT_EQ(destroyed, 2) << "the time-out and the frame awaiting the race";
+    EXPECT_FALSE(wentOn);
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_TRUE(watched.expired()) << "the tap's source went with the frame that held it";
 }
 
 TEST_F(TaskTest, ACancelTimerOutlivesItsEngine) {

@@ -28,7 +28,8 @@ DevPanelMembers::Type& DevPanelMembers::TypeEntry(std::string_view module, std::
 
 void DevPanelMembers::AddButton(std::string_view module, std::string_view type, std::string name,
                                 DevMethod::Operation operation, Attributes::DevPanelButtonAttribute attribute) {
-    TypeEntry(module, type).Methods.emplace_back(std::move(name), std::move(operation), std::move(attribute));
+    TypeEntry(module, type).Methods.emplace_back(std::string(type), std::move(name), std::move(operation),
+                                                 std::move(attribute));
 }
 
 void DevPanelMembers::AddInput(std::string_view module, std::string_view type, std::string name, DevInput::Getter getter,

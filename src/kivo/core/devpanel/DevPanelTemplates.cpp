@@ -18,10 +18,12 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TemplateLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -137,6 +139,8 @@ void BuildTabButton(GameObject& root) {
     root.SetActive(true);
 }
 
+// A page scrolls its column when the rows are more than it can show: the column hangs from the
+// page's top and grows with its rows; the page's see-through backdrop takes the drags between rows.
 void BuildTabView(GameObject& root) {
     root.SetActive(false);
     RectTransform& rect = Rect(root);
@@ -144,8 +148,18 @@ void BuildTabView(GameObject& root) {
     rect.SetAnchorMax({1, 1});
     rect.SetOffsetMin({0, 0});
     rect.SetOffsetMax({0, 0});
-    GameObject& buttons = Stretched(root, "Buttons");
+    Backdrop(root, {0, 0, 0, 0});
+    GameObject& buttons = Area(root, "Buttons", {0, 1}, {1, 1});
+    RectTransform& column = Rect(buttons);
+    column.SetPivot({0.5f, 1});
     Column(buttons, 8);
+    buttons.AddComponent<Platform::UI::ContentSizeFitter>()->SetVerticalFit(
+        Platform::UI::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = root.AddComponent<Platform::UI::ScrollRect>();
+    scroll->SetContent(&column);
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    scroll->SetMovementType(Platform::UI::ScrollRect::MovementType::Clamped);
     root.AddComponent<DevPanelTabView>()->ButtonParent_ = buttons.GetTransform();
     root.SetActive(true);
 }

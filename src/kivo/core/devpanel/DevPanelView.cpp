@@ -110,7 +110,8 @@ Platform::Transform* DevPanelView::ButtonParentOf(const std::string& tab) const 
 void DevPanelView::MakeMethodButton(const std::shared_ptr<DevMethod>& method, const std::string& tab) {
     Platform::GameObject* object = Platform::Instantiate(_config->ButtonTemplate().get(), ButtonParentOf(tab));
     const Attributes::DevPanelButtonAttribute& marker = method->Attribute;
-    object->SetName("DevMethod_" + method->Name());
+    // Named after the type and the operation, so that each button can be found by its name.
+    object->SetName("DevMethod_" + method->DeclaringType() + "." + method->Name());
     if (auto* label = object->GetComponentInChildren<Platform::UI::Text>(true)) label->SetText(marker.ButtonName);
     ColorFirstImage(*object, marker.Color);
     if (auto* button = object->GetComponent<EngineUIReplacements::SimpleButton>())

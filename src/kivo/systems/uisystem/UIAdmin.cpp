@@ -433,7 +433,12 @@ Task<> UIAdmin::Hide_Async(ViewControllerBase* viewController) {
 Task<> UIAdmin::WaitForHidden(const std::type_info& type, Platform::CancellationToken token) {
     auto& source = S().waitForHiddenTcs[std::type_index(type)];
     if (!source) source = std::make_shared<Platform::TaskCompletionSource<>>();
-    if (token.CanBeCanceled()) token.Register([held = source, token] { held->TrySetCanceled(token); });
+    // Weakly: the token's source may belong to the very routine that waits (a meta event's cycle),
+    // and a strong hold would keep that routine's frame waiting for ever once the screens go.
+    if (token.CanBeCanceled())
+        token.Register([weak = std::weak_ptr(source), token] {
+            if (const std::shared_ptr<Platform::TaskCompletionSource<>> held = weak.lock()) held->TrySetCanceled(token);
+        });
     return source->Task();
 }
 

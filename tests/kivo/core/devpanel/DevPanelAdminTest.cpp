@@ -212,7 +212,7 @@ TEST_F(DevPanelAdminTest, AnErrorBuildsTheViewHiddenAndLightsTheTriggerUntilShow
 
 TEST_F(DevPanelAdminTest, FailingMembersAreLoggedAndShownAsErrors) {
     EnablePanel();
-    DevMethod method("Dev_Boom", [] { throw std::runtime_error("boom"); }, Marker("Boom"));
+    DevMethod method("T", "Dev_Boom", [] { throw std::runtime_error("boom"); }, Marker("Boom"));
     method.Invoke();
     EXPECT_TRUE(Logged("Invoking method: Dev_Boom (Kivo.Core.DevPanel.Attributes.DevPanelButtonAttribute)"));
     EXPECT_TRUE(Logged("Failed to invoke dev method Dev_Boom: boom"));

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "DevPanelTestSupport.h"
 #include "kivo/core/devpanel/DevPanelMessageViewer.h"
 #include "kivo/core/devpanel/DevPanelSubView.h"
 #include "kivo/core/devpanel/attributes/DevPanelAttributeHelper.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TouchScreenKeyboard.h"
 
 namespace DevPanelTests {
@@ -73,9 +78,53 @@ TEST_F(DevPanelViewTest, ItemsGoByOrderThenColourThenNameAndTakeTheirColour) {
     EnablePanel();
     DevPanelView& view = ShownView();
     const auto* page = view.TabContainer("General")->GetTransform()->GetChild(0);
-    EXPECT_EQ(ChildNames(*page), (std::vector<std::string>{"DevMethod_Dev_First", "DevMethod_Dev_Plain", "DevInput_Dev_Red"}));
+    EXPECT_EQ(ChildNames(*page), (std::vector<std::string>{"DevMethod_T.Dev_First", "DevMethod_T.Dev_Plain", "DevInput_Dev_Red"}));
     auto* red = page->GetChild(2)->GetGameObject()->GetComponentInChildren<Platform::UI::Image>(true);
     EXPECT_EQ(red->GetColor(), *Kivo::Core::DevPanel::Attributes::DevPanelAttributeHelper::GetColor("red"));
+}
+
+TEST_F(DevPanelViewTest, OperationsOfOneNameOnTwoTypesGetButtonsOfTheirOwnNames) {
+    DevPanelMembers::AddButton(Main, "Selector", "Toggle", [] {}, DevPanelButtonAttribute("Selector"));
+    DevPanelMembers::AddButton(Main, "Tester", "Toggle", [] {}, DevPanelButtonAttribute("Tester"));
+    EnablePanel();
+    ShownView();
+    for (const std::string type : {"Selector", "Tester"}) {
+        SCOPED_TRACE(type);
+        Platform::GameObject* button = Named("DevMethod_" + type + ".Toggle");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetComponentInChildren<Platform::UI::Text>(true)->GetText(), type);
+    }
+}
+
+// The rectangle's top and bottom edges in world space.
+std::pair<float, float> TopAndBottom(const Platform::Transform& transform) {
+    const auto corners = dynamic_cast<const Platform::RectTransform&>(transform).GetWorldCorners();
+    return {corners[1].y, corners[0].y};
+}
+
+TEST_F(DevPanelViewTest, APageWithMoreRowsThanItShowsIsDraggedToItsLastRow) {
+    for (int i = 0; i < 20; ++i) AddButton("Row" + std::to_string(100 + i));
+    EnablePanel();
+    DevPanelView& view = ShownView();
+    RunFrames(2);  // the column laid out and sized
+    Platform::GameObject* page = view.TabContainer("General");
+    auto* scroll = page->GetComponent<Platform::UI::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const Platform::Transform& last = *Named("DevMethod_T.Dev_Row119")->GetTransform();
+    const auto [pageTop, pageBottom] = TopAndBottom(*page->GetTransform());
+    EXPECT_LT(TopAndBottom(last).first, pageBottom) << "the last row starts out of sight, below the page";
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1) << "the page starts at its first row";
+    // A finger from near the page's foot to near its top (the overlay canvas's world is the screen).
+    Platform::UI::PointerEventData finger;
+    const auto corners = dynamic_cast<const Platform::RectTransform&>(*page->GetTransform()).GetWorldCorners();
+    finger.position = {(corners[0].x + corners[2].x) / 2, pageBottom + 10};
+    scroll->OnBeginDrag(finger);
+    finger.position.y = pageTop - 10;
+    scroll->OnDrag(finger);
+    scroll->OnEndDrag(finger);
+    const auto [lastTop, lastBottom] = TopAndBottom(last);
+    EXPECT_LE(lastTop, pageTop);
+    EXPECT_NEAR(lastBottom, pageBottom, 0.01f) << "dragged as far as it goes, the last row ends at the page's foot";
 }
 
 TEST_F(DevPanelViewTest, TheDialogEditsAPropertyAndWritesOnlyOnDone) {

@@ -73,7 +73,12 @@ Common::MaskedProgressBar* ProgressBar(Platform::GameObject& parent, std::string
 }
 
 void BuildRow(Platform::GameObject& root) {
-    TemplateParts::RectOf(root)->SetSizeDelta({900, RowHeight});
+    // Hung from the list's top edge, where the list counts its places from: from the middle the
+    // third row would reach down over the overview bar.
+    Platform::RectTransform* rect = TemplateParts::RectOf(root);
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetSizeDelta({900, RowHeight});
     root.AddComponent<Platform::UI::Image>()->SetColor(RowColor);
     auto* row = root.AddComponent<DailyTaskButton>();
     row->TaskText_ = TextAt(root, "TaskText", {0, 0.5f}, {560, 60}, {30, 35}, 40);

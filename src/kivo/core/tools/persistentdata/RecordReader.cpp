@@ -74,6 +74,14 @@ long long ReadWholeNumber(const Json& json) {
     ThrowType(json, "number");
 }
 
+double ReadReal(const Json& json, double limit) {
+    if (!json.is_number()) ThrowType(json, "number");
+    const double number = json.get<double>();
+    if (!(std::fabs(number) < limit))
+        throw Platform::FormatException(fmt::format("The number {0} is out of range.", number));
+    return number;
+}
+
 long long ReadEnumText(const Json& json, std::span<const std::string_view> names, std::span<const long long> values) {
     if (!json.is_string()) ThrowType(json, "string or number");
     const std::string& text = json.get_ref<const std::string&>();

@@ -14,7 +14,7 @@
 //
 // A C++ member whose name ends in "_" (a designer field, `Spacing_`) is written "_Spacing" in the
 // JSON. Values: bool from true/false; whole numbers from integers (or reals without a fraction);
-// reals from any number; text from a string (null gives the empty text); std::optional from null
+// reals from any number their type can hold; text from a string (null gives the empty text); std::optional from null
 // or its value; lists from arrays (null gives an empty list); OptionalValue from its
 // {"_HasValue", "_Value"} object; Range from {"Min", "Max"}; an asset held by std::shared_ptr of a
 // type with FromJson from its resource name (Platform::SettingsAssets), from an object written in
@@ -91,6 +91,9 @@ concept Asset = requires(const Json& json) {
 
 [[noreturn]] void ThrowType(const Json& json, std::string_view wanted);
 long long ReadWholeNumber(const Json& json);
+// A number whose magnitude is below the limit (and finite); throws FormatException for one that is
+// not, so that a value too large for its field is not read as infinity.
+double ReadReal(const Json& json, double limit);
 // The enum's number for a name (any case) or a number written as text; throws for anything else.
 long long ReadEnumText(const Json& json, std::span<const std::string_view> names, std::span<const long long> values);
 }  // namespace Detail
@@ -138,8 +141,14 @@ void ReadValue(const Json& json, T& value) {
             throw Platform::FormatException(fmt::format("The number {0} is out of range.", number));
         value = static_cast<T>(number);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!json.is_number()) ThrowType(json, "number");
-        value = json.get<T>();
+        double limit = std::numeric_limits<double>::infinity();
+        if constexpr (sizeof(T) < sizeof(double)) {
+            // Half a step above the largest value a number no longer rounds to it but to infinity.
+            const T largest = std::numeric_limits<T>::max();
+            limit = static_cast<double>(largest) +
+                    (static_cast<double>(largest) - static_cast<double>(std::nextafter(largest, T(0)))) / 2;
+        }
+        value = static_cast<T>(ReadReal(json, limit));
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (json.is_null())
             value.clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,18 @@ TEST(RecordReaderTest, RefusesValuesOfTheWrongKind) {
     }
     EXPECT_EQ(Read(R"({"Number": 3.0, "Text": null})").Number, 3);
     EXPECT_EQ(Read(R"({"Text": null})").Text, std::nullopt);
+}
+
+TEST(RecordReaderTest, ARealBeyondItsFieldsRangeIsAnErrorNotInfinity) {
+    for (const char* json : {R"({"Ratio": 1e39})", R"({"Ratio": -1e39})", R"({"Ratio": 3.5e38})"}) {
+        SCOPED_TRACE(json);
+        EXPECT_THROW(Read(json), Platform::FormatException);
+    }
+    // The largest float as its writer prints it is a little above it, and still reads as it.
+    EXPECT_EQ(Read(R"({"Ratio": 3.4028235e38})").Ratio, std::numeric_limits<float>::max());
+    EXPECT_EQ(Read(R"({"Ratio": -2.5})").Ratio, -2.5f);
+    EXPECT_THROW(Reader::Read<double>(nlohmann::json(std::numeric_limits<double>::infinity())), Platform::FormatException);
+    EXPECT_EQ(Reader::Read<double>(nlohmann::json(1e300)), 1e300);
 }
 
 }  // namespace RecordReaderTests
