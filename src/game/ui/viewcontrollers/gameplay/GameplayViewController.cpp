@@ -100,16 +100,6 @@ Kivo::Core::Tools::CompositeRichText* TextPanel(Platform::GameObject& panel, Pla
     composite->OnValidate();
     return composite;
 }
-// A tween of the uniform scale along the keys (absolute values), so a restart over a running one
-// still ends at rest.
-Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings UniformScaleTween(float duration,
-                                                                                      std::vector<Platform::Keyframe> keys) {
-    auto settings = Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::Default().WithDuration(duration);
-    settings.ScaleIsRelative = false;
-    settings.UniformScale = true;
-    settings.UniformScaleCurve = std::make_shared<const Platform::AnimationCurve>(std::move(keys));
-    return settings;
-}
 // A skill button on the right edge, y above the bottom, sliding out to the right.
 SkillButton* SkillButtonAt(Platform::GameObject& area, GameplayViewController& controller, std::string_view name, float y,
                            InGame::Skill::SkillType skillType, std::shared_ptr<InGame::Skill::SkillEffect> effect) {
@@ -206,8 +196,8 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
     mushroomMark->SetActive(false);
     mushroomView->MushroomCompleteIcon_ = mushroomMark;
     // The mark pops in from nothing past its size; the icon swells at each find.
-    mushroomView->CompleteIconTweenSettings_ = UniformScaleTween(0.35f, {{.time = 0, .value = 0}, {.time = 0.6f, .value = 1.25f}, {.time = 1, .value = 1}});
-    mushroomView->BounceTweenSettings_ = UniformScaleTween(0.3f, {{.time = 0, .value = 1}, {.time = 0.5f, .value = 1.2f}, {.time = 1, .value = 1}});
+    mushroomView->CompleteIconTweenSettings_ = Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::UniformScaleAlong(0.35f, {{.time = 0, .value = 0}, {.time = 0.6f, .value = 1.25f}, {.time = 1, .value = 1}});
+    mushroomView->BounceTweenSettings_ = Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::UniformScaleAlong(0.3f, {{.time = 0, .value = 1}, {.time = 0.5f, .value = 1.2f}, {.time = 1, .value = 1}});
     using UIParticle = Platform::Vendors::UIParticles::UIParticle;
     mushroomView->CompleteIconParticle_ = TemplateParts::StretchedChild(*mushroomMark, "Particle")->AddComponent<UIParticle>();
     // One find effect per season look.

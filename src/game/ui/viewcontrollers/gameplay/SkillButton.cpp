@@ -118,12 +118,8 @@ void BuildCountdown(Platform::GameObject& button, SkillButton& skillButton) {
 // A quick swell of the whole button to 1.2 and back, on absolute values, so that a bounce started
 // over a running one still ends at rest.
 Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings BounceSettings() {
-    auto settings = Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::Default().WithDuration(0.3f);
-    settings.ScaleIsRelative = false;
-    settings.UniformScale = true;
-    settings.UniformScaleCurve = std::make_shared<const Platform::AnimationCurve>(
-        std::vector<Platform::Keyframe>{{.time = 0, .value = 1}, {.time = 0.5f, .value = 1.2f}, {.time = 1, .value = 1}});
-    return settings;
+    return Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::UniformScaleAlong(
+        0.3f, {{.time = 0, .value = 1}, {.time = 0.5f, .value = 1.2f}, {.time = 1, .value = 1}});
 }
 
 // A burst of sparks from the button's centre, played with the bounce.

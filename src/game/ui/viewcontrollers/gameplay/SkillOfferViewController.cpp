@@ -146,12 +146,8 @@ std::shared_ptr<const Platform::Prefab> ClaimParticlePrefab() {
 
 // The copy swells to 1.35 and back before it flies.
 Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings IconBounce() {
-    auto settings = Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::Default().WithDuration(0.45f);
-    settings.ScaleIsRelative = false;
-    settings.UniformScale = true;
-    settings.UniformScaleCurve = std::make_shared<const Platform::AnimationCurve>(
-        std::vector<Platform::Keyframe>{{.time = 0, .value = 1}, {.time = 0.4f, .value = 1.35f}, {.time = 1, .value = 1}});
-    return settings;
+    return Kivo::Systems::TweenSystem::Tweens::Custom::MultiPropertyTweenSettings::UniformScaleAlong(
+        0.45f, {{.time = 0, .value = 1}, {.time = 0.4f, .value = 1.35f}, {.time = 1, .value = 1}});
 }
 
 // The title, icon and text of one skill.

@@ -1,5 +1,8 @@
 #include "kivo/systems/tweensystem/tweens/custom/MultiPropertyTweenSettings.h"
 
+#include <memory>
+#include <utility>
+
 namespace Kivo::Systems::TweenSystem::Tweens::Custom {
 
 MultiPropertyTweenSettings MultiPropertyTweenSettings::Default() {
@@ -7,6 +10,15 @@ MultiPropertyTweenSettings MultiPropertyTweenSettings::Default() {
     settings.TweenSettings = ::Kivo::Systems::TweenSystem::TweenSettings::Default();
     settings.PositionIsRelative = true;
     settings.ScaleIsRelative = true;
+    return settings;
+}
+
+MultiPropertyTweenSettings MultiPropertyTweenSettings::UniformScaleAlong(float duration,
+                                                                   std::vector<Platform::Keyframe> keys) {
+    MultiPropertyTweenSettings settings = Default().WithDuration(duration);
+    settings.ScaleIsRelative = false;
+    settings.UniformScale = true;
+    settings.UniformScaleCurve = std::make_shared<const Platform::AnimationCurve>(std::move(keys));
     return settings;
 }
 

@@ -5,6 +5,8 @@
 // whether it loops until cancelled. The ease of TweenSettings is carried but never applied: the
 // curves get the normalised time directly.
 
+#include <vector>
+
 #include "kivo/systems/tweensystem/helpers/TweenSettings.h"
 #include "kivo/systems/tweensystem/tweens/custom/ValueCurve.h"
 
@@ -13,6 +15,10 @@ namespace Kivo::Systems::TweenSystem::Tweens::Custom {
 struct MultiPropertyTweenSettings {
     // 1 s, linear, no delay; position and scale relative; nothing else set and no curves.
     static MultiPropertyTweenSettings Default();
+
+    // Only the uniform scale, along the keys as absolute values, so a restart over a running
+    // tween still ends at rest.
+    static MultiPropertyTweenSettings UniformScaleAlong(float duration, std::vector<Platform::Keyframe> keys);
 
     MultiPropertyTweenSettings WithDuration(float duration) const;
     MultiPropertyTweenSettings WithDelay(float delay) const;
