@@ -432,7 +432,9 @@ Task<> UIAdmin::Hide_Async(ViewControllerBase* viewController) {
 
 Task<> UIAdmin::WaitForHidden(const std::type_info& type, Platform::CancellationToken token) {
     auto& source = S().waitForHiddenTcs[std::type_index(type)];
-    if (!source) source = std::make_shared<Platform::TaskCompletionSource<>>();
+    // A source that a token cancelled stays in the table until the next hide; a new wait must not
+    // inherit that cancellation.
+    if (!source || source->Task().IsCompleted()) source = std::make_shared<Platform::TaskCompletionSource<>>();
     // Weakly: the token's source may belong to the very routine that waits (a meta event's cycle),
     // and a strong hold would keep that routine's frame waiting for ever once the screens go.
     if (token.CanBeCanceled())

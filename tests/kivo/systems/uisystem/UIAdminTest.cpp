@@ -209,14 +209,22 @@ TEST_F(StackTest, WaitForHiddenEndsWithTheHideOfThatTypeAndFailsAtClear) {
     EXPECT_THROW(cleared.GetResult(), Platform::OperationCanceledException);
 }
 
-TEST_F(StackTest, ACancelledWaitForHiddenFailsEveryWaiterOfThatType) {
-    UIAdmin::Show<HomeViewController>();
+TEST_F(StackTest, ACancelledWaitForHiddenFailsEveryWaiterOfThatTypeButNotALaterOne) {
+    auto* home = UIAdmin::Show<HomeViewController>();
     Platform::CancellationTokenSource source;
     auto withToken = UIAdmin::WaitForHidden<HomeViewController>(source.Token());
     auto without = UIAdmin::WaitForHidden<HomeViewController>();
     source.Cancel();
     EXPECT_THROW(withToken.GetResult(), Platform::OperationCanceledException);
     EXPECT_THROW(without.GetResult(), Platform::OperationCanceledException);
+
+    // A wait begun after the cancellation waits for the next hide.
+    auto later = UIAdmin::WaitForHidden<HomeViewController>();
+    EXPECT_FALSE(later.IsCompleted());
+    UIAdmin::Hide(home);
+    Tick(6);
+    ASSERT_TRUE(later.IsCompleted());
+    EXPECT_NO_THROW(later.GetResult());
 }
 
 TEST_F(StackTest, AOneTimeHookIsNotCalledAgainForThatControllerButIsForANewInstanceAfterClear) {
