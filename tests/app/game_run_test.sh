@@ -52,9 +52,11 @@ stored_value() {
   printf '%s\n' "$value"
 }
 
-# The peer server (PEER_SERVER in the environment) on an ephemeral port, keeping what it stores in
-# the folder STATE; further arguments go to it. Sets peer (its address) and peer_pid; its lines go
-# to $work/peer.txt. stop_peer stops it.
+# Makes DIR's preference store, empty, and runs the SQL given on standard input in it.
+seed_prefs() {
+  mkdir -p "$1"
+  { echo "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"; cat; } | sqlite3 "$1/prefs.sqlite"
+}
 # Starts a loopback server, PROGRAM ARGS..., with its output in the file LOG, and sets served_pid
 # and served_url (its "http://127.0.0.1:PORT"). The old log goes first: the new process empties it
 # only once it runs, and a wait that read the old file would take the last server's address.
@@ -69,6 +71,9 @@ serve() {
   served_url=$(grep -o "http://127.0.0.1:[0-9]*" "$log" 2>/dev/null | head -1) || true
   [ -n "$served_url" ] || fail "$(basename "$1") did not start: $(cat "$log" 2>/dev/null)"
 }
+# The peer server (PEER_SERVER in the environment) on an ephemeral port, keeping what it stores in
+# the folder STATE; further arguments go to it. Sets peer (its address) and peer_pid; its lines go
+# to $work/peer.txt. stop_peer stops it.
 start_peer() {
   local state=$1
   shift
@@ -879,9 +884,7 @@ SCRIPT
     }
     stop_bundle_peer() { kill "$peer_pid"; wait "$peer_pid" 2>/dev/null || true; }
     seed_old_row() {
-      mkdir -p "$1"
-      sqlite3 "$1/prefs.sqlite" <<SQL
-CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+      seed_prefs "$1" <<SQL
 INSERT INTO prefs VALUES ('OST.AssetBundle.Hashtable', 2, '{"promo": "sample|00000000000000000000000000000001|$(date -d '-3 days' +%Y%m%d)|$(date -d '-8 days' +%Y%m%d)"}');
 SQL
     }
@@ -925,9 +928,7 @@ SQL
     # the week has ended: the activator gives the results popup, whose claim gives the reward popup.
     probe=$PNG_PROBE
     seed_level_index() {
-      mkdir -p "$1"
-      sqlite3 "$1/prefs.sqlite" <<SQL
-CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+      seed_prefs "$1" <<SQL
 INSERT OR REPLACE INTO prefs VALUES ('level_index', 0, '$2');
 INSERT OR REPLACE INTO prefs VALUES ('hint_skill_state', 2, '{"SkillType": 0, "Count": 3, "IsUnlocked": true}');
 INSERT OR REPLACE INTO prefs VALUES ('compass_skill_state', 2, '{"SkillType": 1, "Count": 3, "IsUnlocked": true}');
@@ -1047,8 +1048,7 @@ SQL
     probe=$3
     mkdir -p "$work/data"
     now=$(date +%s)
-    sqlite3 "$work/data/prefs.sqlite" <<SQL
-CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+    seed_prefs "$work/data" <<SQL
 INSERT INTO prefs VALUES ('last_session_time', 2, '$((now - 8 * 86400))');
 SQL
     printf 'at 4.5 screenshot home.png\nat 9 screenshot gift.png\nat 9.5 focus off\n' > "$work/run.script"
@@ -1208,9 +1208,7 @@ SQL
 
     # A player already at level index 3 when the journey starts: the information screen.
     info="$work/info"
-    mkdir -p "$info"
-    sqlite3 "$info/prefs.sqlite" <<SQL
-CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+    seed_prefs "$info" <<SQL
 INSERT INTO prefs VALUES ('level_index', 0, 3);
 SQL
     printf '%s\n' 'at 0 waitfor JourneyIcon 60' 'at 6 screenshot journey-info.png' 'at 6.5 tapobject ContinueButton' \
@@ -1234,9 +1232,7 @@ SQL
     probe=$PNG_PROBE
     daily_on='KIVO_daily_task_feature={"Disabled":false,"RequiredLevel":1}'
     data="$work/data"
-    mkdir -p "$data"
-    sqlite3 "$data/prefs.sqlite" <<SQL
-CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+    seed_prefs "$data" <<SQL
 INSERT INTO prefs VALUES ('level_index', 0, 1);
 SQL
     # Level 2's lines of a new player's first levels, from its play button's tap to the menu again,
@@ -1335,9 +1331,7 @@ SQL
     probe=$PNG_PROBE
     mushroom_on='KIVO_mushroom_feature={"Disabled":false,"RequiredLevel":1}'
     data="$work/data"
-    mkdir -p "$data"
-    sqlite3 "$data/prefs.sqlite" <<SQL
-CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+    seed_prefs "$data" <<SQL
 INSERT INTO prefs VALUES ('level_index', 0, 1);
 SQL
     # Level 2's lines of a new player's first levels with the mushrooms, from its play button's tap
@@ -3325,9 +3319,7 @@ SQL
     # the race's first screen: the waiting routines end with the engine and leave nothing behind,
     # which LeakSanitizer (switched on here whatever the caller's options) checks at the exit.
     data="$work/hint"
-    mkdir -p "$data"
-    sqlite3 "$data/prefs.sqlite" <<SQL
-CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+    seed_prefs "$data" <<SQL
 INSERT INTO prefs VALUES ('level_index', 0, 1);
 INSERT INTO prefs VALUES ('hint_skill_state', 2, '{"SkillType": 0, "Count": 3, "IsUnlocked": true}');
 SQL
