@@ -3099,9 +3099,9 @@ SQL
     # A player at level 3 (index 2, seeded in the store): the rating popup comes at the level's
     # start; five stars and confirm store "rated" and ask the store's review sheet for its flow.
     data="$work/data"
-    mkdir -p "$data"
-    sqlite3 "$data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
-      INSERT INTO prefs VALUES ('level_index', 0, 2);"
+    seed_prefs "$data" <<SQL
+INSERT INTO prefs VALUES ('level_index', 0, 2);
+SQL
     printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor StarButton5 60' \
       'at 8.6 tapobject StarButton5' 'at 9.2 screenshot rating.png' 'at 9.4 tapobject ConfirmButton' \
       'at 10.5 screenshot after-rating.png' 'at 11 focus off' 'at 11.5 quit' > "$work/run.script"
@@ -3142,12 +3142,12 @@ SQL
     serve "$work/server.txt" "$3"
     probe=$4
     data="$work/data"
-    mkdir -p "$data"
-    sqlite3 "$data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
-      INSERT INTO prefs VALUES ('level_index', 0, 3);
-      INSERT INTO prefs VALUES ('coin_count', 0, 300);
-      INSERT INTO prefs VALUES ('hint_skill_state', 2, '{\"SkillType\": 0, \"Count\": 0, \"IsUnlocked\": true}');
-      INSERT INTO prefs VALUES ('compass_skill_state', 2, '{\"SkillType\": 1, \"Count\": 0, \"IsUnlocked\": true}');"
+    seed_prefs "$data" <<SQL
+INSERT INTO prefs VALUES ('level_index', 0, 3);
+INSERT INTO prefs VALUES ('coin_count', 0, 300);
+INSERT INTO prefs VALUES ('hint_skill_state', 2, '{"SkillType": 0, "Count": 0, "IsUnlocked": true}');
+INSERT INTO prefs VALUES ('compass_skill_state', 2, '{"SkillType": 1, "Count": 0, "IsUnlocked": true}');
+SQL
     printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300' \
       'at 9 tapobject HintButton' 'at 9.6 screenshot offer.png' 'at 9.8 tapobject CoinsButton' \
       'at 10.6 screenshot bought.png' 'at 12.5 tapobject CompassButton' \
@@ -3188,13 +3188,13 @@ SQL
     serve "$work/server.txt" "$3"
     probe=$4
     data="$work/data"
-    mkdir -p "$data"
-    sqlite3 "$data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
-      INSERT INTO prefs VALUES ('level_index', 0, 5);
-      INSERT INTO prefs VALUES ('coin_count', 0, 100);
-      INSERT INTO prefs VALUES ('rated', 2, '1');
-      INSERT INTO prefs VALUES ('rated_levels', 2, '[5]');
-      INSERT INTO prefs VALUES ('hint_skill_state', 2, '{\"SkillType\": 0, \"Count\": 1, \"IsUnlocked\": true}');"
+    seed_prefs "$data" <<SQL
+INSERT INTO prefs VALUES ('level_index', 0, 5);
+INSERT INTO prefs VALUES ('coin_count', 0, 100);
+INSERT INTO prefs VALUES ('rated', 2, '1');
+INSERT INTO prefs VALUES ('rated_levels', 2, '[5]');
+INSERT INTO prefs VALUES ('hint_skill_state', 2, '{"SkillType": 0, "Count": 1, "IsUnlocked": true}');
+SQL
     printf '%s\n' 'at 1 waitfor PlayButton 60' 'at 6.5 tapobject PlayButton' 'at 6.6 waitfor ItemBarToggleButton 300' \
       'at 9 tapobject HintButton' 'at 11 tap 540 960' 'at 11.2 waitfor BonusCoin 60' 'at 12 tapobject BonusCoin' \
       'at 12.2 waitfor DefaultClaimButton 60' 'at 13.5 screenshot popup.png' 'at 13.7 tapobject DefaultClaimButton' \
