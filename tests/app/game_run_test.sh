@@ -3184,7 +3184,8 @@ SQL
     # and the popup's advertisement off. The hint's item, tapped at the screen's centre where the
     # hint brings it, spawns the bonus coin; the coin's tap opens the claim popup after its wait,
     # and the claim adds the coin's amount (100 + 50). Pictures read with png_probe (fourth
-    # argument).
+    # argument). The coin lands at a random point; a tap where it overlaps an item picks the item,
+    # so the seed fixes a point in the clear.
     serve "$work/server.txt" "$3"
     probe=$4
     data="$work/data"
@@ -3201,8 +3202,8 @@ SQL
       'at 17 screenshot claimed.png' 'at 17.5 focus off' 'at 18 quit' > "$work/run.script"
     coins='{"Disabled": false, "CollectableCoinDisabled": false, "CollectableCoinItemIndices": "1",'
     coins+=' "CollectableCoinRewardedButtonDisabled": true}'
-    "$game" --data-dir "$data" --region US --content-url "$served_url" --seconds 90 --script "$work/run.script" \
-      --remote-config "KIVO_coin_feature=$coins" \
+    "$game" --data-dir "$data" --region US --content-url "$served_url" --seconds 90 --seed 7 \
+      --script "$work/run.script" --remote-config "KIVO_coin_feature=$coins" \
       > /dev/null 2> "$work/err.txt" || fail "the run failed: $(tail -3 "$work/err.txt")"
     for shot in popup claimed; do [ -s "$data/$shot.png" ] || fail "no $shot.png"; done
     # The popup's brown panel at its left edge, gone once the coins have flown in.
