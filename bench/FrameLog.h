@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "CountingNew.h"
@@ -25,18 +26,18 @@ public:
     // On the main thread, after each frame; frames past the reserved count go unrecorded.
     void Add(std::chrono::steady_clock::duration time, FramePhase phase = FramePhase::Other) {
         const long count = CountingNew::ThreadCount();
-        const bool allocated = count != _lastCount;
-        if (allocated) ++_allocatingFrames;
+        const long allocations = count - _lastCount;
+        if (allocations != 0) ++_allocatingFrames;
         _lastCount = count;
         if (phase != FramePhase::Other) _phased = true;
         if (_frames.size() < _frames.capacity())
-            _frames.push_back({std::chrono::duration<double, std::milli>(time).count(), allocated, phase});
+            _frames.push_back({std::chrono::duration<double, std::milli>(time).count(), allocations, phase});
     }
 
     // The counters: frames, mean_ms, p99_ms, max_ms, slowest_frame and slowest_at_s (its number and
     // game time), allocs_per_frame (every thread's, over the allocations given) and
     // allocating_frames (the main thread's); with phases also play_frames,
-    // play_allocating_frames, first_play_alloc_at_s (-1 for none), max_ms_outside_loads,
+    // play_allocating_frames, play_allocations (the main thread's), first_play_alloc_at_s (-1 for none), max_ms_outside_loads,
     // slowest_outside_loads_at_s and frames_over_16ms_outside_loads.
     void Report(benchmark::State& state, long allocations) const {
         if (_frames.empty()) return;
@@ -65,9 +66,19 @@ public:
     std::vector<double> AllocatingPlayFrames(std::size_t limit) const {
         std::vector<double> times;
         for (std::size_t i = 0; i < _frames.size() && times.size() < limit; ++i)
-            if (_frames[i].phase == FramePhase::LevelPlay && _frames[i].allocated)
+            if (_frames[i].phase == FramePhase::LevelPlay && _frames[i].allocations != 0)
                 times.push_back(static_cast<double>(i) / _fps);
         return times;
+    }
+
+    // The game times (seconds) and times (ms) of the frames outside level loads over the budget, at
+    // most limit of them.
+    std::vector<std::pair<double, double>> SlowFramesOutsideLoads(std::size_t limit) const {
+        std::vector<std::pair<double, double>> slow;
+        for (std::size_t i = 0; i < _frames.size() && slow.size() < limit; ++i)
+            if (_frames[i].phase != FramePhase::LevelLoad && _frames[i].ms > FrameBudgetMs)
+                slow.emplace_back(static_cast<double>(i) / _fps, _frames[i].ms);
+        return slow;
     }
 
     static constexpr double FrameBudgetMs = 16.0;
@@ -75,19 +86,21 @@ public:
 private:
     struct Frame {
         double ms;
-        bool allocated;
+        long allocations;  // the main thread's
         FramePhase phase;
     };
 
     void ReportPhases(benchmark::State& state) const {
         int playFrames = 0, playAllocating = 0, overBudget = 0;
+        long playAllocations = 0;
         double firstPlayAllocation = -1, outsideLoads = 0, outsideLoadsAt = -1;
         for (std::size_t i = 0; i < _frames.size(); ++i) {
             const Frame& frame = _frames[i];
             const double at = static_cast<double>(i) / _fps;
             if (frame.phase == FramePhase::LevelPlay) {
                 ++playFrames;
-                if (frame.allocated && playAllocating++ == 0) firstPlayAllocation = at;
+                if (frame.allocations != 0 && playAllocating++ == 0) firstPlayAllocation = at;
+                playAllocations += frame.allocations;
             }
             if (frame.phase == FramePhase::LevelLoad) continue;
             if (frame.ms > FrameBudgetMs) ++overBudget;
@@ -98,6 +111,7 @@ private:
         }
         state.counters["play_frames"] = playFrames;
         state.counters["play_allocating_frames"] = playAllocating;
+        state.counters["play_allocations"] = static_cast<double>(playAllocations);
         state.counters["first_play_alloc_at_s"] = firstPlayAllocation;
         state.counters["max_ms_outside_loads"] = outsideLoads;
         state.counters["slowest_outside_loads_at_s"] = outsideLoadsAt;

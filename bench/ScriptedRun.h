@@ -49,9 +49,10 @@ using PhaseOf = std::function<FramePhase()>;
 // extra. Timed as the program times its run: from making the engine until the background work is
 // done, without the engine's teardown. The script ends the run (later than written when its waits
 // hold it); the frame limit, twice the written frames, only bounds a run that does not end.
-// Returns the frames run.
+// Returns the frames run; afterRun, when given, reads the frames' log once the run has ended.
 inline int RunGame(benchmark::State& state, const std::string& name, Platform::DeviceScript script,
-                   const std::vector<std::string>& extra, const PhaseOf& phaseOf = {}) {
+                   const std::vector<std::string>& extra, const PhaseOf& phaseOf = {},
+                   const std::function<void(const FrameLog&)>& afterRun = {}) {
     TemporaryFolder folder(name);
     std::vector<std::string> arguments{"--data-dir", (folder.Path() / "data").string()};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
@@ -71,6 +72,7 @@ inline int RunGame(benchmark::State& state, const std::string& name, Platform::D
         state.SetIterationTime(SecondsSince(start));
         state.counters["game_s"] = Platform::Time::CurrentTime();
         log.Report(state, CountingNew::Count() - before);
+        if (afterRun) afterRun(log);
     }
     return framesRun;
 }

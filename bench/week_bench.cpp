@@ -12,7 +12,7 @@
 // (and the frame after, when the new session's objects start), a level in play while a session is
 // active before its success. With WEEK_BENCH_TRACE=N in the environment the stacks of the
 // allocations of the first N allocating level frames go to stderr (addr2line -C -f -e week_bench
-// reads their offsets).
+// reads their offsets); the frames over the budget outside loads are listed there after the run.
 //
 // The game logs to stderr as the program does: run it with 2>/dev/null for the figures alone.
 
@@ -128,11 +128,16 @@ void BM_Week(benchmark::State& state) {
     if (trace && std::atoi(trace) > 0) tracer = std::make_unique<AllocationTrace>(std::atoi(trace));
     int frame = 0;
     LevelPhase levelPhase;
-    weekFrames = ScriptedRun::RunGame(state, "week-bench", WeekScript(), WeekArguments, [&] {
+    const auto phaseOf = [&] {
         const FramePhase phase = levelPhase();
         if (tracer) tracer->NextFrame(phase, ++frame / ScriptedRun::Fps);
         return phase;
-    });
+    };
+    const auto listSlowFrames = [](const FrameLog& log) {
+        for (const auto& [at, ms] : log.SlowFramesOutsideLoads(64))
+            std::fprintf(stderr, "--- slow frame at %.3f s: %.1f ms\n", at, ms);
+    };
+    weekFrames = ScriptedRun::RunGame(state, "week-bench", WeekScript(), WeekArguments, phaseOf, listSlowFrames);
 }
 BENCHMARK(BM_Week)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -44,6 +44,7 @@ void SimulatedVendor::ResetAll() {
     for (SimulatedVendor* vendor : Vendors()) {
         std::lock_guard vendorLock(vendor->_mutex);
         vendor->_writeFailureReported = false;
+        vendor->_callLogEngine = nullptr;
         vendor->OnReset();
     }
 }
@@ -54,16 +55,23 @@ void SimulatedVendor::Record(std::string_view call, const nlohmann::ordered_json
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["call"] = call;
     for (const auto& [name, value] : fields.items()) line[name] = value;
-    WriteLine(line.dump());
+    RecordLine(line.dump());
 }
 
-void SimulatedVendor::WriteLine(const std::string& line) {
-    const std::filesystem::path path = VendorSettings::CallLogPath(_role);
-    if (path.empty()) return;  // no engine, no data folder
-    std::lock_guard lock(_mutex);
-    if (IO::JsonLines::Append(path, line) || _writeFailureReported) return;
+void SimulatedVendor::RecordLine(std::string_view line) {
+    std::unique_lock lock(_mutex);
+    const Engine* engine = Engine::TryInstance();
+    if (!engine) return;
+    if (engine != _callLogEngine) {
+        _callLog = VendorSettings::CallLogPath(_role);
+        _callLogEngine = engine;
+    }
+    if (_callLog.empty()) return;  // no data folder
+    if (IO::JsonLines::Append(_callLog, line) || _writeFailureReported) return;
     _writeFailureReported = true;
-    Debug::LogError(fmt::format("The {0} vendor cannot write its call log {1}.", _role, path.string()));
+    const std::string message = fmt::format("The {0} vendor cannot write its call log {1}.", _role, _callLog.string());
+    lock.unlock();
+    Debug::LogError(message);
 }
 
 namespace {

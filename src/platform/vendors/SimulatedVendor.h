@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -37,6 +38,9 @@ protected:
     // Appends {"call": call} followed by the members of fields (a JSON object, in its order).
     void Record(std::string_view call, const nlohmann::ordered_json& fields);
     void Record(std::string_view call);
+    // Appends a line already in the log's form (the one JSON object Record writes); once the log's
+    // path is known for this engine it allocates nothing, for the calls a frame may make.
+    void RecordLine(std::string_view line);
     // Runs the answer on the main thread after Update of the next frame. Throws
     // InvalidOperationException when no engine runs.
     static void Answer(std::function<void()> answer);
@@ -61,10 +65,11 @@ protected:
     mutable std::mutex _mutex;
 
 private:
-    void WriteLine(const std::string& line);
-
     std::string _role;
     bool _writeFailureReported = false;
+    // The call log of the engine it was worked out for (nullptr: none yet in this engine).
+    std::filesystem::path _callLog;
+    const void* _callLogEngine = nullptr;
 };
 
 }  // namespace Platform::Vendors

@@ -7,9 +7,11 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/Debug.h"
+#include "platform/app/Engine.h"
 #include "platform/io/File.h"
 #include "platform/object/Exceptions.h"
 #include "platform/vendors/VendorRole.h"
@@ -39,10 +41,43 @@ std::filesystem::path VendorFile(std::string_view role, std::string_view extensi
     return std::filesystem::path(data) / "vendors" / (std::string(role) + std::string(extension));
 }
 
+std::mutex& PathsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+// Each role's settings file (by its place in the table of roles) for the engine they were worked
+// out for: asked at each vendor call, the look-up of a role without a file allocates nothing.
+struct SettingsFiles {
+    const Engine* engine = nullptr;
+    std::vector<std::optional<std::filesystem::path>> byRole;
+};
+SettingsFiles& CachedSettingsFiles() {
+    static SettingsFiles files;
+    return files;
+}
+
+// The role's settings file when it exists.
+std::optional<std::filesystem::path> ExistingSettingsFile(const VendorRole& role) {
+    std::lock_guard lock(PathsMutex());
+    const Engine* engine = Engine::TryInstance();
+    if (!engine) return std::nullopt;
+    SettingsFiles& files = CachedSettingsFiles();
+    if (files.engine != engine) {
+        files.byRole.assign(VendorRole::All().size(), std::nullopt);
+        files.engine = engine;
+    }
+    const auto index = static_cast<std::size_t>(&role - VendorRole::All().data());
+    std::optional<std::filesystem::path>& path = files.byRole.at(index);
+    if (!path) path = VendorFile(role.name, ".json");
+    if (path->empty() || !IO::File::Exists(*path)) return std::nullopt;
+    return path;
+}
+
 // The outcome the settings file names, when it names one the role has.
 std::optional<std::string> OutcomeFromFile(const VendorRole& role) {
-    const std::filesystem::path path = VendorFile(role.name, ".json");
-    if (path.empty() || !IO::File::Exists(path)) return std::nullopt;
+    const std::optional<std::filesystem::path> found = ExistingSettingsFile(role);
+    if (!found) return std::nullopt;
+    const std::filesystem::path& path = *found;
     try {
         nlohmann::json settings = nlohmann::json::parse(IO::File::ReadAllText(path));
         // A file may hold only the other settings its vendor reads (the remote-configuration values).
@@ -80,8 +115,14 @@ std::string VendorSettings::Outcome(std::string_view roleName) {
 }
 
 void VendorSettings::Reset() {
-    std::lock_guard lock(ChoicesMutex());
-    Choices().clear();
+    {
+        std::lock_guard lock(ChoicesMutex());
+        Choices().clear();
+    }
+    {
+        std::lock_guard lock(PathsMutex());
+        CachedSettingsFiles().engine = nullptr;
+    }
     answeredByPlayer = false;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/vendors/haptics/HapticsVendor.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
+#include <iterator>
 #include <string_view>
 
 #include "platform/object/Exceptions.h"
@@ -46,10 +49,13 @@ void HapticsVendor::OnReset() {
 
 bool HapticsVendor::Available() const { return Outcome() != "unavailable"; }
 
+// Played at each tap of a level: the line Record would write, made in a buffer on the stack (the
+// preset names need no escaping).
 void HapticsVendor::PlayPreset(HapticPresetType preset) {
-    nlohmann::ordered_json fields{{"preset", HapticPresetName(preset)}};
-    if (!Available()) fields["played"] = false;
-    Record("preset", fields);
+    fmt::basic_memory_buffer<char, 128> line;
+    fmt::format_to(std::back_inserter(line), R"({{"call":"preset","preset":"{0}"{1}}})", HapticPresetName(preset),
+                   Available() ? "" : R"(,"played":false)");
+    RecordLine(std::string_view(line.data(), line.size()));
 }
 
 void HapticsVendor::PlayEmphasis(float amplitude, float frequency) {
