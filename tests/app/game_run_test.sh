@@ -2043,8 +2043,9 @@ SQL
     # and the content servers on loopback. Day 1: consent, levels 1 to 3 with their tutorials and
     # the rating popup, an interstitial after each, a coin pack bought in the shop tab beside the
     # remove-ads offer; the focus loss saves, uploads to the games cloud and schedules the
-    # reminders. Day 2: the daily tasks' screen, level 4, its task claimed. Days 3 to 5: levels 5
-    # to 8 with the skills' tutorials. Day 6: the arena's week. Day 7: the welcome-back gift.
+    # reminders. Day 2: the race's and the journey's first screens and the daily tasks' screen,
+    # level 4 winning the race's first stage and stepping the journey on, its task claimed. Days 3
+    # to 5: levels 5 to 8 with the skills' tutorials. Day 6: the arena's week. Day 7: the welcome-back gift.
     serve "$work/content.txt" "$CONTENT_SERVER"
     content=$served_url
     start_peer "$work/peer-state"
@@ -2082,6 +2083,23 @@ SQL
     [ "$(stored_value "$data" level_index)" = 4 ] || fail "day 2 ends at level index $(stored_value "$data" level_index)"
     grep -q '"reason":"daily_task_claim".*"task_index":"0"' "$data/vendors/analytics.jsonl" || fail "the level task was not claimed"
     [ "$(stored_value "$data" coin_count)" -gt "$day1_coins" ] || fail "day 2 earned no coins"
+    # The race against its rivals, its first stage won by level 4: its chest claimed, the next
+    # stage begun; the journey's information screen at the launch, its next theme after level 4.
+    expect_in_order "$log" "Show CityRushOnboardingViewController" "Show JourneyInfoViewController" \
+      "Show DailyTaskViewController" "Show CityRushMatchmakingViewController" "Show CityRushInfoViewController" \
+      "[level04#1] Level complete." "Stage 0 chest claimed" "Advanced to stage 1" \
+      "Show CityRushStartViewController" "Show JourneyThemeUnlockViewController" "Opening daily task screen"
+    analytics="$data/vendors/analytics.jsonl"
+    grep -q '"name":"city_rush_event_started","parameters":{"event_instance":1}' "$analytics" || fail "no race started"
+    grep -q '"name":"city_rush_stage_ended","parameters":{"success":"true","progress":1,"rank":1,"stage":0,' "$analytics" \
+      || fail "the race's first stage was not won: $(grep city_rush_stage_ended "$analytics")"
+    grep -q '"reason":"city_rush_stage_claim".*"stage_index":0' "$analytics" || fail "the race's chest was not granted"
+    race=$(jq -c '[.CurrentStageIndex, .StageChestClaimed[0], (.Bots | length > 0), .PlayerProgress]' \
+      "$data/kivo_save/city_rush_event_state.sav")
+    [ "$race" = "[1,true,true,0]" ] || fail "the race after its first stage: $race"
+    journey=$(stored_value "$data" journey_state \
+      | jq -c '[.Migrated, .InfoViewShown, .LastRewardedItemLevel, .LastCelebratedItemLevel, .SelectedThemeLevelIndex]')
+    [ "$journey" = "[true,true,4,4,4]" ] || fail "the journey after level 4: $journey"
 
     # Days 3 to 5: levels 5 to 8, the hint's tutorial on level 5 and the compass's on level 7 (each
     # skill unlocked with three uses and one used), the level order's end.

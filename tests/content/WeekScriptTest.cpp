@@ -62,7 +62,9 @@ TEST(WeekScriptTest, EachDayIsAScriptWithItsClockSettingsLevelsAndNumberedPictur
                                              "KIVO_compass_feature"};
     const std::vector<Expected> expected = {
         {"2027-03-01T08:00:00Z", {"OST_user_data_config"}, {1, 2, 3}},
-        {"2027-03-02T08:00:00Z", {"OST_user_data_config", "KIVO_daily_task_feature"}, {4}},
+        {"2027-03-02T08:00:00Z",
+         {"OST_user_data_config", "KIVO_daily_task_feature", "KIVO_city_rush_feature", "KIVO_journey_feature"},
+         {4}},
         {"2027-03-03T08:00:00Z", levelDays, {5}},
         {"2027-03-04T08:00:00Z", levelDays, {6}},
         {"2027-03-05T08:00:00Z", levelDays, {7, 8}},

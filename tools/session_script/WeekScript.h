@@ -10,8 +10,9 @@
 //   day 1  start-up with consent, levels 1 to 3 (the item bar's tutorial, the rating popup and the
 //          zoom tutorial on the way, an interstitial after each), the shop tab: a coin pack bought,
 //          the remove-ads offer pictured; focus loss (saves, the cloud upload, the reminders), quit
-//   day 2  the next morning, the daily tasks switched on: the day's screen, level 4, its finished
-//          task claimed
+//   day 2  the next morning, the daily tasks, the race and the journey switched on: their first
+//          screens; level 4 wins the race's first stage (its chest, the next stage) and brings the journey's
+//          next theme; its finished task claimed
 //   day 3  coins and the skills' offers switched on: level 5 with the hint's tutorial (the hint
 //          unlocked and used)
 //   day 4  level 6
