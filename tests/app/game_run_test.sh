@@ -648,6 +648,9 @@ SCRIPT
 --seed -1|--seed needs a whole number
 --seed 4294967296|--seed needs a whole number
 --seed 7x|--seed needs a whole number
+--notification|--notification needs a value
+--notification first|--notification needs a notification's id or "latest"
+--notification 2147483648|--notification needs a notification's id
 CASES
     ;;
   ui_demo_pictures_the_stack_and_the_overlays)
@@ -2043,7 +2046,7 @@ SQL
     # and the content servers on loopback. Day 1: consent, levels 1 to 3 with their tutorials and
     # the rating popup, an interstitial after each, a coin pack bought in the shop tab beside the
     # remove-ads offer; the focus loss saves, uploads to the games cloud and schedules the
-    # reminders. Day 2: the race's and the journey's first screens and the daily tasks' screen,
+    # reminders. Day 2, started from a reminder: the race's and the journey's first screens and the daily tasks' screen,
     # level 4 winning the race's first stage and stepping the journey on, its task claimed. Days 3
     # to 5: levels 5 to 8 with the skills' tutorials. Day 6: the arena's week. Day 7: the welcome-back gift.
     serve "$work/content.txt" "$CONTENT_SERVER"
@@ -2100,17 +2103,28 @@ SQL
     journey=$(stored_value "$data" journey_state \
       | jq -c '[.Migrated, .InfoViewShown, .LastRewardedItemLevel, .LastCelebratedItemLevel, .SelectedThemeLevelIndex]')
     [ "$journey" = "[true,true,4,4,4]" ] || fail "the journey after level 4: $journey"
+    # Day 2 started from the reminder the phone showed last, day 1's evening one: the app took it
+    # as the notification that opened it.
+    notes="$data/android/notifications.jsonl"
+    opened=$(jq -r 'select(.call == "opened") | .id' "$notes")
+    [ -n "$opened" ] || fail "no notification was opened"
+    [ "$(jq -r --argjson id "$opened" 'select(.call == "send" and .id == $id) | .fireTime' "$notes" | head -1)" \
+        = 2027-03-01T19:00:00 ] || fail "the opened notification $opened is not day 1's evening reminder"
+    grep -q '"name":"notification_succeeded","parameters":{"intent":"Regular Reason"}' "$analytics" \
+      || fail "the start from the notification was not reported"
 
     # Days 3 to 5: levels 5 to 8, the hint's tutorial on level 5 and the compass's on level 7 (each
-    # skill unlocked with three uses and one used), the level order's end.
+    # skill unlocked with its uses so far and one used), the level order's end.
     skill_state() { stored_value "$data" "$1_skill_state" | jq -c '[.IsUnlocked, .Count]'; }
+    # The race's chest on day 2 gave a hint.
+    hints=$(stored_value "$data" hint_skill_state | jq .Count)
     for day in 3 4 5; do
       play_week_day "$data" $day
       week_pictures_differ "$data" $day
       week_levels_complete "$log"
       case $day in
         3) expect_in_order "$log" "Unlocked hint skill." "[level05#1] Level complete."
-           [ "$(skill_state hint)" = "[true,2]" ] || fail "the hint after its tutorial: $(skill_state hint)" ;;
+           [ "$(skill_state hint)" = "[true,$((hints - 1))]" ] || fail "the hint after its tutorial: $(skill_state hint)" ;;
         4) expect_in_order "$log" "[level06#1] Level complete." ;;
         5) expect_in_order "$log" "Unlocked compass skill." "[level07#1] Level complete." "[level08#2] Level complete."
            [ "$(skill_state compass)" = "[true,2]" ] || fail "the compass after its tutorial: $(skill_state compass)" ;;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -103,6 +104,16 @@ TEST(WeekScriptTest, EachDayIsAScriptWithItsClockSettingsLevelsAndNumberedPictur
         ASSERT_FALSE(script.Entries().empty());
         EXPECT_EQ(script.Entries().back().action, DeviceScript::Action::Quit);
         EXPECT_EQ(script.Entries()[script.Entries().size() - 2].action, DeviceScript::Action::FocusOff);
+    }
+}
+
+TEST(WeekScriptTest, OnlyTheSecondDayIsLaunchedFromTheNotificationShownLast) {
+    const std::vector<WeekDay> week = WeekScript::Build(Levels());
+    for (std::size_t d = 0; d < week.size(); ++d) {
+        const std::vector<std::string> header = Header(week[d].script);
+        const bool fromNotification =
+            std::find(header.begin(), header.end(), "--notification latest") != header.end();
+        EXPECT_EQ(fromNotification, d == 1) << week[d].name;
     }
 }
 

@@ -101,8 +101,10 @@ WeekDay FirstDay(const std::vector<nlohmann::json>& levels) {
 
 WeekDay SecondDay(const std::vector<nlohmann::json>& levels) {
     Day day(2, Morning(1));
+    // Launched from the reminder the phone showed last: day 1 scheduled it, its id is the app's.
+    day.Option("--notification", "latest");
     for (const char* option : {DailyTasksOn, RaceOn, JourneyOn}) day.Option("--remote-config", option);
-    day.Comment("Day 2: the race's pointer at its activator at the launch; its tap opens the race's start screen,");
+    day.Comment("Day 2, started from a reminder: the race's pointer at its activator at the launch; its tap opens the race's start screen,");
     day.Comment("over which the journey's information screen comes, then the daily tasks' screen of the day.");
     day.Comment("Then the race: the matchmaking, the race against its rivals with its hint and info popup.");
     day.Comment("Level 4 wins the race's first stage: the race screen won, its chest, the next stage's start;");
