@@ -2179,8 +2179,16 @@ SQL
     done
     [ "$(grep -c . "$work/a.prefs")" -gt 40 ] || fail "too few stored values: $(cat "$work/a.prefs")"
     diff "$work/a.prefs" "$work/b.prefs" > /dev/null || fail "the stored values differ: $(diff "$work/a.prefs" "$work/b.prefs" | head -5)"
+    # The race's stored moments (its start and end, its stage's start) are times of the run.
+    race_kept() { jq -S 'del(.EventStartTimestamp, .EventEndTimestamp, .StageStartTimestamp)' "$1"; }
     for file in "$work"/a/kivo_save/*.sav; do
-      [ "$(basename "$file")" = level_completion_timestamps.sav ] && continue
+      case $(basename "$file") in
+        level_completion_timestamps.sav) continue ;;
+        city_rush_event_state.sav)
+          diff <(race_kept "$file") <(race_kept "$work/b/kivo_save/city_rush_event_state.sav") > /dev/null \
+            || fail "the race's state differs: $(diff <(race_kept "$file") <(race_kept "$work/b/kivo_save/city_rush_event_state.sav") | head -4)"
+          continue ;;
+      esac
       cmp -s "$file" "$work/b/kivo_save/$(basename "$file")" || fail "$(basename "$file") differs"
     done
     # Each vendor's calls in order, by kind and name; analytics', attribution's and the games
@@ -2205,6 +2213,8 @@ SQL
       # The shop tab's pictures differed once between two runs on a loaded machine, for a reason
       # not yet found: they are left aside until it is.
       case $shot in *-success.png | *-shop.png | *-coins-bought.png | *-remove-ads-offer.png) continue ;; esac
+      # The race's screens after a level show its stage's time left, counted from a moment of the run.
+      case $shot in *-race-won.png | *-race-chest*.png | *-race-next-stage.png | *-journey-theme.png | *-race-stage2.png) continue ;; esac
       cmp -s "$shot" "$work/b/$(basename "$shot")" || fail "$(basename "$shot") differs between the runs"
       shots=$((shots + 1))
     done
