@@ -2046,9 +2046,10 @@ SQL
     # and the content servers on loopback. Day 1: consent, levels 1 to 3 with their tutorials and
     # the rating popup, an interstitial after each, a coin pack bought in the shop tab beside the
     # remove-ads offer; the focus loss saves, uploads to the games cloud and schedules the
-    # reminders. Day 2, started from a reminder: the race's and the journey's first screens and the daily tasks' screen,
-    # level 4 winning the race's first stage and stepping the journey on, its task claimed. Days 3
-    # to 5: levels 5 to 8 with the skills' tutorials. Day 6: the arena's week. Day 7: the welcome-back gift.
+    # reminders. Day 2, started from a reminder: the race's, the journey's and the daily tasks'
+    # first screens, level 4 winning the race's first stage and stepping the journey on, its task
+    # claimed. Days 3 to 5: levels 5 to 8 with the skills' tutorials. Day 6: the arena's week.
+    # Day 7: the welcome-back gift.
     serve "$work/content.txt" "$CONTENT_SERVER"
     content=$served_url
     start_peer "$work/peer-state"
