@@ -57,6 +57,14 @@ Platform::DateTime ParseClockStart(const std::string& option, const std::string&
         return Platform::DateTime(time->Ticks(), Platform::DateTimeKind::Utc);
     throw UsageError(option + " needs a UTC time as YYYY-MM-DDTHH:MM:SSZ, got \"" + value + "\"");
 }
+// A notification's id as the device keeps it: a whole number of 32 bits, possibly negative.
+int ParseNotificationId(const std::string& value) {
+    std::int32_t id = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), id);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size())
+        throw UsageError("--notification needs a notification's id or \"latest\", got \"" + value + "\"");
+    return id;
+}
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -64,7 +72,7 @@ const char* CommandLine::Usage() {
            "                [--headless | --window] [--ui-demo] [--development] [--content-url URL]\n"
            "                [--peer-url URL] [--region CC] [--device phone|tablet|FILE]\n"
            "                [--store STORE] [--keys DIR] [--remote-config KEY=VALUE]... [--deeplink URL]\n"
-           "                [--clock YYYY-MM-DDTHH:MM:SSZ] [--seed N] [--verbose]\n";
+           "                [--notification ID|latest] [--clock YYYY-MM-DDTHH:MM:SSZ] [--seed N] [--verbose]\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -123,6 +131,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (arg == "--deeplink") {
             options.deeplink = value();
             if (options.deeplink.empty()) throw UsageError("--deeplink needs a link");
+        } else if (arg == "--notification") {
+            const std::string& which = value();
+            if (which == "latest")
+                options.launchFromLatestNotification = true;
+            else
+                options.launchNotification = ParseNotificationId(which);
         } else if (arg == "--clock" || arg == "--clock-start") options.clockStart = ParseClockStart(arg, value());
         else if (arg == "--seed") options.seed = ParseSeed(arg, value());
         else if (arg == "--help" || arg == "-h") options.help = true;

@@ -63,6 +63,10 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     // The deep link the app is launched by (EngineOptions::launchURL); empty: a plain launch.
     std::string deeplink;
+    // The shown notification the app is launched from (--notification ID|latest): its id, or none
+    // with launchFromLatestNotification for the one the phone showed last.
+    std::optional<int> launchNotification;
+    bool launchFromLatestNotification = false;
 
     // Throws UsageError naming the bad argument.
     static CommandLine Parse(const std::vector<std::string>& args);

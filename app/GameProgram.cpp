@@ -1,5 +1,7 @@
 #include "GameProgram.h"
 
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "GameScene.h"
@@ -11,6 +13,7 @@
 #include "game/frameworkexample/FrameworkExamples.h"
 #include "game/main/Game.h"
 #include "kivo/KivoEntryPoints.h"
+#include "platform/android/notifications/NotificationCenter.h"
 #include "platform/app/DeviceProfileReader.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/app/ProjectSettings.h"
@@ -39,10 +42,20 @@ Platform::EngineOptions EngineOptionsOf(const CommandLine& options) {
     if (!options.region.empty()) engineOptions.device.region = options.region;
     return engineOptions;
 }
+void OpenLaunchNotification(const CommandLine& options) {
+    namespace Notifications = Platform::Notifications;
+    if (options.launchFromLatestNotification && !Notifications::NotificationCenter::OpenLatest())
+        throw std::runtime_error("--notification latest: the device shows no notification");
+    if (options.launchNotification && !Notifications::NotificationCenter::Open(*options.launchNotification))
+        throw std::runtime_error("--notification " + std::to_string(*options.launchNotification) +
+                                 ": the device shows no notification of that id");
+}
 }  // namespace
 
 GameProgram::GameProgram(const CommandLine& options) : _engine(EngineOptionsOf(options)), _delta(1.0 / options.fps) {
     if (options.clockStart) Platform::WallClock::SetManualStart(*options.clockStart);
+    // The player taps the notification before the app runs: it is the app's intent at its start.
+    OpenLaunchNotification(options);
     if (options.seed) Platform::Random::InitState(*options.seed);
     for (const auto& [key, value] : options.remoteConfig)
         Platform::Vendors::RemoteConfigVendor::Instance().SetValue(key, value);

@@ -648,6 +648,9 @@ SCRIPT
 --seed -1|--seed needs a whole number
 --seed 4294967296|--seed needs a whole number
 --seed 7x|--seed needs a whole number
+--notification|--notification needs a value
+--notification first|--notification needs a notification's id or "latest"
+--notification 2147483648|--notification needs a notification's id
 CASES
     ;;
   ui_demo_pictures_the_stack_and_the_overlays)
@@ -2043,8 +2046,10 @@ SQL
     # and the content servers on loopback. Day 1: consent, levels 1 to 3 with their tutorials and
     # the rating popup, an interstitial after each, a coin pack bought in the shop tab beside the
     # remove-ads offer; the focus loss saves, uploads to the games cloud and schedules the
-    # reminders. Day 2: the daily tasks' screen, level 4, its task claimed. Days 3 to 5: levels 5
-    # to 8 with the skills' tutorials. Day 6: the arena's week. Day 7: the welcome-back gift.
+    # reminders. Day 2, started from a reminder: the race's, the journey's and the daily tasks'
+    # first screens, level 4 winning the race's first stage and stepping the journey on, its task
+    # claimed. Days 3 to 5: levels 5 to 8 with the skills' tutorials. Day 6: the arena's week.
+    # Day 7: the welcome-back gift.
     serve "$work/content.txt" "$CONTENT_SERVER"
     content=$served_url
     start_peer "$work/peer-state"
@@ -2082,17 +2087,45 @@ SQL
     [ "$(stored_value "$data" level_index)" = 4 ] || fail "day 2 ends at level index $(stored_value "$data" level_index)"
     grep -q '"reason":"daily_task_claim".*"task_index":"0"' "$data/vendors/analytics.jsonl" || fail "the level task was not claimed"
     [ "$(stored_value "$data" coin_count)" -gt "$day1_coins" ] || fail "day 2 earned no coins"
+    # The race against its rivals, its first stage won by level 4: its chest claimed, the next
+    # stage begun; the journey's information screen at the launch, its next theme after level 4.
+    expect_in_order "$log" "Show CityRushOnboardingViewController" "Show JourneyInfoViewController" \
+      "Show DailyTaskViewController" "Show CityRushMatchmakingViewController" "Show CityRushInfoViewController" \
+      "[level04#1] Level complete." "Stage 0 chest claimed" "Advanced to stage 1" \
+      "Show CityRushStartViewController" "Show JourneyThemeUnlockViewController" "Opening daily task screen"
+    analytics="$data/vendors/analytics.jsonl"
+    grep -q '"name":"city_rush_event_started","parameters":{"event_instance":1}' "$analytics" || fail "no race started"
+    grep -q '"name":"city_rush_stage_ended","parameters":{"success":"true","progress":1,"rank":1,"stage":0,' "$analytics" \
+      || fail "the race's first stage was not won: $(grep city_rush_stage_ended "$analytics")"
+    grep -q '"reason":"city_rush_stage_claim".*"stage_index":0' "$analytics" || fail "the race's chest was not granted"
+    race=$(jq -c '[.CurrentStageIndex, .StageChestClaimed[0], (.Bots | length > 0), .PlayerProgress]' \
+      "$data/kivo_save/city_rush_event_state.sav")
+    [ "$race" = "[1,true,true,0]" ] || fail "the race after its first stage: $race"
+    journey=$(stored_value "$data" journey_state \
+      | jq -c '[.Migrated, .InfoViewShown, .LastRewardedItemLevel, .LastCelebratedItemLevel, .SelectedThemeLevelIndex]')
+    [ "$journey" = "[true,true,4,4,4]" ] || fail "the journey after level 4: $journey"
+    # Day 2 started from the reminder the phone showed last, day 1's evening one: the app took it
+    # as the notification that opened it.
+    notes="$data/android/notifications.jsonl"
+    opened=$(jq -r 'select(.call == "opened") | .id' "$notes")
+    [ -n "$opened" ] || fail "no notification was opened"
+    [ "$(jq -r --argjson id "$opened" 'select(.call == "send" and .id == $id) | .fireTime' "$notes" | head -1)" \
+        = 2027-03-01T19:00:00 ] || fail "the opened notification $opened is not day 1's evening reminder"
+    grep -q '"name":"notification_succeeded","parameters":{"intent":"Regular Reason"}' "$analytics" \
+      || fail "the start from the notification was not reported"
 
     # Days 3 to 5: levels 5 to 8, the hint's tutorial on level 5 and the compass's on level 7 (each
-    # skill unlocked with three uses and one used), the level order's end.
+    # skill unlocked with its uses so far and one used), the level order's end.
     skill_state() { stored_value "$data" "$1_skill_state" | jq -c '[.IsUnlocked, .Count]'; }
+    # The race's chest on day 2 gave a hint.
+    hints=$(stored_value "$data" hint_skill_state | jq .Count)
     for day in 3 4 5; do
       play_week_day "$data" $day
       week_pictures_differ "$data" $day
       week_levels_complete "$log"
       case $day in
         3) expect_in_order "$log" "Unlocked hint skill." "[level05#1] Level complete."
-           [ "$(skill_state hint)" = "[true,2]" ] || fail "the hint after its tutorial: $(skill_state hint)" ;;
+           [ "$(skill_state hint)" = "[true,$((hints - 1))]" ] || fail "the hint after its tutorial: $(skill_state hint)" ;;
         4) expect_in_order "$log" "[level06#1] Level complete." ;;
         5) expect_in_order "$log" "Unlocked compass skill." "[level07#1] Level complete." "[level08#2] Level complete."
            [ "$(skill_state compass)" = "[true,2]" ] || fail "the compass after its tutorial: $(skill_state compass)" ;;
@@ -2147,8 +2180,16 @@ SQL
     done
     [ "$(grep -c . "$work/a.prefs")" -gt 40 ] || fail "too few stored values: $(cat "$work/a.prefs")"
     diff "$work/a.prefs" "$work/b.prefs" > /dev/null || fail "the stored values differ: $(diff "$work/a.prefs" "$work/b.prefs" | head -5)"
+    # The race's stored moments (its start and end, its stage's start) are times of the run.
+    race_kept() { jq -S 'del(.EventStartTimestamp, .EventEndTimestamp, .StageStartTimestamp)' "$1"; }
     for file in "$work"/a/kivo_save/*.sav; do
-      [ "$(basename "$file")" = level_completion_timestamps.sav ] && continue
+      case $(basename "$file") in
+        level_completion_timestamps.sav) continue ;;
+        city_rush_event_state.sav)
+          diff <(race_kept "$file") <(race_kept "$work/b/kivo_save/city_rush_event_state.sav") > /dev/null \
+            || fail "the race's state differs: $(diff <(race_kept "$file") <(race_kept "$work/b/kivo_save/city_rush_event_state.sav") | head -4)"
+          continue ;;
+      esac
       cmp -s "$file" "$work/b/kivo_save/$(basename "$file")" || fail "$(basename "$file") differs"
     done
     # Each vendor's calls in order, by kind and name; analytics', attribution's and the games
@@ -2173,6 +2214,8 @@ SQL
       # The shop tab's pictures differed once between two runs on a loaded machine, for a reason
       # not yet found: they are left aside until it is.
       case $shot in *-success.png | *-shop.png | *-coins-bought.png | *-remove-ads-offer.png) continue ;; esac
+      # The race's screens after a level show its stage's time left, counted from a moment of the run.
+      case $shot in *-race-won.png | *-race-chest*.png | *-race-next-stage.png | *-journey-theme.png | *-race-stage2.png) continue ;; esac
       cmp -s "$shot" "$work/b/$(basename "$shot")" || fail "$(basename "$shot") differs between the runs"
       shots=$((shots + 1))
     done

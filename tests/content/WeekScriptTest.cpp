@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -62,7 +63,9 @@ TEST(WeekScriptTest, EachDayIsAScriptWithItsClockSettingsLevelsAndNumberedPictur
                                              "KIVO_compass_feature"};
     const std::vector<Expected> expected = {
         {"2027-03-01T08:00:00Z", {"OST_user_data_config"}, {1, 2, 3}},
-        {"2027-03-02T08:00:00Z", {"OST_user_data_config", "KIVO_daily_task_feature"}, {4}},
+        {"2027-03-02T08:00:00Z",
+         {"OST_user_data_config", "KIVO_daily_task_feature", "KIVO_city_rush_feature", "KIVO_journey_feature"},
+         {4}},
         {"2027-03-03T08:00:00Z", levelDays, {5}},
         {"2027-03-04T08:00:00Z", levelDays, {6}},
         {"2027-03-05T08:00:00Z", levelDays, {7, 8}},
@@ -101,6 +104,16 @@ TEST(WeekScriptTest, EachDayIsAScriptWithItsClockSettingsLevelsAndNumberedPictur
         ASSERT_FALSE(script.Entries().empty());
         EXPECT_EQ(script.Entries().back().action, DeviceScript::Action::Quit);
         EXPECT_EQ(script.Entries()[script.Entries().size() - 2].action, DeviceScript::Action::FocusOff);
+    }
+}
+
+TEST(WeekScriptTest, OnlyTheSecondDayIsLaunchedFromTheNotificationShownLast) {
+    const std::vector<WeekDay> week = WeekScript::Build(Levels());
+    for (std::size_t d = 0; d < week.size(); ++d) {
+        const std::vector<std::string> header = Header(week[d].script);
+        const bool fromNotification =
+            std::find(header.begin(), header.end(), "--notification latest") != header.end();
+        EXPECT_EQ(fromNotification, d == 1) << week[d].name;
     }
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 // The remote settings that switch on the events the game ships switched off.
 constexpr const char* DailyTasksOn = R"(KIVO_daily_task_feature={"Disabled":false,"RequiredLevel":1})";
+constexpr const char* RaceOn = R"(KIVO_city_rush_feature={"Disabled":false,"RequiredLevel":1})";
+constexpr const char* JourneyOn = R"(KIVO_journey_feature={"Disabled":false})";
 constexpr const char* WelcomeBackOn = R"(KIVO_welcome_back_feature={"Disabled":false,"MinAbsenceDays":7,"TempRemoveAdsDays":1})";
 // Coins pay for the skills' offers, whose own advertisement buttons are off so that an empty skill
 // opens the offer.
@@ -40,6 +42,9 @@ public:
         return prefix + name + ".png";
     }
     void Screenshot(double at, const std::string& name) { Line(at, "screenshot " + Shot(name)); }
+    double PlayLevel(double t, int levelNumber, const nlohmann::json& level, const SessionScript::LevelShots& shots) {
+        return SessionScript::AppendLevel(_script, t, levelNumber, level, shots);
+    }
     double PlayLevel(double t, int levelNumber, const nlohmann::json& level) {
         const std::string number = std::to_string(levelNumber);
         SessionScript::LevelShots shots;
@@ -96,16 +101,63 @@ WeekDay FirstDay(const std::vector<nlohmann::json>& levels) {
 
 WeekDay SecondDay(const std::vector<nlohmann::json>& levels) {
     Day day(2, Morning(1));
-    day.Option("--remote-config", DailyTasksOn);
-    day.Comment("Day 2: the daily tasks' screen of the day at the launch, level 4, then its finished level task");
-    day.Comment("claimed on the activator's screen.");
-    day.Line(0, "waitfor BonusTask 60");
-    day.Screenshot(1.6, "daily-tasks");
-    day.Line(1.8, "tapobject CloseButton");
-    day.Screenshot(3, "home");
-    double t = day.PlayLevel(4, 4, levels[3]);
+    // Launched from the reminder the phone showed last: day 1 scheduled it, its id is the app's.
+    day.Option("--notification", "latest");
+    for (const char* option : {DailyTasksOn, RaceOn, JourneyOn}) day.Option("--remote-config", option);
+    day.Comment("Day 2, started from a reminder: the race's pointer at its activator at the launch; its tap opens the race's start screen,");
+    day.Comment("over which the journey's information screen comes, then the daily tasks' screen of the day.");
+    day.Comment("Then the race: the matchmaking, the race against its rivals with its hint and info popup.");
+    day.Comment("Level 4 wins the race's first stage: the race screen won, its chest, the next stage's start;");
+    day.Comment("the journey's track steps on to its next theme. Then the finished level task claimed on the");
+    day.Comment("activator's screen.");
+    day.Line(0, "waitfor CityRushArrow 60");
+    day.Screenshot(1, "race-onboarding");
+    day.Line(1.2, "tapobject CityRushEventActivator");
+    day.Line(1.3, "waitfor ContinueButton 60");
+    day.Screenshot(2.5, "journey-info");
+    day.Line(2.7, "tapobject ContinueButton");
+    day.Line(2.8, "waitfor BonusTask 60");
+    day.Screenshot(4.4, "daily-tasks");
+    day.Line(4.6, "tapobject CloseButton");
+    day.Screenshot(6, "race-start");
+    day.Line(6.2, "tapobject StartContinueButton");
+    day.Line(6.3, "waitfor MatchmakingPanel 60");
+    day.Screenshot(6.7, "race-matchmaking");
+    day.Line(6.8, "waitfor RaceInfoButton 60");
+    day.Screenshot(8.2, "race-hint");
+    day.Line(8.4, "tapobject RaceInfoButton");
+    day.Screenshot(9.2, "race-info");
+    day.Line(10.5, "tap 540 400");
+    day.Line(11.2, "tapobject RaceCloseButton");
+    day.Screenshot(12.5, "home");
+    // The race's screens come over the menu as the level ends: no picture of the menu before them.
+    SessionScript::LevelShots shots;
+    shots.gameplay = day.Shot("level4");
+    shots.success = day.Shot("level4-success");
+    double t = day.PlayLevel(13, 4, levels[3], shots);
+    day.Line(t, "waitfor RaceClaimButton 60");
+    day.Screenshot(t + 0.5, "race-won");
+    day.Line(t + 0.7, "tapobject RaceClaimButton");
+    day.Line(t + 1, "waitfor ChestClaimText 60");
+    day.Screenshot(t + 1.5, "race-chest");
+    day.Line(t + 1.7, "tap 540 960");
+    day.Screenshot(t + 2.5, "race-chest-open");
+    day.Line(t + 3.5, "tap 540 960");
+    day.Line(t + 4, "waitfor StartContinueButton 60");
+    day.Screenshot(t + 5.5, "race-next-stage");
+    day.Line(t + 5.7, "tapobject StartContinueButton");
+    day.Comment("The journey's track has stepped on meanwhile: its new theme comes over the next stage's race");
+    day.Comment("screen; a tap takes it, then the race screen is closed over the home in its new theme.");
+    day.Line(t + 5.8, "waitfor TapToContinue 60");
+    day.Screenshot(t + 7, "journey-theme");
+    day.Line(t + 7.2, "tap 540 960");
+    day.Line(t + 7.3, "waitfor RaceCloseButton 60");
+    day.Screenshot(t + 8.5, "race-stage2");
+    day.Line(t + 8.7, "tapobject RaceCloseButton");
+    day.Screenshot(t + 10, "home-theme");
+    t += 10.2;
     day.Line(t, "tapobject DailyTaskActivator");
-    day.Line(t + 0.1, "waitfor BonusTask 30");
+    day.Line(t + 0.1, "waitfor BonusTask 60");
     day.Screenshot(t + 1.6, "daily-claimable");
     day.Line(t + 1.8, "tapobject ClaimButton");
     day.Screenshot(t + 4.8, "daily-claimed");

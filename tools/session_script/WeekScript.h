@@ -3,15 +3,18 @@
 // play order (the collectible items of each, as SessionScript::CollectibleRecord reads them) and
 // the shipped settings. Each day is one run of the program in the same data folder; a script's
 // header lines ("#! OPTION VALUE", comments to the device script) name the program options of that
-// day: its wall clock at start (--clock) and the remote settings (--remote-config) that switch on
-// the cloud save without its cooldowns and the events that ship switched off. The options every
-// day shares (--seed, --region, the peer and content servers) are the runner's.
+// day: its wall clock at start (--clock), a launch from a notification (--notification) and the
+// remote settings (--remote-config) that switch on the cloud save without its cooldowns and the
+// events that ship switched off. The options every day shares (--seed, --region, the peer and
+// content servers) are the runner's.
 //
 //   day 1  start-up with consent, levels 1 to 3 (the item bar's tutorial, the rating popup and the
 //          zoom tutorial on the way, an interstitial after each), the shop tab: a coin pack bought,
 //          the remove-ads offer pictured; focus loss (saves, the cloud upload, the reminders), quit
-//   day 2  the next morning, the daily tasks switched on: the day's screen, level 4, its finished
-//          task claimed
+//   day 2  the next morning, launched from the reminder the phone showed last (--notification
+//          latest), the daily tasks, the race and the journey switched on: their first screens;
+//          level 4 wins the race's first stage (its chest, the next stage) and brings the
+//          journey's next theme; its finished task claimed
 //   day 3  coins and the skills' offers switched on: level 5 with the hint's tutorial (the hint
 //          unlocked and used)
 //   day 4  level 6

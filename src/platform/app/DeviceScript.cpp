@@ -160,6 +160,11 @@ void ParseNotification(std::istringstream& words, DeviceScript::Entry& entry, co
     words >> what >> value;
     if (words >> more) what.clear();
     double id = 0;
+    if (what == "open" && value == "latest") {
+        entry.action = DeviceScript::Action::NotificationOpen;
+        entry.latestNotification = true;
+        return;
+    }
     if (what == "open" && ReadNumber(value, id) && id == std::floor(id) && std::abs(id) <= 2147483647.0) {
         entry.action = DeviceScript::Action::NotificationOpen;
         entry.notificationId = static_cast<int>(id);
@@ -170,7 +175,7 @@ void ParseNotification(std::istringstream& words, DeviceScript::Entry& entry, co
         entry.allow = value == "allow";
         return;
     }
-    Fail(source, line, "expected \"notification open ID\" or \"notification permission allow|deny\"");
+    Fail(source, line, "expected \"notification open ID|latest\" or \"notification permission allow|deny\"");
 }
 
 void ParsePush(std::istringstream& words, DeviceScript::Entry& entry, const std::string& source, int line) {
@@ -523,10 +528,7 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
                 !Imgui::GuiSystem::Current().TypeIntoFocusedField(entry.text))
                 Debug::LogWarning(_sourceName + ":" + std::to_string(entry.line) + ": no text field is shown to type into");
             break;
-        case Action::NotificationOpen:
-            if (!Notifications::NotificationCenter::Open(entry.notificationId))
-                Fail(_sourceName, entry.line, "no notification " + std::to_string(entry.notificationId) + " is shown");
-            break;
+        case Action::NotificationOpen: OpenNotification(entry); break;
         case Action::NotificationPermission: Notifications::NotificationCenter::AnswerPermission(entry.allow); break;
         case Action::Push: Vendors::AnalyticsVendor::Instance().DeliverMessage({entry.pushData, entry.pushOpened}); break;
         case Action::FrameTime:
@@ -543,6 +545,14 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
         case Action::DeepLink: engine.OpenDeepLink(entry.text); break;
         case Action::PackageInstall: AndroidPackageManager::Install(entry.text); break;
         case Action::PackageRemove: AndroidPackageManager::Remove(entry.text); break;
+    }
+}
+
+void DeviceScript::OpenNotification(const Entry& entry) const {
+    if (entry.latestNotification) {
+        if (!Notifications::NotificationCenter::OpenLatest()) Fail(_sourceName, entry.line, "no notification is shown");
+    } else if (!Notifications::NotificationCenter::Open(entry.notificationId)) {
+        Fail(_sourceName, entry.line, "no notification " + std::to_string(entry.notificationId) + " is shown");
     }
 }
 

@@ -54,6 +54,8 @@
 //                                  done key; nothing happens when neither is shown
 //   notification open ID           the player opens the shown notification of that id
 //                                  (android/notifications/NotificationCenter.h)
+//   notification open latest       the player opens the shown notification that came last (the
+//                                  top of the shade): a script cannot know an id the app made
 //   notification permission allow | notification permission deny
 //                                  the player answers the notification prompt (or, when none is
 //                                  shown, changes the permission in the system settings)
@@ -164,8 +166,9 @@ public:
         // An alert line's button label, a type line's text, a deeplink line's link, a package
         // line's package name.
         std::string text;
-        // A notification line's id; a permission line's answer.
+        // A notification line's id (or that it opens the latest shown); a permission line's answer.
         int notificationId = 0;
+        bool latestNotification = false;
         bool allow = false;
         // A push line's data and whether it was opened from its notification.
         std::map<std::string, std::string> pushData;
@@ -193,6 +196,7 @@ private:
     static Entry ParseLine(const std::string& line, const std::string& sourceName, int lineNumber);
     void Apply(Engine& engine, const Entry& entry) const;
     void PressAlert(const Entry& entry) const;
+    void OpenNotification(const Entry& entry) const;
     void Tap(Vector2 point) const;
     // Whether the wait of the line is over (its object is there), moving the later lines on by the
     // time it took; throws once its time-out has passed.

@@ -501,10 +501,11 @@ TEST_F(DeviceScriptTest, ReadsTheNativeDialogNotificationAndPushLines) {
         "at 1 notification open -42\n"
         "at 1 notification permission deny\n"
         "at 1 push opened reason=test a==b\n"
-        "at 1 push\n",
+        "at 1 push\n"
+        "at 1 notification open latest\n",
         "s");
     const auto& e = script.Entries();
-    ASSERT_EQ(e.size(), 7u);
+    ASSERT_EQ(e.size(), 8u);
     EXPECT_EQ(e[0].action, DeviceScript::Action::Alert);
     EXPECT_EQ(e[0].text, "Not now");
     EXPECT_EQ(e[1].action, DeviceScript::Action::Type);
@@ -512,6 +513,9 @@ TEST_F(DeviceScriptTest, ReadsTheNativeDialogNotificationAndPushLines) {
     EXPECT_EQ(e[2].text, "");
     EXPECT_EQ(e[3].action, DeviceScript::Action::NotificationOpen);
     EXPECT_EQ(e[3].notificationId, -42);
+    EXPECT_FALSE(e[3].latestNotification);
+    EXPECT_EQ(e[7].action, DeviceScript::Action::NotificationOpen);
+    EXPECT_TRUE(e[7].latestNotification);
     EXPECT_EQ(e[4].action, DeviceScript::Action::NotificationPermission);
     EXPECT_FALSE(e[4].allow);
     EXPECT_EQ(e[5].action, DeviceScript::Action::Push);
@@ -525,6 +529,7 @@ TEST_F(DeviceScriptTest, BadNativeDialogNotificationAndPushLinesNameTheFileAndTh
     for (const char* text : {"at 1 alert\n", "at 1 notification open\n", "at 1 notification open 1.5\n",
                              "at 1 notification open 99999999999\n", "at 1 notification close 1\n",
                              "at 1 notification permission maybe\n", "at 1 notification open 1 2\n",
+                             "at 1 notification open latest 1\n", "at 1 notification open first\n",
                              "at 1 push reason\n", "at 1 push =x\n"}) {
         try {
             DeviceScript::Parse(text, "s");

@@ -164,6 +164,37 @@ public:
 };
 DueCheck dueCheck;
 
+// Under the lock: moves each scheduled notification whose fire time has come to the shown ones
+// (a repeating one is scheduled again its repeat days on) and returns them, in the order they
+// were scheduled.
+std::vector<DeliveredNotification> ShowDue() {
+    std::vector<DeliveredNotification> shown;
+    const std::int64_t now = DateTime::Now().Ticks();
+    if (now < nextDue.load(std::memory_order_acquire)) return shown;
+    std::vector<DeliveredNotification> stillScheduled;
+    for (DeliveredNotification& scheduled : state.scheduled) {
+        if (scheduled.notification.fireTime.Ticks() > now) {
+            stillScheduled.push_back(std::move(scheduled));
+            continue;
+        }
+        std::erase_if(state.displayed, [&](const auto& displayed) { return displayed.id == scheduled.id; });
+        state.displayed.push_back(scheduled);
+        Record("shown", {{"id", scheduled.id}, {"fireTime", scheduled.notification.fireTime.ToString(TimeFormat)}});
+        shown.push_back(scheduled);
+        if (const auto days = scheduled.notification.repeatDays; days && *days > 0) {
+            const std::int64_t step = *days * DateTime::TicksPerDay;
+            std::int64_t next = scheduled.notification.fireTime.Ticks();
+            next += ((now - next) / step + 1) * step;
+            scheduled.notification.fireTime = DateTime(next, DateTimeKind::Local);
+            stillScheduled.push_back(std::move(scheduled));
+        }
+    }
+    state.scheduled = std::move(stillScheduled);
+    UpdateNextDue();
+    WriteState();
+    return shown;
+}
+
 void ReadState() {
     const DeviceProfile& profile = AndroidDevice::Profile();
     state.permission = NotificationCenter::ParsePermission(profile.notificationPermission)
@@ -197,6 +228,8 @@ DeviceState& Loaded() {
         state.loaded = true;
         ReadState();
         UpdateNextDue();
+        // What came due while the app was not running is on the device already, unheard by it.
+        ShowDue();
     }
     if (!dueCheck.registered) {
         if (Engine* engine = Engine::TryInstance()) {
@@ -232,28 +265,7 @@ bool DueCheck::Poll() {
     std::vector<DeliveredNotification> received;
     try {
         std::lock_guard lock(stateMutex);
-        const std::int64_t now = DateTime::Now().Ticks();
-        std::vector<DeliveredNotification> stillScheduled;
-        for (DeliveredNotification& scheduled : state.scheduled) {
-            if (scheduled.notification.fireTime.Ticks() > now) {
-                stillScheduled.push_back(std::move(scheduled));
-                continue;
-            }
-            std::erase_if(state.displayed, [&](const auto& shown) { return shown.id == scheduled.id; });
-            state.displayed.push_back(scheduled);
-            Record("shown", {{"id", scheduled.id}, {"fireTime", scheduled.notification.fireTime.ToString(TimeFormat)}});
-            received.push_back(scheduled);
-            if (const auto days = scheduled.notification.repeatDays; days && *days > 0) {
-                const std::int64_t step = *days * DateTime::TicksPerDay;
-                std::int64_t next = scheduled.notification.fireTime.Ticks();
-                next += ((now - next) / step + 1) * step;
-                scheduled.notification.fireTime = DateTime(next, DateTimeKind::Local);
-                stillScheduled.push_back(std::move(scheduled));
-            }
-        }
-        state.scheduled = std::move(stillScheduled);
-        UpdateNextDue();
-        WriteState();
+        received = ShowDue();
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
@@ -386,6 +398,16 @@ bool NotificationCenter::Open(int id) {
     }
     RaiseOnMainThread(std::move(received));
     return true;
+}
+
+bool NotificationCenter::OpenLatest() {
+    std::optional<int> latest;
+    {
+        std::lock_guard lock(stateMutex);
+        const DeviceState& device = Loaded();
+        if (!device.displayed.empty()) latest = device.displayed.back().id;
+    }
+    return latest && Open(*latest);
 }
 
 void NotificationCenter::Reset() {

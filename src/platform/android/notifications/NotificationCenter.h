@@ -15,7 +15,8 @@
 // A scheduled notification is shown once the device's wall clock (DateTime::Now) reaches its fire
 // time, checked at every frame's early update: it joins the shown ones and, while the app is not
 // paused, NotificationReceived is raised with it on the main thread; a repeating one is scheduled
-// again its repeat days later. Opening a shown one (Open, the device-script line "notification
+// again its repeat days later. One whose time came while the app was not running is shown by the
+// time the run first uses the package, and the app is not told of it. Opening a shown one (Open, the device-script line "notification
 // open ID") takes it off the list, makes it the notification that opened the app and raises
 // NotificationReceived.
 //
@@ -62,6 +63,9 @@ public:
     static std::vector<DeliveredNotification> Displayed();
     // The player opens a shown notification; false when none of that id is shown.
     static bool Open(int id);
+    // The player opens the shown notification that came last (the top of the shade), whose id the
+    // app made; false when none is shown.
+    static bool OpenLatest();
     // The player answers the system prompt, or, when none is shown, changes the permission in the
     // system settings.
     static void AnswerPermission(bool allow);

@@ -13,6 +13,7 @@
 #include "platform/android/notifications/NotificationCenter.h"
 #include "platform/app/DeviceScript.h"
 #include "platform/lang/DateTime.h"
+#include "platform/loop/WallClock.h"
 #include "platform/object/Exceptions.h"
 #include "support/PlatformTest.h"
 
@@ -142,6 +143,29 @@ TEST_F(NotificationCenterTest, OpeningAShownNotificationMakesItTheAppsIntentAndT
     EXPECT_TRUE(NotificationCenter::Displayed().empty());
     Platform::DeviceScript again = Platform::DeviceScript::Parse("at 0 notification open 9\n", "test");
     EXPECT_THROW(again.ApplyDue(Engine(), 0), Platform::DeviceScriptError) << "no longer shown";
+}
+
+TEST_F(NotificationCenterTest, WhatCameDueWhileTheAppWasNotRunningIsShownAtItsStartAndTheLatestOpens) {
+    NotificationCenter::Send(In(60), "c", 1);
+    NotificationCenter::Send(In(120), "c", 2);
+    NotificationCenter::Send(In(7200), "c", 3);
+    Platform::DeviceScript script = Platform::DeviceScript::Parse("at 0 notification open latest\n", "test");
+    EXPECT_THROW(script.ApplyDue(Engine(), 0), Platform::DeviceScriptError) << "none is shown yet";
+    // The app ends; the device's clock goes on past the first two before it starts again.
+    const std::int64_t later = DateTime::UtcNow().Ticks() + 600 * DateTime::TicksPerSecond;
+    RestartEngine();
+    Platform::WallClock::SetManualStart(DateTime(later, Platform::DateTimeKind::Utc));
+    received = NotificationCenter::NotificationReceived.Add(
+        [this](const DeliveredNotification& notification) { heard.push_back(notification.id); });
+    heard.clear();
+    EXPECT_EQ(Ids(NotificationCenter::Displayed()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Ids(NotificationCenter::Scheduled()), std::vector<int>{3});
+    EXPECT_TRUE(heard.empty()) << "the app was not running when they came";
+    Script("notification open latest");
+    ASSERT_TRUE(NotificationCenter::LastNotificationIntent());
+    EXPECT_EQ(NotificationCenter::LastNotificationIntent()->id, 2);
+    EXPECT_EQ(Ids(NotificationCenter::Displayed()), std::vector<int>{1});
+    EXPECT_EQ(heard, std::vector<int>{2}) << "the one opened";
 }
 
 class NotificationPermissionTest : public NotificationCenterTest {};
