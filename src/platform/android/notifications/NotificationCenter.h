@@ -16,9 +16,9 @@
 // time, checked at every frame's early update: it joins the shown ones and, while the app is not
 // paused, NotificationReceived is raised with it on the main thread; a repeating one is scheduled
 // again its repeat days later. One whose time came while the app was not running is shown by the
-// time the run first uses the package, and the app is not told of it. Opening a shown one (Open, the device-script line "notification
-// open ID") takes it off the list, makes it the notification that opened the app and raises
-// NotificationReceived.
+// time the run first uses the package, and the app is not told of it. Opening a shown one (Open,
+// the device-script line "notification open ID") takes it off the list, makes it the notification
+// that opened the app and raises NotificationReceived.
 //
 // The permission starts as the device profile's notificationPermission and, once answered, as
 // the file says: "allowed", "denied", "denied-forever", "blocked" or "never-asked". A request while
