@@ -145,15 +145,22 @@ day_begins() {
                --peer-url "$peer" --content-url "$content" --remote-config "$(cloud_settings games)")
 }
 day_ends() { tail -n +$((peer_lines + 1)) "$work/peer.txt" > "$work/peer-day$1.txt"; }
+# Day N's run: the command after OUTPUT run with its terminal in OUTPUT.out and .err; fails with
+# the status and the last lines of its errors (the bundle lines aside) unless it ends with 0.
+run_day() {
+  local day=$1 output=$2 status=0
+  shift 2
+  "$@" > "$output.out" 2> "$output.err" || status=$?
+  [ "$status" -eq 0 ] || fail "day $day ended with status $status: $(grep -v "\[Bundle" "$output.err" | tail -5)"
+}
 # Day N played by the script to its end, further arguments going to the program; the run's log is
 # kept as $work/dayN.log, its terminal in $work/dayN.out and .err.
 play_day() {
-  local day=$1 script=$2 status=0
+  local day=$1 script=$2
   shift 2
   day_begins "$day" "$script"
-  "${day_command[@]}" "$@" > "$work/day$day.out" 2> "$work/day$day.err" || status=$?
+  run_day "$day" "$work/day$day" "${day_command[@]}" "$@"
   day_ends "$day"
-  [ "$status" -eq 0 ] || fail "day $day ended with status $status: $(grep -v "\[Bundle" "$work/day$day.err" | tail -5)"
   cp "$work/data/kivologs/kivo_logs.log" "$work/day$day.log"
 }
 # Day N's first levels played (levels.script), further arguments going to the program; fails
@@ -249,11 +256,10 @@ week_scripts() {
 # peer server ($peer) and the content server ($content). Its output in DATA.dayN.out and .err; its
 # log is checked for errors the run did not cause, before the next run archives it.
 play_week_day() {
-  local data=$1 day=$2 script="$work/week/day$2.script" option value args=() status=0
+  local data=$1 day=$2 script="$work/week/day$2.script" option value args=()
   while read -r option value; do args+=("$option" "$value"); done < <(sed -n 's/^#! //p' "$script")
-  TZ=UTC "$game" --data-dir "$data" --seed 7 --region DE --peer-url "$peer" --content-url "$content" --seconds 900 \
-    --script "$script" "${args[@]}" > "$data.day$day.out" 2> "$data.day$day.err" || status=$?
-  [ "$status" -eq 0 ] || fail "day $day ended with status $status: $(grep -v "\[Bundle" "$data.day$day.err" | tail -5)"
+  run_day "$day" "$data.day$day" env TZ=UTC "$game" --data-dir "$data" --seed 7 --region DE --peer-url "$peer" \
+    --content-url "$content" --seconds 900 --script "$script" "${args[@]}"
   ! grep -E "\[(Error|Exception)\]" "$data/kivologs/kivo_logs.log" || fail "day $day logged an error"
 }
 # Every level the log LOG completes had each of its items found.

@@ -55,6 +55,10 @@ std::string SessionScript::At(double seconds) {
     return text;
 }
 
+std::string SessionScript::TapWorld(const SessionItem& item) {
+    return "tapworld " + Number(item.x) + " " + Number(item.y) + "  # " + item.name;
+}
+
 std::vector<SessionItem> SessionScript::TapOrder(const nlohmann::json& level) {
     const auto items = level.is_object() ? level.find("Items") : level.end();
     if (items == level.end() || !items->is_array() || items->empty())
@@ -105,7 +109,7 @@ std::string SessionScript::FirstSession(const nlohmann::json& level, const Sessi
     t += 1;
     script += "# The items at their world points, the tutorial's target first.\n";
     for (std::size_t i = 0; i < items.size(); ++i, t += TapSpacing)
-        script += At(t) + "tapworld " + Number(items[i].x) + " " + Number(items[i].y) + "  # " + items[i].name + "\n";
+        script += At(t) + TapWorld(items[i]) + "\n";
     script += "# The success screen's buttons come in after its end picture.\n";
     script += At(t) + "waitfor CoinButton 60\n";
     script += At(t + 0.5) + "screenshot session-success.png\n";
@@ -183,7 +187,7 @@ double SessionScript::AppendLevel(std::string& script, double t, int levelNumber
         // The view is dragged so that the item comes to the screen's middle, clear of the
         // buttons and the item bar (a tutorial's target lies there already).
         script += At(t) + "panworld " + Number(item.x) + " " + Number(item.y) + " " + Number(static_cast<float>(PanSeconds)) + "\n";
-        script += At(t + PanSeconds + 0.5) + "tapworld " + Number(item.x) + " " + Number(item.y) + "  # " + item.name + "\n";
+        script += At(t + PanSeconds + 0.5) + TapWorld(item) + "\n";
         t += RunTapSpacing;
         // The second collect tutorial moves the camera on to the next item after its target's tap.
         if (i == 0 && levelNumber == 3) t += 1.5;

@@ -83,6 +83,8 @@ public:
                               const LevelShots& shots);
     // "at 12.5 ": a line's time, as short as it reads.
     static std::string At(double seconds);
+    // "tapworld 1.5 -2  # Star": the tap at an item's world point, the item named after it.
+    static std::string TapWorld(const SessionItem& item);
 
     // A level's record with its collectible items only (the decoys take no taps), as FirstLevels
     // takes them; itemData gives the text of an item's data record by its name. The seasonal

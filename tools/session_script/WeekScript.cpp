@@ -201,9 +201,7 @@ WeekDay ArenaDay(const std::vector<nlohmann::json>& levels) {
     day.Line(20, "tapobject EliteRoundsTimer");
     double t = 21.5;
     for (const SessionItem& item : SessionScript::TapOrder(levels[0])) {
-        char line[96];
-        std::snprintf(line, sizeof line, "tapworld %g %g  # ", static_cast<double>(item.x), static_cast<double>(item.y));
-        day.Line(t, line + item.name);
+        day.Line(t, SessionScript::TapWorld(item));
         t += SessionScript::TapSpacing;
     }
     day.Line(t, "waitfor CoinButton 60");

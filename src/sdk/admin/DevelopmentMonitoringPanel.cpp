@@ -24,10 +24,6 @@ template <typename T>
 void SetInteractable(const Platform::Ref<T>& control, bool interactable) {
     if (T* c = control.GetOrNull()) c->SetInteractable(interactable);
 }
-
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
-    if (Platform::GameObject* o = object.GetOrNull()) o->SetActive(active);
-}
 }  // namespace
 
 Platform::Ref<DevelopmentMonitoringPanel> DevelopmentMonitoringPanel::_PinnedOverlay;
@@ -56,7 +52,7 @@ void DevelopmentMonitoringPanel::Awake() {
         input->SetContentType(Platform::UI::InputField::ContentType::DecimalNumber);
         if (input->Text().empty()) input->SetTextWithoutNotify("30");
     }
-    SetActive(_recordingDetailPanel, false);
+    Platform::SetActive(_recordingDetailPanel, false);
     UpdateRecordButtonLabel();
 }
 
@@ -149,13 +145,13 @@ void DevelopmentMonitoringPanel::OnRecordingFinished() {
 void DevelopmentMonitoringPanel::OnViewRecordingClick() {
     if (!_recorder.HasResult()) return;
     if (Platform::UI::Text* detail = _recordingDetailText.GetOrNull()) detail->SetText(_recorder.LastResult().FormatSummary());
-    SetActive(_mainContent, false);
-    SetActive(_recordingDetailPanel, true);
+    Platform::SetActive(_mainContent, false);
+    Platform::SetActive(_recordingDetailPanel, true);
 }
 
 void DevelopmentMonitoringPanel::OnCloseRecordingClick() {
-    SetActive(_recordingDetailPanel, false);
-    SetActive(_mainContent, true);
+    Platform::SetActive(_recordingDetailPanel, false);
+    Platform::SetActive(_mainContent, true);
 }
 
 void DevelopmentMonitoringPanel::OnPinButtonClick() {

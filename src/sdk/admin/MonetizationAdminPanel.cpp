@@ -33,10 +33,6 @@ void SetText(const Ref<Text>& text, std::string value) {
     if (Text* shown = text.GetOrNull()) shown->SetText(std::move(value));
 }
 
-void SetShown(const Ref<Platform::GameObject>& object, bool shown) {
-    if (Platform::GameObject* o = object.GetOrNull()) o->SetActive(shown);
-}
-
 bool IsShown(Platform::GameObject* object) { return object && object->ActiveSelf(); }
 
 template <typename F>
@@ -161,7 +157,7 @@ std::string MonetizationAdminPanel::GetBothActivatedRCParam() {
 
 void MonetizationAdminPanel::ShowOnly(Platform::GameObject* shown) {
     for (const Ref<Platform::GameObject>* overlay : {&_activateMaxButtonOverlay, &_activateAdmobButtonOverlay, &_activateBothButtonOverlay})
-        SetShown(*overlay, overlay->GetOrNull() == shown);
+        Platform::SetActive(*overlay, overlay->GetOrNull() == shown);
 }
 
 void MonetizationAdminPanel::CheckButtonStatus() {

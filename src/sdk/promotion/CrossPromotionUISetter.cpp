@@ -7,12 +7,6 @@
 
 namespace Velmo::Ostrel::Tools {
 
-namespace {
-void Show(const Platform::Ref<Platform::GameObject>& object, bool shown) {
-    if (Platform::GameObject* found = object.GetOrNull()) found->SetActive(shown);
-}
-}  // namespace
-
 void CrossPromotionUISetter::Start() {
     crossPromotionList = CrossPromotionManager::GetCrossPromotionList();
     Platform::Transform* parent = crossPromotionLayoutTransform.GetOrNull();
@@ -56,9 +50,9 @@ void CrossPromotionUISetter::ShowDownloadLook(CrossPromotionField& field, const 
         button->onClick.Clear();
         button->onClick.Add([bundleId] { CrossPromotionManager::ShowDownloadPopup(bundleId); });
     }
-    Show(field.downloadButtonObject, true);
-    Show(field.collectButtonObject, false);
-    Show(field.itemCollectedSign, false);
+    Platform::SetActive(field.downloadButtonObject, true);
+    Platform::SetActive(field.collectButtonObject, false);
+    Platform::SetActive(field.itemCollectedSign, false);
 }
 
 void CrossPromotionUISetter::ShowCollectLook(CrossPromotionField& field, const std::string& bundleId) {
@@ -70,15 +64,15 @@ void CrossPromotionUISetter::ShowCollectLook(CrossPromotionField& field, const s
             if (CrossPromotionField* shown = row.GetOrNull()) ShowCollectedLook(*shown);
         });
     }
-    Show(field.collectButtonObject, true);
-    Show(field.downloadButtonObject, false);
-    Show(field.itemCollectedSign, false);
+    Platform::SetActive(field.collectButtonObject, true);
+    Platform::SetActive(field.downloadButtonObject, false);
+    Platform::SetActive(field.itemCollectedSign, false);
 }
 
 void CrossPromotionUISetter::ShowCollectedLook(CrossPromotionField& field) {
-    Show(field.itemCollectedSign, true);
-    Show(field.downloadButtonObject, false);
-    Show(field.collectButtonObject, false);
+    Platform::SetActive(field.itemCollectedSign, true);
+    Platform::SetActive(field.downloadButtonObject, false);
+    Platform::SetActive(field.collectButtonObject, false);
 }
 
 }  // namespace Velmo::Ostrel::Tools

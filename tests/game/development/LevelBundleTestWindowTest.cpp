@@ -1,12 +1,13 @@
 // The bundle tester: reading a typed download, paging, downloads against the served content, the
-// folder lists with their deletes and the full clear, the force-patches switch and the window's
-// toggle.
+// folder lists with their deletes and the full clear, the force-patches switch, the window's
+// toggle and the colour of its manifest rows.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/assetbundles/AssetBundleAdmin.h"
@@ -15,6 +16,7 @@
 #include "game/development/devpanel/LevelBundleTestWindow.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "support/ColorAssertions.h"
 #include "support/GuiProbe.h"
 
 namespace GameTests {
@@ -166,6 +168,24 @@ TEST_F(LevelBundleTestWindowTest, ToggleBeforeCreateIsAnErrorThenItShowsAndHides
     EXPECT_EQ(Testing::GuiCommandsWithText("Bundle Tester").size(), 1u);
     LevelBundleTestWindow::Toggle();
     EXPECT_FALSE(window->GetGameObject()->ActiveSelf());
+}
+
+// The first command of the last repaint whose text starts with the prefix.
+const Platform::Imgui::GuiCommand* GuiCommandStartingWith(std::string_view prefix) {
+    for (const Platform::Imgui::GuiCommand& command : Testing::GuiCommands().Commands())
+        if (Testing::GuiText(command).starts_with(prefix)) return &command;
+    return nullptr;
+}
+
+TEST_F(LevelBundleTestWindowTest, ManifestEntriesAreDrawnInTheLabelsColour) {
+    Window();
+    LevelBundleTestWindow::Toggle();
+    RunFrames(2);
+    const Platform::Imgui::GuiCommand* summary = GuiCommandStartingWith("Version: ");
+    const Platform::Imgui::GuiCommand* entry = GuiCommandStartingWith("level04   v");
+    ASSERT_NE(summary, nullptr);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->textColor, summary->textColor);
 }
 
 // The frame's layout pass fixes what it draws: a press that changes the rows shows a frame later,

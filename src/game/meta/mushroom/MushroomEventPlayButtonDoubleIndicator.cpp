@@ -35,6 +35,10 @@ MushroomEventPlayButtonDoubleIndicator* MushroomEventPlayButtonDoubleIndicator::
         indicator->MushroomSpritesBySeason_.push_back(std::move(sprite));
     }
     Platform::GameObject* x2 = TemplateParts::AnchoredChild(*mark, "Double", {0.5f, 1}, {120, 50});
+    // The play button's own text runs under the mark: the plate keeps "x2" readable over it.
+    auto* plate = x2->AddComponent<Platform::UI::Image>();
+    plate->SetColor(TemplateParts::LabelPlate);
+    plate->SetRaycastTarget(false);
     TemplateParts::Label(*x2, "Text", "x2", 44);
     Platform::GameObject* time = TemplateParts::AnchoredChild(*mark, "TimeRemaining", {0.5f, 0}, {160, 40});
     TemplateParts::Label(*time, "Text", "", 32);

@@ -172,7 +172,7 @@ Kivo::Core::Tools::CompositeRichText* TemplateParts::RichText(Platform::GameObje
 ViewControllers::Coin::CoinCountView* TemplateParts::CoinCounter(Platform::GameObject& parent, Platform::Vector2 anchor,
                                                                  Platform::Vector2 position) {
     Platform::GameObject* coins = AnchoredChild(parent, "CoinCounter", anchor, {320, 110}, position);
-    coins->AddComponent<Platform::UI::Image>()->SetColor({0.1f, 0.1f, 0.15f, 0.6f});
+    coins->AddComponent<Platform::UI::Image>()->SetColor(LabelPlate);
     Label(*coins, "Count", "0", 60);
     auto* text = coins->AddComponent<Kivo::Core::Tools::CompositeRichText>();
     text->OnValidate();

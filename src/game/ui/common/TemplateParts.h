@@ -33,6 +33,8 @@ public:
     TemplateParts() = delete;
 
     static constexpr std::string_view GameName = "Spyglade";
+    // The dark plate that keeps a white label readable over a bright button or picture.
+    static constexpr Platform::Color LabelPlate{0.1f, 0.1f, 0.15f, 0.6f};
 
     static Platform::RectTransform* RectOf(Platform::GameObject& object);
     // The root of a screen: stretched over its parent, with its own canvas and canvas group.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,8 @@
 #include "platform/object/Exceptions.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace GameTests {
 namespace {
@@ -53,6 +57,25 @@ Platform::Transform* Find(Platform::Transform* root, const std::string& name) {
     for (Platform::Transform* child : root->Children())
         if (Platform::Transform* found = Find(child, name)) return found;
     return nullptr;
+}
+
+// The contrast of two opaque colours as screens show them (1 to 21; text reads well from 4.5 on).
+double Contrast(const Platform::Color& a, const Platform::Color& b) {
+    const auto luminance = [](const Platform::Color& c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What shows through at an object: its image's colour blended over the backdrop, or the backdrop.
+Platform::Color Over(Platform::Transform* object, const Platform::Color& backdrop) {
+    const auto* image = object->GetGameObject()->GetComponent<Platform::UI::Image>();
+    if (!image) return backdrop;
+    const Platform::Color& top = image->GetColor();
+    const auto mix = [&](float over, float under) { return over * top.a + under * (1 - top.a); };
+    return {mix(top.r, backdrop.r), mix(top.g, backdrop.g), mix(top.b, backdrop.b), 1};
 }
 
 // A particle system under the effect, so that its Play shows.
@@ -182,6 +205,18 @@ TEST_F(PlayButtonComponentTest, TheMushroomMarkStaysHiddenWhileTheEventDoesNotRu
     EXPECT_TRUE(mark->GetGameObject()->ActiveSelf());
     play->Initialize();
     EXPECT_FALSE(mark->GetGameObject()->ActiveSelf());
+}
+
+// The mark's "x2" sits over the button's own text, so it needs a backdrop of its own to read.
+TEST_F(PlayButtonComponentTest, TheMushroomMarksX2ReadsClearlyOverTheButton) {
+    PlayButtonComponent* play = MakeButton();
+    Platform::Transform* x2 = Find(play->GetTransform(), "Double");
+    ASSERT_NE(x2, nullptr);
+    const auto* label = x2->GetChild(0)->GetGameObject()->GetComponent<Platform::UI::Text>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->GetText(), "x2");
+    const Platform::Color button = Over(play->GetTransform(), {0, 0, 0, 1});
+    EXPECT_GE(Contrast(label->GetColor(), Over(x2, button)), 4.5);
 }
 
 TEST_F(PlayButtonComponentTest, TheNumberChangeShowsTheBurstAndTheTextAfterTheirDelays) {

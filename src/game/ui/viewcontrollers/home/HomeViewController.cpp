@@ -466,7 +466,7 @@ void BuildHome(Platform::GameObject& root, HomeViewController& home) {
     Platform::GameObject* edges = TemplateParts::StretchedChild(root, "EdgeButtons");
     edges->AddComponent<Platform::UI::CanvasGroup>();
     Platform::GameObject* coins = TemplateParts::AnchoredChild(*edges, "CoinCounter", {0, 1}, {320, 110}, {40, -40});
-    coins->AddComponent<Platform::UI::Image>()->SetColor({0.1f, 0.1f, 0.15f, 0.6f});
+    coins->AddComponent<Platform::UI::Image>()->SetColor(TemplateParts::LabelPlate);
     TemplateParts::Label(*coins, "Count", "0", 60);
     auto* coinText = coins->AddComponent<Kivo::Core::Tools::CompositeRichText>();
     coinText->OnValidate();

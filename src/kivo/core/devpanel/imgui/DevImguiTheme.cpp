@@ -103,6 +103,8 @@ void DevImguiTheme::MakeFieldAndBoxStyles(const GuiSkin& current, const Texture2
 
     _box = GuiStyle();
     _box.padding = {48, 48, 48, 48};
+    // Text in a box reads as a label's on the dark panel (the plain style's is black).
+    _box.normal.textColor = _label.normal.textColor;
 
     _sectionBox = GuiStyle();
     _sectionBox.padding = {26, 26, 22, 22};

@@ -165,6 +165,7 @@ TEST_F(DevImguiThemeTest, FieldEntryAndBoxStyles) {
 
     EXPECT_EQ(theme->Box().padding, (Platform::Imgui::RectOffset{48, 48, 48, 48}));
     EXPECT_EQ(theme->Box().normal.background, nullptr);
+    EXPECT_EQ(theme->Box().normal.textColor, theme->Label().normal.textColor) << "readable on the dark panel";
     EXPECT_EQ(theme->SectionBox().padding, (Platform::Imgui::RectOffset{26, 26, 22, 22}));
     EXPECT_EQ(theme->SectionBox().normal.background, &Texture(1));
 }
