@@ -165,7 +165,7 @@ void DailyTaskTemplates::BuildScreen(Platform::GameObject& root, DailyTaskViewCo
     screen.LockedStateProgressText_ =
         TextAt(*screen.LockedStateProgressBar_.GetOrNull()->GetGameObject(), "Text", {0.5f, 0.5f}, {760, 56}, {}, 38);
     BuildBonus(*panel, screen);
-    Platform::GameObject* coins = Box(root, "CoinCounter", {0, 1}, {320, 110}, {40, -40}, {0.1f, 0.1f, 0.15f, 0.6f});
+    Platform::GameObject* coins = Box(root, "CoinCounter", {0, 1}, {320, 110}, {40, -40}, TemplateParts::LabelPlate);
     auto* coinView = coins->AddComponent<Coin::CoinCountView>();
     coinView->SetCoinText(TextAt(*coins, "Count", {0.5f, 0.5f}, {320, 110}, {}, 60));
     screen.CoinCountView_ = coinView;

@@ -160,7 +160,7 @@ void GameplayViewController::Build(Platform::GameObject& root, GameplayViewContr
     // Beyond the left edge except during a coin feedback.
     Platform::GameObject* coins = TemplateParts::AnchoredChild(area, "CoinCounter", topLeft, {320, 110}, {40, -200});
     coins->AddComponent<Platform::UI::CanvasGroup>();
-    auto* coinText = TextPanel(*coins, {0.1f, 0.1f, 0.15f, 0.6f}, "0", 60);
+    auto* coinText = TextPanel(*coins, TemplateParts::LabelPlate, "0", 60);
     auto* coinView = coins->AddComponent<Coin::CoinCountView>();
     coinView->SetCoinText(coinText);
     controller.CoinCountView_ = coinView;
