@@ -277,6 +277,26 @@ week_pictures_differ() {
   [ -n "$previous" ] || fail "day $day took no pictures"
 }
 
+# Day 4 in DATA, begun with COINS: on level 6 the hint's offer sold one hint for its 300 coins
+# (the day's first coin change) and one for a rewarded advertisement watched to its reward; the
+# day ends with that one hint. Each offer is drawn over the level.
+week_hint_offers() {
+  local data=$1 coins=$2 analytics="$1/vendors/analytics.jsonl" shot offer after
+  grep -q "\"cur\":\"coin\",\"value\":-300,\"final\":$((coins - 300)),\"reason\":\"hint_offer_spend_coin\"" "$analytics" \
+    || fail "the offer did not take 300 of $coins coins: $(grep hint_offer "$analytics")"
+  grep -q '"reason":"hint_offer_claim_with_coin"' "$analytics" || fail "no hint given for the coins"
+  grep -q '"reason":"hint_offer_rewarded"' "$analytics" || fail "no hint given for the advertisement"
+  expect_in_order "$data/vendors/ads.jsonl" '"call":"show","format":"rewarded"' '"call":"reward","format":"rewarded"'
+  [ "$(stored_value "$data" hint_skill_state | jq -c '[.IsUnlocked, .Count]')" = "[true,1]" ] \
+    || fail "the hint after its offers: $(stored_value "$data" hint_skill_state)"
+  for shot in hint-offer hint-offer-again; do
+    offer=$(ls "$data"/day4-*-$shot.png) || fail "no picture of the $shot"
+    after=$(ls "$data"/day4-*.png | grep -x -F -A1 "$offer" | tail -1)
+    [ "$("$PNG_PROBE" diff "$offer" "$after" 140 560 800 800)" -gt 10000 ] \
+      || fail "the $shot was not drawn over the level: $(basename "$offer") against $(basename "$after")"
+  done
+}
+
 case "$case_name" in
   default_run_writes_log_at_focus_loss)
     "$game" --data-dir "$work/data" > "$work/out.txt" 2> "$work/err.txt"
@@ -2087,13 +2107,15 @@ SQL
     # skill unlocked with three uses and one used), the level order's end.
     skill_state() { stored_value "$data" "$1_skill_state" | jq -c '[.IsUnlocked, .Count]'; }
     for day in 3 4 5; do
+      day_coins=$(stored_value "$data" coin_count)
       play_week_day "$data" $day
       week_pictures_differ "$data" $day
       week_levels_complete "$log"
       case $day in
         3) expect_in_order "$log" "Unlocked hint skill." "[level05#1] Level complete."
            [ "$(skill_state hint)" = "[true,2]" ] || fail "the hint after its tutorial: $(skill_state hint)" ;;
-        4) expect_in_order "$log" "[level06#1] Level complete." ;;
+        4) expect_in_order "$log" "[level06#1] Level complete."
+           week_hint_offers "$data" "$day_coins" ;;
         5) expect_in_order "$log" "Unlocked compass skill." "[level07#1] Level complete." "[level08#2] Level complete."
            [ "$(skill_state compass)" = "[true,2]" ] || fail "the compass after its tutorial: $(skill_state compass)" ;;
       esac

@@ -104,6 +104,42 @@ TEST(WeekScriptTest, EachDayIsAScriptWithItsClockSettingsLevelsAndNumberedPictur
     }
 }
 
+// The object a tapobject line taps, a vendor line's role and outcome, or "" for any other line.
+std::string Tapped(const DeviceScript::Entry& entry) {
+    if (entry.action == DeviceScript::Action::TapObject) return entry.objectName;
+    if (entry.action == DeviceScript::Action::Vendor) return "vendor " + entry.vendorRole + " " + entry.vendorOutcome;
+    return "";
+}
+
+TEST(WeekScriptTest, TheHintsOfferIsBoughtWithCoinsThenWithARewardedAdvertisementInsideLevelSix) {
+    const std::vector<WeekDay> week = WeekScript::Build(Levels());
+    const DeviceScript script = DeviceScript::Parse(week[3].script, "day4.script");
+    // The taps from the level's play button to its success screen's coin button, with the level's
+    // items found before and after the offers.
+    std::vector<std::string> taps;
+    int itemsBefore = 0, itemsAfter = 0;
+    bool inLevel = false;
+    for (const DeviceScript::Entry& entry : script.Entries()) {
+        const std::string tapped = Tapped(entry);
+        if (tapped == "PlayButton") inLevel = true;
+        if (tapped == "CoinButton") inLevel = false;
+        if (!inLevel) continue;
+        if (entry.action == DeviceScript::Action::TapWorld) ++(taps.size() > 1 ? itemsAfter : itemsBefore);
+        if (!tapped.empty()) taps.push_back(tapped);
+    }
+    const std::vector<std::string> expected = {"PlayButton",  "HintButton",         "HintButton",
+                                               "HintButton",  "CoinsButton",        "HintButton",
+                                               "HintButton",  "vendor ads success", "RewardedButton"};
+    EXPECT_EQ(taps, expected);
+    EXPECT_EQ(itemsBefore, 3);
+    EXPECT_EQ(itemsAfter, 4);
+    // No other day opens the offer.
+    for (std::size_t d = 0; d < week.size(); ++d) {
+        if (d == 3) continue;
+        EXPECT_EQ(week[d].script.find("CoinsButton"), std::string::npos) << week[d].name;
+    }
+}
+
 TEST(WeekScriptTest, AWeekNeedsTheEightLevels) {
     std::vector<Json> levels = Levels();
     levels.pop_back();

@@ -138,7 +138,7 @@ std::string SessionScript::FirstSession(const nlohmann::json& level, const Sessi
 }
 
 double SessionScript::AppendLevel(std::string& script, double t, int levelNumber, const nlohmann::json& level,
-                                  const LevelShots& shots) {
+                                  const LevelShots& shots, const LevelLines& midLevel) {
     const std::vector<SessionItem> items = TapOrder(level);
     // The skill whose tutorial the level runs: the hint's on level 5, the compass's on level 7.
     const std::string skill = levelNumber == 5 ? "HintButton" : levelNumber == 7 ? "CompassButton" : "";
@@ -197,6 +197,7 @@ double SessionScript::AppendLevel(std::string& script, double t, int levelNumber
             if (levelNumber == 5) script += At(t + 3.5) + "tap 540 960\n";
             t += 5;
         }
+        if (i + 1 == SkillTutorialItems && midLevel) t = midLevel(script, t);
     }
     script += "# The success screen's buttons come in after its end picture; the interstitial, then the\n"
               "# menu, whose play button counts up before it takes a tap.\n";

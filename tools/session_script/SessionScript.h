@@ -78,9 +78,12 @@ public:
     // which uses it, and the hint's item); from level 5 on the view is zoomed in first, so that
     // the items at the level's edge can be brought clear of the buttons. Returns the time its
     // next lines start.
+    // midLevel, when given, writes a caller's own lines from `t` on once SkillTutorialItems items
+    // are found (after the skill's tutorial there) and returns the time the level's items go on.
     static constexpr std::size_t SkillTutorialItems = 3;
+    using LevelLines = std::function<double(std::string& script, double t)>;
     static double AppendLevel(std::string& script, double t, int levelNumber, const nlohmann::json& level,
-                              const LevelShots& shots);
+                              const LevelShots& shots, const LevelLines& midLevel = {});
     // "at 12.5 ": a line's time, as short as it reads.
     static std::string At(double seconds);
 

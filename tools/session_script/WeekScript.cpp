@@ -1,6 +1,8 @@
 #include "session_script/WeekScript.h"
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/vendors/consent/ConsentFormView.h"
@@ -23,6 +25,10 @@ constexpr const char* CompassOfferOn = R"(KIVO_compass_feature={"Disabled":false
 constexpr const char* CloudSaveOn =
     R"(OST_user_data_config={"dbActive":true,"serverSave":false,"daysBeforeInitialSync":0,"secondaryCooldown":0})";
 
+// The level on which the hint's offer sells it: the first after the hint's tutorial level, where
+// its two uses left are spent.
+constexpr int HintOfferLevel = 6;
+
 // One day's script as it is written: its header, its lines at their times, its numbered pictures.
 class Day {
 public:
@@ -33,33 +39,41 @@ public:
     void Option(const std::string& name, const std::string& value) { _script += "#! " + name + " " + value + "\n"; }
     void Comment(const std::string& text) { _script += "# " + text + "\n"; }
     void Line(double at, const std::string& text) { _script += SessionScript::At(at) + text + "\n"; }
-    // The next picture's file name.
-    std::string Shot(const std::string& name) {
-        char prefix[32];
-        std::snprintf(prefix, sizeof prefix, "day%d-%02d-", _number, ++_shots);
-        return prefix + name + ".png";
-    }
+    // A picture's file name, numbered at the day's end in the order the script takes them (a
+    // level's own pictures are named before the lines a caller puts in it).
+    std::string Shot(const std::string& name) { return "day" + std::to_string(_number) + Unnumbered + name + ".png"; }
     void Screenshot(double at, const std::string& name) { Line(at, "screenshot " + Shot(name)); }
-    double PlayLevel(double t, int levelNumber, const nlohmann::json& level) {
+    // The level with the caller's lines once SkillTutorialItems items are found, when given:
+    // midLevel(t) writes them through this day and returns the time the items go on.
+    double PlayLevel(double t, int levelNumber, const nlohmann::json& level,
+                     const std::function<double(double)>& midLevel = {}) {
         const std::string number = std::to_string(levelNumber);
         SessionScript::LevelShots shots;
         shots.gameplay = Shot("level" + number);
         if (levelNumber == 3) shots.rating = {Shot("rating"), Shot("rating-five-stars")};
         shots.success = Shot("level" + number + "-success");
         shots.home = Shot("home-after-level" + number);
-        return SessionScript::AppendLevel(_script, t, levelNumber, level, shots);
+        if (!midLevel) return SessionScript::AppendLevel(_script, t, levelNumber, level, shots);
+        return SessionScript::AppendLevel(_script, t, levelNumber, level, shots,
+                                          [&midLevel](std::string&, double at) { return midLevel(at); });
     }
     // The phone to the background (the stored values saved, the cloud upload, the reminders), then
     // the app's end.
     WeekDay End(double t) {
         Line(t, "focus off");
         Line(t + 0.5, "quit");
+        int shots = 0;
+        for (std::size_t at = _script.find(Unnumbered); at != std::string::npos; at = _script.find(Unnumbered, at)) {
+            char number[16];
+            std::snprintf(number, sizeof number, "-%02d-", ++shots);
+            _script.replace(at, std::strlen(Unnumbered), number);
+        }
         return {"day" + std::to_string(_number), std::move(_script)};
     }
 
 private:
+    static constexpr const char* Unnumbered = "-##-";
     int _number;
-    int _shots = 0;
     std::string _script;
 };
 
@@ -113,7 +127,38 @@ WeekDay SecondDay(const std::vector<nlohmann::json>& levels) {
     return day.End(t + 6);
 }
 
-// Days 3 to 5: the levels after the first four, coins paying for the skills' offers.
+// The hint runs out and its offer sells it twice: once for coins, once for a rewarded
+// advertisement (its vendor's outcome chosen first). The two uses the hint's tutorial left, each
+// showing an item the tap at the screen's centre finds, then the offer; the use bought, then the
+// offer again. The hint stays with the one use the advertisement gave.
+double HintOffers(Day& day, double t) {
+    day.Comment("The hint's two uses left, each item it shows found; the empty hint's offer bought with coins.");
+    for (int use = 0; use < 2; ++use, t += 3) {
+        day.Line(t, "tapobject HintButton");
+        day.Line(t + 1.5, "tap 540 960");
+    }
+    day.Line(t, "tapobject HintButton");
+    day.Line(t + 0.1, "waitfor CoinsButton 60");
+    day.Screenshot(t + 1, "hint-offer");
+    day.Line(t + 1.2, "tapobject CoinsButton");
+    day.Screenshot(t + 2.5, "hint-bought");
+    t += 3;
+    day.Comment("The use bought, then the offer again: a rewarded advertisement watched to its end gives a hint.");
+    day.Line(t, "tapobject HintButton");
+    day.Line(t + 1.5, "tap 540 960");
+    t += 3;
+    day.Line(t, "tapobject HintButton");
+    day.Line(t + 0.1, "waitfor RewardedButton 60");
+    day.Screenshot(t + 1, "hint-offer-again");
+    day.Line(t + 1.1, "vendor ads success");
+    day.Line(t + 1.2, "tapobject RewardedButton");
+    day.Line(t + 1.3, "waitfor HintButton 60");
+    day.Screenshot(t + 3.5, "hint-rewarded");
+    return t + 4;
+}
+
+// Days 3 to 5: the levels after the first four, coins paying for the skills' offers; on day 4
+// the hint's offer is bought on level 6.
 WeekDay LevelDay(int number, const std::vector<nlohmann::json>& levels, int firstLevel, int lastLevel) {
     Day day(number, Morning(number - 1));
     for (const char* option : {CoinsOn, HintOfferOn, CompassOfferOn}) day.Option("--remote-config", option);
@@ -122,7 +167,10 @@ WeekDay LevelDay(int number, const std::vector<nlohmann::json>& levels, int firs
     day.Line(0, "waitfor PlayButton 60");
     day.Screenshot(5, "home");
     double t = 6.5;
-    for (int level = firstLevel; level <= lastLevel; ++level) t = day.PlayLevel(t, level, levels[level - 1]);
+    for (int level = firstLevel; level <= lastLevel; ++level) {
+        if (level == HintOfferLevel) t = day.PlayLevel(t, level, levels[level - 1], [&day](double at) { return HintOffers(day, at); });
+        else t = day.PlayLevel(t, level, levels[level - 1]);
+    }
     return day.End(t);
 }
 

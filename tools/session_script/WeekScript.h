@@ -14,7 +14,8 @@
 //          task claimed
 //   day 3  coins and the skills' offers switched on: level 5 with the hint's tutorial (the hint
 //          unlocked and used)
-//   day 4  level 6
+//   day 4  level 6: the hint's two uses left spent, its offer bought with coins, the use bought
+//          spent, the offer again for a rewarded advertisement
 //   day 5  levels 7 and 8: the compass's tutorial on level 7; the level order's end
 //   day 6  the arena opens: entry, board, a round of level 1, a week on its results and reward
 //   day 7  eight days after that: the welcome-back gift over the home screen
