@@ -2064,7 +2064,9 @@ SQL
     # the rating popup, an interstitial after each, a coin pack bought in the shop tab beside the
     # remove-ads offer; the focus loss saves, uploads to the games cloud and schedules the
     # reminders. Day 2: the daily tasks' screen, level 4, its task claimed. Days 3 to 5: levels 5
-    # to 8 with the skills' tutorials. Day 6: the arena's week. Day 7: the welcome-back gift.
+    # to 8 with the skills' tutorials, the seasonal collection's onboarding and each level's
+    # mushrooms; on level 6 the hint's offer bought with coins, then with a rewarded advertisement.
+    # Day 6: the arena's week. Day 7: the welcome-back gift.
     serve "$work/content.txt" "$CONTENT_SERVER"
     content=$served_url
     start_peer "$work/peer-state"
@@ -2113,7 +2115,10 @@ SQL
       week_levels_complete "$log"
       case $day in
         3) expect_in_order "$log" "Unlocked hint skill." "[level05#1] Level complete."
-           [ "$(skill_state hint)" = "[true,2]" ] || fail "the hint after its tutorial: $(skill_state hint)" ;;
+           [ "$(skill_state hint)" = "[true,2]" ] || fail "the hint after its tutorial: $(skill_state hint)"
+           expect_in_order "$log" "Mushroom event unlocked." "Show MushroomEventOnboardingViewController" \
+             "Mushroom event started (playIntro=True)." "Show MushroomEventRewardListViewController" \
+             "Show MushroomEventInfoViewController" "Commit: rawCount=3" ;;
         4) expect_in_order "$log" "[level06#1] Level complete."
            week_hint_offers "$data" "$day_coins" ;;
         5) expect_in_order "$log" "Unlocked compass skill." "[level07#1] Level complete." "[level08#2] Level complete."
@@ -2121,6 +2126,13 @@ SQL
       esac
     done
     [ "$(stored_value "$data" level_index)" = 8 ] || fail "day 5 ends at level index $(stored_value "$data" level_index)"
+    # The seasonal collection, on from day 3: each of levels 5 to 8 gave its three mushrooms, each
+    # reported with its level and all of them counted in the stored event state.
+    [ "$(grep -c '"name":"collectable_mushroom_collect".*"level_id"' "$data/vendors/analytics.jsonl")" -eq 12 ] \
+      || fail "not twelve mushrooms gathered: $(grep -c collectable_mushroom_collect "$data/vendors/analytics.jsonl")"
+    state=$(stored_value "$data" mushroom_event_state)
+    [ "$(jq -c '[.IsUnlocked, .OnboardingComplete, .GameplayOnboardingComplete, .Count + .PendingCount]' <<< "$state")" \
+        = '[true,true,true,12]' ] || fail "the collection after days 3 to 5: $state"
 
     # Day 6: the arena's week from its entry to its results and reward.
     play_week_day "$data" 6
