@@ -283,6 +283,26 @@ week_pictures_differ() {
   [ -n "$previous" ] || fail "day $day took no pictures"
 }
 
+# Day 4 in DATA, begun with COINS: on level 6 the hint's offer sold one hint for its 300 coins
+# (the day's first coin change) and one for a rewarded advertisement watched to its reward; the
+# day ends with that one hint. Each offer is drawn over the level.
+week_hint_offers() {
+  local data=$1 coins=$2 analytics="$1/vendors/analytics.jsonl" shot offer after
+  grep -q "\"cur\":\"coin\",\"value\":-300,\"final\":$((coins - 300)),\"reason\":\"hint_offer_spend_coin\"" "$analytics" \
+    || fail "the offer did not take 300 of $coins coins: $(grep hint_offer "$analytics")"
+  grep -q '"reason":"hint_offer_claim_with_coin"' "$analytics" || fail "no hint given for the coins"
+  grep -q '"reason":"hint_offer_rewarded"' "$analytics" || fail "no hint given for the advertisement"
+  expect_in_order "$data/vendors/ads.jsonl" '"call":"show","format":"rewarded"' '"call":"reward","format":"rewarded"'
+  [ "$(stored_value "$data" hint_skill_state | jq -c '[.IsUnlocked, .Count]')" = "[true,1]" ] \
+    || fail "the hint after its offers: $(stored_value "$data" hint_skill_state)"
+  for shot in hint-offer hint-offer-again; do
+    offer=$(ls "$data"/day4-*-$shot.png) || fail "no picture of the $shot"
+    after=$(ls "$data"/day4-*.png | grep -x -F -A1 "$offer" | tail -1)
+    [ "$("$PNG_PROBE" diff "$offer" "$after" 140 560 800 800)" -gt 10000 ] \
+      || fail "the $shot was not drawn over the level: $(basename "$offer") against $(basename "$after")"
+  done
+}
+
 case "$case_name" in
   default_run_writes_log_at_focus_loss)
     "$game" --data-dir "$work/data" > "$work/out.txt" 2> "$work/err.txt"
@@ -2054,8 +2074,9 @@ SQL
     # remove-ads offer; the focus loss saves, uploads to the games cloud and schedules the
     # reminders. Day 2, started from a reminder: the race's, the journey's and the daily tasks'
     # first screens, level 4 winning the race's first stage and stepping the journey on, its task
-    # claimed. Days 3 to 5: levels 5 to 8 with the skills' tutorials. Day 6: the arena's week.
-    # Day 7: the welcome-back gift.
+    # claimed. Days 3 to 5: levels 5 to 8 with the skills' tutorials, the seasonal collection's
+    # onboarding and each level's mushrooms; on level 6 the hint's offer bought with coins, then
+    # with a rewarded advertisement. Day 6: the arena's week. Day 7: the welcome-back gift.
     serve "$work/content.txt" "$CONTENT_SERVER"
     content=$served_url
     start_peer "$work/peer-state"
@@ -2126,18 +2147,30 @@ SQL
     # The race's chest on day 2 gave a hint.
     hints=$(stored_value "$data" hint_skill_state | jq .Count)
     for day in 3 4 5; do
+      day_coins=$(stored_value "$data" coin_count)
       play_week_day "$data" $day
       week_pictures_differ "$data" $day
       week_levels_complete "$log"
       case $day in
         3) expect_in_order "$log" "Unlocked hint skill." "[level05#1] Level complete."
-           [ "$(skill_state hint)" = "[true,$((hints - 1))]" ] || fail "the hint after its tutorial: $(skill_state hint)" ;;
-        4) expect_in_order "$log" "[level06#1] Level complete." ;;
+           [ "$(skill_state hint)" = "[true,$((hints - 1))]" ] || fail "the hint after its tutorial: $(skill_state hint)"
+           expect_in_order "$log" "Mushroom event unlocked." "Show MushroomEventOnboardingViewController" \
+             "Mushroom event started (playIntro=True)." "Show MushroomEventRewardListViewController" \
+             "Show MushroomEventInfoViewController" "Commit: rawCount=3" ;;
+        4) expect_in_order "$log" "[level06#1] Level complete."
+           week_hint_offers "$data" "$day_coins" ;;
         5) expect_in_order "$log" "Unlocked compass skill." "[level07#1] Level complete." "[level08#2] Level complete."
            [ "$(skill_state compass)" = "[true,2]" ] || fail "the compass after its tutorial: $(skill_state compass)" ;;
       esac
     done
     [ "$(stored_value "$data" level_index)" = 8 ] || fail "day 5 ends at level index $(stored_value "$data" level_index)"
+    # The seasonal collection, on from day 3: each of levels 5 to 8 gave its three mushrooms, each
+    # reported with its level and all of them counted in the stored event state.
+    [ "$(grep -c '"name":"collectable_mushroom_collect".*"level_id"' "$data/vendors/analytics.jsonl")" -eq 12 ] \
+      || fail "not twelve mushrooms gathered: $(grep -c collectable_mushroom_collect "$data/vendors/analytics.jsonl")"
+    state=$(stored_value "$data" mushroom_event_state)
+    [ "$(jq -c '[.IsUnlocked, .OnboardingComplete, .GameplayOnboardingComplete, .Count + .PendingCount]' <<< "$state")" \
+        = '[true,true,true,12]' ] || fail "the collection after days 3 to 5: $state"
 
     # Day 6: the arena's week from its entry to its results and reward.
     play_week_day "$data" 6

@@ -142,7 +142,7 @@ std::string SessionScript::FirstSession(const nlohmann::json& level, const Sessi
 }
 
 double SessionScript::AppendLevel(std::string& script, double t, int levelNumber, const nlohmann::json& level,
-                                  const LevelShots& shots) {
+                                  const LevelShots& shots, const LevelLines& own) {
     const std::vector<SessionItem> items = TapOrder(level);
     // The skill whose tutorial the level runs: the hint's on level 5, the compass's on level 7.
     const std::string skill = levelNumber == 5 ? "HintButton" : levelNumber == 7 ? "CompassButton" : "";
@@ -152,6 +152,7 @@ double SessionScript::AppendLevel(std::string& script, double t, int levelNumber
     script += At(t + 0.1) + "waitfor ItemBarToggleButton 300\n";
     t += 0.5;
     if (!shots.gameplay.empty()) script += At(t) + "screenshot " + shots.gameplay + "\n";
+    if (own.start) t = own.start(script, t);
     if (levelNumber >= 5) {
         // A later level reaches further than the camera goes at its first size: once the loading
         // screen is gone the view is zoomed in, so that an item at its edge comes clear of the buttons.
@@ -184,11 +185,7 @@ double SessionScript::AppendLevel(std::string& script, double t, int levelNumber
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const SessionItem& item = items[i];
-        // The view is dragged so that the item comes to the screen's middle, clear of the
-        // buttons and the item bar (a tutorial's target lies there already).
-        script += At(t) + "panworld " + Number(item.x) + " " + Number(item.y) + " " + Number(static_cast<float>(PanSeconds)) + "\n";
-        script += At(t + PanSeconds + 0.5) + TapWorld(item) + "\n";
-        t += RunTapSpacing;
+        t = PanAndTap(script, t, item);
         // The second collect tutorial moves the camera on to the next item after its target's tap.
         if (i == 0 && levelNumber == 3) t += 1.5;
         if (i + 1 == SkillTutorialItems && !skill.empty()) {
@@ -201,6 +198,7 @@ double SessionScript::AppendLevel(std::string& script, double t, int levelNumber
             if (levelNumber == 5) script += At(t + 3.5) + "tap 540 960\n";
             t += 5;
         }
+        if (i + 1 == SkillTutorialItems && own.midLevel) t = own.midLevel(script, t);
     }
     script += "# The success screen's buttons come in after its end picture; the interstitial, then the\n"
               "# menu, whose play button counts up before it takes a tap.\n";
@@ -210,6 +208,14 @@ double SessionScript::AppendLevel(std::string& script, double t, int levelNumber
     script += At(t + 1.1) + "waitfor PlayButton 60\n";
     if (!shots.home.empty()) script += At(t + 5) + "screenshot " + shots.home + "\n";
     return t + 7;
+}
+
+double SessionScript::PanAndTap(std::string& script, double t, const SessionItem& item) {
+    // Brought to the screen's middle, the item lies clear of the buttons and the item bar (a
+    // tutorial's target lies there already).
+    script += At(t) + "panworld " + Number(item.x) + " " + Number(item.y) + " " + Number(static_cast<float>(PanSeconds)) + "\n";
+    script += At(t + PanSeconds + 0.5) + TapWorld(item) + "\n";
+    return t + RunTapSpacing;
 }
 
 std::string SessionScript::FirstLevels(const std::vector<nlohmann::json>& levels) {
@@ -234,10 +240,19 @@ nlohmann::json SessionScript::CollectibleItems(nlohmann::json record,
         if (!item["ItemData"].is_string()) continue;
         const nlohmann::json data = nlohmann::json::parse(itemData(item["ItemData"].get<std::string>()));
         const std::string key = data.value("CustomCollectKey", std::string());
-        if (data["ItemType"] == 0 && (key.empty() || (keepMushrooms && key == "mushroom"))) kept.push_back(item);
+        if (data["ItemType"] != 0) continue;
+        if (key.empty()) kept.push_back(item);
+        else if (keepMushrooms && key == MushroomKey) {
+            kept.push_back(item);
+            kept.back()["CustomCollectKey"] = key;
+        }
     }
     record["Items"] = kept;
     return record;
+}
+
+bool SessionScript::IsMushroom(const nlohmann::json& item) {
+    return item.is_object() && item.value("CustomCollectKey", std::string()) == MushroomKey;
 }
 
 nlohmann::json SessionScript::CollectibleRecord(const std::filesystem::path& record, bool keepMushrooms) {

@@ -78,9 +78,19 @@ public:
     // which uses it, and the hint's item); from level 5 on the view is zoomed in first, so that
     // the items at the level's edge can be brought clear of the buttons. Returns the time its
     // next lines start.
+    // A caller's own lines in the level (LevelLines), each written from `t` on when given, returning
+    // the time the level goes on.
     static constexpr std::size_t SkillTutorialItems = 3;
+    using Lines = std::function<double(std::string& script, double t)>;
+    struct LevelLines {
+        Lines start;     // once the gameplay screen is in, before the view is zoomed
+        Lines midLevel;  // once SkillTutorialItems items are found, after the skill's tutorial there
+    };
     static double AppendLevel(std::string& script, double t, int levelNumber, const nlohmann::json& level,
-                              const LevelShots& shots);
+                              const LevelShots& shots, const LevelLines& own = {});
+    // One item as AppendLevel finds it: the view dragged for PanSeconds so that the item comes to
+    // the screen's middle, then its tap at its world point. Returns the next item's time.
+    static double PanAndTap(std::string& script, double t, const SessionItem& item);
     // "at 12.5 ": a line's time, as short as it reads.
     static std::string At(double seconds);
     // "tapworld 1.5 -2  # Star": the tap at an item's world point, the item named after it.
@@ -89,13 +99,17 @@ public:
     // A level's record with its collectible items only (the decoys take no taps), as FirstLevels
     // takes them; itemData gives the text of an item's data record by its name. The seasonal
     // event's mushrooms (custom collect key "mushroom") are kept only when asked: while the event
-    // is off the level leaves them out.
+    // is off the level leaves them out. A kept mushroom carries its key as the item's
+    // "CustomCollectKey" (IsMushroom).
     static nlohmann::json CollectibleItems(nlohmann::json record,
                                            const std::function<std::string(const std::string&)>& itemData,
                                            bool keepMushrooms = false);
     // The record in that file with its collectible items only, its item records read from
     // "items/" beside it. Throws std::runtime_error for a file it cannot open.
     static nlohmann::json CollectibleRecord(const std::filesystem::path& record, bool keepMushrooms = false);
+    // Whether an item of such a record is one of the seasonal event's mushrooms.
+    static constexpr const char* MushroomKey = "mushroom";
+    static bool IsMushroom(const nlohmann::json& item);
 };
 
 }  // namespace Spyglade::Tools

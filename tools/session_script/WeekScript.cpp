@@ -1,6 +1,8 @@
 #include "session_script/WeekScript.h"
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/vendors/consent/ConsentFormView.h"
@@ -20,10 +22,19 @@ constexpr const char* WelcomeBackOn = R"(KIVO_welcome_back_feature={"Disabled":f
 constexpr const char* CoinsOn = R"(KIVO_coin_feature={"Disabled":false})";
 constexpr const char* HintOfferOn = R"(KIVO_hint_feature={"RewardedButtonDisabled":true})";
 constexpr const char* CompassOfferOn = R"(KIVO_compass_feature={"Disabled":false,"RewardedButtonDisabled":true})";
+// The seasonal collection for a player past level 1: its mushrooms in the levels of days 3 to 5.
+constexpr const char* MushroomsOn = R"(KIVO_mushroom_feature={"Disabled":false,"RequiredLevel":1})";
 
 // Cloud save on the games cloud without its cooldowns: each day's focus loss uploads.
 constexpr const char* CloudSaveOn =
     R"(OST_user_data_config={"dbActive":true,"serverSave":false,"daysBeforeInitialSync":0,"secondaryCooldown":0})";
+
+// The level on which the hint's offer sells it: the first after the hint's tutorial level, where
+// its uses left are spent: the two its tutorial leaves and the one the race's chest gave on day 2.
+constexpr int HintOfferLevel = 6;
+constexpr int HintUsesLeft = 3;
+// The first level with the seasonal collection on, the first of day 3: its mushroom tutorial.
+constexpr int FirstMushroomLevel = 5;
 
 // One day's script as it is written: its header, its lines at their times, its numbered pictures.
 class Day {
@@ -35,36 +46,53 @@ public:
     void Option(const std::string& name, const std::string& value) { _script += "#! " + name + " " + value + "\n"; }
     void Comment(const std::string& text) { _script += "# " + text + "\n"; }
     void Line(double at, const std::string& text) { _script += SessionScript::At(at) + text + "\n"; }
-    // The next picture's file name.
-    std::string Shot(const std::string& name) {
-        char prefix[32];
-        std::snprintf(prefix, sizeof prefix, "day%d-%02d-", _number, ++_shots);
-        return prefix + name + ".png";
-    }
+    // A picture's file name, numbered at the day's end in the order the script takes them (a
+    // level's own pictures are named before the lines a caller puts in it).
+    std::string Shot(const std::string& name) { return "day" + std::to_string(_number) + Unnumbered + name + ".png"; }
     void Screenshot(double at, const std::string& name) { Line(at, "screenshot " + Shot(name)); }
-    double PlayLevel(double t, int levelNumber, const nlohmann::json& level, const SessionScript::LevelShots& shots) {
-        return SessionScript::AppendLevel(_script, t, levelNumber, level, shots);
+    // The level with the caller's lines, when given, at its start and once SkillTutorialItems
+    // items are found: each writes them through this day from the time given and returns the time
+    // the level goes on.
+    using Lines = std::function<double(double)>;
+    double PlayLevel(double t, int levelNumber, const nlohmann::json& level, const SessionScript::LevelShots& shots,
+                     const Lines& start = {}, const Lines& midLevel = {}) {
+        const auto own = [](const Lines& lines) -> SessionScript::Lines {
+            if (!lines) return {};
+            return [&lines](std::string&, double at) { return lines(at); };
+        };
+        return SessionScript::AppendLevel(_script, t, levelNumber, level, shots, {own(start), own(midLevel)});
     }
-    double PlayLevel(double t, int levelNumber, const nlohmann::json& level) {
+    // The same with the level's usual pictures.
+    double PlayLevel(double t, int levelNumber, const nlohmann::json& level, const Lines& start = {},
+                     const Lines& midLevel = {}) {
         const std::string number = std::to_string(levelNumber);
         SessionScript::LevelShots shots;
         shots.gameplay = Shot("level" + number);
         if (levelNumber == 3) shots.rating = {Shot("rating"), Shot("rating-five-stars")};
         shots.success = Shot("level" + number + "-success");
         shots.home = Shot("home-after-level" + number);
-        return SessionScript::AppendLevel(_script, t, levelNumber, level, shots);
+        return PlayLevel(t, levelNumber, level, shots, start, midLevel);
     }
+    // The session's lines of an item.
+    double PanAndTap(double t, const SessionItem& item) { return SessionScript::PanAndTap(_script, t, item); }
+    void TapWorld(double t, const SessionItem& item) { Line(t, SessionScript::TapWorld(item)); }
     // The phone to the background (the stored values saved, the cloud upload, the reminders), then
     // the app's end.
     WeekDay End(double t) {
         Line(t, "focus off");
         Line(t + 0.5, "quit");
+        int shots = 0;
+        for (std::size_t at = _script.find(Unnumbered); at != std::string::npos; at = _script.find(Unnumbered, at)) {
+            char number[16];
+            std::snprintf(number, sizeof number, "-%02d-", ++shots);
+            _script.replace(at, std::strlen(Unnumbered), number);
+        }
         return {"day" + std::to_string(_number), std::move(_script)};
     }
 
 private:
+    static constexpr const char* Unnumbered = "-##-";
     int _number;
-    int _shots = 0;
     std::string _script;
 };
 
@@ -165,16 +193,122 @@ WeekDay SecondDay(const std::vector<nlohmann::json>& levels) {
     return day.End(t + 6);
 }
 
-// Days 3 to 5: the levels after the first four, coins paying for the skills' offers.
+// The hint runs out and its offer sells it twice: once for coins, once for a rewarded
+// advertisement (its vendor's outcome chosen first). The hint's uses left, each showing an item
+// the tap at the screen's centre finds, then the offer; the use bought, then the
+// offer again. The hint stays with the one use the advertisement gave.
+double HintOffers(Day& day, double t) {
+    day.Comment("The hint's uses left, each item it shows found; the empty hint's offer bought with coins.");
+    for (int use = 0; use < HintUsesLeft; ++use, t += 3) {
+        day.Line(t, "tapobject HintButton");
+        day.Line(t + 1.5, "tap 540 960");
+    }
+    day.Line(t, "tapobject HintButton");
+    day.Line(t + 0.1, "waitfor CoinsButton 60");
+    day.Screenshot(t + 1, "hint-offer");
+    day.Line(t + 1.2, "tapobject CoinsButton");
+    day.Screenshot(t + 2.5, "hint-bought");
+    t += 3;
+    day.Comment("The use bought, then the offer again: a rewarded advertisement watched to its end gives a hint.");
+    day.Line(t, "tapobject HintButton");
+    day.Line(t + 1.5, "tap 540 960");
+    t += 3;
+    day.Line(t, "tapobject HintButton");
+    day.Line(t + 0.1, "waitfor RewardedButton 60");
+    day.Screenshot(t + 1, "hint-offer-again");
+    day.Line(t + 1.1, "vendor ads success");
+    day.Line(t + 1.2, "tapobject RewardedButton");
+    day.Line(t + 1.3, "waitfor HintButton 60");
+    day.Screenshot(t + 3.5, "hint-rewarded");
+    return t + 4;
+}
+
+// The record with its seasonal mushrooms alone, or without them.
+nlohmann::json Mushrooms(nlohmann::json level, bool alone) {
+    nlohmann::json kept = nlohmann::json::array();
+    for (const nlohmann::json& item : level.value("Items", nlohmann::json::array()))
+        if (SessionScript::IsMushroom(item) == alone) kept.push_back(item);
+    level["Items"] = std::move(kept);
+    return level;
+}
+
+std::vector<nlohmann::json> WithoutMushrooms(const std::vector<nlohmann::json>& levels) {
+    std::vector<nlohmann::json> plain;
+    for (const nlohmann::json& level : levels) plain.push_back(Mushrooms(level, false));
+    return plain;
+}
+
+// The mushrooms from the first'th on, each brought to the screen's middle and tapped.
+double Gather(Day& day, double t, const std::vector<SessionItem>& mushrooms, std::size_t first) {
+    if (first < mushrooms.size()) day.Comment("The level's seasonal mushrooms.");
+    for (std::size_t m = first; m < mushrooms.size(); ++m) t = day.PanAndTap(t, mushrooms[m]);
+    return t;
+}
+
+// The first morning with the collection on: its onboarding popup, the ladder's intro ending on the
+// hint at its info button, the info popup closed by a tap, the ladder closed. Returns when the
+// home screen is in.
+double CollectionOnboarding(Day& day) {
+    day.Comment("The seasonal collection's onboarding popup, its ladder's intro to the hint at the info button,");
+    day.Comment("the info popup closed by a tap, the ladder closed: the home screen with the event's activator.");
+    day.Line(0, "waitfor MushroomStartButton 60");
+    day.Screenshot(1, "mushroom-onboarding");
+    day.Line(1.2, "tapobject MushroomStartButton");
+    day.Line(1.3, "waitfor MushroomInfoButton 60");
+    day.Screenshot(4, "mushroom-intro");
+    day.Line(4.2, "tapobject MushroomInfoButton");
+    day.Screenshot(5.2, "mushroom-info");
+    day.Line(6.5, "tap 540 400");
+    day.Line(7, "tapobject MushroomCloseButton");
+    return 8.5;
+}
+
+// Days 3 to 5: the levels after the first four, coins paying for the skills' offers, each level's
+// seasonal mushrooms gathered once its first items are found (the first level's all at its start,
+// from its mushroom tutorial on); on day 4 the hint's offer is bought on level 6.
 WeekDay LevelDay(int number, const std::vector<nlohmann::json>& levels, int firstLevel, int lastLevel) {
     Day day(number, Morning(number - 1));
-    for (const char* option : {CoinsOn, HintOfferOn, CompassOfferOn}) day.Option("--remote-config", option);
+    for (const char* option : {CoinsOn, HintOfferOn, CompassOfferOn, MushroomsOn}) day.Option("--remote-config", option);
     day.Comment("Day " + std::to_string(number) + ": levels " + std::to_string(firstLevel) + " to " +
                 std::to_string(lastLevel) + ".");
-    day.Line(0, "waitfor PlayButton 60");
-    day.Screenshot(5, "home");
-    double t = 6.5;
-    for (int level = firstLevel; level <= lastLevel; ++level) t = day.PlayLevel(t, level, levels[level - 1]);
+    const bool firstEventDay = firstLevel == FirstMushroomLevel;
+    double t = firstEventDay ? CollectionOnboarding(day) : 0;
+    if (!firstEventDay) day.Line(0, "waitfor PlayButton 60");
+    day.Screenshot(t + 5, "home");
+    t += 6.5;
+    for (int level = firstLevel; level <= lastLevel; ++level) {
+        const nlohmann::json& record = levels[level - 1];
+        // The nearest mushroom to the level's middle first: the tutorial's target.
+        const nlohmann::json alone = Mushrooms(record, true);
+        const std::vector<SessionItem> mushrooms =
+            alone["Items"].empty() ? std::vector<SessionItem>{} : SessionScript::TapOrder(alone);
+        const bool tutorial = level == FirstMushroomLevel && !mushrooms.empty();
+        const auto start = [&](double at) {
+            day.Comment("The drag tutorial's instruction, answered by a drag; then the mushroom tutorial's hand over");
+            day.Comment("its target, where its camera went, and its explanation closed by a tap.");
+            day.Line(at, "waitfor Onboarding/MoveInfo 60");
+            day.Line(at + 1, "drag 540 1160 540 760 0.4");
+            day.Line(at + 1.5, "waitfor Onboarding/CollectHand 60");
+            day.TapWorld(at + 2, mushrooms.front());
+            day.Line(at + 2.5, "waitfor Onboarding/MushroomInfo 60");
+            day.Screenshot(at + 3, "mushroom-tutorial");
+            day.Line(at + 3.5, "tap 540 960");
+            // The other mushrooms before the hint's tutorial: the hint shows the nearest item, a
+            // mushroom too.
+            return Gather(day, at + 4.5, mushrooms, 1);
+        };
+        const auto midLevel = [&](double at) {
+            if (!tutorial) at = Gather(day, at, mushrooms, 0);
+            if (level != HintOfferLevel) return at;
+            // Back to the level's middle: the hint's camera brings the item nearest to it to the
+            // screen's middle, which an item by the level's edge, nearest to a mushroom there, may not reach.
+            char middle[48];
+            std::snprintf(middle, sizeof middle, "panworld 0 0 %g", SessionScript::PanSeconds);
+            day.Line(at, middle);
+            return HintOffers(day, at + 1);
+        };
+        t = day.PlayLevel(t, level, Mushrooms(record, false), tutorial ? Day::Lines(start) : Day::Lines(), midLevel);
+    }
     return day.End(t);
 }
 
@@ -201,7 +335,7 @@ WeekDay ArenaDay(const std::vector<nlohmann::json>& levels) {
     day.Line(20, "tapobject EliteRoundsTimer");
     double t = 21.5;
     for (const SessionItem& item : SessionScript::TapOrder(levels[0])) {
-        day.Line(t, SessionScript::TapWorld(item));
+        day.TapWorld(t, item);
         t += SessionScript::TapSpacing;
     }
     day.Line(t, "waitfor CoinButton 60");
@@ -236,12 +370,14 @@ WeekDay WelcomeBackDay() {
 
 std::vector<WeekDay> WeekScript::Build(const std::vector<nlohmann::json>& levels) {
     if (levels.size() != LevelCount) throw std::runtime_error("the week plays levels 1 to 8: eight level records");
-    return {FirstDay(levels),
-            SecondDay(levels),
+    // The collection is on only on days 3 to 5: the other days' levels have no mushrooms.
+    const std::vector<nlohmann::json> plain = WithoutMushrooms(levels);
+    return {FirstDay(plain),
+            SecondDay(plain),
             LevelDay(3, levels, 5, 5),
             LevelDay(4, levels, 6, 6),
             LevelDay(5, levels, 7, 8),
-            ArenaDay(levels),
+            ArenaDay(plain),
             WelcomeBackDay()};
 }
 

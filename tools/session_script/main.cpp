@@ -10,7 +10,7 @@
 // play order. Each record has its item records in "items/" beside it: only collectibles are
 // tapped, the seasonal event's mushrooms only with --mushrooms (the event runs). --week: a new
 // player's week (WeekScript.h) written to DIR/day1.script .. day7.script from the records of levels
-// 1 to 8 (no mushrooms: the week leaves the seasonal collection off).
+// 1 to 8, their seasonal mushrooms kept for the days the collection is on.
 // Exit status 0 on success, 2 for bad arguments, 1 for a record it cannot read or a script it
 // cannot write.
 
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
             std::vector<nlohmann::json> played;
             for (const std::filesystem::path& record : records) {
                 reading = &record;
-                played.push_back(Spyglade::Tools::SessionScript::CollectibleRecord(record));
+                played.push_back(Spyglade::Tools::SessionScript::CollectibleRecord(record, true));
             }
             reading = &week;
             WriteWeek(week, played);
