@@ -43,12 +43,11 @@ Platform::EngineOptions EngineOptionsOf(const CommandLine& options) {
     return engineOptions;
 }
 void OpenLaunchNotification(const CommandLine& options) {
-    namespace Notifications = Platform::Notifications;
-    if (options.launchFromLatestNotification && !Notifications::NotificationCenter::OpenLatest())
-        throw std::runtime_error("--notification latest: the device shows no notification");
-    if (options.launchNotification && !Notifications::NotificationCenter::Open(*options.launchNotification))
-        throw std::runtime_error("--notification " + std::to_string(*options.launchNotification) +
-                                 ": the device shows no notification of that id");
+    const std::optional<int>& id = options.launchNotification;
+    if (!id && !options.launchFromLatestNotification) return;
+    if (Platform::Notifications::NotificationCenter::Open(id)) return;
+    throw std::runtime_error(id ? "--notification " + std::to_string(*id) + ": the device shows no notification of that id"
+                                : std::string("--notification latest: the device shows no notification"));
 }
 }  // namespace
 

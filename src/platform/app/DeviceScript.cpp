@@ -162,7 +162,7 @@ void ParseNotification(std::istringstream& words, DeviceScript::Entry& entry, co
     double id = 0;
     if (what == "open" && value == "latest") {
         entry.action = DeviceScript::Action::NotificationOpen;
-        entry.latestNotification = true;
+        entry.notificationId.reset();
         return;
     }
     if (what == "open" && ReadNumber(value, id) && id == std::floor(id) && std::abs(id) <= 2147483647.0) {
@@ -549,11 +549,10 @@ void DeviceScript::Apply(Engine& engine, const Entry& entry) const {
 }
 
 void DeviceScript::OpenNotification(const Entry& entry) const {
-    if (entry.latestNotification) {
-        if (!Notifications::NotificationCenter::OpenLatest()) Fail(_sourceName, entry.line, "no notification is shown");
-    } else if (!Notifications::NotificationCenter::Open(entry.notificationId)) {
-        Fail(_sourceName, entry.line, "no notification " + std::to_string(entry.notificationId) + " is shown");
-    }
+    if (Notifications::NotificationCenter::Open(entry.notificationId)) return;
+    Fail(_sourceName, entry.line,
+         entry.notificationId ? "no notification " + std::to_string(*entry.notificationId) + " is shown"
+                              : std::string("no notification is shown"));
 }
 
 double DeviceScript::NextFrameTime(double standard) {

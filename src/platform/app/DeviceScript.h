@@ -85,6 +85,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -167,8 +168,7 @@ public:
         // line's package name.
         std::string text;
         // A notification line's id (or that it opens the latest shown); a permission line's answer.
-        int notificationId = 0;
-        bool latestNotification = false;
+        std::optional<int> notificationId;  // none: the latest shown
         bool allow = false;
         // A push line's data and whether it was opened from its notification.
         std::map<std::string, std::string> pushData;

@@ -10,7 +10,6 @@
 
 #include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
-#include "platform/io/JsonLines.h"
 #include "platform/loop/PhaseQueue.h"
 #include "platform/loop/Time.h"
 #include "platform/object/Exceptions.h"
@@ -44,7 +43,6 @@ void SimulatedVendor::ResetAll() {
     for (SimulatedVendor* vendor : Vendors()) {
         std::lock_guard vendorLock(vendor->_mutex);
         vendor->_writeFailureReported = false;
-        vendor->_callLogEngine = nullptr;
         vendor->OnReset();
     }
 }
@@ -58,20 +56,69 @@ void SimulatedVendor::Record(std::string_view call, const nlohmann::ordered_json
     RecordLine(line.dump());
 }
 
+namespace {
+using LineBuffer = fmt::basic_memory_buffer<char, 256>;
+
+// Appends the text as a JSON string in the form the JSON library writes it. False for text past
+// ASCII, which the library checks as UTF-8: such a line is left to it.
+bool AppendJsonString(LineBuffer& line, std::string_view text) {
+    line.push_back('"');
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 0x80) return false;
+        switch (c) {
+            case '"': line.append(std::string_view("\\\"")); break;
+            case '\\': line.append(std::string_view("\\\\")); break;
+            case '\b': line.append(std::string_view("\\b")); break;
+            case '\f': line.append(std::string_view("\\f")); break;
+            case '\n': line.append(std::string_view("\\n")); break;
+            case '\r': line.append(std::string_view("\\r")); break;
+            case '\t': line.append(std::string_view("\\t")); break;
+            default:
+                if (code < 0x20) fmt::format_to(std::back_inserter(line), "\\u{:04x}", code);
+                else line.push_back(c);
+        }
+    }
+    line.push_back('"');
+    return true;
+}
+
+bool AppendFlatLine(LineBuffer& line, std::string_view call, std::span<const SimulatedVendor::FlatField> fields) {
+    line.append(std::string_view(R"({"call":)"));
+    if (!AppendJsonString(line, call)) return false;
+    for (const auto& field : fields) {
+        line.push_back(',');
+        if (!AppendJsonString(line, field.name)) return false;
+        line.push_back(':');
+        if (const bool* truth = std::get_if<bool>(&field.value)) line.append(std::string_view(*truth ? "true" : "false"));
+        else if (!AppendJsonString(line, std::get<std::string_view>(field.value))) return false;
+    }
+    line.push_back('}');
+    return true;
+}
+}  // namespace
+
+void SimulatedVendor::RecordFlat(std::string_view call, std::span<const FlatField> fields) {
+    LineBuffer line;
+    if (AppendFlatLine(line, call, fields)) {
+        RecordLine(std::string_view(line.data(), line.size()));
+        return;
+    }
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& field : fields)
+        std::visit([&](const auto& value) { json[std::string(field.name)] = value; }, field.value);
+    Record(call, json);
+}
+
 void SimulatedVendor::RecordLine(std::string_view line) {
     std::unique_lock lock(_mutex);
-    const Engine* engine = Engine::TryInstance();
-    if (!engine) return;
-    if (engine != _callLogEngine) {
-        _callLog = VendorSettings::CallLogPath(_role);
-        _callLogEngine = engine;
-    }
-    if (_callLog.empty()) return;  // no data folder
-    if (IO::JsonLines::Append(_callLog, line) || _writeFailureReported) return;
+    if (!Engine::TryInstance()) return;
+    if (VendorSettings::AppendToCallLog(_role, line) != VendorSettings::CallLogWrite::Failed || _writeFailureReported)
+        return;
     _writeFailureReported = true;
-    const std::string message = fmt::format("The {0} vendor cannot write its call log {1}.", _role, _callLog.string());
     lock.unlock();
-    Debug::LogError(message);
+    Debug::LogError(
+        fmt::format("The {0} vendor cannot write its call log {1}.", _role, VendorSettings::CallLogPath(_role).string()));
 }
 
 namespace {

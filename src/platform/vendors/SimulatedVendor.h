@@ -13,8 +13,10 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace Platform::Vendors {
 
@@ -22,6 +24,12 @@ class SimulatedVendor {
 public:
     SimulatedVendor(const SimulatedVendor&) = delete;
     SimulatedVendor& operator=(const SimulatedVendor&) = delete;
+
+    // A field of a call whose values are all text or truth values.
+    struct FlatField {
+        std::string_view name;
+        std::variant<std::string_view, bool> value;
+    };
 
     const std::string& Role() const { return _role; }
     // The outcome it plays now (VendorSettings::Outcome).
@@ -38,9 +46,9 @@ protected:
     // Appends {"call": call} followed by the members of fields (a JSON object, in its order).
     void Record(std::string_view call, const nlohmann::ordered_json& fields);
     void Record(std::string_view call);
-    // Appends a line already in the log's form (the one JSON object Record writes); once the log's
-    // path is known for this engine it allocates nothing, for the calls a frame may make.
-    void RecordLine(std::string_view line);
+    // The same line as Record with those fields, made without allocating for the calls a frame may
+    // make (once the log's path is known for this engine).
+    void RecordFlat(std::string_view call, std::span<const FlatField> fields);
     // Runs the answer on the main thread after Update of the next frame. Throws
     // InvalidOperationException when no engine runs.
     static void Answer(std::function<void()> answer);
@@ -65,11 +73,11 @@ protected:
     mutable std::mutex _mutex;
 
 private:
+    // Appends a line already in the log's form.
+    void RecordLine(std::string_view line);
+
     std::string _role;
     bool _writeFailureReported = false;
-    // The call log of the engine it was worked out for (nullptr: none yet in this engine).
-    std::filesystem::path _callLog;
-    const void* _callLogEngine = nullptr;
 };
 
 }  // namespace Platform::Vendors

@@ -13,6 +13,7 @@
 #include "platform/app/Debug.h"
 #include "platform/app/Engine.h"
 #include "platform/io/File.h"
+#include "platform/io/JsonLines.h"
 #include "platform/object/Exceptions.h"
 #include "platform/vendors/VendorRole.h"
 
@@ -45,31 +46,42 @@ std::mutex& PathsMutex() {
     static std::mutex mutex;
     return mutex;
 }
-// Each role's settings file (by its place in the table of roles) for the engine they were worked
-// out for: asked at each vendor call, the look-up of a role without a file allocates nothing.
-struct SettingsFiles {
-    const Engine* engine = nullptr;
-    std::vector<std::optional<std::filesystem::path>> byRole;
+// Each role's two files (by its place in the table of roles) for this engine's run, worked out at
+// their first use: asked at each vendor call, so that a call allocates nothing for its paths.
+// Forgotten at each new engine (Reset). Read and written under PathsMutex.
+struct RoleFiles {
+    std::optional<std::filesystem::path> settings;
+    std::optional<std::filesystem::path> callLog;
 };
-SettingsFiles& CachedSettingsFiles() {
-    static SettingsFiles files;
+std::vector<RoleFiles>& CachedFiles() {
+    static std::vector<RoleFiles> files(VendorRole::All().size());
     return files;
+}
+
+enum class RoleFile { Settings, CallLog };
+
+// The role's file, empty when no data folder is known; call under PathsMutex.
+const std::filesystem::path& CachedFile(const VendorRole& role, RoleFile file) {
+    RoleFiles& files = CachedFiles().at(static_cast<std::size_t>(&role - VendorRole::All().data()));
+    std::optional<std::filesystem::path>& path = file == RoleFile::Settings ? files.settings : files.callLog;
+    if (!path) {
+        path = VendorFile(role.name, file == RoleFile::Settings ? ".json" : ".jsonl");
+        // No data folder yet: asked again at the next call rather than kept empty for the run.
+        if (path->empty()) {
+            path.reset();
+            static const std::filesystem::path none;
+            return none;
+        }
+    }
+    return *path;
 }
 
 // The role's settings file when it exists.
 std::optional<std::filesystem::path> ExistingSettingsFile(const VendorRole& role) {
+    if (!Engine::TryInstance()) return std::nullopt;
     std::lock_guard lock(PathsMutex());
-    const Engine* engine = Engine::TryInstance();
-    if (!engine) return std::nullopt;
-    SettingsFiles& files = CachedSettingsFiles();
-    if (files.engine != engine) {
-        files.byRole.assign(VendorRole::All().size(), std::nullopt);
-        files.engine = engine;
-    }
-    const auto index = static_cast<std::size_t>(&role - VendorRole::All().data());
-    std::optional<std::filesystem::path>& path = files.byRole.at(index);
-    if (!path) path = VendorFile(role.name, ".json");
-    if (path->empty() || !IO::File::Exists(*path)) return std::nullopt;
+    const std::filesystem::path& path = CachedFile(role, RoleFile::Settings);
+    if (path.empty() || !IO::File::Exists(path)) return std::nullopt;
     return path;
 }
 
@@ -121,7 +133,7 @@ void VendorSettings::Reset() {
     }
     {
         std::lock_guard lock(PathsMutex());
-        CachedSettingsFiles().engine = nullptr;
+        for (RoleFiles& files : CachedFiles()) files = {};
     }
     answeredByPlayer = false;
 }
@@ -132,5 +144,12 @@ bool VendorSettings::AnsweredByPlayer() { return answeredByPlayer; }
 
 std::filesystem::path VendorSettings::SettingsPath(std::string_view role) { return VendorFile(role, ".json"); }
 std::filesystem::path VendorSettings::CallLogPath(std::string_view role) { return VendorFile(role, ".jsonl"); }
+
+VendorSettings::CallLogWrite VendorSettings::AppendToCallLog(std::string_view role, std::string_view line) {
+    std::lock_guard lock(PathsMutex());
+    const std::filesystem::path& log = CachedFile(CheckedRole(role), RoleFile::CallLog);
+    if (log.empty()) return CallLogWrite::NoDataFolder;
+    return IO::JsonLines::Append(log, line) ? CallLogWrite::Written : CallLogWrite::Failed;
+}
 
 }  // namespace Platform::Vendors

@@ -31,6 +31,11 @@ public:
     // "DATA/vendors/<role>.json" and "DATA/vendors/<role>.jsonl"; empty when no engine runs.
     static std::filesystem::path SettingsPath(std::string_view role);
     static std::filesystem::path CallLogPath(std::string_view role);
+
+    enum class CallLogWrite { Written, NoDataFolder, Failed };
+    // Appends one line to the role's call log. Its path is worked out once for the engine's run, so
+    // a call after the first allocates nothing. Throws ArgumentException for an unknown role.
+    static CallLogWrite AppendToCallLog(std::string_view role, std::string_view line);
 };
 
 }  // namespace Platform::Vendors

@@ -513,9 +513,8 @@ TEST_F(DeviceScriptTest, ReadsTheNativeDialogNotificationAndPushLines) {
     EXPECT_EQ(e[2].text, "");
     EXPECT_EQ(e[3].action, DeviceScript::Action::NotificationOpen);
     EXPECT_EQ(e[3].notificationId, -42);
-    EXPECT_FALSE(e[3].latestNotification);
     EXPECT_EQ(e[7].action, DeviceScript::Action::NotificationOpen);
-    EXPECT_TRUE(e[7].latestNotification);
+    EXPECT_FALSE(e[7].notificationId.has_value());
     EXPECT_EQ(e[4].action, DeviceScript::Action::NotificationPermission);
     EXPECT_FALSE(e[4].allow);
     EXPECT_EQ(e[5].action, DeviceScript::Action::Push);

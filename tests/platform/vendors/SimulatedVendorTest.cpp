@@ -224,6 +224,34 @@ TEST_F(SimulatedVendorTest, ACallLogThatCannotBeWrittenIsReportedOnceAndCallsGoO
     EXPECT_EQ(errors.size(), 1u);
 }
 
+// Writes lines both ways under a role of its own; one per process, as vendors are.
+struct LineWriter : Platform::Vendors::SimulatedVendor {
+    LineWriter() : SimulatedVendor("debug-console") {}
+    using SimulatedVendor::Record;
+    using SimulatedVendor::RecordFlat;
+    static LineWriter& Instance() {
+        static LineWriter writer;
+        return writer;
+    }
+};
+
+TEST_F(SimulatedVendorTest, AFlatLineIsTheLineTheJsonWriterMakes) {
+    const std::string texts[] = {"plain",           "",          "quote\"d",     "back\\slash", "a/b",
+                                 "\b\f\n\r\t", "\x01\x1f", "\x7f",        "caf\xc3\xa9"};
+    LineWriter& writer = LineWriter::Instance();
+    for (const std::string& text : texts) {
+        const LineWriter::FlatField fields[] = {{"text", text}, {"shown", true}, {text, false}};
+        writer.RecordFlat(text, fields);
+        writer.Record(text, nlohmann::ordered_json{{"text", text}, {"shown", true}, {text, false}});
+    }
+    std::ifstream in(VendorSettings::CallLogPath("debug-console"));
+    for (const std::string& text : texts) {
+        std::string flat, json;
+        ASSERT_TRUE(std::getline(in, flat) && std::getline(in, json)) << text;
+        EXPECT_EQ(flat, json) << text;
+    }
+}
+
 TEST_F(SimulatedVendorTest, TheDebugConsoleRecordsItsStart) {
     DebugConsoleVendor::Instance().Start();
     EXPECT_EQ(Calls("debug-console"), (std::vector<json>{json::parse(R"({"call":"start"})")}));

@@ -382,32 +382,27 @@ std::vector<DeliveredNotification> NotificationCenter::Displayed() {
     return Loaded().displayed;
 }
 
-bool NotificationCenter::Open(int id) {
+bool NotificationCenter::Open(std::optional<int> id) {
     std::vector<DeliveredNotification> received;
     {
         std::lock_guard lock(stateMutex);
         DeviceState& device = Loaded();
-        const auto found = std::find_if(device.displayed.begin(), device.displayed.end(),
-                                        [id](const auto& displayed) { return displayed.id == id; });
+        auto found = device.displayed.end();
+        if (!id) {
+            if (!device.displayed.empty()) found = std::prev(device.displayed.end());
+        } else {
+            found = std::find_if(device.displayed.begin(), device.displayed.end(),
+                                 [id](const auto& displayed) { return displayed.id == *id; });
+        }
         if (found == device.displayed.end()) return false;
         device.opened = *found;
         received.push_back(*found);
+        Record("opened", {{"id", found->id}});
         device.displayed.erase(found);
-        Record("opened", {{"id", id}});
         WriteState();
     }
     RaiseOnMainThread(std::move(received));
     return true;
-}
-
-bool NotificationCenter::OpenLatest() {
-    std::optional<int> latest;
-    {
-        std::lock_guard lock(stateMutex);
-        const DeviceState& device = Loaded();
-        if (!device.displayed.empty()) latest = device.displayed.back().id;
-    }
-    return latest && Open(*latest);
 }
 
 void NotificationCenter::Reset() {

@@ -61,11 +61,9 @@ public:
     static std::vector<NotificationChannel> Channels();
     static std::vector<DeliveredNotification> Scheduled();
     static std::vector<DeliveredNotification> Displayed();
-    // The player opens a shown notification; false when none of that id is shown.
-    static bool Open(int id);
-    // The player opens the shown notification that came last (the top of the shade), whose id the
-    // app made; false when none is shown.
-    static bool OpenLatest();
+    // The player opens a shown notification: the one of that id, or without an id the one that came
+    // last (the top of the shade), whose id the app made. False when it is not shown.
+    static bool Open(std::optional<int> id);
     // The player answers the system prompt, or, when none is shown, changes the permission in the
     // system settings.
     static void AnswerPermission(bool allow);

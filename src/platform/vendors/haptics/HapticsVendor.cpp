@@ -49,13 +49,10 @@ void HapticsVendor::OnReset() {
 
 bool HapticsVendor::Available() const { return Outcome() != "unavailable"; }
 
-// Played at each tap of a level: the line Record would write, made in a buffer on the stack (the
-// preset names need no escaping).
+// Played at each tap of a level, so its line is made without allocating.
 void HapticsVendor::PlayPreset(HapticPresetType preset) {
-    fmt::basic_memory_buffer<char, 128> line;
-    fmt::format_to(std::back_inserter(line), R"({{"call":"preset","preset":"{0}"{1}}})", HapticPresetName(preset),
-                   Available() ? "" : R"(,"played":false)");
-    RecordLine(std::string_view(line.data(), line.size()));
+    const FlatField fields[] = {{"preset", HapticPresetName(preset)}, {"played", false}};
+    RecordFlat("preset", std::span(fields, Available() ? 1 : 2));
 }
 
 void HapticsVendor::PlayEmphasis(float amplitude, float frequency) {
