@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -260,6 +261,24 @@ void ReadFigures(const fs::path& path, PlayedRun& run) {
     run.log = FrameLog::Read(in, ScriptedRun::Fps);
 }
 
+// A run that crashes says where, on stderr (backtrace's first load made before the run).
+const char* crashLabel = "";
+void ReportCrash(int signal) {
+    char header[128];
+    const int length = std::snprintf(header, sizeof header, "--- %s ended by signal %d at:\n", crashLabel, signal);
+    if (write(STDERR_FILENO, header, static_cast<std::size_t>(length)) < 0) {}
+    void* frames[48];
+    backtrace_symbols_fd(frames, backtrace(frames, 48), STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+void ReportCrashes(const char* label) {
+    crashLabel = label;
+    void* warm[1];
+    backtrace(warm, 1);
+    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, ReportCrash);
+}
+
 // The child's side: plays the script and writes what it took.
 int PlayInThisProcess(int argc, char** argv) {
     if (argc < 5) {
@@ -267,6 +286,7 @@ int PlayInThisProcess(int argc, char** argv) {
         return 2;
     }
     const char* label = argv[2];
+    ReportCrashes(label);
     try {
         Platform::DeviceScript script = Platform::DeviceScript::Load(argv[3]);
         const Spyglade::CommandLine options = Spyglade::CommandLine::Parse(std::vector<std::string>(argv + 5, argv + argc));
@@ -448,7 +468,7 @@ BENCHMARK(BM_WeekDay)->DenseRange(1, 7)->Iterations(1)->Unit(benchmark::kMillise
 // The week's frames; without the week, the frames its scripts' times ask for.
 void BM_EmptyEngine(benchmark::State& state) {
     int frames = 0;
-    if (playedWeek)
+    if (playedWeek && playedWeek->error.empty())
         for (const PlayedRun& day : playedWeek->days) frames += day.figures.frames;
     if (frames == 0)
         for (const Spyglade::Tools::WeekDay& day : WeekDays()) frames += FramesUntilQuit(day.script, day.name);
@@ -457,6 +477,7 @@ void BM_EmptyEngine(benchmark::State& state) {
 BENCHMARK(BM_EmptyEngine)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int firstLevelsFrames = 0;
+bool firstLevelsFailed = false;
 
 // Levels 1 to 3 in one run, offline, in a fresh data folder: the earlier week benchmark's play.
 void BM_FirstLevels(benchmark::State& state) {
@@ -471,6 +492,7 @@ void BM_FirstLevels(benchmark::State& state) {
             run.log.Report(state, run.figures.allocations);
             ReportRun(state, run);
         } catch (const std::exception& error) {
+            firstLevelsFailed = true;
             state.SkipWithError(error.what());
             return;
         }
@@ -488,5 +510,8 @@ BENCHMARK(BM_EmptyEngineFirstLevels)->Iterations(1)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--play") return PlayInThisProcess(argc, argv);
-    return RatioReporter::Main(argc, argv, {{"BM_Week", "BM_EmptyEngine"}, {"BM_FirstLevels", "BM_EmptyEngineFirstLevels"}});
+    const int status =
+        RatioReporter::Main(argc, argv, {{"BM_Week", "BM_EmptyEngine"}, {"BM_FirstLevels", "BM_EmptyEngineFirstLevels"}});
+    // A run that could not be played fails the program, not only its rows.
+    return status != 0 || firstLevelsFailed || (playedWeek && !playedWeek->error.empty()) ? 1 : status;
 }
