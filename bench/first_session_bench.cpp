@@ -19,10 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -30,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ChildRun.h"
 #include "RatioReporter.h"
 #include "ScriptedRun.h"
 #include "content_server/LoopbackHttpServer.h"
@@ -83,23 +80,21 @@ BENCHMARK(BM_EmptyEngineServedFrames)->Iterations(1)->Unit(benchmark::kMilliseco
 
 // The game's services are made once per process (a second start-up is refused), so each session
 // runs in a process of its own: without a filter of its own the program runs itself once per
-// session, filtered to that session and its baseline, one report after the other.
+// session, filtered to that session and its baseline, one report after the other. A session's
+// process that has not ended after SessionTimeoutSeconds is killed.
+constexpr double SessionTimeoutSeconds = 900;
 int RunEachSessionApart(int argc, char** argv) {
     const char* filters[] = {"--benchmark_filter=^(BM_FirstSession|BM_EmptyEngine)/",
                              "--benchmark_filter=^(BM_FirstSessionServed|BM_EmptyEngineServedFrames)/"};
     int worst = 0;
     for (const char* filter : filters) {
-        std::vector<char*> arguments(argv, argv + argc);
-        arguments.push_back(const_cast<char*>(filter));
-        arguments.push_back(nullptr);
-        std::fflush(stdout);
-        pid_t child = 0;
-        if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) != 0) {
-            std::perror("first_session_bench: cannot run a session's process");
-            return 1;
+        std::vector<std::string> arguments(argv + 1, argv + argc);
+        arguments.emplace_back(filter);
+        const ChildRun::Result run = ChildRun::RunSelf(arguments, SessionTimeoutSeconds);
+        if (!run.Succeeded()) {
+            std::fprintf(stderr, "first_session_bench: %s: %s\n", filter, run.error.c_str());
+            worst = 1;
         }
-        int status = 0;
-        if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) worst = 1;
     }
     return worst;
 }
