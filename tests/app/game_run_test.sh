@@ -2192,7 +2192,7 @@ SQL
       || fail "the cloud copy is not at the week's end: $(cloud_copy "$work/peer-state" games | head -c 300)"
     ;;
   player_week_is_repeatable)
-    # The week's first two days played twice, each run in its own data folder against its own peer
+    # The week's seven days played twice, each run in its own data folder against its own peer
     # server: the same scripts, clock and seed store the same values, make the same vendor calls
     # and peer requests, and take the same pictures. What cannot repeat is left aside: the ids a
     # new install draws (the player's, the installation's, the attribution's), the times measured
@@ -2207,7 +2207,8 @@ SQL
       serve "$work/peer-$run.txt" "$PEER_SERVER" --state "$work/peer-$run" --geo-country DE --geo-region BY
       peer=$served_url
       mkdir -p "$work/$run"
-      (for day in 1 2; do play_week_day "$work/$run" $day; done) &
+      # The peer's lines after each day, to compare the runs day by day.
+      (for day in $(seq 7); do play_week_day "$work/$run" $day; cp "$work/peer-$run.txt" "$work/peer-$run.day$day"; done) &
       runs+=($!)
     done
     for pid in "${runs[@]}"; do wait "$pid" || fail "a run of the week failed"; done
@@ -2233,10 +2234,14 @@ SQL
     done
     # Each vendor's calls in order, by kind and name; analytics', attribution's and the games
     # cloud's as a set: they come from answers of the network and of worker threads (the cloud
-    # upload) as well as from the main loop.
+    # upload) as well as from the main loop. The remote settings' listeners hear the fetch once
+    # more 60 seconds of the run's clock after it started, and attribution sets its host again
+    # then: whether a day lasts that long depends on how many frames its waits for worker threads
+    # took, so only the hosts set are compared, not how often.
     calls() {
       case $1 in
-        */analytics.jsonl | */attribution.jsonl | */games.jsonl) jq -c '[.call, .name, .to, .format, .key, .product]' "$1" | sort ;;
+        */attribution.jsonl) jq -c '[.call, .name, .to, .format, .key, .product]' "$1" | sort | awk '!(/^\["set_host"/ && seen[$0]++)' ;;
+        */analytics.jsonl | */games.jsonl) jq -c '[.call, .name, .to, .format, .key, .product]' "$1" | sort ;;
         *) jq -c '[.call, .name, .to, .format, .key, .product]' "$1" ;;
       esac
     }
@@ -2246,8 +2251,17 @@ SQL
       diff <(calls "$file") <(calls "$other") > /dev/null || fail "the calls of ${file#"$work"/a/} differ: $(diff <(calls "$file") <(calls "$other") | head -4)"
     done
     grep -q "PUT /games-cloud/player-1/com.spyglade.game.cloudData" "$work/peer-a.txt" || fail "no upload to compare"
-    diff <(tail -n +2 "$work/peer-a.txt") <(tail -n +2 "$work/peer-b.txt") > /dev/null \
-      || fail "the peer requests differ: $(diff <(tail -n +2 "$work/peer-a.txt") <(tail -n +2 "$work/peer-b.txt") | head -4)"
+    # Each day's requests, as a set: at a start the location's and the games cloud's are sent from
+    # two worker threads, in either order.
+    day_requests() {
+      local before=2
+      [ "$2" -eq 1 ] || before=$(($(wc -l < "$work/peer-$1.day$(($2 - 1))") + 1))
+      tail -n +"$before" "$work/peer-$1.day$2" | sort
+    }
+    for day in $(seq 7); do
+      diff <(day_requests a $day) <(day_requests b $day) > /dev/null \
+        || fail "the peer requests of day $day differ: $(diff <(day_requests a $day) <(day_requests b $day) | head -4)"
+    done
     shots=0
     for shot in "$work"/a/day*.png; do
       # The shop tab's pictures differed once between two runs on a loaded machine, for a reason
@@ -2255,6 +2269,11 @@ SQL
       case $shot in *-success.png | *-shop.png | *-coins-bought.png | *-remove-ads-offer.png) continue ;; esac
       # The race's screens after a level show its stage's time left, counted from a moment of the run.
       case $shot in *-race-won.png | *-race-chest*.png | *-race-next-stage.png | *-journey-theme.png | *-race-stage2.png) continue ;; esac
+      # Taken while an icon flies, stars fly or the coins' gain rises: a tween's progress is the
+      # frame's time as a float less its start, so a tween played at another clock reading (the
+      # waits for worker threads before it took other frames) can draw a pixel apart, or end a
+      # frame sooner and the tween after it with it.
+      case $shot in *-hint-bought.png | *-arena-stars.png | day7-*-home.png) continue ;; esac
       cmp -s "$shot" "$work/b/$(basename "$shot")" || fail "$(basename "$shot") differs between the runs"
       shots=$((shots + 1))
     done
