@@ -43,5 +43,27 @@ TEST_F(TaskTest, WaitingInALoopAllocatesNothingPerFrame) {
     EXPECT_TRUE(loop.IsCanceled());
 }
 
+// A long-lived token gets and loses a registration per short piece of work: once its list has
+// grown, a callback of two plain words is kept and dropped without allocating.
+TEST_F(TaskTest, RegisteringAndDisposingOnALongLivedTokenAllocatesNothing) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
+    Platform::CancellationTokenSource source;
+    const Platform::CancellationToken token = source.Token();
+    int ran = 0;
+    auto round = [&] {
+        Platform::CancellationTokenRegistration first = token.Register([&ran] { ++ran; });
+        Platform::CancellationTokenRegistration second = token.Register([&ran, step = 2] { ran += step; });
+        first.Dispose();
+        second.Dispose();
+    };
+    for (int i = 0; i < 5; ++i) round();
+    ASSERT_TRUE(Testing::AllocationCounter::Start());
+    for (int i = 0; i < 100; ++i) round();
+    const long allocations = Testing::AllocationCounter::Stop();
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(token.RegisteredCallbackCountForTests(), 0u);
+}
+
 }  // namespace
 }  // namespace TaskTests
