@@ -1,9 +1,49 @@
 #include "platform/task/CancellationState.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 namespace Platform::Detail {
+
+namespace {
+
+// Emptied callback lists of ended states, per thread. Small lists only, so a burst of
+// registrations on one token is not kept for good.
+class SpareLists {
+public:
+    static constexpr std::size_t Count = 32;
+    static constexpr std::size_t MaxCapacity = 16;
+
+    ~SpareLists() { _gone = true; }
+
+    static void Take(CancellationState::CallbackList& into) {
+        if (_gone) return;
+        SpareLists& spare = _spare;
+        if (spare._count > 0) into.swap(spare._lists[--spare._count]);
+    }
+
+    // The callbacks go first: their captures may end states of their own, which give back theirs.
+    static void Give(CancellationState::CallbackList& from) {
+        from.clear();
+        if (_gone || from.capacity() == 0 || from.capacity() > MaxCapacity) return;
+        SpareLists& spare = _spare;
+        if (spare._count < Count) spare._lists[spare._count++].swap(from);
+    }
+
+private:
+    std::array<CancellationState::CallbackList, Count> _lists;
+    std::size_t _count = 0;
+    static thread_local SpareLists _spare;
+    // Trivially destroyed, so still readable by states that end after the thread's lists did.
+    static inline thread_local bool _gone = false;
+};
+
+thread_local SpareLists SpareLists::_spare;
+
+}  // namespace
+
+CancellationState::~CancellationState() { SpareLists::Give(_callbacks); }
 
 bool CancellationState::Cancel() {
     {
@@ -51,6 +91,7 @@ std::uint64_t CancellationState::Register(std::function<void()> callback) {
         if (!_canceled.load(std::memory_order_relaxed)) {
             if (_disposed.load(std::memory_order_relaxed)) return 0;
             std::uint64_t id = _nextId++;
+            if (_callbacks.capacity() == 0) SpareLists::Take(_callbacks);
             _callbacks.emplace_back(id, std::move(callback));
             return id;
         }
@@ -76,12 +117,13 @@ void CancellationState::Unregister(std::uint64_t id) {
 }
 
 void CancellationState::Dispose() {
-    std::vector<Callback> dropped;
+    CallbackList dropped;
     {
         std::lock_guard lock(_mutex);
         _disposed.store(true, std::memory_order_release);
         if (!_canceled.load(std::memory_order_relaxed)) dropped.swap(_callbacks);
     }
+    SpareLists::Give(dropped);
 }
 
 }  // namespace Platform::Detail

@@ -2,6 +2,10 @@
 // What a cancellation source and its tokens share: the cancelled flag and the registered
 // callbacks. Thread-safe. Cancel runs the callbacks on the cancelling thread, latest registered
 // first, each outside the lock, so a callback may register, unregister or cancel again.
+//
+// The callback list of a state that ends is kept, emptied, for the next state made on that
+// thread, so that the token of a short-lived object (a destroy token, a view's animation source)
+// keeps its first callbacks without allocating.
 
 #include <atomic>
 #include <condition_variable>
@@ -17,6 +21,14 @@ namespace Platform::Detail {
 
 class CancellationState {
 public:
+    using Callback = std::pair<std::uint64_t, std::function<void()>>;
+    using CallbackList = std::vector<Callback>;
+
+    CancellationState() = default;
+    ~CancellationState();
+    CancellationState(const CancellationState&) = delete;
+    CancellationState& operator=(const CancellationState&) = delete;
+
     bool IsCanceled() const noexcept { return _canceled.load(std::memory_order_acquire); }
     bool IsDisposed() const noexcept { return _disposed.load(std::memory_order_acquire); }
 
@@ -37,7 +49,6 @@ public:
     }
 
 private:
-    using Callback = std::pair<std::uint64_t, std::function<void()>>;
     bool TakeLatest(Callback& next);
     void EndRunning();
 
@@ -45,7 +56,7 @@ private:
     std::atomic<bool> _disposed{false};
     std::mutex _mutex;
     std::condition_variable _callbackEnded;
-    std::vector<Callback> _callbacks;
+    CallbackList _callbacks;
     std::uint64_t _nextId = 1;
     std::uint64_t _runningId = 0;
     std::thread::id _runningThread;

@@ -66,6 +66,10 @@ void TweenAdmin::CancelTween(const TweenHandle& handle) {
     RequirePool(handle.Type).CancelTween(handle.Index, handle.Generation);
 }
 
+void TweenAdmin::AddCancellationToken(const TweenHandle& handle, const Platform::CancellationToken& token) {
+    RequirePool(handle.Type).AddCancellationToken(handle.Index, handle.Generation, token);
+}
+
 void TweenAdmin::SetPaused(const TweenHandle& handle, bool paused) {
     RequirePool(handle.Type).SetPaused(handle.Index, handle.Generation, paused);
 }

@@ -55,6 +55,7 @@ public:
     static void AddOnComplete(const TweenHandle& handle, std::function<void()> onComplete);
     static void AddOnCancel(const TweenHandle& handle, std::function<void()> onCancel);
     static void CancelTween(const TweenHandle& handle);
+    static void AddCancellationToken(const TweenHandle& handle, const Platform::CancellationToken& token);
     // Pause, total length and seek of a handle's tween (TweenContainerBase). They throw
     // ArgumentException when the handle's type has no pool.
     static void SetPaused(const TweenHandle& handle, bool paused);

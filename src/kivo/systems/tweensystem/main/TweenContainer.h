@@ -10,6 +10,9 @@
 // updated where it lies, and while its update runs the pool keeps it there: freeing its slot
 // leaves the value alone until the update returns (the slot is not handed to a new tween before
 // that), and growing the pool keeps the old array holding it until then.
+//
+// A slot's callback lists and token registrations keep their capacity for the slot's next tween,
+// so a pool that has reached its size starts, binds and ends tweens without allocating.
 
 #include <algorithm>
 #include <cstdint>
@@ -29,6 +32,8 @@
 #include "kivo/systems/tweensystem/main/TweenDebugInformation.h"
 #include "platform/app/Debug.h"
 #include "platform/object/TypeName.h"
+#include "platform/task/CancellationToken.h"
+#include "platform/task/CancellationTokenRegistration.h"
 
 namespace Kivo::Systems::TweenSystem::Main {
 
@@ -61,6 +66,7 @@ public:
     using Stored = typename Slot::Stored;
     using Callback = std::function<void()>;
     using CallbackList = std::vector<Callback>;
+    using RegistrationList = std::vector<Platform::CancellationTokenRegistration>;
 
     struct Added {
         int Index;
@@ -72,10 +78,18 @@ public:
           _tweens(std::make_unique<Stored[]>(capacity)),
           _onCompletes(std::make_unique<CallbackList[]>(capacity)),
           _onCancels(std::make_unique<CallbackList[]>(capacity)),
+          _registrations(std::make_unique<RegistrationList[]>(capacity)),
           _isActiveFlags(std::make_unique<bool[]>(capacity)),
           _markedForFinishFlags(std::make_unique<bool[]>(capacity)),
           _pausedFlags(std::make_unique<bool[]>(capacity)),
           _generations(std::make_unique<std::uint32_t[]>(capacity)) {}
+
+    // The tokens must not call into a pool that is gone.
+    ~TweenContainer() override {
+        for (int i = 0; i < _currentCapacity; ++i) DisposeRegistrations(i);
+    }
+    TweenContainer(const TweenContainer&) = delete;
+    TweenContainer& operator=(const TweenContainer&) = delete;
 
     // Stores a copy of the tween in the slot at the add pointer and moves the pointer on to a free
     // slot, doubling the pool when none is left.
@@ -160,6 +174,19 @@ public:
                                                Platform::TypeNameOf<T>(), index));
     }
 
+    void AddCancellationToken(int index, std::uint32_t generation, const Platform::CancellationToken& token) override {
+        if (!IsTweenActive(index, generation) || !token.CanBeCanceled()) return;
+        // Two plain words, which std::function holds without allocating.
+        auto cancel = [pool = this, slot = index, generation] { pool->CancelTween(slot, generation); };
+        static_assert(sizeof(cancel) <= 2 * sizeof(void*) && std::is_trivially_copyable_v<decltype(cancel)>);
+        // Room first, so that a registration once made is never lost to a failed allocation.
+        _registrations[index].reserve(_registrations[index].size() + 1);
+        Platform::CancellationTokenRegistration registration = token.Register(cancel);
+        // A token already cancelled has ended the tween inside Register.
+        if (IsCurrent(index, generation)) _registrations[index].push_back(std::move(registration));
+        else registration.Dispose();
+    }
+
     void SetPaused(int index, std::uint32_t generation, bool paused) override {
         if (IsTweenActive(index, generation)) _pausedFlags[index] = paused;
     }
@@ -242,7 +269,10 @@ private:
         }
     }
 
+    // A completing tween is out of its tokens' reach before its callbacks run, so a callback that
+    // cancels one of them does not turn the completion into a cancel.
     void FinishTween(int index, std::uint32_t generation, bool runOnComplete) {
+        DisposeRegistrations(index);
         if (runOnComplete) RunCompletionCallbacks(index, generation);
         if (IsTakenByNewerTween(index, generation)) return;
         ReleaseSlot(index);
@@ -255,6 +285,8 @@ private:
         while (IsCurrent(index, generation) && !_onCompletes[index].empty()) {
             CallbackList running = std::exchange(_onCompletes[index], {});
             for (Callback& callback : running) callback();
+            running.clear();
+            KeepCapacity(_onCompletes[index], running);
         }
     }
 
@@ -272,6 +304,8 @@ private:
             if (ran.empty()) ran = std::move(running);
             else ran.insert(ran.end(), std::make_move_iterator(running.begin()), std::make_move_iterator(running.end()));
         }
+        ran.clear();
+        KeepCapacity(_onCancels[index], ran);
     }
 
     void RestoreCancelCallbacks(int index, std::uint32_t generation, CallbackList& ran, CallbackList& running) {
@@ -286,12 +320,30 @@ private:
     // What the slot held is destroyed only once the slot is free: its destructors may call back in.
     // A tween whose update is running is left where it is; EndUpdate drops it.
     void ReleaseSlot(int index) {
+        DisposeRegistrations(index);
         CallbackList completes = std::exchange(_onCompletes[index], {});
         CallbackList cancels = std::exchange(_onCancels[index], {});
         Stored released = index == _updatingIndex ? Stored{} : std::exchange(_tweens[index], Stored{});
         if (_isActiveFlags[index]) --_activeCount;
         _isActiveFlags[index] = false;
         ++_generations[index];
+        completes.clear();
+        cancels.clear();
+        KeepCapacity(_onCompletes[index], completes);
+        KeepCapacity(_onCancels[index], cancels);
+    }
+
+    // Hands an emptied list's buffer back to the slot, unless the slot got a list meanwhile (a
+    // callback's destructor may have started a tween there).
+    static void KeepCapacity(CallbackList& slotList, CallbackList& emptied) {
+        if (slotList.capacity() == 0) slotList.swap(emptied);
+    }
+
+    // Disposing runs no outside code: a registration whose callback is running right now (the
+    // token is cancelling this tween) returns at once.
+    void DisposeRegistrations(int index) {
+        for (Platform::CancellationTokenRegistration& registration : _registrations[index]) registration.Dispose();
+        _registrations[index].clear();
     }
 
     // The first free slot after `start`, wrapping to 0 after maxIndex; maxIndex + 1 when every
@@ -315,7 +367,7 @@ private:
         _inclusiveMaxIndex = std::min(_inclusiveMaxIndex, finishedTweenIndex - 1);
     }
 
-    // Doubles every array. All seven are allocated before anything moves, so a failed allocation
+    // Doubles every array. All eight are allocated before anything moves, so a failed allocation
     // leaves the pool as it was.
     void IncreaseCapacity() {
         const int capacity = _currentCapacity * 2;
@@ -324,6 +376,7 @@ private:
         auto tweens = std::make_unique<Stored[]>(capacity);
         auto onCompletes = std::make_unique<CallbackList[]>(capacity);
         auto onCancels = std::make_unique<CallbackList[]>(capacity);
+        auto registrations = std::make_unique<RegistrationList[]>(capacity);
         auto isActiveFlags = std::make_unique<bool[]>(capacity);
         auto markedForFinishFlags = std::make_unique<bool[]>(capacity);
         auto pausedFlags = std::make_unique<bool[]>(capacity);
@@ -331,6 +384,7 @@ private:
         MoveTweensInto(tweens);
         MoveInto(_onCompletes, onCompletes);
         MoveInto(_onCancels, onCancels);
+        MoveInto(_registrations, registrations);
         MoveInto(_isActiveFlags, isActiveFlags);
         MoveInto(_markedForFinishFlags, markedForFinishFlags);
         MoveInto(_pausedFlags, pausedFlags);
@@ -356,6 +410,8 @@ private:
     std::unique_ptr<Stored[]> _tweens;
     std::unique_ptr<CallbackList[]> _onCompletes;
     std::unique_ptr<CallbackList[]> _onCancels;
+    // The registrations of the tokens bound to each slot's tween.
+    std::unique_ptr<RegistrationList[]> _registrations;
     std::unique_ptr<bool[]> _isActiveFlags;
     // Written for every active slot by the update pass: finished (or failed) this tick.
     std::unique_ptr<bool[]> _markedForFinishFlags;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kivo/systems/tweensystem/main/TweenDebugInformation.h"
+#include "platform/task/CancellationToken.h"
 
 namespace Kivo::Systems::TweenSystem::Main {
 
@@ -31,6 +32,10 @@ public:
     virtual void CancelTween(int index, std::uint32_t generation) = 0;
     virtual void AddOnComplete(int index, std::function<void()> onComplete) = 0;
     virtual void AddOnCancel(int index, std::function<void()> onCancel) = 0;
+    // Cancels the tween when the token is cancelled (inside Register when it already is). The
+    // slot keeps the registration and disposes it as the tween ends, so a stale one never reaches
+    // the slot's next tween. A stale generation or a token that cannot be cancelled does nothing.
+    virtual void AddCancellationToken(int index, std::uint32_t generation, const Platform::CancellationToken& token) = 0;
 
     // A paused tween is skipped by the update pass, so it neither moves nor completes. A stale
     // generation does nothing (and reads as not paused).

@@ -2,11 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <memory>
-
 #include "kivo/core/logging/KivoLogger.h"
 #include "kivo/systems/tweensystem/main/TweenAdmin.h"
-#include "platform/task/CancellationTokenRegistration.h"
 
 namespace Kivo::Systems::TweenSystem::Main {
 
@@ -48,15 +45,7 @@ TweenHandle TweenHandle::AddOnComplete(std::function<void()> callback) const {
 }
 
 TweenHandle TweenHandle::AddCancellationToken(const Platform::CancellationToken& token) const {
-    if (!IsActive_ReadOnly() || !token.CanBeCanceled()) return *this;
-    // Given back when the tween ends, so a long-lived token does not collect one per tween.
-    auto registration = std::make_shared<Platform::CancellationTokenRegistration>();
-    auto release = [registration] { registration->Dispose(); };
-    TweenAdmin::AddOnComplete(*this, release);
-    TweenAdmin::AddOnCancel(*this, release);
-    *registration = token.Register([handle = *this]() mutable { handle.Cancel(); });
-    // A token already cancelled has ended the tween inside Register.
-    if (!IsActive_ReadOnly()) registration->Dispose();
+    if (IsActive_ReadOnly()) TweenAdmin::AddCancellationToken(*this, token);
     return *this;
 }
 
