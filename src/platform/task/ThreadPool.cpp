@@ -30,7 +30,7 @@ ThreadPool& ThreadPool::Shared() {
 void ThreadPool::Post(std::function<void()> work) {
     {
         std::lock_guard lock(_mutex);
-        _queue.push_back(std::move(work));
+        Push(std::move(work));
     }
     _wake.notify_one();
 }
@@ -38,7 +38,7 @@ void ThreadPool::Post(std::function<void()> work) {
 bool ThreadPool::WaitIdle(double timeoutSeconds) {
     std::unique_lock lock(_mutex);
     return _idle.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
-                          [this] { return _queue.empty() && _busy == 0; });
+                          [this] { return _queued == 0 && _busy == 0; });
 }
 
 bool ThreadPool::IsWorkerThread() const {
@@ -49,10 +49,9 @@ bool ThreadPool::IsWorkerThread() const {
 void ThreadPool::WorkerLoop() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
-        if (_queue.empty()) return;  // stopping and drained
-        std::function<void()> work = std::move(_queue.front());
-        _queue.pop_front();
+        _wake.wait(lock, [this] { return _stopping || _queued > 0; });
+        if (_queued == 0) return;  // stopping and drained
+        std::function<void()> work = PopFront();
         ++_busy;
         lock.unlock();
         try {
@@ -63,8 +62,28 @@ void ThreadPool::WorkerLoop() {
         work = nullptr;
         lock.lock();
         --_busy;
-        if (_queue.empty() && _busy == 0) _idle.notify_all();
+        if (_queued == 0 && _busy == 0) _idle.notify_all();
     }
+}
+
+void ThreadPool::Push(std::function<void()> work) {
+    if (_queued == _queue.size()) {
+        // Grows in order from the head; the old slots are empty or moved from.
+        std::vector<std::function<void()>> grown(std::max<std::size_t>(16, _queue.size() * 2));
+        for (std::size_t i = 0; i < _queued; ++i) grown[i] = std::move(_queue[(_head + i) % _queue.size()]);
+        _queue.swap(grown);
+        _head = 0;
+    }
+    _queue[(_head + _queued) % _queue.size()] = std::move(work);
+    ++_queued;
+}
+
+std::function<void()> ThreadPool::PopFront() {
+    std::function<void()> work = std::move(_queue[_head]);
+    _queue[_head] = nullptr;
+    _head = (_head + 1) % _queue.size();
+    --_queued;
+    return work;
 }
 
 }  // namespace Platform

@@ -1,13 +1,14 @@
 #pragma once
 // The process's pool of worker threads. Work runs in the order queued, spread over the workers;
 // an exception that escapes a work item is logged to the console. WaitIdle blocks until every
-// queued item has finished, which tests use to settle background work.
+// queued item has finished, which tests use to settle background work. The queue keeps its slots,
+// so posting work that fits std::function's own buffer allocates nothing once the queue has grown
+// to the longest backlog.
 
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
-#include <deque>
 #include <thread>
 #include <vector>
 
@@ -31,11 +32,17 @@ public:
 
 private:
     void WorkerLoop();
+    // Under _mutex.
+    void Push(std::function<void()> work);
+    std::function<void()> PopFront();
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _idle;
-    std::deque<std::function<void()>> _queue;
+    // A ring: _queued items from _head on, wrapping at the end.
+    std::vector<std::function<void()>> _queue;
+    std::size_t _head = 0;
+    std::size_t _queued = 0;
     std::vector<std::thread> _workers;
     std::size_t _busy = 0;
     bool _stopping = false;

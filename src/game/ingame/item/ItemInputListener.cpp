@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+#include <string>
+
 #include "kivo/core/logging/KivoLogger.h"
 #include "platform/scene/GameObject.h"
 
@@ -26,8 +29,12 @@ void ItemInputListener::OnPointerUp() {
 }
 
 void ItemInputListener::OnPointerClick(Platform::Vector3 worldPosition) {
-    Kivo::Core::Logging::KivoLogger::Info(fmt::format("Item clicked: {0}, isCollectable: {1}", GetGameObject()->Name(),
-                                                      IsCollectable() ? "True" : "False"));
+    // One kept line for every item's click, so a tap allocates nothing.
+    thread_local std::string line;
+    line.clear();
+    fmt::format_to(std::back_inserter(line), "Item clicked: {0}, isCollectable: {1}", GetGameObject()->Name(),
+                   IsCollectable() ? "True" : "False");
+    Kivo::Core::Logging::KivoLogger::Info(std::string_view(line));
     OnPointerUp();
     if (DidClick.HasSubscribers()) DidClick.Invoke(worldPosition);
 }

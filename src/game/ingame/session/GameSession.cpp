@@ -100,6 +100,7 @@ void GameSession::Construct(std::shared_ptr<Data::LevelData> levelData, std::str
     _patchBundlePath = std::move(patchBundlePath);
     ++_sessionCounter;
     _sessionId = fmt::format("{0}#{1}", levelData->Name(), _sessionCounter);
+    _logLine.reserve(256);
     // 2
     _loadedLevelInfo = std::move(loadedLevelInfo);
     Log("Starting game session. Bundle: " + _bundlePath);
@@ -388,8 +389,13 @@ void GameSession::CancelCts() {
     Kivo::Core::Utilities::AsyncUtilities::CancelDisposeNull(_cancellationTokenSource);
 }
 
+std::string& GameSession::StartLogLine() const {
+    _logLine.assign("[").append(_sessionId).append("] ");
+    return _logLine;
+}
+
 void GameSession::Log(std::string_view message) const {
-    Logger().Info("[" + _sessionId + "] " + std::string(message));
+    Logger().Info(std::string_view(StartLogLine().append(message)));
 }
 
 void GameSession::LogError(std::string_view message) const {
@@ -452,7 +458,9 @@ void GameSession::Destroy() {
 
 void GameSession::OnItemClick(const Item::ItemInstance& itemInstance) {
     const std::shared_ptr<Data::ItemData>& itemData = itemInstance.ItemData();
-    Log(fmt::format("Item clicked: {0}, RemainingBefore: {1}", itemData->Name(), _remainingCollectables));
+    fmt::format_to(std::back_inserter(StartLogLine()), "Item clicked: {0}, RemainingBefore: {1}", itemData->Name(),
+                   _remainingCollectables);
+    Logger().Info(std::string_view(_logLine));
     if (itemData->HasCustomCollectBehaviour()) {
         const auto& store = Config().CustomCollectBehaviourStore();
         Data::ItemCustomCollectBehaviour* behaviour = store ? store->Resolve(itemData->CustomCollectKey()) : nullptr;

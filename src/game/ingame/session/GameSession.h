@@ -139,6 +139,8 @@ public:
 
     void Log(std::string_view message) const;
     void LogError(std::string_view message) const;
+    // "[<session id>] " in the kept log line, for a message appended or formatted after it.
+    std::string& StartLogLine() const;
     // Developer panel: ends the active session's level with success.
     void Dev_EndCurrentLevelWithSuccess();
 
@@ -195,6 +197,8 @@ private:
     static inline int _sessionCounter = 0;
 
     std::string _sessionId;
+    // Reused for each line the session logs, so a tap's line allocates nothing.
+    mutable std::string _logLine;
     std::string _bundlePath;
     std::string _patchBundlePath;
     std::unique_ptr<Kivo::Core::Tools::ParticlePool> _particlePool;

@@ -62,12 +62,20 @@ std::optional<std::string> KivoLogger::GetCallerInfo(Text memberName, Text path,
 
 void KivoLogger::Log(const LogObject& obj, const Platform::Object*, OptionalColor, Domain domainTag, bool,
                      LogCategory type) {
-    std::string line;
-    line.reserve(KivoTag.size() + (domainTag ? domainTag->size() : 0) + obj.Text().size() + 6);
+    // Each thread builds its lines in one kept buffer, so a steady logger allocates nothing; a line
+    // logged while the buffer is in use (from a handler below) gets its own.
+    thread_local std::string kept;
+    thread_local bool inUse = false;
+    std::string own;
+    std::string& line = inUse ? own : kept;
+    const bool usesKept = !inUse;
+    inUse = true;
+    line.clear();
     AppendTag(line, KivoTag);
     AppendTag(line, domainTag);
     line.append(obj.Text());
-    LogListener::HandleLog(std::move(line), type);
+    LogListener::HandleLog(line, type);
+    if (usesKept) inUse = false;
 }
 
 std::string KivoLogger::LogFilePath() { return LogFileHandler::LogPath(); }

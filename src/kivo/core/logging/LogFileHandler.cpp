@@ -32,6 +32,8 @@ namespace {
 constexpr int CreateDirectoryLine = 176;
 constexpr int CreatePreviousLogLine = 202;
 constexpr int SaveLogsToFileLine = 239;
+constexpr std::size_t SlotCapacity = 256;
+constexpr std::size_t KeptSlotCapacity = 4096;
 
 const char* ThisFile() { return std::source_location::current().file_name(); }
 
@@ -190,13 +192,18 @@ void LogFileHandler::OnApplicationFocusChanged(bool hasFocus) {
     if (!hasFocus) Instance().SaveLogsToFile().Forget();
 }
 
-void LogFileHandler::HandleLogs(std::string message, LogCategory category) {
+void LogFileHandler::HandleLogs(std::string_view message, LogCategory category) {
     _isDirty.store(true, std::memory_order_relaxed);
     bool schedule;
     {
         std::lock_guard lock(_pendingMutex);
+        // A new slot starts with room for an ordinary line, so the lines that follow fit it.
+        if (_pending.count == _pending.slots.size()) _pending.slots.emplace_back().message.reserve(SlotCapacity);
+        PendingLine& slot = _pending.slots[_pending.count++];
         // Stamped under the lock, so the times follow the hand-in order.
-        _pending.push_back(PendingLine{Platform::DateTime::UtcNow().Ticks(), category, std::move(message)});
+        slot.ticks = Platform::DateTime::UtcNow().Ticks();
+        slot.category = category;
+        slot.message.assign(message);
         schedule = !std::exchange(_drainScheduled, true);
     }
     if (schedule) Platform::ThreadPool::Shared().Post([this] { DrainPending(); });
@@ -207,19 +214,26 @@ void LogFileHandler::DrainPending() {
     while (true) {
         {
             std::lock_guard lock(_pendingMutex);
-            if (_pending.empty()) {
+            if (_pending.count == 0) {
                 _drainScheduled = false;
                 return;
             }
-            _draining.swap(_pending);
+            std::swap(_draining, _pending);
         }
-        for (PendingLine& pending : _draining) {
+        for (std::size_t i = 0; i < _draining.count; ++i) {
+            PendingLine& pending = _draining.slots[i];
             std::string line = FormatLine(Platform::DateTime(pending.ticks, Platform::DateTimeKind::Utc),
                                           pending.category, pending.message);
+            // A rare long line (a stack trace) does not keep its slot's memory.
+            if (pending.message.capacity() > KeptSlotCapacity) {
+                std::string ordinary;
+                ordinary.reserve(SlotCapacity);
+                pending.message.swap(ordinary);
+            }
             std::lock_guard queue(_queueMutex);
             _concurrentMessagesList.Enqueue(std::move(line));
         }
-        _draining.clear();
+        _draining.count = 0;
     }
 }
 

@@ -48,8 +48,9 @@ public:
     // fresh process's state (tests run many in one process). Nothing may be writing meanwhile.
     static void ResetForTests();
 
-    // Marks the log dirty and queues the line; returns at once.
-    void HandleLogs(std::string message, LogCategory category);
+    // Marks the log dirty and queues a copy of the line; returns at once. Once the hand-in slots
+    // have grown to a burst's size, a line allocates nothing on the calling thread.
+    void HandleLogs(std::string_view message, LogCategory category);
 
     // Writes the header, every kept line and the trim notice to LogPath, replacing the file. The
     // file holds every line handed in before the call. The write runs on the thread pool; a caller
@@ -67,9 +68,14 @@ public:
 
 private:
     struct PendingLine {
-        std::int64_t ticks;
-        LogCategory category;
+        std::int64_t ticks = 0;
+        LogCategory category = LogCategory::Log;
         std::string message;
+    };
+    // Lines in hand-in order. Slots past count keep their text's capacity for the next lines.
+    struct PendingLines {
+        std::vector<PendingLine> slots;
+        std::size_t count = 0;
     };
 
     LogFileHandler();
@@ -85,14 +91,15 @@ private:
     // Held while the log file is written or the previous log is archived.
     std::mutex _saveLock;
 
-    // Lines handed in and not yet formatted, in hand-in order.
+    // Lines handed in and not yet formatted. The consumer swaps them with its own, so both sets of
+    // slots are reused in turn.
     std::mutex _pendingMutex;
-    std::vector<PendingLine> _pending;
+    PendingLines _pending;
     bool _drainScheduled = false;
 
     // Held by the one consumer that formats and queues lines.
     std::mutex _drainMutex;
-    std::vector<PendingLine> _draining;
+    PendingLines _draining;
 
     std::mutex _queueMutex;
     LogLineQueue _concurrentMessagesList;

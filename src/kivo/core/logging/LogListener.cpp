@@ -50,24 +50,20 @@ void LogListener::Initialize() {
 
 void LogListener::HandleEngineLoggerLog(std::string_view message, std::string_view stacktrace, Platform::LogType type) {
     auto category = static_cast<LogCategory>(type);
-    std::string text;
     if (category == LogCategory::Log) {
-        text = message;
-    } else {
-        text.reserve(message.size() + stacktrace.size() + 16);
-        text.append(message).append(" - StackTrace:\n").append(stacktrace);
+        HandleLog(message, category);
+        return;
     }
-    HandleLog(std::move(text), category);
+    std::string text;
+    text.reserve(message.size() + stacktrace.size() + 16);
+    text.append(message).append(" - StackTrace:\n").append(stacktrace);
+    HandleLog(text, category);
 }
 
-void LogListener::HandleLog(std::string message, LogCategory type, std::optional<std::string_view>) {
+void LogListener::HandleLog(std::string_view message, LogCategory type, std::optional<std::string_view>) {
     try {
-        if (!ReachesErrorHandlers(type)) {
-            LOGFileHandler().HandleLogs(std::move(message), type);
-            return;
-        }
         LOGFileHandler().HandleLogs(message, type);
-        ErrorLogHandlers().Invoke(message);
+        if (ReachesErrorHandlers(type)) ErrorLogHandlers().Invoke(std::string(message));
     } catch (...) {
         ReportFailure(message, std::current_exception());
     }

@@ -29,7 +29,8 @@ public:
     // "Error while handling log: <message>" and the failure as a console exception; that report
     // reaches the file but a failure while it is delivered is not reported again, so a handler
     // that fails on every line cannot start a loop. Later handlers do not get the failed line.
-    static void HandleLog(std::string message, LogCategory type,
+    // The text is copied before the call returns.
+    static void HandleLog(std::string_view message, LogCategory type,
                           std::optional<std::string_view> stacktrace = std::nullopt);
 
     // Appends a handler; handlers are never removed. A handler added while a line is delivered

@@ -12,6 +12,7 @@
 #include "game/main/Game.h"
 #include "platform/scene/FindObjects.h"
 #include "platform/scene/Transform.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -68,6 +69,25 @@ TEST_F(ItemInstanceTest, ClicksReachTheSessionWithTheInstanceAndTheLog) {
     const ItemInstance coin = PlaceItem(Place(MakeItem("Coin", ItemType::Custom, MakeSprite("C", 1, 1)), {0, 0}));
     coin.InputListener()->OnPointerDown();
     EXPECT_FALSE(coin.InputListener()->IsDown()) << "only collectibles are marked pressed";
+}
+
+TEST_F(ItemInstanceTest, AClickAfterTheFirstAllocatesNothingWhereItIsTapped) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
+    auto star = MakeItem("Star", ItemType::Collectible, MakeSprite("Star", 1, 1));
+    const ItemInstance first = PlaceItem(Place(star, {0, 0}));
+    const ItemInstance second = PlaceItem(Place(star, {0, 0}));
+    clicks.reserve(3);
+    // Each warm-up line goes to one of the log's two sets of hand-in slots.
+    for (int i = 0; i < 2; ++i) {
+        first.InputListener()->SimulateClick({0, 0, 0});
+        WaitForThreadPool();
+    }
+    ASSERT_TRUE(Testing::AllocationCounter::Start());
+    second.InputListener()->SimulateClick({0, 0, 0});
+    EXPECT_EQ(Testing::AllocationCounter::Stop(), 0);
+    ASSERT_EQ(clicks.size(), 3u);
+    EXPECT_EQ(clicks[2], second);
+    EXPECT_EQ(LogLines("Item clicked: Star, isCollectable: True").size(), 3u);
 }
 
 TEST_F(ItemInstanceTest, CollectingEndsTheItemInTheSameFrameAndTheShadowAtItsEnd) {

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "LoggingTestSupport.h"
+#include "kivo/core/logging/DomainLogger.h"
 #include "kivo/core/logging/KivoLogger.h"
 #include "kivo/core/logging/LogFileHandler.h"
 #include "kivo/core/tools/ApplicationFocusChangeHandler.h"
+#include "platform/task/ThreadPool.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -235,6 +238,60 @@ TEST_F(LogFileHandlerTest, LinesKeepHandInOrderFromSeveralThreads) {
     EXPECT_EQ(total, threads * perThread);
     // Times are taken in hand-in order, so the file's times never go back.
     for (std::size_t i = 1; i < entries.size(); ++i) ASSERT_LE(entries[i - 1].time, entries[i].time) << i;
+}
+
+TEST_F(LogFileHandlerTest, ReusedHandInSlotsKeepEachLinesOwnText) {
+    LogFileHandler::Instance();
+    // Bursts held back by the workers fill the slots; each later burst writes over the texts of an
+    // earlier one, longer, shorter and far past a slot's kept size.
+    const std::vector<std::vector<std::string>> bursts = {
+        {"burst-a long first line of the first burst", "burst-b", std::string("burst-c ") + std::string(6000, 'x')},
+        {"burst-d", "burst-e a line longer than the one its slot held before", "burst-f"},
+        {"burst-g", "burst-h"},
+        {"burst-i a line in the slot whose text was let go", "burst-j", "burst-k", "burst-l"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& burst : bursts) {
+        {
+            PoolBlocker blocker;
+            for (const std::string& line : burst) KivoLogger::Info(line);
+        }
+        WaitForThreadPool();
+        for (const std::string& line : burst) expected.push_back("[Kivo] " + line);
+    }
+    std::vector<std::string> kept = MessagesWithPrefix(SaveAndRead().entries, "[Kivo] burst-");
+    ASSERT_EQ(kept.size(), expected.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (expected[i].size() <= 5000) EXPECT_EQ(kept[i], expected[i]);
+        else EXPECT_EQ(kept[i], expected[i].substr(0, 5000) + "... (truncated, original length: 6015)");
+    }
+}
+
+TEST_F(LogFileHandlerTest, ASteadyLineAllocatesNothingOnTheThreadThatLogs) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in the sanitized build";
+    const Kivo::Core::Logging::DomainLogger logger("GameSession", Platform::Color{1, 1, 1, 1});
+    const std::string line = "Item clicked: Mushroom, RemainingBefore: 12 (a text past the small-string size)";
+    const auto logBoth = [&] {
+        KivoLogger::Info(std::string_view(line));
+        logger.Info(std::string_view(line));
+    };
+    // Two held bursts grow both sets of hand-in slots, the kept line and the pool's queue.
+    for (int burst = 0; burst < 2; ++burst) {
+        {
+            PoolBlocker blocker;
+            for (int i = 0; i < 4; ++i) logBoth();
+        }
+        WaitForThreadPool();
+    }
+    ASSERT_TRUE(Testing::AllocationCounter::Start());
+    for (int i = 0; i < 20; ++i) {
+        logBoth();
+        Platform::ThreadPool::Shared().WaitIdle();
+    }
+    EXPECT_EQ(Testing::AllocationCounter::Stop(), 0);
+    const std::vector<LogEntry> entries = SaveAndRead().entries;
+    EXPECT_EQ(MessagesWithPrefix(entries, "[Kivo] Item clicked: Mushroom").size(), 28u);
+    EXPECT_EQ(MessagesWithPrefix(entries, "[Kivo] [GameSession] Item clicked: Mushroom").size(), 28u);
 }
 
 TEST_F(LogFileHandlerTest, FocusLossSavesAndFocusGainDoesNot) {
