@@ -309,8 +309,10 @@ Platform::Task<> JourneyEvent::ShowThemeUnlockAsync(int themeIndex, Platform::Ca
         data.ToLevelInclusive = themes[static_cast<std::size_t>(themeIndex) + 1].LevelIndex;
     JourneyThemeUnlockViewController* popup = UIAdmin::Show<JourneyThemeUnlockViewController>(data);
     const Platform::Ref<JourneyThemeUnlockViewController> held(popup);
-    co_await Platform::WaitUntil([held] { return !held.IsAlive() || held->IsVisible(); }, Platform::Loop::Phase::Update,
-                                 token);
+    // A named predicate, not a temporary of the co_await: g++ 12 at -O2 released the temporary's
+    // capture once too often, freeing the popup's liveness while the popup lived.
+    const auto shown = [held] { return !held.IsAlive() || held->IsVisible(); };
+    co_await Platform::WaitUntil(shown, Platform::Loop::Phase::Update, token);
     Platform::TaskCompletionSource<>* completion = held.IsAlive() ? held->CompletionSource() : nullptr;
     if (!completion) {
         Logger().Error("JourneyThemeUnlockViewController.CompletionSource is null.");

@@ -38,8 +38,10 @@ Platform::AnimationCurve EaseInOut() { return Platform::AnimationCurve({{0, 0, 0
 float Progress(float elapsed, float duration) { return std::clamp(elapsed / duration, 0.0f, 1.0f); }
 
 // Frames of scaled time until duration has passed, each handing the clamped progress to step.
+// Callers pass a named step that outlives the wait: g++ 12 at -O2 released the capture of a lambda
+// temporary in the co_await once too often, freeing the screen's liveness while the screen lived.
 template <typename Step>
-Platform::Task<> OverFrames(float duration, Platform::CancellationToken token, Step step) {
+Platform::Task<> OverFrames(float duration, Platform::CancellationToken token, const Step& step) {
     const float length = std::max(duration, MinimumDuration);
     float elapsed = 0;
     while (elapsed < length) {
@@ -73,12 +75,13 @@ void JourneyThemeUnlockViewController::OnShow() {
 Platform::Task<> JourneyThemeUnlockViewController::Open(Platform::CancellationToken token) {
     const Platform::Ref<JourneyThemeUnlockViewController> self(this);
     try {
-        co_await OverFrames(OpenDuration_, token, [self](float t) {
+        const auto step = [self](float t) {
             if (auto* mask = self.IsAlive() ? self->Mask_.GetOrNull() : nullptr) {
                 const float scale = self->OpenCurve_.Evaluate(t);
                 mask->SetLocalScale({scale, scale, scale});
             }
-        });
+        };
+        co_await OverFrames(OpenDuration_, token, step);
     } catch (const Platform::OperationCanceledException&) {
         co_return;
     }
@@ -121,12 +124,13 @@ Platform::Task<> JourneyThemeUnlockViewController::Expand(Platform::Cancellation
         const Platform::Vector2 target{sprite->rect.width / divisor, sprite->rect.height / divisor};
         Platform::RectTransform* mask = Mask_.GetOrNull();
         const Platform::Vector2 start = mask ? mask->SizeDelta() : target;
-        co_await OverFrames(Tween01Duration_, token, [self, start, target](float t) {
+        const auto step = [self, start, target](float t) {
             auto* alive = self.IsAlive() ? self->Mask_.GetOrNull() : nullptr;
             if (!alive) return;
             alive->SetSizeDelta({start.x + self->Tween01CurveX_.Evaluate(t) * (target.x - start.x),
                                  start.y + self->Tween01CurveY_.Evaluate(t) * (target.y - start.y)});
-        });
+        };
+        co_await OverFrames(Tween01Duration_, token, step);
         if (!self.IsAlive()) co_return;
         if (auto* alive = Mask_.GetOrNull()) alive->SetSizeDelta(target);
     } catch (const Platform::OperationCanceledException&) {
