@@ -177,10 +177,13 @@ Platform::Task<> LevelBundleTestWindow::StartDownload(std::string input) {
             _downloadStatus = fmt::format("Already downloaded: '{0}' v{1}", target.LevelId, *target.Version);
             KivoLogger::ToastInfo(_downloadStatus);
         } else {
-            const BundleDownloader::DownloadResult result = co_await BundleDownloader::EnsureLevelDownloaded(
-                target.LevelId, *target.Version, [self](float progress) {
+            // The call with its lambda stands outside the co_await: g++ 12 at -O2 releases a lambda
+            // temporary's captures there once too often, which would release the window's Ref twice.
+            const Platform::Task<BundleDownloader::DownloadResult> download =
+                BundleDownloader::EnsureLevelDownloaded(target.LevelId, *target.Version, [self](float progress) {
                     if (self) self->_downloadProgress = progress;
                 });
+            const BundleDownloader::DownloadResult result = co_await download;
             // The window may have gone while the transfer ran.
             if (!self) co_return;
             if (!result.IsSuccess()) {
