@@ -40,7 +40,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -142,20 +141,6 @@ std::vector<Spyglade::Tools::WeekDay> WeekDays() {
 // The first levels' script: levels 1 to 3 in one run.
 std::string FirstLevelsScript() {
     return SessionScript::FirstLevels({StagedRecord(1, false), StagedRecord(2, false), StagedRecord(3, false)});
-}
-
-// The program options of a script's header lines ("#! OPTION VALUE"), in their order.
-std::vector<std::string> HeaderOptions(const std::string& script) {
-    std::vector<std::string> options;
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("#! ")) continue;
-        const std::string option = line.substr(3);
-        const std::size_t space = option.find(' ');
-        options.push_back(option.substr(0, space));
-        if (space != std::string::npos) options.push_back(option.substr(space + 1));
-    }
-    return options;
 }
 
 int FramesUntilQuit(const std::string& script, const std::string& name) {
@@ -393,7 +378,7 @@ PlayedWeek PlayWeek() {
             std::vector<std::string> options = WeekArguments;
             for (const std::string& option : {std::string("--peer-url"), peerUrl, std::string("--content-url"), contentUrl})
                 options.push_back(option);
-            for (std::string& option : HeaderOptions(day.script)) options.push_back(std::move(option));
+            for (std::string& option : Spyglade::Tools::WeekScript::HeaderOptions(day.script)) options.push_back(std::move(option));
             week.days.push_back(PlayInChild(day.name, day.script, folder.Path(), data, options, WeekEnvironment));
             ListSlowFrames(day.name, week.days.back().log);
         }

@@ -85,6 +85,12 @@ TEST(WeekScriptTest, EachDayIsAScriptWithItsClockSettingsLevelsAndNumberedPictur
         EXPECT_EQ(week[d].name, "day" + std::to_string(d + 1));
         ASSERT_FALSE(Header(week[d].script).empty());
         EXPECT_EQ(Header(week[d].script).front(), std::string("--clock ") + expected[d].clock);
+        // The runner's reading of the same header: the program's options word by word.
+        const std::vector<std::string> options = WeekScript::HeaderOptions(week[d].script);
+        ASSERT_GE(options.size(), 2u);
+        EXPECT_EQ(options[0], "--clock");
+        EXPECT_EQ(options[1], expected[d].clock);
+        EXPECT_EQ(options.size(), 2 * Header(week[d].script).size());
         const std::vector<std::string> remote = Remote(week[d].script);
         EXPECT_EQ(std::set<std::string>(remote.begin(), remote.end()), expected[d].settings);
         const DeviceScript script = DeviceScript::Parse(week[d].script, week[d].name + ".script");

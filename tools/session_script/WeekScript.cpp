@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/vendors/consent/ConsentFormView.h"
@@ -379,6 +380,19 @@ std::vector<WeekDay> WeekScript::Build(const std::vector<nlohmann::json>& levels
             LevelDay(5, levels, 7, 8),
             ArenaDay(plain),
             WelcomeBackDay()};
+}
+
+std::vector<std::string> WeekScript::HeaderOptions(const std::string& script) {
+    std::vector<std::string> options;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("#! ")) continue;
+        const std::string option = line.substr(3);
+        const std::size_t space = option.find(' ');
+        options.push_back(option.substr(0, space));
+        if (space != std::string::npos) options.push_back(option.substr(space + 1));
+    }
+    return options;
 }
 
 }  // namespace Spyglade::Tools

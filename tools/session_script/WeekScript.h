@@ -51,6 +51,9 @@ public:
     // The seven days. Throws std::runtime_error for another number of records, or as
     // SessionScript::TapOrder does.
     static std::vector<WeekDay> Build(const std::vector<nlohmann::json>& levels);
+    // The program options of a day's header lines, word by word in their order ("--clock", the
+    // time, ...): what a runner passes to that day's run.
+    static std::vector<std::string> HeaderOptions(const std::string& script);
 };
 
 }  // namespace Spyglade::Tools
